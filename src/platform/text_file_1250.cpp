@@ -1,0 +1,64 @@
+#include "platform/text_file_1250.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace platform {
+
+std::optional<QByteArray> encode1250(const QString& text) {
+    QStringEncoder encoder("windows-1250", QStringConverter::Flag::Stateless);
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    // The encoder writes "?" for what the code page lacks without always flagging it; a round trip tells.
+    if (decode1250(bytes) != text)
+        return std::nullopt;
+    return bytes;
+}
+
+QString decode1250(const QByteArray& bytes) {
+    QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+TextReadResult readText1250(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {QString(), TextFileError::CannotOpen};
+    QString text = decode1250(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return {text, TextFileError::None};
+}
+
+TextFileError writeText1250(const QString& path, const QString& text) {
+    QString crlf = text;
+    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    const auto bytes = encode1250(crlf);
+    if (!bytes)
+        return TextFileError::NotRepresentable;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return TextFileError::CannotOpen;
+    if (file.write(*bytes) != bytes->size() || !file.commit())
+        return TextFileError::CannotWrite;
+    return TextFileError::None;
+}
+
+TextFileError appendLine1250(const QString& path, const QString& line) {
+    const auto bytes = encode1250(line + QStringLiteral("\r\n"));
+    if (!bytes)
+        return TextFileError::NotRepresentable;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return TextFileError::CannotOpen;
+    if (file.write(*bytes) != bytes->size())
+        return TextFileError::CannotWrite;
+    return TextFileError::None;
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+// Whole text files in Windows-1250 with CR LF line ends: lesson files, game.dat and the trace log.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+enum class TextFileError { None, CannotOpen, CannotWrite, NotRepresentable };
+
+struct TextReadResult {
+    QString text;               // lines joined by "\n"
+    TextFileError error = TextFileError::None;
+};
+
+// Reads a whole file. A missing file reads as the empty text; CR LF and lone LF both end a line.
+TextReadResult readText1250(const QString& path);
+
+// Writes a whole file at once (write, then rename over the old one): "\n" becomes CR LF. A character
+// that Windows-1250 cannot hold is reported and nothing is written.
+TextFileError writeText1250(const QString& path, const QString& text);
+
+// Appends one line ended by CR LF, opening and closing the file for the line.
+TextFileError appendLine1250(const QString& path, const QString& line);
+
+// The text as Windows-1250 bytes, or nothing when a character has no place in that code page.
+std::optional<QByteArray> encode1250(const QString& text);
+QString decode1250(const QByteArray& bytes);
+
+} // namespace platform
