@@ -32,6 +32,8 @@ void runClosers() {
 }
 
 void ProcessEnd::end(int exitCode) {
+    if (m_trace)
+        m_trace(exitCode);
     runClosers();
     std::fflush(nullptr);
     std::_Exit(exitCode);

@@ -26,6 +26,11 @@ MessageBoxes& messages() {
     return *services().messages;
 }
 
+Shell& shell() {
+    assert(services().shell);
+    return *services().shell;
+}
+
 void endProgram(int exitCode) {
     if (services().end)
         services().end->end(exitCode);
