@@ -29,13 +29,13 @@ std::optional<QString> entryLike(const QDir& folder, const QString& part) {
 bool isNameInsideFolder(const QString& name) {
     if (name.trimmed().isEmpty() || name.startsWith(u'/') || name.startsWith(u'\\') || name.contains(u':'))
         return false;
-    const QStringList all = parts(name);
-    if (all.isEmpty())
-        return false;
-    for (const QString& part : all)
+    bool namesSomething = false;
+    for (const QString& part : parts(name)) {
         if (part == QStringLiteral(".."))
             return false;
-    return true;
+        namesSomething = namesSomething || part != QStringLiteral(".");
+    }
+    return namesSomething;
 }
 
 std::optional<QString> resolveInFolder(const QString& folder, const QString& name) {

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// True when the name stays inside its folder: not empty, not absolute, no drive ("C:"), no "..".
+// True when the name stays inside its folder and names something in it: not empty, not absolute, no
+// drive ("C:"), no "..", not the folder itself (".").
 // Both "\" and "/" separate folders.
 bool isNameInsideFolder(const QString& name);
 
