@@ -21,8 +21,10 @@ void Main(const QString& rawCommandLine) {
     // Asked whatever the command line, so that this instance holds its lock from now on.
     const bool anotherRunning = platform::anotherInstanceRunning();
     if (rawCommandLine.isEmpty() && anotherRunning) {
-        platform::messages().show(
-            {QStringLiteral("Program je již spuštěn"), platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
+        platform::messages().show({QStringLiteral("Program je již spuštěn"),
+                                   platform::MsgIcon::Information,
+                                   platform::MsgButtons::Ok,
+                                   {}});
         platform::endProgram();
     }
 

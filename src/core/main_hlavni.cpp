@@ -10,14 +10,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace Main_hlavni {
 
 bool ZapisovatLog = false;
 
-QString CestaLogu() { return QDir(platform::programFolder()).filePath(QStringLiteral("log.txt")); }
+QString CestaLogu() {
+    return QDir(platform::programFolder()).filePath(QStringLiteral("log.txt"));
+}
 
 void ZapisDoLogu(const QString& objekt, const QString& procedura, const QString& detail) {
     if (!ZapisovatLog)
@@ -36,9 +37,13 @@ void ZapisDoLogu(const QString& objekt, const QString& procedura, const QString&
     }
 }
 
-int32_t CisloDne(const QDate& datum) { return 12 * (31 * datum.year()) + 31 * datum.month() + datum.day(); }
+int32_t CisloDne(const QDate& datum) {
+    return 12 * (31 * datum.year()) + 31 * datum.month() + datum.day();
+}
 
-int32_t DnesniCisloDne() { return CisloDne(platform::clock().now().date()); }
+int32_t DnesniCisloDne() {
+    return CisloDne(platform::clock().now().date());
+}
 
 QDate DatumZCislaDne(int32_t cislo) {
     const QDate dnes = platform::clock().now().date();
@@ -63,17 +68,23 @@ bool NeobsahujeZnaky(const QString& text, const QString& znaky) {
 }
 } // namespace
 
-bool NeobsahujeNepovolene(const QString& text) { return NeobsahujeZnaky(text, QStringLiteral(" -,'.")); }
+bool NeobsahujeNepovolene(const QString& text) {
+    return NeobsahujeZnaky(text, QStringLiteral(" -,'."));
+}
 
-bool NeobsahujeNepovoleneBezMezer(const QString& text) { return NeobsahujeZnaky(text, QStringLiteral("-,'.")); }
+bool NeobsahujeNepovoleneBezMezer(const QString& text) {
+    return NeobsahujeZnaky(text, QStringLiteral("-,'."));
+}
 
-bool ShellSpust(const QString& sloveso, const QVariant& soubor, const QVariant& parametry, const QVariant& slozka,
-                int32_t zobrazeni) {
+bool ShellSpust(const QString& sloveso, const QVariant& soubor, const QVariant& parametry,
+                const QVariant& slozka, int32_t zobrazeni) {
     return platform::shell().execute(
         {sloveso, soubor.toString(), parametry.toString(), slozka.toString(), zobrazeni});
 }
 
-void OtevriOdkaz(const QString& adresa) { ShellSpust(QStringLiteral("open"), adresa, 0, 0, 1); }
+void OtevriOdkaz(const QString& adresa) {
+    ShellSpust(QStringLiteral("open"), adresa, 0, 0, 1);
+}
 
 void UlozCestuProgramu() {
     // The executable's real path, links resolved; on this platform a program has no ".exe" to add.

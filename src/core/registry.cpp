@@ -7,12 +7,14 @@ namespace {
 // A store that cannot be written loses the value; the trace tells why a hand-off went missing.
 void ZapisChybu(const registry& r, const QString& procedura) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("registry"), procedura,
-                             QStringLiteral("CHYBA - nelze zapsat ") + r.Appname() + u'/' + r.Section() + u'/' +
-                                 r.Key());
+                             QStringLiteral("CHYBA - nelze zapsat ") + r.Appname() + u'/' + r.Section() +
+                                 u'/' + r.Key());
 }
 } // namespace
 
-void registry::RegGet() { m_setting = platform::SettingsStore().value(m_appname, m_section, m_key); }
+void registry::RegGet() {
+    m_setting = platform::SettingsStore().value(m_appname, m_section, m_key);
+}
 
 void registry::RegSave() {
     if (!platform::SettingsStore().setValue(m_appname, m_section, m_key, m_setting))

@@ -19,7 +19,9 @@ int addCloser(std::function<void()> closer) {
     return id;
 }
 
-void removeCloser(int id) { closers().erase(id); }
+void removeCloser(int id) {
+    closers().erase(id);
+}
 
 void runClosers() {
     auto& all = closers();

@@ -41,6 +41,8 @@ ScopedServices::ScopedServices(const Services& replacement) : m_saved(services()
     services() = replacement;
 }
 
-ScopedServices::~ScopedServices() { services() = m_saved; }
+ScopedServices::~ScopedServices() {
+    services() = m_saved;
+}
 
 } // namespace platform

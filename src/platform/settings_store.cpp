@@ -8,7 +8,6 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
-
 #include <functional>
 #include <optional>
 

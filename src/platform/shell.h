@@ -7,11 +7,11 @@
 namespace platform {
 
 struct ShellRequest {
-    QString verb;       // "open" (or empty, which means the same)
-    QString file;       // a document path or a web address
+    QString verb; // "open" (or empty, which means the same)
+    QString file; // a document path or a web address
     QString parameters;
-    QString folder;     // where a relative document path lies
-    int showMode = 1;   // 1: a normal window
+    QString folder;   // where a relative document path lies
+    int showMode = 1; // 1: a normal window
 };
 
 class Shell {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 namespace platform {
@@ -10,7 +9,7 @@ namespace platform {
 enum class TextFileError { None, CannotOpen, CannotWrite, NotRepresentable };
 
 struct TextReadResult {
-    QString text;               // lines joined by "\n"
+    QString text; // lines joined by "\n"
     TextFileError error = TextFileError::None;
 };
 

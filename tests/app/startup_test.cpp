@@ -1,5 +1,4 @@
 #include "app/startup.h"
-
 #include "core/main_hlavni.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
@@ -12,10 +11,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -77,7 +74,8 @@ TEST(StartUpProcess, AnyOtherCommandLineWritesNoLogAndStillDeletesTheOldOne) {
         const auto run = staged.run(arguments, kScriptedEnglish);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_FALSE(QFile::exists(QDir(staged.folder()).filePath("log.txt"))) << arguments.join('|').toStdString();
+        EXPECT_FALSE(QFile::exists(QDir(staged.folder()).filePath("log.txt")))
+            << arguments.join('|').toStdString();
         EXPECT_FALSE(run.err.contains("MSGBOX")) << run.err.toStdString();
     }
 }

@@ -1,14 +1,11 @@
 #include "core/hand_off_poll.h"
-
 #include "core/registry.h"
 #include "support/child_process.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -57,8 +54,9 @@ TEST(HandOffPoll, AValueWrittenByAnotherProcessWhileActingSurvivesAndIsTakenNext
     HandOffPoll poll("frmmain", 500ms, [&](const QString& v) {
         acted << v;
         if (v == "apple") {
-            const auto saved = testsupport::runChild(testsupport::helperProgram(),
-                                                     {"save", handoff::kAppname, handoff::kSection, handoff::kKey, "mango"});
+            const auto saved =
+                testsupport::runChild(testsupport::helperProgram(),
+                                      {"save", handoff::kAppname, handoff::kSection, handoff::kKey, "mango"});
             EXPECT_EQ(saved.exitCode, 0);
         }
     });

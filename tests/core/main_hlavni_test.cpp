@@ -1,5 +1,4 @@
 #include "core/main_hlavni.h"
-
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -8,9 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -43,8 +40,10 @@ TEST_F(MainHlavni, TodaysDayNumberCountsEveryMonthAs31Days) {
         QDate earlier, later;
         int difference;
     };
-    for (const Pair p : {Pair{QDate(2026, 1, 31), QDate(2026, 2, 1), 1}, {QDate(2026, 2, 28), QDate(2026, 3, 1), 4},
-                         {QDate(2024, 2, 29), QDate(2024, 3, 1), 3}, {QDate(2025, 12, 31), QDate(2026, 1, 1), 1}}) {
+    for (const Pair p : {Pair{QDate(2026, 1, 31), QDate(2026, 2, 1), 1},
+                         {QDate(2026, 2, 28), QDate(2026, 3, 1), 4},
+                         {QDate(2024, 2, 29), QDate(2024, 3, 1), 3},
+                         {QDate(2025, 12, 31), QDate(2026, 1, 1), 1}}) {
         m_clock.set(p.earlier.startOfDay());
         const int32_t before = DnesniCisloDne();
         m_clock.set(p.later.startOfDay());
@@ -86,7 +85,8 @@ TEST_F(MainHlavni, ForbiddenCharacterChecks) {
                          {"a b", false, true},
                          {"čáp", true, true}}) {
         EXPECT_EQ(Main_hlavni::NeobsahujeNepovolene(QString::fromUtf8(c.text)), c.withoutSpaces) << c.text;
-        EXPECT_EQ(Main_hlavni::NeobsahujeNepovoleneBezMezer(QString::fromUtf8(c.text)), c.spacesAllowed) << c.text;
+        EXPECT_EQ(Main_hlavni::NeobsahujeNepovoleneBezMezer(QString::fromUtf8(c.text)), c.spacesAllowed)
+            << c.text;
     }
 }
 
@@ -133,7 +133,8 @@ TEST_F(TraceLog, OneCrLfLinePerCallInTheExactFormatAndCodePage) {
     Main_hlavni::ZapisDoLogu("main", "NeobsahujeNepovolene", QStringLiteral("přečti"));
     EXPECT_EQ(logBytes(), QByteArray("10.12.2026 17:28:03: main : load : 4\r\n"
                                      "5.1.2027 08:04:09: frmmain : timer : \r\n"
-                                     "5.1.2027 08:04:09: main : NeobsahujeNepovolene : p\xF8""e\xE8ti\r\n"));
+                                     "5.1.2027 08:04:09: main : NeobsahujeNepovolene : p\xF8"
+                                     "e\xE8ti\r\n"));
 }
 
 TEST_F(TraceLog, NothingIsWrittenWithTheTraceOff) {

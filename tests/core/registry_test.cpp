@@ -1,11 +1,9 @@
-#include "core/registry.h"
-
 #include "core/main_hlavni.h"
+#include "core/registry.h"
 #include "platform/settings_store.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,9 +54,9 @@ TEST_F(FolderPaths, AnExactMatchWinsOverAnotherCase) {
 }
 
 TEST_F(FolderPaths, NamesThatWouldLeaveTheFolderAreRefused) {
-    for (const char* name : {"", " ", "..", "../x.jpg", "PicBank/../../etc/passwd", "PicBank\\..\\..\\x",
-                             "/etc/passwd", "\\Windows\\x.bmp", "C:\\x.jpg", "c:x.jpg", "\\\\server\\x",
-                             "./", "\\"}) {
+    for (const char* name :
+         {"", " ", "..", "../x.jpg", "PicBank/../../etc/passwd", "PicBank\\..\\..\\x", "/etc/passwd",
+          "\\Windows\\x.bmp", "C:\\x.jpg", "c:x.jpg", "\\\\server\\x", "./", "\\"}) {
         EXPECT_FALSE(platform::isNameInsideFolder(QString::fromUtf8(name))) << name;
         EXPECT_FALSE(platform::resolveInFolder(root(), QString::fromUtf8(name))) << name;
     }

@@ -1,13 +1,10 @@
 #include "platform/instance_lock.h"
-
 #include "support/child_process.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace {

@@ -1,11 +1,9 @@
 #include "platform/program_end.h"
-
 #include "platform/text_file_1250.h"
 #include "support/child_process.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,12 +1,10 @@
 #include "platform/settings_store.h"
-
 #include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +19,8 @@ protected:
 };
 
 TEST_F(TextFile1250, WritesCzechAsWindows1250WithCrLf) {
-    ASSERT_EQ(platform::writeText1250(path("a.txt"), QStringLiteral("č\nŘÍŠ")), platform::TextFileError::None);
+    ASSERT_EQ(platform::writeText1250(path("a.txt"), QStringLiteral("č\nŘÍŠ")),
+              platform::TextFileError::None);
     EXPECT_EQ(bytesOf(path("a.txt")), QByteArray("\xE8\r\n\xD8\xCD\x8A"));
     const auto read = platform::readText1250(path("a.txt"));
     EXPECT_EQ(read.error, platform::TextFileError::None);
@@ -36,7 +36,8 @@ TEST_F(TextFile1250, ReadsLoneLfAndCrLfAlike) {
 }
 
 TEST_F(TextFile1250, UnrepresentableCharacterIsReportedAndNothingWritten) {
-    for (const QString& text : {QStringLiteral("日本"), QStringLiteral("smile \U0001F600"), QStringLiteral("ı")}) {
+    for (const QString& text :
+         {QStringLiteral("日本"), QStringLiteral("smile \U0001F600"), QStringLiteral("ı")}) {
         EXPECT_EQ(platform::writeText1250(path("c.txt"), text), platform::TextFileError::NotRepresentable)
             << text.toStdString();
         EXPECT_FALSE(QFile::exists(path("c.txt")));
@@ -50,12 +51,14 @@ TEST_F(TextFile1250, UnrepresentableCharacterIsReportedAndNothingWritten) {
 TEST_F(TextFile1250, RewriteReplacesTheWholeFile) {
     ASSERT_EQ(platform::writeText1250(path("d.txt"), QStringLiteral("dlouhý starý obsah\n")),
               platform::TextFileError::None);
-    ASSERT_EQ(platform::writeText1250(path("d.txt"), QStringLiteral("nový\n")), platform::TextFileError::None);
+    ASSERT_EQ(platform::writeText1250(path("d.txt"), QStringLiteral("nový\n")),
+              platform::TextFileError::None);
     EXPECT_EQ(bytesOf(path("d.txt")), QByteArray("nov\xFD\r\n"));
 }
 
 TEST_F(TextFile1250, AppendAddsOneCrLfLinePerCall) {
-    ASSERT_EQ(platform::appendLine1250(path("e.txt"), QStringLiteral("první")), platform::TextFileError::None);
+    ASSERT_EQ(platform::appendLine1250(path("e.txt"), QStringLiteral("první")),
+              platform::TextFileError::None);
     ASSERT_EQ(platform::appendLine1250(path("e.txt"), QString()), platform::TextFileError::None);
     EXPECT_EQ(bytesOf(path("e.txt")), QByteArray("prvn\xED\r\n\r\n"));
 }

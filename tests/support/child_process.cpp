@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -39,12 +38,16 @@ StagedProgram::StagedProgram() {
     QFile::setPermissions(program(), QFileInfo(source).permissions());
 }
 
-QString StagedProgram::program() const { return m_dir.filePath(QStringLiteral("tarvenix")); }
+QString StagedProgram::program() const {
+    return m_dir.filePath(QStringLiteral("tarvenix"));
+}
 
 ChildResult StagedProgram::run(const QStringList& arguments, const QStringList& environment) const {
     return runChild(program(), arguments, environment);
 }
 
-QString helperProgram() { return QStringLiteral(TARVENIX_TEST_HELPER); }
+QString helperProgram() {
+    return QStringLiteral(TARVENIX_TEST_HELPER);
+}
 
 } // namespace testsupport

@@ -18,8 +18,8 @@ struct ChildResult {
 };
 
 // Runs a program to its end, with extra environment variables ("NAME=value").
-ChildResult runChild(const QString& program, const QStringList& arguments, const QStringList& environment = {},
-                     int timeoutMs = 20000);
+ChildResult runChild(const QString& program, const QStringList& arguments,
+                     const QStringList& environment = {}, int timeoutMs = 20000);
 
 // The program copied into a temporary program folder.
 class StagedProgram {

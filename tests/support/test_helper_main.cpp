@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
-
 #include <cstdio>
 #include <unistd.h>
 
