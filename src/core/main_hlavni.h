@@ -22,8 +22,8 @@ QString CestaLogu();
 int32_t CisloDne(const QDate& datum);
 // Today's day number, by the program's clock.
 int32_t DnesniCisloDne();
-// The date a day number was made from. 0 and negative numbers give today. A number that names no
-// calendar day (the 31st of a 30-day month) gives the last day of that month.
+// The date a day number was made from. 0, negative numbers and numbers before the year 1 give today. A number
+// that names no calendar day (the 31st of a 30-day month) gives the last day of that month.
 QDate DatumZCislaDne(int32_t cislo);
 
 // True when the text holds none of space, "-", ",", "'" and ".".

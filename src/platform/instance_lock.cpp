@@ -11,6 +11,7 @@
 namespace platform {
 namespace {
 
+// Close-on-exec: a program started from here (a browser, a file manager) must not keep the lock alive.
 int openLockFile(const QString& path) {
     return ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
 }
@@ -30,12 +31,13 @@ int lockRetrying(int fd, int operation) {
 // lock makes asking and taking one step, so two instances starting together cannot both find the file
 // free.
 InstanceLock::InstanceLock(const QString& folder) {
-    QDir().mkpath(folder);
+    // Without a lock file nothing can be known; the program then starts as if it ran alone.
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
     const QDir dir(folder);
     m_fd = openLockFile(dir.filePath(QStringLiteral("tarvenix.lock")));
     const int gate = openLockFile(dir.filePath(QStringLiteral("tarvenix.gate")));
     if (m_fd < 0 || gate < 0 || lockRetrying(gate, LOCK_EX) != 0) {
-        // Without a lock file nothing can be known; the program then starts as if it ran alone.
         if (gate >= 0)
             ::close(gate);
         return;

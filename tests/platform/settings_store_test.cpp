@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -72,6 +75,23 @@ TEST(SettingsStoreProcesses, AValueSavedByAProcessThatEndsAtOnceIsReadByTheNext)
     EXPECT_EQ(read.out.trimmed(), "apple");
     // The test's own store is the same file.
     EXPECT_EQ(platform::SettingsStore().value("QZ4", "set", "command"), "apple");
+}
+
+TEST(SettingsStoreProcesses, WritersAtTheSameTimeLoseNothing) {
+    constexpr int kWriters = 8;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < kWriters; ++i) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(helperProgram(),
+                              {"save", "QZ4", "set", QString("key%1").arg(i), QString::number(i)});
+    }
+    for (auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(20000));
+        EXPECT_EQ(writer->exitCode(), 0);
+    }
+    const platform::SettingsStore store;
+    for (int i = 0; i < kWriters; ++i)
+        EXPECT_EQ(store.value("QZ4", "set", QString("key%1").arg(i)), QString::number(i)) << i;
 }
 
 } // namespace
