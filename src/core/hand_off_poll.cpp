@@ -1,7 +1,14 @@
 #include "core/hand_off_poll.h"
 
 #include "core/main_hlavni.h"
-#include "core/registry.h"
+
+registry handOffValue() {
+    registry value;
+    value.Appname(QStringLiteral("QZ4"));
+    value.Section(QStringLiteral("set"));
+    value.Key(QStringLiteral("command"));
+    return value;
+}
 
 HandOffPoll::HandOffPoll(QString traceObject, std::chrono::milliseconds interval, Action action)
     : m_traceObject(std::move(traceObject)), m_action(std::move(action)) {
@@ -13,10 +20,7 @@ void HandOffPoll::poll() {
     Main_hlavni::ZapisDoLogu(m_traceObject, QStringLiteral("timer"), QString());
     if (m_acting)
         return;
-    registry hodnota;
-    hodnota.Appname(handoff::kAppname);
-    hodnota.Section(handoff::kSection);
-    hodnota.Key(handoff::kKey);
+    registry hodnota = handOffValue();
     hodnota.RegGet();
     const QString value = hodnota.Setting();
     if (value.isEmpty())

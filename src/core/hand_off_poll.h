@@ -2,6 +2,8 @@
 // its command line to the running instance. The windows that poll it own one each; the action is theirs.
 #pragma once
 
+#include "core/registry.h"
+
 #include <QString>
 #include <QTimer>
 #include <chrono>
@@ -30,9 +32,5 @@ private:
     bool m_acting = false;
 };
 
-// Where the hand-off value lies.
-namespace handoff {
-inline const QString kAppname = QStringLiteral("QZ4");
-inline const QString kSection = QStringLiteral("set");
-inline const QString kKey = QStringLiteral("command");
-} // namespace handoff
+// The hand-off value: "QZ4", "set", "command". A second start saves its command line into it.
+registry handOffValue();

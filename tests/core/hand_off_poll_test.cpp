@@ -12,19 +12,13 @@ namespace {
 using namespace std::chrono_literals;
 
 void handOff(const QString& value) {
-    registry r;
-    r.Appname(handoff::kAppname);
-    r.Section(handoff::kSection);
-    r.Key(handoff::kKey);
+    registry r = handOffValue();
     r.Setting(value);
     r.RegSave();
 }
 
 QString handedOff() {
-    registry r;
-    r.Appname(handoff::kAppname);
-    r.Section(handoff::kSection);
-    r.Key(handoff::kKey);
+    registry r = handOffValue();
     r.RegGet();
     return r.Setting();
 }
@@ -54,9 +48,8 @@ TEST(HandOffPoll, AValueWrittenByAnotherProcessWhileActingSurvivesAndIsTakenNext
     HandOffPoll poll("frmmain", 500ms, [&](const QString& v) {
         acted << v;
         if (v == "apple") {
-            const auto saved =
-                testsupport::runChild(testsupport::helperProgram(),
-                                      {"save", handoff::kAppname, handoff::kSection, handoff::kKey, "mango"});
+            const auto saved = testsupport::runChild(testsupport::helperProgram(),
+                                                     {"save", "QZ4", "set", "command", "mango"});
             EXPECT_EQ(saved.exitCode, 0);
         }
     });
