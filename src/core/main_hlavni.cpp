@@ -23,9 +23,9 @@ QString CestaLogu() {
 void ZapisDoLogu(const QString& objekt, const QString& procedura, const QString& detail) {
     if (!ZapisovatLog)
         return;
-    // The date as the Czech short date with the time, whatever the machine's locale.
+    // The Czech short date and time ("5.1.2027 8:04:09"), whatever the machine's locale.
     const QDateTime now = platform::services().clock ? platform::clock().now() : QDateTime::currentDateTime();
-    const QString line = now.toString(QStringLiteral("d.M.yyyy HH:mm:ss")) + QStringLiteral(": ") + objekt +
+    const QString line = now.toString(QStringLiteral("d.M.yyyy H:mm:ss")) + QStringLiteral(": ") + objekt +
                          QStringLiteral(" : ") + procedura + QStringLiteral(" : ") + detail;
     // A line that cannot be written is dropped: the trace never stops the operation that called it.
     // Characters that the code page lacks are written as "?" so the rest of the line survives.

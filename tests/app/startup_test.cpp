@@ -62,7 +62,7 @@ TEST(StartUpProcess, DebugWritesOneTraceLineInTheCzechFormatAfterDeletingTheOldL
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString log = QString::fromLatin1(readAll(QDir(staged.folder()).filePath("log.txt")));
     static const QRegularExpression line(
-        QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.\\d{4} \\d\\d:\\d\\d:\\d\\d: main : load : 4\r\n$"));
+        QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.\\d{4} \\d{1,2}:\\d\\d:\\d\\d: main : load : 4\r\n$"));
     EXPECT_TRUE(line.match(log).hasMatch()) << log.toStdString();
 }
 

@@ -132,8 +132,8 @@ TEST_F(TraceLog, OneCrLfLinePerCallInTheExactFormatAndCodePage) {
     Main_hlavni::ZapisDoLogu("frmmain", "timer", "");
     Main_hlavni::ZapisDoLogu("main", "NeobsahujeNepovolene", QStringLiteral("přečti"));
     EXPECT_EQ(logBytes(), QByteArray("10.12.2026 17:28:03: main : load : 4\r\n"
-                                     "5.1.2027 08:04:09: frmmain : timer : \r\n"
-                                     "5.1.2027 08:04:09: main : NeobsahujeNepovolene : p\xF8"
+                                     "5.1.2027 8:04:09: frmmain : timer : \r\n"
+                                     "5.1.2027 8:04:09: main : NeobsahujeNepovolene : p\xF8"
                                      "e\xE8ti\r\n"));
 }
 

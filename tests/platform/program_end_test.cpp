@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ProgramEnd, WritesItsTraceLineRunsTheClosersAndEndsWithTheCode) {
+TEST(ProgramEnd, FromANestedLoopWritesItsTraceLineRunsTheClosersAndEndsWithTheCode) {
     QTemporaryDir folder;
     const auto ended = testsupport::runChild(testsupport::helperProgram(), {"end", folder.path(), "7"});
     ASSERT_TRUE(ended.finished);

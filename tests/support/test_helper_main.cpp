@@ -4,7 +4,8 @@
 //   get APP SECTION KEY          prints the stored value
 //   lock                         prints "another" or "alone", then holds the instance lock until killed
 //   check                        prints "another" or "alone" and ends
-//   end FOLDER CODE              with the trace on in FOLDER and one closer, ends with CODE
+//   end FOLDER CODE              with the trace on in FOLDER and one closer, ends with CODE from inside
+//                                a nested event loop, as a modal window runs one
 #include "app/program_services.h"
 #include "core/main_hlavni.h"
 #include "core/registry.h"
@@ -14,7 +15,9 @@
 #include "platform/services.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <unistd.h>
 
@@ -64,7 +67,13 @@ int main(int argc, char** argv) {
         platform::setProgramFolder(args.value(2));
         Main_hlavni::ZapisovatLog = true;
         platform::addCloser([] { print(QStringLiteral("closed")); });
-        platform::endProgram(args.value(3).toInt());
+        const int code = args.value(3).toInt();
+        QTimer::singleShot(0, [code] {
+            QEventLoop modal;
+            QTimer::singleShot(0, [code] { platform::endProgram(code); });
+            modal.exec();
+        });
+        return application.exec();
     }
     return 2;
 }
