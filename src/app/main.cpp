@@ -1,30 +1,17 @@
-// The entry point: builds the application object, installs the program-wide services and runs start-up.
-#include "platform/clock.h"
-#include "platform/program_end.h"
-#include "platform/qt_message_boxes.h"
-#include "platform/random_source.h"
-#include "platform/scripted_message_boxes.h"
-#include "platform/services.h"
+// The entry point: takes the raw command line, installs the program-wide services and runs start-up.
+#include "app/program_services.h"
+#include "app/startup.h"
 
 #include <QApplication>
 
-#include <chrono>
-#include <memory>
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Read before Qt takes its own options out of argv: the raw line is what the user typed.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
-    platform::SystemClock clock;
-    platform::SeededRandom random(
-        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    platform::ProcessEnd end;
-    std::unique_ptr<platform::MessageBoxes> messages;
-    if (qEnvironmentVariableIsSet(platform::kMsgBoxAnswersVariable))
-        messages = std::make_unique<platform::EnvScriptedMessageBoxes>(
-            qEnvironmentVariable(platform::kMsgBoxAnswersVariable).split(u',', Qt::SkipEmptyParts));
-    else
-        messages = std::make_unique<platform::QtMessageBoxes>();
-    platform::services() = {&clock, &random, messages.get(), &end};
-
+    QApplication application(argc, argv);
+    app::ProgramServices services;
+    app::Main(app::rawCommandLine(arguments));
     return 0;
 }

@@ -19,7 +19,9 @@ int addCloser(std::function<void()> closer) {
     return id;
 }
 
-void removeCloser(int id) { closers().erase(id); }
+void removeCloser(int id) {
+    closers().erase(id);
+}
 
 void runClosers() {
     auto& all = closers();
@@ -32,6 +34,8 @@ void runClosers() {
 }
 
 void ProcessEnd::end(int exitCode) {
+    if (m_trace)
+        m_trace(exitCode);
     runClosers();
     std::fflush(nullptr);
     std::_Exit(exitCode);

@@ -13,10 +13,16 @@ public:
     [[noreturn]] virtual void end(int exitCode) = 0;
 };
 
-// The real end: runs the registered closers (the database connection) in reverse order, then exits.
+// The real end: writes the trace line through the given hook, runs the registered closers (the database
+// connection) in reverse order, then exits without unwinding, so it works from inside any modal loop.
 class ProcessEnd final : public ProgramEnd {
 public:
+    using Trace = std::function<void(int exitCode)>;
+    explicit ProcessEnd(Trace trace = {}) : m_trace(std::move(trace)) {}
     [[noreturn]] void end(int exitCode) override;
+
+private:
+    Trace m_trace;
 };
 
 // Something to do before the process ends (close the database). Returns an id for removal.

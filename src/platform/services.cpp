@@ -26,6 +26,11 @@ MessageBoxes& messages() {
     return *services().messages;
 }
 
+Shell& shell() {
+    assert(services().shell);
+    return *services().shell;
+}
+
 void endProgram(int exitCode) {
     if (services().end)
         services().end->end(exitCode);
@@ -36,6 +41,8 @@ ScopedServices::ScopedServices(const Services& replacement) : m_saved(services()
     services() = replacement;
 }
 
-ScopedServices::~ScopedServices() { services() = m_saved; }
+ScopedServices::~ScopedServices() {
+    services() = m_saved;
+}
 
 } // namespace platform

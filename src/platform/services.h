@@ -8,12 +8,14 @@ class Clock;
 class RandomSource;
 class MessageBoxes;
 class ProgramEnd;
+class Shell;
 
 struct Services {
     Clock* clock = nullptr;
     RandomSource* random = nullptr;
     MessageBoxes* messages = nullptr;
     ProgramEnd* end = nullptr;
+    Shell* shell = nullptr;
 };
 
 // The installed services. Each member is set before it is used; the real program sets all of them first.
@@ -22,6 +24,7 @@ Services& services();
 Clock& clock();
 RandomSource& random();
 MessageBoxes& messages();
+Shell& shell();
 [[noreturn]] void endProgram(int exitCode = 0);
 
 // Installs other services for the life of the object and puts the earlier ones back afterwards.

@@ -1,6 +1,8 @@
 #include "platform/text_file_1250.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -26,7 +28,8 @@ QString decode1250(const QByteArray& bytes) {
 TextReadResult readText1250(const QString& path) {
     QFile file(path);
     if (!file.exists())
-        return {};
+        return {QString(),
+                QFileInfo(path).absoluteDir().exists() ? TextFileError::None : TextFileError::CannotOpen};
     if (!file.open(QIODevice::ReadOnly))
         return {QString(), TextFileError::CannotOpen};
     QString text = decode1250(file.readAll());

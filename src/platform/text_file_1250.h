@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 namespace platform {
@@ -10,11 +9,12 @@ namespace platform {
 enum class TextFileError { None, CannotOpen, CannotWrite, NotRepresentable };
 
 struct TextReadResult {
-    QString text;               // lines joined by "\n"
+    QString text; // lines joined by "\n"
     TextFileError error = TextFileError::None;
 };
 
-// Reads a whole file. A missing file reads as the empty text; CR LF and lone LF both end a line.
+// Reads a whole file. A missing file reads as the empty text and creates nothing; a missing folder is an
+// error. CR LF and lone LF both end a line.
 TextReadResult readText1250(const QString& path);
 
 // Writes a whole file at once (write, then rename over the old one): "\n" becomes CR LF. A character

@@ -1,0 +1,27 @@
+#include "app/program_services.h"
+
+#include "core/main_hlavni.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/scripted_message_boxes.h"
+
+namespace app {
+namespace {
+
+std::unique_ptr<platform::MessageBoxes> makeMessageBoxes() {
+    if (qEnvironmentVariableIsSet(platform::kMsgBoxAnswersVariable))
+        return std::make_unique<platform::EnvScriptedMessageBoxes>(
+            qEnvironmentVariable(platform::kMsgBoxAnswersVariable).split(u',', Qt::SkipEmptyParts));
+    return std::make_unique<platform::QtMessageBoxes>();
+}
+
+void traceEnd(int exitCode) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("main"), QStringLiteral("END"), QString::number(exitCode));
+}
+
+} // namespace
+
+ProgramServices::ProgramServices()
+    : m_end(traceEnd), m_messages(makeMessageBoxes()),
+      m_installed({&m_clock, &m_random, m_messages.get(), &m_end, &m_shell}) {}
+
+} // namespace app

@@ -1,0 +1,33 @@
+// One value of the per-user settings store outside the database, named by application, section and key:
+// the hand-off value between instances and the program's path. Create one where a value is needed.
+#pragma once
+
+#include <QString>
+
+class registry {
+public:
+    const QString& Appname() const { return m_appname; }
+    void Appname(QString appname) { m_appname = std::move(appname); }
+    const QString& Section() const { return m_section; }
+    void Section(QString section) { m_section = std::move(section); }
+    const QString& Key() const { return m_key; }
+    void Key(QString key) { m_key = std::move(key); }
+    const QString& Setting() const { return m_setting; }
+    void Setting(QString setting) { m_setting = std::move(setting); }
+
+    // Setting becomes the stored value, or the empty text when there is none.
+    void RegGet();
+    // Stores Setting, replacing an earlier value.
+    void RegSave();
+    // Reads the value first; deletes it only when it is not empty. Setting keeps the value read.
+    void RegDel();
+    // Deletes the value only when it still equals the given one, so a newer value written meanwhile by
+    // another process is kept. True when it was deleted.
+    bool RegDelIfEqual(const QString& value);
+
+private:
+    QString m_appname;
+    QString m_section;
+    QString m_key;
+    QString m_setting;
+};

@@ -1,0 +1,106 @@
+#include "app/startup.h"
+#include "core/main_hlavni.h"
+#include "platform/clock.h"
+#include "platform/program_folder.h"
+#include "platform/random_source.h"
+#include "platform/services.h"
+#include "support/child_process.h"
+#include "support/scripted_messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::StagedProgram;
+
+const QString kAlreadyRunning = QStringLiteral("MSGBOX|information|ok|Tarvenix|Program je již spuštěn");
+// Another locale than Czech: the trace date must not follow it.
+const QStringList kScriptedEnglish{"TARVENIX_MSGBOX_ANSWERS=", "LANG=en_US.UTF-8", "LC_ALL=en_US.UTF-8"};
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeOldLog(const QString& folder) {
+    QFile old(QDir(folder).filePath("log.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old run\r\n");
+}
+
+TEST(RawCommandLine, IsTheArgumentsJoinedBySingleBlanks) {
+    EXPECT_EQ(app::rawCommandLine({}), "");
+    EXPECT_EQ(app::rawCommandLine({"debug"}), "debug");
+    EXPECT_EQ(app::rawCommandLine({" debug"}), " debug");
+    EXPECT_EQ(app::rawCommandLine({"C:\\a b.LTX"}), "C:\\a b.LTX");
+    EXPECT_EQ(app::rawCommandLine({"a", "", "b"}), "a  b");
+}
+
+TEST(StartUp, SeedsTheRandomSourceFromTheClock) {
+    QTemporaryDir folder;
+    platform::setProgramFolder(folder.path());
+    const QDateTime start(QDate(2026, 12, 10), QTime(17, 28, 3, 250));
+    platform::SetClock clock(start);
+    platform::SeededRandom random(0);
+    platform::ScopedServices installed({.clock = &clock, .random = &random});
+    app::Main("apple");
+    platform::SeededRandom expected(static_cast<uint64_t>(start.toMSecsSinceEpoch()));
+    EXPECT_EQ(random.next(), expected.next());
+    platform::setProgramFolder(QString());
+}
+
+TEST(StartUpProcess, DebugWritesOneTraceLineInTheCzechFormatAfterDeletingTheOldLog) {
+    StagedProgram staged;
+    writeOldLog(staged.folder());
+    const auto run = staged.run({"debug"}, kScriptedEnglish);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString log = QString::fromLatin1(readAll(QDir(staged.folder()).filePath("log.txt")));
+    static const QRegularExpression line(
+        QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.\\d{4} \\d{1,2}:\\d\\d:\\d\\d: main : load : 4\r\n$"));
+    EXPECT_TRUE(line.match(log).hasMatch()) << log.toStdString();
+}
+
+TEST(StartUpProcess, AnyOtherCommandLineWritesNoLogAndStillDeletesTheOldOne) {
+    StagedProgram staged;
+    for (const QStringList& arguments : {QStringList{" debug"}, QStringList{"Debug"}, QStringList{"DEBUG"},
+                                         QStringList{"debug "}, QStringList{"debug", "x"}, QStringList{}}) {
+        writeOldLog(staged.folder());
+        const auto run = staged.run(arguments, kScriptedEnglish);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(QDir(staged.folder()).filePath("log.txt")))
+            << arguments.join('|').toStdString();
+        EXPECT_FALSE(run.err.contains("MSGBOX")) << run.err.toStdString();
+    }
+}
+
+TEST(StartUpProcess, AnEmptyStartWhileAnotherRunsSaysSoAndEndsUntilThatOneIsKilled) {
+    StagedProgram staged;
+    QProcess first;
+    first.start(testsupport::helperProgram(), {"lock"});
+    ASSERT_TRUE(first.waitForReadyRead(20000));
+    ASSERT_EQ(QString::fromUtf8(first.readLine()).trimmed(), "alone");
+
+    const auto empty = staged.run({}, kScriptedEnglish);
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_TRUE(empty.err.contains(kAlreadyRunning)) << empty.err.toStdString();
+
+    // With a command line the second instance goes on; "debug" gives it its own trace.
+    const auto debug = staged.run({"debug"}, kScriptedEnglish);
+    EXPECT_FALSE(debug.err.contains("MSGBOX")) << debug.err.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(staged.folder()).filePath("log.txt")));
+
+    ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+    ASSERT_TRUE(first.waitForFinished(20000));
+    const auto after = staged.run({}, kScriptedEnglish);
+    EXPECT_EQ(after.exitCode, 0);
+    EXPECT_FALSE(after.err.contains("MSGBOX")) << after.err.toStdString();
+}
+
+} // namespace

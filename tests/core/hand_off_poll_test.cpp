@@ -1,0 +1,96 @@
+#include "core/hand_off_poll.h"
+#include "core/registry.h"
+#include "support/child_process.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void handOff(const QString& value) {
+    registry r = handOffValue();
+    r.Setting(value);
+    r.RegSave();
+}
+
+QString handedOff() {
+    registry r = handOffValue();
+    r.RegGet();
+    return r.Setting();
+}
+
+TEST(HandOffPoll, AnEmptyValueDoesNothing) {
+    QStringList acted;
+    HandOffPoll poll("frmmain", 500ms, [&](const QString& v) { acted << v; });
+    poll.poll();
+    EXPECT_TRUE(acted.isEmpty());
+}
+
+TEST(HandOffPoll, ActsOnAValueOnceThenDeletesIt) {
+    QStringList acted;
+    HandOffPoll poll("frmmain", 500ms, [&](const QString& v) {
+        acted << v;
+        EXPECT_EQ(handedOff(), v) << "the value is deleted only after the action";
+    });
+    handOff("apple");
+    poll.poll();
+    poll.poll();
+    EXPECT_EQ(acted, QStringList{"apple"});
+    EXPECT_EQ(handedOff(), QString());
+}
+
+TEST(HandOffPoll, AValueWrittenByAnotherProcessWhileActingSurvivesAndIsTakenNext) {
+    QStringList acted;
+    HandOffPoll poll("frmmain", 500ms, [&](const QString& v) {
+        acted << v;
+        if (v == "apple") {
+            const auto saved = testsupport::runChild(testsupport::helperProgram(),
+                                                     {"save", "QZ4", "set", "command", "mango"});
+            EXPECT_EQ(saved.exitCode, 0);
+        }
+    });
+    handOff("apple");
+    poll.poll();
+    EXPECT_EQ(handedOff(), "mango");
+    poll.poll();
+    EXPECT_EQ(acted, (QStringList{"apple", "mango"}));
+    EXPECT_EQ(handedOff(), QString());
+}
+
+TEST(HandOffPoll, NoPollStartsWhileAnActionRuns) {
+    QStringList acted;
+    HandOffPoll* self = nullptr;
+    HandOffPoll poll("frmslovnik", 100ms, [&](const QString& v) {
+        acted << v;
+        // A modal box keeps the timer firing; those polls must not act on the same value again.
+        self->poll();
+        self->poll();
+    });
+    self = &poll;
+    handOff("word;Lekce");
+    poll.poll();
+    EXPECT_EQ(acted, QStringList{"word;Lekce"});
+    EXPECT_EQ(handedOff(), QString());
+}
+
+TEST(HandOffPoll, TheTimerPollsAtItsInterval) {
+    QStringList acted;
+    HandOffPoll poll("frmslovnik", 10ms, [&](const QString& v) { acted << v; });
+    EXPECT_FALSE(poll.isActive());
+    poll.start();
+    EXPECT_TRUE(poll.isActive());
+    handOff("apple");
+    QElapsedTimer waited;
+    waited.start();
+    while (acted.isEmpty() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    poll.stop();
+    EXPECT_EQ(acted, QStringList{"apple"});
+    EXPECT_FALSE(poll.isActive());
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "platform/settings_store.h"
+#include "support/child_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using testsupport::helperProgram;
+using testsupport::runChild;
+
+class SettingsStore : public ::testing::Test {
+protected:
+    QTemporaryDir m_dir;
+    platform::SettingsStore m_store{m_dir.filePath(QStringLiteral("sub/settings.json"))};
+};
+
+TEST_F(SettingsStore, SavesReadsAndDeletesByApplicationSectionAndKey) {
+    EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
+    ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "apple"));
+    ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/x/tarvenix"));
+    EXPECT_EQ(m_store.value("QZ4", "set", "command"), "apple");
+    EXPECT_EQ(m_store.value("QZ4", "set", "path"), QString());
+    EXPECT_EQ(m_store.value("QZ4", "other", "command"), QString());
+    ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "žluťoučký kůň; Lekce"));
+    EXPECT_EQ(m_store.value("QZ4", "set", "command"), "žluťoučký kůň; Lekce");
+    EXPECT_TRUE(m_store.remove("QZ4", "set", "command"));
+    EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
+    EXPECT_TRUE(m_store.remove("QZ4", "set", "command")) << "an absent key is no failure";
+    EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/x/tarvenix");
+}
+
+TEST_F(SettingsStore, DeleteIfEqualKeepsANewerValue) {
+    ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "apple"));
+    platform::SettingsStore other(m_store.filePath());
+    ASSERT_TRUE(other.setValue("QZ4", "set", "command", "mango"));
+    EXPECT_FALSE(m_store.removeIfEqual("QZ4", "set", "command", "apple"));
+    EXPECT_EQ(m_store.value("QZ4", "set", "command"), "mango");
+    EXPECT_TRUE(m_store.removeIfEqual("QZ4", "set", "command", "mango"));
+    EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
+    EXPECT_FALSE(m_store.removeIfEqual("QZ4", "set", "command", "mango"));
+}
+
+TEST_F(SettingsStore, DamagedFileReadsEmptyAndIsMovedAsideByTheNextSave) {
+    QDir().mkpath(m_dir.filePath("sub"));
+    QFile file(m_store.filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"QZ4\": {\"set\": ");
+    file.close();
+    EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
+    ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "pear"));
+    EXPECT_EQ(m_store.value("QZ4", "set", "command"), "pear");
+    EXPECT_TRUE(QFile::exists(m_store.filePath() + ".bad"));
+}
+
+TEST_F(SettingsStore, ALockHeldByAnotherWriterMakesTheSaveFail) {
+    QDir().mkpath(m_dir.filePath("sub"));
+    QLockFile held(m_store.filePath() + ".lock");
+    ASSERT_TRUE(held.tryLock(0));
+    EXPECT_FALSE(m_store.setValue("QZ4", "set", "command", "apple"));
+    EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
+}
+
+TEST(SettingsStoreProcesses, AValueSavedByAProcessThatEndsAtOnceIsReadByTheNext) {
+    const auto saved = runChild(helperProgram(), {"save", "QZ4", "set", "command", "apple"});
+    ASSERT_TRUE(saved.finished);
+    EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+    const auto read = runChild(helperProgram(), {"get", "QZ4", "set", "command"});
+    EXPECT_EQ(read.out.trimmed(), "apple");
+    // The test's own store is the same file.
+    EXPECT_EQ(platform::SettingsStore().value("QZ4", "set", "command"), "apple");
+}
+
+TEST(SettingsStoreProcesses, WritersAtTheSameTimeLoseNothing) {
+    constexpr int kWriters = 8;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < kWriters; ++i) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(helperProgram(),
+                              {"save", "QZ4", "set", QString("key%1").arg(i), QString::number(i)});
+    }
+    for (auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(20000));
+        EXPECT_EQ(writer->exitCode(), 0);
+    }
+    const platform::SettingsStore store;
+    for (int i = 0; i < kWriters; ++i)
+        EXPECT_EQ(store.value("QZ4", "set", QString("key%1").arg(i)), QString::number(i)) << i;
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "platform/text_file_1250.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class TextFile1250 : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(TextFile1250, WritesCzechAsWindows1250WithCrLf) {
+    ASSERT_EQ(platform::writeText1250(path("a.txt"), QStringLiteral("č\nŘÍŠ")),
+              platform::TextFileError::None);
+    EXPECT_EQ(bytesOf(path("a.txt")), QByteArray("\xE8\r\n\xD8\xCD\x8A"));
+    const auto read = platform::readText1250(path("a.txt"));
+    EXPECT_EQ(read.error, platform::TextFileError::None);
+    EXPECT_EQ(read.text, QStringLiteral("č\nŘÍŠ"));
+}
+
+TEST_F(TextFile1250, ReadsLoneLfAndCrLfAlike) {
+    QFile file(path("b.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("jedna\r\ndva\ntri\xE8\r\n");
+    file.close();
+    EXPECT_EQ(platform::readText1250(path("b.txt")).text, QStringLiteral("jedna\ndva\ntrič\n"));
+}
+
+TEST_F(TextFile1250, UnrepresentableCharacterIsReportedAndNothingWritten) {
+    for (const QString& text :
+         {QStringLiteral("日本"), QStringLiteral("smile \U0001F600"), QStringLiteral("ı")}) {
+        EXPECT_EQ(platform::writeText1250(path("c.txt"), text), platform::TextFileError::NotRepresentable)
+            << text.toStdString();
+        EXPECT_FALSE(QFile::exists(path("c.txt")));
+        EXPECT_EQ(platform::appendLine1250(path("c.txt"), text), platform::TextFileError::NotRepresentable);
+        EXPECT_FALSE(QFile::exists(path("c.txt")));
+    }
+    // A question mark the text really holds is fine.
+    EXPECT_EQ(platform::writeText1250(path("c.txt"), QStringLiteral("co?")), platform::TextFileError::None);
+}
+
+TEST_F(TextFile1250, RewriteReplacesTheWholeFile) {
+    ASSERT_EQ(platform::writeText1250(path("d.txt"), QStringLiteral("dlouhý starý obsah\n")),
+              platform::TextFileError::None);
+    ASSERT_EQ(platform::writeText1250(path("d.txt"), QStringLiteral("nový\n")),
+              platform::TextFileError::None);
+    EXPECT_EQ(bytesOf(path("d.txt")), QByteArray("nov\xFD\r\n"));
+}
+
+TEST_F(TextFile1250, AppendAddsOneCrLfLinePerCall) {
+    ASSERT_EQ(platform::appendLine1250(path("e.txt"), QStringLiteral("první")),
+              platform::TextFileError::None);
+    ASSERT_EQ(platform::appendLine1250(path("e.txt"), QString()), platform::TextFileError::None);
+    EXPECT_EQ(bytesOf(path("e.txt")), QByteArray("prvn\xED\r\n\r\n"));
+}
+
+TEST_F(TextFile1250, MissingFileReadsEmptyAndCreatesNothingButMissingFolderFails) {
+    const auto missing = platform::readText1250(path("none.txt"));
+    EXPECT_EQ(missing.error, platform::TextFileError::None);
+    EXPECT_TRUE(missing.text.isEmpty());
+    EXPECT_FALSE(QFile::exists(path("none.txt")));
+    EXPECT_EQ(platform::readText1250(path("nofolder/none.txt")).error, platform::TextFileError::CannotOpen);
+    EXPECT_EQ(platform::writeText1250(path("nofolder/x.txt"), QStringLiteral("x")),
+              platform::TextFileError::CannotOpen);
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "support/child_process.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+ChildResult runChild(const QString& program, const QStringList& arguments, const QStringList& environment,
+                     int timeoutMs) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : environment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    ChildResult result;
+    if (!process.waitForStarted(timeoutMs)) {
+        ADD_FAILURE() << "Cannot start " << program.toStdString();
+        return result;
+    }
+    result.finished = process.waitForFinished(timeoutMs);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+StagedProgram::StagedProgram() {
+    const QString source = QStringLiteral(TARVENIX_TEST_PROGRAM);
+    if (!QFile::copy(source, program()))
+        ADD_FAILURE() << "Cannot stage " << source.toStdString();
+    QFile::setPermissions(program(), QFileInfo(source).permissions());
+}
+
+QString StagedProgram::program() const {
+    return m_dir.filePath(QStringLiteral("tarvenix"));
+}
+
+ChildResult StagedProgram::run(const QStringList& arguments, const QStringList& environment) const {
+    return runChild(program(), arguments, environment);
+}
+
+QString helperProgram() {
+    return QStringLiteral(TARVENIX_TEST_HELPER);
+}
+
+} // namespace testsupport

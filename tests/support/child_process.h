@@ -1,0 +1,39 @@
+// Running real processes from tests: the program itself, copied into a staged program folder of its own
+// (it finds log.txt and its data beside itself), and the test helper. Children inherit the test's
+// private home and XDG folders.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+struct ChildResult {
+    int exitCode = -1;
+    bool finished = false; // false: killed after the time limit
+    QString out;
+    QString err;
+};
+
+// Runs a program to its end, with extra environment variables ("NAME=value").
+ChildResult runChild(const QString& program, const QStringList& arguments,
+                     const QStringList& environment = {}, int timeoutMs = 20000);
+
+// The program copied into a temporary program folder.
+class StagedProgram {
+public:
+    StagedProgram();
+    QString folder() const { return m_dir.path(); }
+    QString program() const;
+    ChildResult run(const QStringList& arguments, const QStringList& environment = {}) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The small helper executable that tests start as a second process.
+QString helperProgram();
+
+} // namespace testsupport
