@@ -105,8 +105,8 @@ def check_forms(name, words, allowed_types, required_types):
         if not r["typ"].isdigit() or int(r["typ"]) not in allowed_types:
             fault(where, f"form type {r['typ']!r} is not one of {sorted(allowed_types)}")
             continue
-        if not re.fullmatch(r"[a-z]+", r["form"]):
-            fault(where, f"form {r['form']!r} is not a single lower-case word")
+        if not re.fullmatch(r"[A-Za-z][a-z]*", r["form"]):
+            fault(where, f"form {r['form']!r} is not a single word of letters")
         types_of[int(r["word_id"])].add(int(r["typ"]))
     for word_id, types in types_of.items():
         if not required_types <= types:
