@@ -154,10 +154,14 @@ def check_lessons(words):
     return len(titles), letter_lessons, len(members)
 
 
+PRESENT_FORMS = {"be": {"am", "is", "are", "'m", "'s", "'re", "being"}, "have": {"has", "'ve", "'d"},
+                 "can": {"can't", "cannot"}, "will": {"'ll", "won't"}, "would": {"'d"}}
+
+
 def regular_forms(word):
     """The inflected spellings a sentence may use instead of the dictionary form."""
     w = word.lower()
-    forms = {w, w + "s", w + "es", w + "ed", w + "d", w + "ing", w + "er", w + "est", w + "'s", w + "ly"}
+    forms = PRESENT_FORMS.get(w, set()) | {w, w + "s", w + "es", w + "ed", w + "d", w + "ing", w + "er", w + "est", w + "'s", w + "ly"}
     if w.endswith("e"):
         forms |= {w[:-1] + "ing", w[:-1] + "er", w[:-1] + "est", w[:-1] + "ed"}
     if w.endswith("y"):
@@ -197,7 +201,7 @@ def check_sentences(words, irregular):
                 for p in parts) + r"\b"
             found = re.search(pattern, text) is not None
         else:
-            found = any(re.search(r"(?<![\w'])" + re.escape(f) + r"(?![\w])", text) for f in forms)
+            found = any(re.search(r"(?<![\w'])" + re.escape(f) + r"(?![\w])" if f[0] != "'" else re.escape(f) + r"\b", text) for f in forms)
         if not found:
             fault(where, f"sentence does not contain {word!r}: {r['sentence']!r}")
         if not r["sentence"] or r["sentence"][-1] not in ".?!":
