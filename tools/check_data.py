@@ -166,6 +166,8 @@ def regular_forms(word):
         forms |= {w[:-1] + "ing", w[:-1] + "er", w[:-1] + "est", w[:-1] + "ed"}
     if w.endswith("y"):
         forms |= {w[:-1] + "ies", w[:-1] + "ied", w[:-1] + "ier", w[:-1] + "iest", w[:-1] + "ily"}
+    if w.endswith("ie"):
+        forms.add(w[:-2] + "ying")
     if w.endswith("f"):
         forms.add(w[:-1] + "ves")
     if w.endswith("fe"):
@@ -173,6 +175,13 @@ def regular_forms(word):
     if re.search(r"[^aeiou][aeiou][bdgklmnprt]$", w):
         forms |= {w + w[-1] + "ed", w + w[-1] + "ing", w + w[-1] + "er", w + w[-1] + "est"}
     return forms
+
+
+def word_pattern(form):
+    """A whole-word match; a contraction such as "'m" is matched where it is glued to the word before."""
+    if form.startswith("'"):
+        return re.escape(form) + r"\b"
+    return r"(?<![\w'])" + re.escape(form) + r"(?!\w)"
 
 
 def check_sentences(words, irregular):
@@ -201,7 +210,7 @@ def check_sentences(words, irregular):
                 for p in parts) + r"\b"
             found = re.search(pattern, text) is not None
         else:
-            found = any(re.search(r"(?<![\w'])" + re.escape(f) + r"(?![\w])" if f[0] != "'" else re.escape(f) + r"\b", text) for f in forms)
+            found = any(re.search(word_pattern(f), text) for f in forms)
         if not found:
             fault(where, f"sentence does not contain {word!r}: {r['sentence']!r}")
         if not r["sentence"] or r["sentence"][-1] not in ".?!":
