@@ -161,7 +161,7 @@ PRESENT_FORMS = {"be": {"am", "is", "are", "'m", "'s", "'re", "being"}, "have": 
 def regular_forms(word):
     """The inflected spellings a sentence may use instead of the dictionary form."""
     w = word.lower()
-    forms = PRESENT_FORMS.get(w, set()) | {w, w + "s", w + "es", w + "ed", w + "d", w + "ing", w + "er", w + "est", w + "'s", w + "ly"}
+    forms = PRESENT_FORMS.get(w, set()) | {w + ending for ending in ("", "s", "es", "ed", "d", "ing", "er", "est", "'s", "ly")}
     if w.endswith("e"):
         forms |= {w[:-1] + "ing", w[:-1] + "er", w[:-1] + "est", w[:-1] + "ed"}
     if w.endswith("y"):
@@ -229,7 +229,7 @@ def main():
     irregular = defaultdict(set)
     for _, r in verb_rows + plural_rows:
         if r["word_id"].isdigit():
-            irregular[int(r["word_id"])].add(r["form"])
+            irregular[int(r["word_id"])].add(r["form"].lower())
     lessons, letter_lessons, memberships = check_lessons(words)
     sentences, translated = check_sentences(words, irregular)
 
