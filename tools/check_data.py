@@ -161,7 +161,8 @@ PRESENT_FORMS = {"be": {"am", "is", "are", "'m", "'s", "'re", "being"}, "have": 
 def regular_forms(word):
     """The inflected spellings a sentence may use instead of the dictionary form."""
     w = word.lower()
-    forms = PRESENT_FORMS.get(w, set()) | {w + ending for ending in ("", "s", "es", "ed", "d", "ing", "er", "est", "'s", "ly")}
+    endings = ("", "s", "es", "ed", "d", "ing", "er", "est", "'s", "ly")
+    forms = PRESENT_FORMS.get(w, set()) | {w + ending for ending in endings}
     if w.endswith("e"):
         forms |= {w[:-1] + "ing", w[:-1] + "er", w[:-1] + "est", w[:-1] + "ed"}
     if w.endswith("y"):
