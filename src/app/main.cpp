@@ -1,4 +1,5 @@
 // The entry point: builds the application object, installs the program-wide services and runs start-up.
+#include "core/db_init.h"
 #include "platform/clock.h"
 #include "platform/program_end.h"
 #include "platform/qt_message_boxes.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     else
         messages = std::make_unique<platform::QtMessageBoxes>();
     platform::services() = {&clock, &random, messages.get(), &end};
+    DB_Init::OtevriDatabazi();
 
     return 0;
 }
