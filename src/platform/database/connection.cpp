@@ -94,12 +94,15 @@ void Connection::openHandle(const QString& path, const QString& connectString, b
             state.lastErrorText = QStringLiteral("the file is read-only");
             throw DbError(SQLITE_READONLY, state.lastErrorText, path);
         }
+        // Without a key the file is a plain one (the benchmark's unencrypted copy).
         const QByteArray key = passwordFromConnectString(connectString).toUtf8();
-        const int keyRc = sqlite3_key(state.db, key.constData(), static_cast<int>(key.size()));
-        if (keyRc != SQLITE_OK)
-            state.fail(keyRc, path);
-        runFixed(state, QStringLiteral("PRAGMA cipher_page_size = %1").arg(kCipherPageSize));
-        runFixed(state, QStringLiteral("PRAGMA kdf_iter = %1").arg(kKdfIterations));
+        if (!key.isEmpty()) {
+            const int keyRc = sqlite3_key(state.db, key.constData(), static_cast<int>(key.size()));
+            if (keyRc != SQLITE_OK)
+                state.fail(keyRc, path);
+            runFixed(state, QStringLiteral("PRAGMA cipher_page_size = %1").arg(kCipherPageSize));
+            runFixed(state, QStringLiteral("PRAGMA kdf_iter = %1").arg(kKdfIterations));
+        }
         // The first read decrypts page 1: a wrong key fails here, not at some later statement.
         runFixed(state, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         sqlite3_busy_timeout(state.db, kBusyTimeoutMs);
@@ -150,6 +153,16 @@ int Connection::execute(const QString& sql, const Params& params) {
 Value Connection::scalar(const QString& sql, const Params& params) {
     Cursor cursor = query(sql, params);
     return cursor.eof() ? Value() : cursor.field(0);
+}
+
+int64_t Connection::insertRow(const QString& table, const QStringList& columns, const Params& values) {
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+            values);
+    return lastInsertId();
 }
 
 void Connection::executeScript(const QString& sql) {

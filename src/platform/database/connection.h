@@ -8,6 +8,7 @@
 #include "platform/database/value.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens an existing file for reading and writing with the key of the connect string ("...;PWD=key").
-    // Never creates a file; reads once, so a wrong key fails here.
+    // Never creates a file; reads once, so a wrong key fails here. No key: a plain, unencrypted file.
     void open(const QString& path, const QString& connectString);
     // Creates a new, empty encrypted file with the same settings; fails when the file exists.
     void create(const QString& path, const QString& connectString);
@@ -41,6 +42,9 @@ public:
     int execute(const QString& sql, const Params& params = {});
     // The first column of the first row, or Null when there is none.
     Value scalar(const QString& sql, const Params& params = {});
+    // Adds one row, each value bound to its column; the result is the new row's id. The table and column
+    // names are the program's own, never a user's text.
+    int64_t insertRow(const QString& table, const QStringList& columns, const Params& values);
     // Runs fixed statements separated by ";" that take no values (schema changes, pragmas).
     void executeScript(const QString& sql);
     int64_t lastInsertId() const;
