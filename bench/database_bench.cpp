@@ -1,6 +1,7 @@
 // The cost of encryption and of our database layer: three queries of the word list on a generated database
 // of 150,000 words and 100,000 answers, each run through our layer on the encrypted file and hand-written
-// against the engine on an unencrypted copy of the same file. Compare each *_Layer figure with its *_Plain one.
+// against the engine on an unencrypted copy of the same file. Compare each *_Layer figure with its *_Plain
+// one.
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
 #include "platform/database/czech_collation.h"
@@ -9,11 +10,9 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
 #include <random>
+#include <sqlite3.h>
 
 namespace {
 using platform::db::Connection;
@@ -46,8 +45,8 @@ struct Databases {
     QString plain = QDir(dir.path()).filePath(QStringLiteral("plain.db"));
 
     Databases() {
-        static const char* const english[] = {"ka", "to", "re", "in", "ster", "ow", "ly", "ma", "pe", "ko",
-                                              "an", "el", "ing", "tr", "sh", "qu", "ble", "er", "on", "st"};
+        static const char* const english[] = {"ka", "to", "re",  "in", "ster", "ow", "ly",  "ma", "pe", "ko",
+                                              "an", "el", "ing", "tr", "sh",   "qu", "ble", "er", "on", "st"};
         static const char* const czech[] = {"ko", "čí", "ře", "pa", "ně", "ka", "lo", "šu", "dů", "ch",
                                             "ví", "tě", "ma", "sí", "žá", "no", "ry", "bě", "ul", "ov"};
         std::mt19937 rng(42);
@@ -56,19 +55,21 @@ struct Databases {
         platform::db::Transaction t(db);
         for (int idw = 1; idw <= kWords; ++idw)
             db.insertRow(QStringLiteral("slovnik"),
-                         {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "uroven", "ureven_norm",
-                          "forma", "anglictina"},
+                         {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "uroven",
+                          "ureven_norm", "forma", "anglictina"},
                          {idw, 0, 0, syllables(rng, english, 20, 1, 4), syllables(rng, czech, 20, 2, 5),
                           QStringLiteral("<none>"), QStringLiteral("<none>"), idw % 7, 1 << (idw % 6), 0, 0});
         for (int n = 0; n < kAnswers; ++n)
-            db.insertRow(QStringLiteral("slovnik_statistika"), {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
+            db.insertRow(QStringLiteral("slovnik_statistika"),
+                         {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
                          {std::uniform_int_distribution<int>(1, kWords / 5)(rng), n / 500, kUser,
                           syllables(rng, english, 20, 1, 3), 753000 + n / 300, Value::boolean(n % 3 != 0)});
         t.commit();
         // The delivered database is analysed too, so the planner knows that nearly every word is shipped.
         db.executeScript(QStringLiteral("ANALYZE"));
         db.execute(QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"), {plain});
-        db.executeScript(QStringLiteral("PRAGMA plain.page_size = 4096; SELECT sqlcipher_export('plain'); DETACH plain;"));
+        db.executeScript(
+            QStringLiteral("PRAGMA plain.page_size = 4096; SELECT sqlcipher_export('plain'); DETACH plain;"));
     }
 };
 
@@ -103,7 +104,8 @@ struct Plain {
     Plain() {
         sqlite3_open_v2(databases().plain.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         platform::db::registerSqlFunctions(db);
-        sqlite3_exec(db, "PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "PRAGMA cache_size = -262144; PRAGMA temp_store = MEMORY", nullptr, nullptr,
+                     nullptr);
     }
     ~Plain() { sqlite3_close(db); }
     sqlite3_stmt* prepare(const QString& sql) {
@@ -118,8 +120,8 @@ struct Plain {
     static int64_t drain(sqlite3_stmt* stmt) {
         int64_t n = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)),
-                                                       sqlite3_column_bytes(stmt, 1)));
+            benchmark::DoNotOptimize(QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)), sqlite3_column_bytes(stmt, 1)));
             ++n;
         }
         sqlite3_reset(stmt);
@@ -160,7 +162,8 @@ void PrefixSearch_Layer(benchmark::State& state) {
         const QString p = in.prefix();
         rows += drain(layer().query(kPrefixSearch, {p, platform::db::czechPrefixEnd(p)}));
     }
-    state.counters["rows"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
+    state.counters["rows"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
 }
 
 void PrefixSearch_Plain(benchmark::State& state) {
@@ -174,7 +177,8 @@ void PrefixSearch_Plain(benchmark::State& state) {
         Plain::bindText(stmt, 2, platform::db::czechPrefixEnd(p));
         rows += Plain::drain(stmt);
     }
-    state.counters["rows"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
+    state.counters["rows"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kAvgIterations);
     sqlite3_finalize(stmt);
 }
 

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QString>
-
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -21,11 +20,12 @@ int main(int argc, char** argv) {
         platform::db::Connection db;
         core::createDatabase(db, temporary);
         platform::db::Transaction transaction(db);
-        db.execute(QStringLiteral("INSERT INTO slovnik (idw, idw_puvodni, user, slovo, popis, obrazek, zvuk, "
-                                  "obsahujeobrazek, obsahujezvuk, uroven, ureven_norm, druh, nepravidelne, forma, "
-                                  "anglictina) VALUES (?, 0, 0, ?, ?, ?, ?, 0, 0, 1, 1, 0, 0, 0, 0)"),
-                   {1, QStringLiteral("hello"), QStringLiteral("ahoj"), QStringLiteral("<none>"),
-                    QStringLiteral("<none>")});
+        db.execute(
+            QStringLiteral("INSERT INTO slovnik (idw, idw_puvodni, user, slovo, popis, obrazek, zvuk, "
+                           "obsahujeobrazek, obsahujezvuk, uroven, ureven_norm, druh, nepravidelne, forma, "
+                           "anglictina) VALUES (?, 0, 0, ?, ?, ?, ?, 0, 0, 1, 1, 0, 0, 0, 0)"),
+            {1, QStringLiteral("hello"), QStringLiteral("ahoj"), QStringLiteral("<none>"),
+             QStringLiteral("<none>")});
         transaction.commit();
         db.close();
     } catch (const std::exception& e) {

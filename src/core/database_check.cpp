@@ -22,9 +22,12 @@ DatabaseCheck checkDatabase(platform::db::Connection& connection) {
         }
         const int version = connection.scalar(QStringLiteral("PRAGMA user_version")).toInt();
         if (version != kSchemaVersion)
-            findings << QStringLiteral("Databáze má verzi %1, program očekává verzi %2.").arg(version).arg(kSchemaVersion);
+            findings << QStringLiteral("Databáze má verzi %1, program očekává verzi %2.")
+                            .arg(version)
+                            .arg(kSchemaVersion);
     } catch (const platform::db::DbError& e) {
-        return {false, QStringLiteral("Kontrolu databáze nelze provést: %1 (RTE: %2)").arg(e.text()).arg(e.code())};
+        return {false,
+                QStringLiteral("Kontrolu databáze nelze provést: %1 (RTE: %2)").arg(e.text()).arg(e.code())};
     }
     if (findings.isEmpty())
         return {true, QStringLiteral("Kontrola databáze nenašla žádnou chybu.")};

@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-
 #include <memory>
 #include <stdexcept>
 
@@ -65,12 +64,17 @@ QString ZpravaChybyPripojeni(int cisloChyby) {
 QString ZpravaChybyCteni() {
     return QStringLiteral("Nastala závažná chyba při čtení z databáze. Potíže pravděpodobně odstraníte "
                           "opětovnou instlací, nebo spuštěním programu jako správce. ") +
-           QStringLiteral("\r\n") + QStringLiteral("V případě, že problémy přetrvávají kontaktujte prosím výrobce. ");
+           QStringLiteral("\r\n") +
+           QStringLiteral("V případě, že problémy přetrvávají kontaktujte prosím výrobce. ");
 }
 
-QString CestaDatabaze() { return QDir(platform::programFolder()).filePath(QStringLiteral("data.dat")); }
+QString CestaDatabaze() {
+    return QDir(platform::programFolder()).filePath(QStringLiteral("data.dat"));
+}
 
-void NastavStavovyRadek(std::function<void(const QString&)> ukazStav) { stav().ukazStav = std::move(ukazStav); }
+void NastavStavovyRadek(std::function<void(const QString&)> ukazStav) {
+    stav().ukazStav = std::move(ukazStav);
+}
 
 void OtevriDatabazi() {
     Databaze_& s = stav();
@@ -106,11 +110,23 @@ void KontrolaCteni() {
         fatalniChyba(ZpravaChybyCteni());
 }
 
-platform::db::Connection& Databaze() { return stav().connection; }
-CDB_Slovicko& Slovicko() { return objekt(stav().slovicko); }
-CDB_skupiny& Skupiny() { return objekt(stav().skupiny); }
-CDB_stitky& Stitky() { return objekt(stav().stitky); }
-CDB_zkouseni& Zkouseni() { return objekt(stav().zkouseni); }
-CDB_Hry& Hry() { return objekt(stav().hry); }
+platform::db::Connection& Databaze() {
+    return stav().connection;
+}
+CDB_Slovicko& Slovicko() {
+    return objekt(stav().slovicko);
+}
+CDB_skupiny& Skupiny() {
+    return objekt(stav().skupiny);
+}
+CDB_stitky& Stitky() {
+    return objekt(stav().stitky);
+}
+CDB_zkouseni& Zkouseni() {
+    return objekt(stav().zkouseni);
+}
+CDB_Hry& Hry() {
+    return objekt(stav().hry);
+}
 
 } // namespace DB_Init

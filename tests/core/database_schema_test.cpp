@@ -8,9 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
-
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 namespace {
@@ -20,7 +18,8 @@ using namespace testsupport::fixture;
 
 QSet<QString> columnsOf(platform::db::Connection& db, const QString& table) {
     QSet<QString> names;
-    for (auto rows = db.query(QStringLiteral("PRAGMA table_info(%1)").arg(table)); !rows.eof(); rows.moveNext())
+    for (auto rows = db.query(QStringLiteral("PRAGMA table_info(%1)").arg(table)); !rows.eof();
+         rows.moveNext())
         names << rows.field(u"name").toString().toLower();
     return names;
 }
@@ -35,7 +34,9 @@ TEST(DatabaseSchema, TheFileIsUnreadableWithoutTheKey) {
     for (const char* key : {"another", ""}) {
         QProcess cli;
         cli.start(QStringLiteral("sqlcipher"), {fixture.path()});
-        cli.write(QStringLiteral("PRAGMA key = '%1';\nSELECT count(*) FROM sqlite_master;\n").arg(QLatin1String(key)).toUtf8());
+        cli.write(QStringLiteral("PRAGMA key = '%1';\nSELECT count(*) FROM sqlite_master;\n")
+                      .arg(QLatin1String(key))
+                      .toUtf8());
         cli.closeWriteChannel();
         ASSERT_TRUE(cli.waitForFinished());
         EXPECT_TRUE(cli.readAllStandardError().contains("not a database")) << key;
@@ -56,11 +57,12 @@ TEST(DatabaseSchema, HasEveryTableAndColumnTheProgramUses) {
         {"slovnik_spojeni", "idc idw user odebrat"},
         {"clanky", "link link_puvodni user titulek uvod keywords odstraneno"},
         {"stitky", "user ids name"},
-        {"zkouseni", "idz idz_puvodni user nazev popis ocekavanaanglicky zpusobzkouseni sebehodnoceni preklepy "
-                     "hadatznovu vysvetleninazacatku obrazeknazacatku obrazeknakonci zvuknazacatku zvuknakonci "
-                     "zobrazprvni timeword timeletter nepravzakladni nepravmin nepravpricesti nepravmnozne nahoda stm "
-                     "mtm ltm opakovani startzvyhodneni filtrobrazek filtrzvuk filtrvysvetleni filtrnepravidelne "
-                     "filtrcesky filtrjenjednou napovedazdarma napovedaautomaticky"},
+        {"zkouseni",
+         "idz idz_puvodni user nazev popis ocekavanaanglicky zpusobzkouseni sebehodnoceni preklepy "
+         "hadatznovu vysvetleninazacatku obrazeknazacatku obrazeknakonci zvuknazacatku zvuknakonci "
+         "zobrazprvni timeword timeletter nepravzakladni nepravmin nepravpricesti nepravmnozne nahoda stm "
+         "mtm ltm opakovani startzvyhodneni filtrobrazek filtrzvuk filtrvysvetleni filtrnepravidelne "
+         "filtrcesky filtrjenjednou napovedazdarma napovedaautomaticky"},
         {"user_set", "user promena hodnota"},
         {"rekordykrabice", "id slovo score user"},
         {"rekordypromeny", "id slovoa slovob rekord jmeno"},
@@ -76,7 +78,8 @@ TEST(DatabaseSchema, HasEveryTableAndColumnTheProgramUses) {
     }
     EXPECT_EQ(columnsOf(fixture.db(), QStringLiteral("zkouseni")).size(), 36); // key, 4 and the 31 settings
     EXPECT_EQ(fixture.db().scalar(QStringLiteral("PRAGMA user_version")).toInt(), core::kSchemaVersion);
-    EXPECT_EQ(fixture.db().query(QStringLiteral("SELECT * FROM slovnik")).fieldName(0), QStringLiteral("idw"));
+    EXPECT_EQ(fixture.db().query(QStringLiteral("SELECT * FROM slovnik")).fieldName(0),
+              QStringLiteral("idw"));
 }
 
 TEST(DatabaseSchema, NumbersRefuseTextAndBooleansHoldMinusOneOrZero) {
@@ -117,14 +120,17 @@ TEST(DatabaseSchema, NumbersRefuseTextAndBooleansHoldMinusOneOrZero) {
 TEST(DatabaseSchema, DefaultsKeysAndCountersThatAreNeverReused) {
     testsupport::FixtureDatabase fixture;
     auto& db = fixture.db();
-    db.execute(QStringLiteral("INSERT INTO vety (idw, veta, preklad) VALUES (?, ?, ?)"), {kCat, u"A cat.", u"Kočka."});
-    db.execute(QStringLiteral("INSERT INTO ntvary (idw, tvar, typ, vyslovnost, zvuk) VALUES (?, ?, 1, '', '')"),
-               {kCat, u"cats"});
+    db.execute(QStringLiteral("INSERT INTO vety (idw, veta, preklad) VALUES (?, ?, ?)"),
+               {kCat, u"A cat.", u"Kočka."});
+    db.execute(
+        QStringLiteral("INSERT INTO ntvary (idw, tvar, typ, vyslovnost, zvuk) VALUES (?, ?, 1, '', '')"),
+        {kCat, u"cats"});
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT user FROM vety WHERE veta = 'A cat.'")), Value(0));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT user FROM ntvary WHERE tvar = 'cats'")), Value(0));
 
     const char* duplicates[] = {
-        "INSERT INTO slovnik (idw, user, slovo, obrazek, zvuk, forma, anglictina) VALUES (2, 1, 'x', '', '', 0, 0)",
+        "INSERT INTO slovnik (idw, user, slovo, obrazek, zvuk, forma, anglictina) VALUES (2, 1, 'x', '', '', "
+        "0, 0)",
         "INSERT INTO slovnik_ltm (idw, user, pamettyp) VALUES (1, 1, 0)",
         "INSERT INTO poznamky (idw, user) VALUES (1, 1)",
         "INSERT INTO user_set (user, promena, hodnota) VALUES (1, '21', 'Pavel')",
@@ -133,9 +139,11 @@ TEST(DatabaseSchema, DefaultsKeysAndCountersThatAreNeverReused) {
     for (const char* sql : duplicates)
         EXPECT_THROW(db.execute(QString::fromLatin1(sql)), DbError) << sql;
 
-    const int64_t last = db.insertRow(QStringLiteral("slovnik_statistika"), {"idw", "user", "odpoved"}, {1, 1, u""});
+    const int64_t last =
+        db.insertRow(QStringLiteral("slovnik_statistika"), {"idw", "user", "odpoved"}, {1, 1, u""});
     db.execute(QStringLiteral("DELETE FROM slovnik_statistika WHERE id = ?"), {last});
-    EXPECT_GT(db.insertRow(QStringLiteral("slovnik_statistika"), {"idw", "user", "odpoved"}, {1, 1, u""}), last);
+    EXPECT_GT(db.insertRow(QStringLiteral("slovnik_statistika"), {"idw", "user", "odpoved"}, {1, 1, u""}),
+              last);
 }
 
 TEST(DatabaseCheck, ReportsAHealthyAndADamagedFileInCzech) {

@@ -12,7 +12,6 @@
 #include "support/staged_program.h"
 
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,14 +32,16 @@ void makeDatabase(const QString& path, bool withWord, bool withWordTable = true)
 
 TEST(OtevriDatabazi, TheMessagesWordForWord) {
     EXPECT_EQ(DB_Init::ZpravaChybyPripojeni(14),
-              QStringLiteral("Nastala závažná chyba při připojování k databázi.\r\n\r\nSoubor nebyl nalezen nebo nemá "
-                             "program dostatečné opravnění. Potíže pravděpodobně odstraníte opětovnou instlací, nebo "
-                             "spuštěním programu jako správce. \r\nV případě, že problémy přetrvávají kontaktujte "
-                             "prosím výrobce. (RTE: 14)"));
+              QStringLiteral(
+                  "Nastala závažná chyba při připojování k databázi.\r\n\r\nSoubor nebyl nalezen nebo nemá "
+                  "program dostatečné opravnění. Potíže pravděpodobně odstraníte opětovnou instlací, nebo "
+                  "spuštěním programu jako správce. \r\nV případě, že problémy přetrvávají kontaktujte "
+                  "prosím výrobce. (RTE: 14)"));
     EXPECT_EQ(DB_Init::ZpravaChybyCteni(),
-              QStringLiteral("Nastala závažná chyba při čtení z databáze. Potíže pravděpodobně odstraníte opětovnou "
-                             "instlací, nebo spuštěním programu jako správce. \r\nV případě, že problémy přetrvávají "
-                             "kontaktujte prosím výrobce. "));
+              QStringLiteral(
+                  "Nastala závažná chyba při čtení z databáze. Potíže pravděpodobně odstraníte opětovnou "
+                  "instlací, nebo spuštěním programu jako správce. \r\nV případě, že problémy přetrvávají "
+                  "kontaktujte prosím výrobce. "));
 }
 
 TEST(OtevriDatabazi, AMissingFileGivesTheConnectionMessageAndStaysMissing) {
@@ -57,7 +58,8 @@ TEST(OtevriDatabazi, AnotherKeyGivesTheConnectionMessage) {
     {
         platform::db::Connection db;
         db.create(program.filePath(QStringLiteral("data.dat")), QStringLiteral("MS Access;PWD=another1"));
-        db.executeScript(QStringLiteral("CREATE TABLE slovnik (idw INTEGER); INSERT INTO slovnik VALUES (1);"));
+        db.executeScript(
+            QStringLiteral("CREATE TABLE slovnik (idw INTEGER); INSERT INTO slovnik VALUES (1);"));
     }
     const testsupport::ProgramRun run = program.run();
     EXPECT_EQ(run.exitCode, 1);

@@ -20,7 +20,8 @@ struct Column {
 
 QList<Column> columnsOf(Connection& db, const QString& table) {
     QList<Column> columns;
-    for (auto rows = db.query(QStringLiteral("PRAGMA table_info(%1)").arg(table)); !rows.eof(); rows.moveNext())
+    for (auto rows = db.query(QStringLiteral("PRAGMA table_info(%1)").arg(table)); !rows.eof();
+         rows.moveNext())
         columns << Column{rows.field(u"name").toString(), rows.field(u"type").toString(),
                           rows.field(u"notnull").toBool(), rows.field(u"pk").toBool()};
     return columns;
@@ -41,13 +42,14 @@ TEST(HostileTexts, AreStoredFoundAndHarmlessInEveryTextColumn) {
     testsupport::FixtureDatabase fixture;
     Connection& db = fixture.db();
     QStringList tables;
-    for (auto rows = db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
-                                             "LIKE 'sqlite%' ORDER BY name"));
+    for (auto rows =
+             db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                                     "LIKE 'sqlite%' ORDER BY name"));
          !rows.eof(); rows.moveNext())
         tables << rows.field(0).toString();
     const QString before = everything(db, tables);
-    const QStringList hostile{"'",    "\"",  "%",  "_",   "*", "?", "#", "[", ";--",
-                              "KŮŇ", "Tom's", "a'); DROP TABLE slovnik; --"};
+    const QStringList hostile{"'", "\"", "%",   "_",   "*",     "?",
+                              "#", "[",  ";--", "KŮŇ", "Tom's", "a'); DROP TABLE slovnik; --"};
     int textColumns = 0;
     for (const QString& table : tables) {
         const QList<Column> columns = columnsOf(db, table);
@@ -71,11 +73,15 @@ TEST(HostileTexts, AreStoredFoundAndHarmlessInEveryTextColumn) {
                     else
                         values.emplace_back(0);
                 }
-                const QString where = QStringLiteral("SELECT count(*) FROM %1 WHERE rowid = ? AND ").arg(table);
+                const QString where =
+                    QStringLiteral("SELECT count(*) FROM %1 WHERE rowid = ? AND ").arg(table);
                 const int64_t id = db.insertRow(table, names, values);
                 const QString label = (table + u'.' + target.name + u' ' + text);
-                EXPECT_EQ(db.scalar(where + target.name + QStringLiteral(" = ?"), {id, text}).toInt(), 1) << label.toStdString();
-                EXPECT_EQ(db.scalar(where + QStringLiteral("tx_starts(%1, ?)").arg(target.name), {id, text}).toInt(), 1)
+                EXPECT_EQ(db.scalar(where + target.name + QStringLiteral(" = ?"), {id, text}).toInt(), 1)
+                    << label.toStdString();
+                EXPECT_EQ(db.scalar(where + QStringLiteral("tx_starts(%1, ?)").arg(target.name), {id, text})
+                              .toInt(),
+                          1)
                     << label.toStdString();
                 EXPECT_EQ(db.scalar(where + QStringLiteral("tx_contains(%1, ?)").arg(target.name),
                                     {id, text.mid(text.size() / 2)})
@@ -89,8 +95,10 @@ TEST(HostileTexts, AreStoredFoundAndHarmlessInEveryTextColumn) {
                               1)
                         << label.toStdString();
                 }
-                EXPECT_EQ(db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(target.name, table), {id}),
-                          Value(text));
+                EXPECT_EQ(
+                    db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(target.name, table),
+                              {id}),
+                    Value(text));
                 db.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(table), {id});
             }
         }

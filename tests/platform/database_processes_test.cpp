@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QProcess>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,7 +35,8 @@ struct Writer {
 };
 
 int answersOf(platform::db::Connection& db, int user) {
-    return db.scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika WHERE user = ?"), {user}).toInt();
+    return db.scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika WHERE user = ?"), {user})
+        .toInt();
 }
 
 TEST(DatabaseProcesses, TwoWritersAtOnceBothSucceedAndLoseNothing) {
@@ -56,7 +56,8 @@ TEST(DatabaseProcesses, TwoWritersAtOnceBothSucceedAndLoseNothing) {
 
 TEST(DatabaseProcesses, KilledInsideAWriteTransactionLeavesNoneOfIt) {
     testsupport::FixtureDatabase fixture;
-    const int shipped = fixture.db().scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika")).toInt();
+    const int shipped =
+        fixture.db().scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika")).toInt();
     fixture.db().close();
     {
         Writer committed(fixture.path(), "rows", kWriterA, 10);
@@ -66,7 +67,8 @@ TEST(DatabaseProcesses, KilledInsideAWriteTransactionLeavesNoneOfIt) {
     killed.waitInside();
     killed.process->kill(); // SIGKILL: no closer, no rollback of its own
     ASSERT_TRUE(killed.process->waitForFinished());
-    EXPECT_TRUE(QFile::exists(fixture.path() + QStringLiteral("-journal"))) << "the transaction never reached the file";
+    EXPECT_TRUE(QFile::exists(fixture.path() + QStringLiteral("-journal")))
+        << "the transaction never reached the file";
 
     platform::db::Connection db;
     db.open(fixture.path(), core::kConnectString);

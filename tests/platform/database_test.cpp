@@ -7,11 +7,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
-
 #include <stdexcept>
 
 namespace {
@@ -39,9 +36,12 @@ TEST(DatabaseLayer, TakesTheKeyFromTheConnectString) {
         const char* connect;
         const char* key;
     };
-    for (const Case c : {Case{"MS Access;PWD=kqwb4tnz", "kqwb4tnz"}, {"MS Access; pwd=abc ;x=1", "abc"},
-                         {"MS Access", ""}, {"PWD=a=b", "a=b"}})
-        EXPECT_EQ(platform::db::passwordFromConnectString(QString::fromLatin1(c.connect)), QString::fromLatin1(c.key))
+    for (const Case c : {Case{"MS Access;PWD=kqwb4tnz", "kqwb4tnz"},
+                         {"MS Access; pwd=abc ;x=1", "abc"},
+                         {"MS Access", ""},
+                         {"PWD=a=b", "a=b"}})
+        EXPECT_EQ(platform::db::passwordFromConnectString(QString::fromLatin1(c.connect)),
+                  QString::fromLatin1(c.key))
             << c.connect;
 }
 
@@ -73,7 +73,8 @@ TEST(DatabaseLayer, EveryOpenSetsTheSpeedSettings) {
 TEST(DatabaseLayer, CursorReadsFieldsByNameOrIndexAndKnowsNull) {
     testsupport::FixtureDatabase fixture;
     auto rows = fixture.db().query(
-        QStringLiteral("SELECT idw, slovo, ureven_norm, popis FROM slovnik WHERE user = ? ORDER BY idw"), {kPetr});
+        QStringLiteral("SELECT idw, slovo, ureven_norm, popis FROM slovnik WHERE user = ? ORDER BY idw"),
+        {kPetr});
     ASSERT_FALSE(rows.eof());
     EXPECT_EQ(rows.fieldCount(), 4);
     EXPECT_EQ(rows.fieldName(1), QStringLiteral("slovo"));
@@ -124,8 +125,9 @@ TEST(DatabaseLayer, EngineErrorsThrowAndAreKept) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("nothing_here")));
     }
     EXPECT_EQ(fixture.db().lastErrorNumber(), SQLITE_ERROR);
-    EXPECT_THROW(fixture.db().execute(QStringLiteral("INSERT INTO poznamky (idw, user) VALUES (?, ?)"), {kDog, kPetr}),
-                 DbError);
+    EXPECT_THROW(
+        fixture.db().execute(QStringLiteral("INSERT INTO poznamky (idw, user) VALUES (?, ?)"), {kDog, kPetr}),
+        DbError);
     EXPECT_EQ(fixture.db().lastErrorNumber(), SQLITE_CONSTRAINT);
 }
 

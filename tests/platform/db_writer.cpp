@@ -11,15 +11,15 @@
 
 #include <QString>
 #include <QThread>
-
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
 void addAnswer(platform::db::Connection& db, int user, int n) {
-    db.insertRow(QStringLiteral("slovnik_statistika"), {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
-                 {n, 0, user, QStringLiteral("answer %1").arg(n), 0, platform::db::Value::boolean(n % 2 == 0)});
+    db.insertRow(
+        QStringLiteral("slovnik_statistika"), {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
+        {n, 0, user, QStringLiteral("answer %1").arg(n), 0, platform::db::Value::boolean(n % 2 == 0)});
 }
 
 } // namespace

@@ -27,14 +27,17 @@ void membership(platform::db::Connection& db, int idc, int idw, int user, bool o
                  {idc, idw, user, Value::boolean(odebrat)});
 }
 
-void lesson(platform::db::Connection& db, int link, int user, const QString& titulek, bool odstraneno = false) {
-    db.insertRow(QStringLiteral("clanky"), {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
+void lesson(platform::db::Connection& db, int link, int user, const QString& titulek,
+            bool odstraneno = false) {
+    db.insertRow(QStringLiteral("clanky"),
+                 {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
                  {link, link, user, titulek, QStringLiteral("Úvod: ") + titulek, QString(),
                   Value::boolean(odstraneno)});
 }
 
 void setting(platform::db::Connection& db, int user, int promena, const QString& hodnota) {
-    db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"}, {user, QString::number(promena), hodnota});
+    db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"},
+                 {user, QString::number(promena), hodnota});
 }
 
 } // namespace
@@ -90,13 +93,18 @@ void fillFixture(platform::db::Connection& db) {
     membership(db, kAnimals, kHouse, kPetr, false);
     membership(db, kPetrsLesson, kPetrsDog, kPetr, false);
 
-    db.insertRow(QStringLiteral("stitky"), {"user", "ids", "name"}, {kPetr, kAnimals, QStringLiteral("Oblíbené")});
-    db.insertRow(QStringLiteral("stitky"), {"user", "ids", "name"}, {kPetr, kPetrsLesson, QStringLiteral("Oblíbené")});
+    db.insertRow(QStringLiteral("stitky"), {"user", "ids", "name"},
+                 {kPetr, kAnimals, QStringLiteral("Oblíbené")});
+    db.insertRow(QStringLiteral("stitky"), {"user", "ids", "name"},
+                 {kPetr, kPetrsLesson, QStringLiteral("Oblíbené")});
 
-    db.insertRow(QStringLiteral("zkouseni"), {"idz_puvodni", "user", "nazev", "popis", "ocekavanaanglicky", "stm"},
+    db.insertRow(QStringLiteral("zkouseni"),
+                 {"idz_puvodni", "user", "nazev", "popis", "ocekavanaanglicky", "stm"},
                  {0, 0, QStringLiteral("Standardní"), Value(), Value::boolean(true), 20});
-    db.insertRow(QStringLiteral("zkouseni"), {"idz_puvodni", "user", "nazev", "popis", "ocekavanaanglicky", "stm"},
-                 {kPresetTest, kPetr, QStringLiteral("Standardní"), QStringLiteral("Moje"), Value::boolean(false), 10});
+    db.insertRow(QStringLiteral("zkouseni"),
+                 {"idz_puvodni", "user", "nazev", "popis", "ocekavanaanglicky", "stm"},
+                 {kPresetTest, kPetr, QStringLiteral("Standardní"), QStringLiteral("Moje"),
+                  Value::boolean(false), 10});
 
     db.insertRow(QStringLiteral("rekordyKrabice"), {"slovo", "score", "user"},
                  {QStringLiteral("HORSE"), 3, QStringLiteral("Tarvenix")});
@@ -110,6 +118,8 @@ FixtureDatabase::FixtureDatabase() {
     fillFixture(m_db);
 }
 
-QString FixtureDatabase::path() const { return QDir(m_dir.path()).filePath(QStringLiteral("data.dat")); }
+QString FixtureDatabase::path() const {
+    return QDir(m_dir.path()).filePath(QStringLiteral("data.dat"));
+}
 
 } // namespace testsupport

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-
 #include <stdexcept>
 
 namespace testsupport {
@@ -24,7 +23,9 @@ StagedProgram::StagedProgram() {
         throw std::runtime_error("cannot stage the program");
 }
 
-QString StagedProgram::filePath(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
+QString StagedProgram::filePath(const QString& name) const {
+    return QDir(m_dir.path()).filePath(name);
+}
 
 ProgramRun StagedProgram::run(const QStringList& arguments, const QString& answers) const {
     QProcess process;

@@ -6,9 +6,8 @@
 #include <QFileInfo>
 
 #define SQLITE_HAS_CODEC 1
-#include <sqlite3.h>
-
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace platform::db {
 namespace {
@@ -19,7 +18,8 @@ constexpr int kCipherPageSize = 4096;
 constexpr int kKdfIterations = 4000;
 // A second writer waits this long for the first one before it fails.
 constexpr int kBusyTimeoutMs = 5000;
-// The page cache holds the whole file with room to grow: only then is the encrypted file as fast as a plain one.
+// The page cache holds the whole file with room to grow: only then is the encrypted file as fast as a plain
+// one.
 constexpr qint64 kCacheHeadroomKiB = 8 * 1024;
 
 void bindAll(ConnectionState& state, sqlite3_stmt* stmt, const Params& params, const QString& sql) {
@@ -35,7 +35,8 @@ void bindAll(ConnectionState& state, sqlite3_stmt* stmt, const Params& params, c
             rc = sqlite3_bind_double(stmt, at, v.toDouble());
         } else {
             const QByteArray text = v.toString().toUtf8();
-            rc = sqlite3_bind_text(stmt, at, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(stmt, at, text.constData(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK) {
             state.release(stmt);
@@ -64,7 +65,9 @@ QString passwordFromConnectString(const QString& connectString) {
 
 Connection::Connection() : m_state(std::make_shared<ConnectionState>()) {}
 
-Connection::~Connection() { close(); }
+Connection::~Connection() {
+    close();
+}
 
 void Connection::open(const QString& path, const QString& connectString) {
     openHandle(path, connectString, false);
@@ -107,7 +110,8 @@ void Connection::openHandle(const QString& path, const QString& connectString, b
         runFixed(state, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         sqlite3_busy_timeout(state.db, kBusyTimeoutMs);
         runFixed(state, QStringLiteral("PRAGMA temp_store = MEMORY"));
-        const qint64 cacheKiB = std::max<qint64>(QFileInfo(path).size() / 1024 * 5 / 4, 0) + kCacheHeadroomKiB;
+        const qint64 cacheKiB =
+            std::max<qint64>(QFileInfo(path).size() / 1024 * 5 / 4, 0) + kCacheHeadroomKiB;
         runFixed(state, QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiB));
         registerSqlFunctions(state.db);
     } catch (const DbError&) {
@@ -133,7 +137,9 @@ void Connection::close() {
     m_path.clear();
 }
 
-bool Connection::isOpen() const { return m_state->db != nullptr; }
+bool Connection::isOpen() const {
+    return m_state->db != nullptr;
+}
 
 Cursor Connection::query(const QString& sql, const Params& params) {
     sqlite3_stmt* stmt = m_state->acquire(sql);
@@ -171,12 +177,20 @@ void Connection::executeScript(const QString& sql) {
     runFixed(*m_state, sql);
 }
 
-int64_t Connection::lastInsertId() const { return sqlite3_last_insert_rowid(m_state->db); }
+int64_t Connection::lastInsertId() const {
+    return sqlite3_last_insert_rowid(m_state->db);
+}
 
-int Connection::lastErrorNumber() const { return m_state->lastErrorNumber; }
+int Connection::lastErrorNumber() const {
+    return m_state->lastErrorNumber;
+}
 
-QString Connection::lastErrorText() const { return m_state->lastErrorText; }
+QString Connection::lastErrorText() const {
+    return m_state->lastErrorText;
+}
 
-sqlite3* Connection::handle() const { return m_state->db; }
+sqlite3* Connection::handle() const {
+    return m_state->db;
+}
 
 } // namespace platform::db

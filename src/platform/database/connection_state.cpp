@@ -10,7 +10,9 @@ namespace {
 constexpr size_t kCachedCopies = 4;
 } // namespace
 
-ConnectionState::~ConnectionState() { closeHandle(); }
+ConnectionState::~ConnectionState() {
+    closeHandle();
+}
 
 sqlite3_stmt* ConnectionState::acquire(const QString& sql) {
     if (!db) {

@@ -41,9 +41,13 @@ void Cursor::moveNext() {
         step();
 }
 
-int Cursor::fieldCount() const { return sqlite3_column_count(m_stmt); }
+int Cursor::fieldCount() const {
+    return sqlite3_column_count(m_stmt);
+}
 
-QString Cursor::fieldName(int index) const { return QString::fromUtf8(sqlite3_column_name(m_stmt, index)); }
+QString Cursor::fieldName(int index) const {
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, index));
+}
 
 int Cursor::fieldIndex(QStringView name) const {
     const int n = fieldCount();
@@ -57,9 +61,12 @@ Value Cursor::field(int index) const {
     if (m_eof || index < 0 || index >= fieldCount())
         throw DbError(SQLITE_RANGE, QStringLiteral("no current row or no field %1").arg(index), m_sql);
     switch (sqlite3_column_type(m_stmt, index)) {
-    case SQLITE_NULL: return {};
-    case SQLITE_INTEGER: return Value(static_cast<int64_t>(sqlite3_column_int64(m_stmt, index)));
-    case SQLITE_FLOAT: return Value(sqlite3_column_double(m_stmt, index));
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return Value(static_cast<int64_t>(sqlite3_column_int64(m_stmt, index)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(m_stmt, index));
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, index));
         return Value(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, index)));

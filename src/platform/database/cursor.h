@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <memory>
 
 struct sqlite3_stmt;

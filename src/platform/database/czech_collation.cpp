@@ -104,12 +104,17 @@ int czechCompare(std::string_view a, std::string_view b) {
 int czechCompare(QStringView a, QStringView b) {
     const QByteArray ua = a.toUtf8();
     const QByteArray ub = b.toUtf8();
-    return czechCompare(std::string_view(ua.constData(), ua.size()), std::string_view(ub.constData(), ub.size()));
+    return czechCompare(std::string_view(ua.constData(), ua.size()),
+                        std::string_view(ub.constData(), ub.size()));
 }
 
-QString czechPrefixEnd(const QString& prefix) { return prefix + QString::fromUcs4(&kLastCodePoint, 1); }
+QString czechPrefixEnd(const QString& prefix) {
+    return prefix + QString::fromUcs4(&kLastCodePoint, 1);
+}
 
-bool hasWildcards(QStringView text) { return text.contains(u'*') || text.contains(u'?'); }
+bool hasWildcards(QStringView text) {
+    return text.contains(u'*') || text.contains(u'?');
+}
 
 bool czechLike(std::string_view text, std::string_view pattern) {
     thread_local std::vector<uint64_t> t;

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <cstdint>
 #include <string_view>
 

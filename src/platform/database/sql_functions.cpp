@@ -4,9 +4,8 @@
 #include "platform/random_source.h"
 #include "platform/services.h"
 
-#include <sqlite3.h>
-
 #include <random>
+#include <sqlite3.h>
 #include <string>
 
 namespace platform::db {

@@ -14,7 +14,9 @@ int64_t Value::toInt64() const {
     return 0;
 }
 
-int Value::toInt() const { return static_cast<int>(toInt64()); }
+int Value::toInt() const {
+    return static_cast<int>(toInt64());
+}
 
 double Value::toDouble() const {
     if (const auto* i = std::get_if<int64_t>(&m_v))
