@@ -129,6 +129,10 @@ TEST(DatabaseLayer, EngineErrorsThrowAndAreKept) {
         fixture.db().execute(QStringLiteral("INSERT INTO poznamky (idw, user) VALUES (?, ?)"), {kDog, kPetr}),
         DbError);
     EXPECT_EQ(fixture.db().lastErrorNumber(), SQLITE_CONSTRAINT);
+    // The failed statement went back to the cache in a usable state.
+    EXPECT_EQ(fixture.db().execute(QStringLiteral("INSERT INTO poznamky (idw, user) VALUES (?, ?)"),
+                                   {qint64(kCat), kPetr}),
+              1);
 }
 
 TEST(DatabaseLayer, TransactionCommitsOrRollsBackAsAWhole) {

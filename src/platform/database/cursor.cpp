@@ -9,7 +9,13 @@ namespace platform::db {
 
 Cursor::Cursor(std::shared_ptr<ConnectionState> state, sqlite3_stmt* stmt, QString sql)
     : m_state(std::move(state)), m_stmt(stmt), m_sql(std::move(sql)) {
-    step();
+    try {
+        step();
+    } catch (const DbError&) {
+        // No cursor comes into being, so its destructor cannot hand the statement back.
+        m_state->release(m_stmt);
+        throw;
+    }
 }
 
 Cursor::~Cursor() {

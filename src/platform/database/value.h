@@ -14,7 +14,8 @@ public:
     Value() = default; // Null
     Value(std::nullopt_t) {}
     Value(int v) : m_v(static_cast<int64_t>(v)) {}
-    Value(int64_t v) : m_v(v) {}
+    Value(long v) : m_v(static_cast<int64_t>(v)) {}
+    Value(long long v) : m_v(static_cast<int64_t>(v)) {}
     Value(double v) : m_v(v) {}
     Value(const QString& v) : m_v(v) {}
     Value(const char16_t* v) : m_v(QString::fromUtf16(v)) {}
