@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "core/db_init.h"
 #include "core/main_hlavni.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
@@ -32,6 +33,9 @@ void Main(const QString& rawCommandLine) {
 
     QFile::remove(Main_hlavni::CestaLogu());
     Main_hlavni::ZapisDoLogu(QStringLiteral("main"), QStringLiteral("load"), QStringLiteral("4"));
+
+    DB_Init::OtevriDatabazi();
+    Main_hlavni::ZapisDoLogu(QStringLiteral("main"), QStringLiteral("load"), QStringLiteral("3"));
 }
 
 } // namespace app

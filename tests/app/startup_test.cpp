@@ -1,10 +1,12 @@
 #include "app/startup.h"
+#include "core/database_schema.h"
 #include "core/main_hlavni.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "support/child_process.h"
+#include "support/fixture_database.h"
 #include "support/scripted_messages.h"
 
 #include <QDir>
@@ -44,6 +46,11 @@ TEST(RawCommandLine, IsTheArgumentsJoinedBySingleBlanks) {
 TEST(StartUp, SeedsTheRandomSourceFromTheClock) {
     QTemporaryDir folder;
     platform::setProgramFolder(folder.path());
+    {
+        platform::db::Connection db;
+        core::createDatabase(db, QDir(folder.path()).filePath("data.dat"));
+        testsupport::fillFixture(db);
+    }
     const QDateTime start(QDate(2026, 12, 10), QTime(17, 28, 3, 250));
     platform::SetClock clock(start);
     platform::SeededRandom random(0);
@@ -56,18 +63,26 @@ TEST(StartUp, SeedsTheRandomSourceFromTheClock) {
 
 TEST(StartUpProcess, DebugWritesOneTraceLineInTheCzechFormatAfterDeletingTheOldLog) {
     StagedProgram staged;
+    staged.addDatabase();
     writeOldLog(staged.folder());
     const auto run = staged.run({"debug"}, kScriptedEnglish);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString log = QString::fromLatin1(readAll(QDir(staged.folder()).filePath("log.txt")));
     static const QRegularExpression line(
-        QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.\\d{4} \\d{1,2}:\\d\\d:\\d\\d: main : load : 4\r\n$"));
-    EXPECT_TRUE(line.match(log).hasMatch()) << log.toStdString();
+        QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.\\d{4} \\d{1,2}:\\d\\d:\\d\\d: (.*) : (.*) : (.*)$"));
+    const QStringList lines = log.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 2) << log.toStdString();
+    EXPECT_EQ(lines.last(), QString()) << "the log ends with a line end";
+    for (const QString& l : lines.mid(0, lines.size() - 1))
+        EXPECT_TRUE(line.match(l).hasMatch()) << l.toStdString();
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral(": main : load : 4"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(": main : load : 3\r\n"))) << log.toStdString();
 }
 
 TEST(StartUpProcess, AnyOtherCommandLineWritesNoLogAndStillDeletesTheOldOne) {
     StagedProgram staged;
+    staged.addDatabase();
     for (const QStringList& arguments : {QStringList{" debug"}, QStringList{"Debug"}, QStringList{"DEBUG"},
                                          QStringList{"debug "}, QStringList{"debug", "x"}, QStringList{}}) {
         writeOldLog(staged.folder());
@@ -82,6 +97,7 @@ TEST(StartUpProcess, AnyOtherCommandLineWritesNoLogAndStillDeletesTheOldOne) {
 
 TEST(StartUpProcess, AnEmptyStartWhileAnotherRunsSaysSoAndEndsUntilThatOneIsKilled) {
     StagedProgram staged;
+    staged.addDatabase();
     QProcess first;
     first.start(testsupport::helperProgram(), {"lock"});
     ASSERT_TRUE(first.waitForReadyRead(20000));

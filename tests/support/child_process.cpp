@@ -1,5 +1,8 @@
 #include "support/child_process.h"
 
+#include "core/database_schema.h"
+#include "support/fixture_database.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -38,8 +41,26 @@ StagedProgram::StagedProgram() {
     QFile::setPermissions(program(), QFileInfo(source).permissions());
 }
 
+QString StagedProgram::filePath(const QString& name) const {
+    return m_dir.filePath(name);
+}
+
 QString StagedProgram::program() const {
-    return m_dir.filePath(QStringLiteral("tarvenix"));
+    return filePath(QStringLiteral("tarvenix"));
+}
+
+void StagedProgram::addDatabase() const {
+    platform::db::Connection db;
+    core::createDatabase(db, filePath(QStringLiteral("data.dat")));
+    fillFixture(db);
+}
+
+QStringList messageBoxes(const ChildResult& result) {
+    QStringList boxes;
+    for (const QString& line : result.err.split(u'\n'))
+        if (line.startsWith(QStringLiteral("MSGBOX|")))
+            boxes << line;
+    return boxes;
 }
 
 ChildResult StagedProgram::run(const QStringList& arguments, const QStringList& environment) const {

@@ -21,12 +21,18 @@ struct ChildResult {
 ChildResult runChild(const QString& program, const QStringList& arguments,
                      const QStringList& environment = {}, int timeoutMs = 20000);
 
+// The "MSGBOX|..." lines that a run with scripted message boxes wrote, in the order of the boxes.
+QStringList messageBoxes(const ChildResult& result);
+
 // The program copied into a temporary program folder.
 class StagedProgram {
 public:
     StagedProgram();
     QString folder() const { return m_dir.path(); }
+    QString filePath(const QString& name) const;
     QString program() const;
+    // Puts a healthy data.dat (the schema and the fixture's rows) into the folder.
+    void addDatabase() const;
     ChildResult run(const QStringList& arguments, const QStringList& environment = {}) const;
 
 private:

@@ -1,0 +1,26 @@
+// The tables of data.dat: one routine that creates them all, used by the delivered-content builder, the
+// tests and anything else that needs a new database.
+#pragma once
+
+#include <QString>
+
+namespace platform::db {
+class Connection;
+}
+
+namespace core {
+
+// The version stored in the file (PRAGMA user_version); a later release migrates from it.
+inline constexpr int kSchemaVersion = 1;
+
+// The connect string of the program's database.
+inline const QString kConnectString = QStringLiteral("MS Access;PWD=kqwb4tnz");
+
+// Creates every table and index on an empty database, in one transaction, and stores the version.
+void createSchema(platform::db::Connection& connection);
+
+// Creates a new encrypted database file with the schema and leaves it open on the connection.
+// Fails when the file exists.
+void createDatabase(platform::db::Connection& connection, const QString& path);
+
+} // namespace core

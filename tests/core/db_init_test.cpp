@@ -1,0 +1,129 @@
+// Opening the database at start-up: the real program on a staged folder with scripted message boxes, and
+// the read check in the test process.
+#include "core/database_schema.h"
+#include "core/db_init.h"
+#include "platform/database/connection.h"
+#include "platform/program_end.h"
+#include "platform/program_folder.h"
+#include "platform/scripted_message_boxes.h"
+#include "platform/services.h"
+#include "support/fixture_database.h"
+#include "support/scripted_messages.h"
+#include "support/child_process.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+using testsupport::StagedProgram;
+
+QString box(const QString& text) {
+    return platform::describeMessage({text, platform::MsgIcon::Error, platform::MsgButtons::Ok, QString()});
+}
+
+void makeDatabase(const QString& path, bool withWord, bool withWordTable = true) {
+    platform::db::Connection db;
+    core::createDatabase(db, path);
+    if (!withWordTable)
+        db.executeScript(QStringLiteral("DROP TABLE slovnik"));
+    if (withWord)
+        testsupport::fillFixture(db);
+}
+
+TEST(OtevriDatabazi, TheMessagesWordForWord) {
+    EXPECT_EQ(DB_Init::ZpravaChybyPripojeni(14),
+              QStringLiteral(
+                  "Nastala závažná chyba při připojování k databázi.\r\n\r\nSoubor nebyl nalezen nebo nemá "
+                  "program dostatečné opravnění. Potíže pravděpodobně odstraníte opětovnou instlací, nebo "
+                  "spuštěním programu jako správce. \r\nV případě, že problémy přetrvávají kontaktujte "
+                  "prosím výrobce. (RTE: 14)"));
+    EXPECT_EQ(DB_Init::ZpravaChybyCteni(),
+              QStringLiteral(
+                  "Nastala závažná chyba při čtení z databáze. Potíže pravděpodobně odstraníte opětovnou "
+                  "instlací, nebo spuštěním programu jako správce. \r\nV případě, že problémy přetrvávají "
+                  "kontaktujte prosím výrobce. "));
+}
+
+TEST(OtevriDatabazi, AMissingFileGivesTheConnectionMessageAndStaysMissing) {
+    StagedProgram program;
+    const testsupport::ChildResult run = program.run({}, {"TARVENIX_MSGBOX_ANSWERS=ok"});
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(testsupport::messageBoxes(run), QStringList{box(DB_Init::ZpravaChybyPripojeni(14))});
+    EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("data.dat"))));
+}
+
+TEST(OtevriDatabazi, AnotherKeyGivesTheConnectionMessage) {
+    StagedProgram program;
+    {
+        platform::db::Connection db;
+        db.create(program.filePath(QStringLiteral("data.dat")), QStringLiteral("MS Access;PWD=another1"));
+        db.executeScript(
+            QStringLiteral("CREATE TABLE slovnik (idw INTEGER); INSERT INTO slovnik VALUES (1);"));
+    }
+    const testsupport::ChildResult run = program.run({}, {"TARVENIX_MSGBOX_ANSWERS=ok"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(testsupport::messageBoxes(run), QStringList{box(DB_Init::ZpravaChybyPripojeni(26))});
+}
+
+TEST(OtevriDatabazi, AnEmptyOrMissingWordTableGivesTheReadMessage) {
+    for (const bool withTable : {true, false}) {
+        StagedProgram program;
+        makeDatabase(program.filePath(QStringLiteral("data.dat")), false, withTable);
+        const testsupport::ChildResult run = program.run({}, {"TARVENIX_MSGBOX_ANSWERS=ok"});
+        EXPECT_EQ(run.exitCode, 1) << withTable;
+        EXPECT_EQ(testsupport::messageBoxes(run), QStringList{box(DB_Init::ZpravaChybyCteni())}) << withTable;
+    }
+}
+
+TEST(OtevriDatabazi, AHealthyDatabaseShowsNoMessage) {
+    StagedProgram program;
+    makeDatabase(program.filePath(QStringLiteral("data.dat")), true);
+    const testsupport::ChildResult run = program.run({}, {"TARVENIX_MSGBOX_ANSWERS=ok"});
+    EXPECT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(testsupport::messageBoxes(run).isEmpty());
+}
+
+// Ends a test's "program" by throwing, so the test sees where the program would have ended.
+struct ProgramEnded {
+    int exitCode;
+};
+class ThrowingEnd final : public platform::ProgramEnd {
+public:
+    [[noreturn]] void end(int exitCode) override { throw ProgramEnded{exitCode}; }
+};
+
+TEST(OtevriDatabazi, ShowsTheStatusOpensTheConnectionAndMakesTheStorageObjects) {
+    testsupport::FixtureDatabase fixture;
+    testsupport::ScriptedMessages messages;
+    ThrowingEnd end;
+    platform::ScopedServices services({nullptr, nullptr, &messages, &end});
+    platform::setProgramFolder(fixture.folder());
+    QStringList shown;
+    DB_Init::NastavStavovyRadek([&](const QString& text) { shown << text; });
+
+    DB_Init::OtevriDatabazi();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Kontrola cteni z db")});
+    EXPECT_TRUE(DB_Init::Databaze().isOpen());
+    EXPECT_EQ(DB_Init::Databaze().path(), DB_Init::CestaDatabaze());
+    EXPECT_NO_THROW(DB_Init::Slovicko());
+    EXPECT_NO_THROW(DB_Init::Hry());
+
+    // The word table emptied behind the program's back: the next check ends the program with its message.
+    DB_Init::Databaze().execute(QStringLiteral("DELETE FROM slovnik"));
+    messages.answer(platform::MsgAnswer::Ok);
+    try {
+        DB_Init::KontrolaCteni();
+        FAIL() << "the program went on";
+    } catch (const ProgramEnded& e) {
+        EXPECT_EQ(e.exitCode, 1);
+    }
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, DB_Init::ZpravaChybyCteni());
+    EXPECT_EQ(messages.shown()[0].icon, platform::MsgIcon::Error);
+    platform::runClosers();
+    EXPECT_FALSE(DB_Init::Databaze().isOpen());
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// Two processes on one data.dat, and a process killed inside a write transaction.
+#include "core/database_check.h"
+#include "core/database_schema.h"
+#include "platform/database/connection.h"
+#include "support/fixture_database.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWriterA = 501;
+constexpr int kWriterB = 502;
+
+struct Writer {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    Writer(const QString& path, const char* mode, int user, int amount = 0) {
+        QStringList args{path, QString::fromLatin1(mode), QString::number(user)};
+        if (amount)
+            args << QString::number(amount);
+        process->start(QStringLiteral(TARVENIX_DB_WRITER), args);
+        EXPECT_TRUE(process->waitForStarted());
+    }
+    void waitInside() {
+        while (!process->canReadLine())
+            ASSERT_TRUE(process->waitForReadyRead(30000)) << process->readAllStandardError().toStdString();
+        EXPECT_EQ(process->readLine().trimmed(), QByteArray("inside"));
+    }
+    void expectSuccess() {
+        ASSERT_TRUE(process->waitForFinished(60000));
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+};
+
+int answersOf(platform::db::Connection& db, int user) {
+    return db.scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika WHERE user = ?"), {user})
+        .toInt();
+}
+
+TEST(DatabaseProcesses, TwoWritersAtOnceBothSucceedAndLoseNothing) {
+    testsupport::FixtureDatabase fixture;
+    Writer holder(fixture.path(), "hold", kWriterA, 1000);
+    holder.waitInside();
+    // Both start while the first holds its write transaction for a second.
+    Writer second(fixture.path(), "rows", kWriterB, 200);
+    Writer third(fixture.path(), "rows", kWriterB + 1, 200);
+    holder.expectSuccess();
+    second.expectSuccess();
+    third.expectSuccess();
+    EXPECT_EQ(answersOf(fixture.db(), kWriterA), 1);
+    EXPECT_EQ(answersOf(fixture.db(), kWriterB), 200);
+    EXPECT_EQ(answersOf(fixture.db(), kWriterB + 1), 200);
+}
+
+TEST(DatabaseProcesses, KilledInsideAWriteTransactionLeavesNoneOfIt) {
+    testsupport::FixtureDatabase fixture;
+    const int shipped =
+        fixture.db().scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika")).toInt();
+    fixture.db().close();
+    {
+        Writer committed(fixture.path(), "rows", kWriterA, 10);
+        committed.expectSuccess();
+    }
+    Writer killed(fixture.path(), "endless", kWriterB);
+    killed.waitInside();
+    killed.process->kill(); // SIGKILL: no closer, no rollback of its own
+    ASSERT_TRUE(killed.process->waitForFinished());
+    EXPECT_TRUE(QFile::exists(fixture.path() + QStringLiteral("-journal")))
+        << "the transaction never reached the file";
+
+    platform::db::Connection db;
+    db.open(fixture.path(), core::kConnectString);
+    const core::DatabaseCheck check = core::checkDatabase(db);
+    EXPECT_TRUE(check.ok) << check.report.toStdString();
+    EXPECT_EQ(answersOf(db, kWriterB), 0);
+    EXPECT_EQ(answersOf(db, kWriterA), 10);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika")).toInt(), shipped + 10);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+// A second process for the tests of concurrent and interrupted writes. It appends answer rows tagged with
+// its own user id to a database made by the tests:
+//   db_writer <data.dat> rows <user> <n>    n rows, each in a transaction of its own
+//   db_writer <data.dat> hold <user> <ms>   one row inside a write transaction held open for ms milliseconds
+//   db_writer <data.dat> endless <user>     rows in one transaction that never ends; prints "inside" once
+//                                           the transaction holds 1000 rows, and waits to be killed; its page
+//                                           cache is kept small, so the open transaction reaches the file
+#include "core/database_schema.h"
+#include "platform/database/connection.h"
+#include "platform/database/transaction.h"
+
+#include <QString>
+#include <QThread>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void addAnswer(platform::db::Connection& db, int user, int n) {
+    db.insertRow(
+        QStringLiteral("slovnik_statistika"), {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
+        {n, 0, user, QStringLiteral("answer %1").arg(n), 0, platform::db::Value::boolean(n % 2 == 0)});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4)
+        return 2;
+    const int user = std::atoi(argv[3]);
+    const int amount = argc > 4 ? std::atoi(argv[4]) : 0;
+    try {
+        platform::db::Connection db;
+        db.open(QString::fromLocal8Bit(argv[1]), core::kConnectString);
+        if (std::strcmp(argv[2], "rows") == 0) {
+            for (int n = 0; n < amount; ++n) {
+                platform::db::Transaction t(db);
+                addAnswer(db, user, n);
+                t.commit();
+            }
+        } else if (std::strcmp(argv[2], "hold") == 0) {
+            platform::db::Transaction t(db);
+            addAnswer(db, user, 0);
+            std::printf("inside\n");
+            std::fflush(stdout);
+            QThread::msleep(amount);
+            t.commit();
+        } else if (std::strcmp(argv[2], "endless") == 0) {
+            db.executeScript(QStringLiteral("PRAGMA cache_size = 16"));
+            platform::db::Transaction t(db);
+            for (int n = 0;; ++n) {
+                addAnswer(db, user, n);
+                if (n == 1000) {
+                    std::printf("inside\n");
+                    std::fflush(stdout);
+                }
+                if (n > 1000)
+                    QThread::msleep(1);
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "db_writer: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,125 @@
+#include "support/fixture_database.h"
+
+#include "core/database_schema.h"
+#include "platform/database/transaction.h"
+
+#include <QDir>
+
+namespace testsupport {
+using namespace fixture;
+using platform::db::Value;
+
+namespace {
+
+const QString kNone = QStringLiteral("<none>");
+
+void word(platform::db::Connection& db, int idw, int user, const QString& slovo, const QString& popis,
+          Value urevenNorm = 1) {
+    db.insertRow(QStringLiteral("slovnik"),
+                 {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "obsahujeobrazek",
+                  "obsahujezvuk", "uroven", "ureven_norm", "druh", "nepravidelne", "forma", "anglictina"},
+                 {idw, user ? idw : 0, user, slovo, popis, kNone, kNone, Value::boolean(false),
+                  Value::boolean(false), 1, urevenNorm, 1, Value::boolean(idw == kGo), 0, 0});
+}
+
+void membership(platform::db::Connection& db, int idc, int idw, int user, bool odebrat) {
+    db.insertRow(QStringLiteral("slovnik_spojeni"), {"idc", "idw", "user", "odebrat"},
+                 {idc, idw, user, Value::boolean(odebrat)});
+}
+
+void lesson(platform::db::Connection& db, int link, int user, const QString& titulek,
+            bool odstraneno = false) {
+    db.insertRow(QStringLiteral("clanky"),
+                 {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
+                 {link, link, user, titulek, QStringLiteral("Úvod: ") + titulek, QString(),
+                  Value::boolean(odstraneno)});
+}
+
+void setting(platform::db::Connection& db, int user, int promena, const QString& hodnota) {
+    db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"},
+                 {user, QString::number(promena), hodnota});
+}
+
+} // namespace
+
+void fillFixture(platform::db::Connection& db) {
+    platform::db::Transaction transaction(db);
+    setting(db, kPetr, 21, QStringLiteral("Petr"));
+    setting(db, kPetr, 20, QString());
+    setting(db, kJana, 21, QStringLiteral("Jana"));
+    setting(db, kJana, 20, QStringLiteral("heslo"));
+    setting(db, 0, 11, QStringLiteral("0"));
+
+    word(db, kDog, 0, QStringLiteral("dog"), QStringLiteral("pes"));
+    word(db, kCat, 0, QStringLiteral("cat"), QStringLiteral("kočka"));
+    word(db, kHorse, 0, QStringLiteral("horse"), QStringLiteral("kůň"));
+    word(db, kTea, 0, QStringLiteral("tea"), QStringLiteral("čaj"));
+    word(db, kSugar, 0, QStringLiteral("sugar"), QStringLiteral("cukr"));
+    word(db, kHouse, 0, QStringLiteral("house"), QStringLiteral("dům"));
+    word(db, kGo, 0, QStringLiteral("go"), QStringLiteral("jít"));
+    // Own rows: saved words have no level weight until the next level pass.
+    word(db, kCat, kPetr, QStringLiteral("cat"), QStringLiteral("kočka, kocour"), Value());
+    word(db, kPetrsDog, kPetr, QStringLiteral("Dog"), QStringLiteral("pes"), Value());
+    word(db, kHorse, kJana, QStringLiteral("horse"), QStringLiteral("KŮŇ"), Value());
+
+    db.insertRow(QStringLiteral("vety"), {"idw", "user", "veta", "preklad"},
+                 {kDog, 0, QStringLiteral("The dog barks."), QStringLiteral("Pes štěká.")});
+    db.insertRow(QStringLiteral("vety"), {"idw", "user", "veta", "preklad"},
+                 {kDog, kPetr, QStringLiteral("My dog's bed."), QStringLiteral("Pelíšek mého psa.")});
+    for (const auto& [tvar, typ] : {std::pair{QStringLiteral("went"), 1}, {QStringLiteral("gone"), 2}})
+        db.insertRow(QStringLiteral("ntvary"), {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis"},
+                     {kGo, tvar, typ, QString(), kNone, Value()});
+    db.insertRow(QStringLiteral("poznamky"), {"idw", "user", "note", "ico"}, {kDog, kPetr, QString(), 0});
+
+    // Petr answered "dog" twice; every other word has no statistics at all (Null in the joins).
+    db.insertRow(QStringLiteral("slovnik_statistika"), {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
+                 {kDog, 0, kPetr, QStringLiteral("pes"), 2026 * 372 + 12 * 31 + 1, Value::boolean(true)});
+    db.insertRow(QStringLiteral("slovnik_statistika"), {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
+                 {kDog, 0, kPetr, QStringLiteral("pec"), 2026 * 372 + 12 * 31 + 2, Value::boolean(false)});
+    db.insertRow(QStringLiteral("slovnik_ltm"),
+                 {"idw", "user", "pamettyp", "ltm", "minp", "prvnip", "pocet", "spravne", "prumerposlednich"},
+                 {kDog, kPetr, 0, 7, 2026 * 372 + 12 * 31 + 2, 2026 * 372 + 12 * 31 + 1, 2, 1, 50.0});
+
+    lesson(db, kAnimals, 0, QStringLiteral("Zvířata"));
+    lesson(db, kFood, 0, QStringLiteral("Jídlo"));
+    lesson(db, kAnimals, kPetr, QStringLiteral("Moje zvířata"));
+    lesson(db, kPetrsLesson, kPetr, QStringLiteral("Moje lekce"));
+    lesson(db, kFood, kJana, QStringLiteral("Jídlo"), true);
+    for (int idw : {kDog, kCat, kHorse})
+        membership(db, kAnimals, idw, 0, false);
+    membership(db, kFood, kTea, 0, false);
+    membership(db, kFood, kSugar, 0, false);
+    membership(db, kAnimals, kHorse, kPetr, true); // Petr took the horse out of the animals
+    membership(db, kAnimals, kHouse, kPetr, false);
+    membership(db, kPetrsLesson, kPetrsDog, kPetr, false);
+
+    db.insertRow(QStringLiteral("stitky"), {"user", "ids", "name"},
+                 {kPetr, kAnimals, QStringLiteral("Oblíbené")});
+    db.insertRow(QStringLiteral("stitky"), {"user", "ids", "name"},
+                 {kPetr, kPetrsLesson, QStringLiteral("Oblíbené")});
+
+    db.insertRow(QStringLiteral("zkouseni"),
+                 {"idz_puvodni", "user", "nazev", "popis", "ocekavanaanglicky", "stm"},
+                 {0, 0, QStringLiteral("Standardní"), Value(), Value::boolean(true), 20});
+    db.insertRow(QStringLiteral("zkouseni"),
+                 {"idz_puvodni", "user", "nazev", "popis", "ocekavanaanglicky", "stm"},
+                 {kPresetTest, kPetr, QStringLiteral("Standardní"), QStringLiteral("Moje"),
+                  Value::boolean(false), 10});
+
+    db.insertRow(QStringLiteral("rekordyKrabice"), {"slovo", "score", "user"},
+                 {QStringLiteral("HORSE"), 3, QStringLiteral("Tarvenix")});
+    db.insertRow(QStringLiteral("rekordyPromeny"), {"slovoa", "slovob", "rekord", "jmeno"},
+                 {QStringLiteral("DOG"), QStringLiteral("CAT"), 5, QStringLiteral("Tarvenix")});
+    transaction.commit();
+}
+
+FixtureDatabase::FixtureDatabase() {
+    core::createDatabase(m_db, path());
+    fillFixture(m_db);
+}
+
+QString FixtureDatabase::path() const {
+    return QDir(m_dir.path()).filePath(QStringLiteral("data.dat"));
+}
+
+} // namespace testsupport

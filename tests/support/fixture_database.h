@@ -1,0 +1,39 @@
+// A small database made by the schema routine in a temporary folder: two users, shipped rows and users'
+// own copies, a removed lesson membership, words without statistics, "Dog"/"dog" and "KŮŇ"/"kůň".
+// Word and lesson tests extend it with rows of their own.
+#pragma once
+
+#include "platform/database/connection.h"
+
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+namespace fixture {
+inline constexpr int kPetr = 1; // user with own copies, removals and answers
+inline constexpr int kJana = 2; // user with one own copy and a deleted lesson
+// Shipped words (user 0).
+inline constexpr int kDog = 1, kCat = 2, kHorse = 3, kTea = 4, kSugar = 5, kHouse = 6, kGo = 7;
+// Petr's own word "Dog" beside the shipped "dog".
+inline constexpr int kPetrsDog = 1000000;
+// Lessons: two shipped, one of Petr's own.
+inline constexpr int kAnimals = 100, kFood = 101, kPetrsLesson = 2050000000;
+inline constexpr int kPresetTest = 1;
+} // namespace fixture
+
+class FixtureDatabase {
+public:
+    FixtureDatabase();
+    QString folder() const { return m_dir.path(); }
+    QString path() const;
+    platform::db::Connection& db() { return m_db; }
+
+private:
+    QTemporaryDir m_dir;
+    platform::db::Connection m_db;
+};
+
+// Fills a database that has the schema and no rows with the fixture's rows.
+void fillFixture(platform::db::Connection& db);
+
+} // namespace testsupport
