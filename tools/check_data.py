@@ -52,6 +52,19 @@ def read_tsv(name, columns):
     return rows
 
 
+def look_up(where, table, id_text, text, what="word id", source="words_core.tsv", field="word"):
+    """The row that a line refers to by id, checking the text the line repeats for review; (id, row),
+    or (None, None) when the id is unknown."""
+    key = int(id_text) if id_text.isdigit() else None
+    row = table.get(key)
+    if row is None:
+        fault(where, f"{what} {id_text} is not in {source}")
+        return None, None
+    if row[field] != text:
+        fault(where, f"{what} {key} is {row[field]!r}, not {text!r}")
+    return key, row
+
+
 def check_meanings(where, text):
     if not text:
         fault(where, "no Czech meaning")
@@ -96,12 +109,8 @@ def check_forms(name, words, allowed_types, required_types):
     types_of = defaultdict(set)
     for number, r in rows:
         where = f"{name}:{number}"
-        word = words.get(int(r["word_id"])) if r["word_id"].isdigit() else None
-        if word is None:
-            fault(where, f"word id {r['word_id']} is not in words_core.tsv")
+        if look_up(where, words, r["word_id"], r["word"])[1] is None:
             continue
-        if word["word"] != r["word"]:
-            fault(where, f"word id {r['word_id']} is {word['word']!r}, not {r['word']!r}")
         if not r["typ"].isdigit() or int(r["typ"]) not in allowed_types:
             fault(where, f"form type {r['typ']!r} is not one of {sorted(allowed_types)}")
             continue
@@ -132,15 +141,12 @@ def check_lessons(words):
     for number, r in members:
         where = f"lesson_words.tsv:{number}"
         lesson_id = int(r["lesson_id"]) if r["lesson_id"].isdigit() else None
-        word_id = int(r["word_id"]) if r["word_id"].isdigit() else None
         if lesson_id not in titles:
             fault(where, f"lesson {r['lesson_id']} is not in lessons.tsv")
             continue
-        if word_id not in words:
-            fault(where, f"word id {r['word_id']} is not in words_core.tsv")
+        word_id, word = look_up(where, words, r["word_id"], r["word"])
+        if word is None:
             continue
-        if words[word_id]["word"] != r["word"]:
-            fault(where, f"word id {word_id} is {words[word_id]['word']!r}, not {r['word']!r}")
         if word_id in content[lesson_id]:
             fault(where, f"word {r['word']!r} twice in lesson {lesson_id}")
         content[lesson_id].append(word_id)
@@ -192,13 +198,10 @@ def check_sentences(words, irregular):
     translated = 0
     for number, r in rows:
         where = f"sentences.tsv:{number}"
-        word_id = int(r["word_id"]) if r["word_id"].isdigit() else None
-        if word_id not in words:
-            fault(where, f"word id {r['word_id']} is not in words_core.tsv")
+        word_id, row = look_up(where, words, r["word_id"], r["word"])
+        if row is None:
             continue
-        word = words[word_id]["word"]
-        if word != r["word"]:
-            fault(where, f"word id {word_id} is {word!r}, not {r['word']!r}")
+        word = row["word"]
         per_word[word_id] += 1
         if r["translation"]:
             translated += 1
@@ -353,13 +356,9 @@ def check_game_groups(words, lesson_words, blocked):
                 name.encode("cp1250")
             except UnicodeEncodeError:
                 fault(where, f"group name {name!r} cannot be written in Windows-1250")
-        word_id = int(r["word_id"]) if r["word_id"].isdigit() else None
-        word = words.get(word_id)
+        word_id, word = look_up(where, words, r["word_id"], r["word"])
         if word is None:
-            fault(where, f"word id {r['word_id']} is not in words_core.tsv")
             continue
-        if word["word"] != r["word"]:
-            fault(where, f"word id {word_id} is {word['word']!r}, not {r['word']!r}")
         if word_id not in lesson_words:
             fault(where, f"{r['word']!r} is in no lesson")
         if FORBIDDEN_IN_GAMES & set(word["word"]) or word["forma"] == "5" or word["word"].lower() in blocked:
@@ -425,12 +424,9 @@ def check_pictures(words, lessons):
     last_id = 0
     for number, r in rows:
         where = f"pictures.tsv:{number}"
-        word_id = int(r["word_id"]) if r["word_id"].isdigit() else None
-        if word_id not in words:
-            fault(where, f"word id {r['word_id']} is not in words_core.tsv")
+        word_id, word = look_up(where, words, r["word_id"], r["word"])
+        if word is None:
             continue
-        if words[word_id]["word"] != r["word"]:
-            fault(where, f"word id {word_id} is {words[word_id]['word']!r}, not {r['word']!r}")
         if word_id <= last_id:
             fault(where, "rows must be sorted by word id, each word once")
         last_id = word_id
@@ -451,13 +447,10 @@ def check_pictures(words, lessons):
     picture_lessons = read_tsv("picture_lessons.tsv", ["lesson_id", "title"])
     for number, r in picture_lessons:
         where = f"picture_lessons.tsv:{number}"
-        lesson_id = int(r["lesson_id"]) if r["lesson_id"].isdigit() else None
-        if lesson_id not in lessons:
-            fault(where, f"lesson {r['lesson_id']} is not in lessons.tsv")
+        _, lesson = look_up(where, lessons, r["lesson_id"], r["title"], "lesson", "lessons.tsv", "title")
+        if lesson is None:
             continue
-        if lessons[lesson_id]["title"] != r["title"]:
-            fault(where, f"lesson {lesson_id} is {lessons[lesson_id]['title']!r}, not {r['title']!r}")
-        with_picture = sum(w in pictured for w in lessons[lesson_id]["words"])
+        with_picture = sum(w in pictured for w in lesson["words"])
         if with_picture < 12:
             fault(where, f"lesson {r['title']!r} has {with_picture} words with a picture, fewer than 12")
     if names is None:
