@@ -320,7 +320,7 @@ def check_test_types():
     return len(types), everyday_name
 
 
-def check_blocklist(words):
+def check_blocklist(words, in_lessons):
     rows = read_tsv("blocklist.tsv", ["word", "reason"])
     blocked = []
     for number, r in rows:
@@ -335,6 +335,9 @@ def check_blocklist(words):
     for word in words.values():
         if word["word"].lower() in blocked and word["forma"] != "5":
             fault("blocklist.tsv", f"{word['word']!r} is blocked but not marked vulgar (forma 5) in words_core.tsv")
+    for word_id in in_lessons:
+        if words[word_id]["word"].lower() in blocked:
+            fault("blocklist.tsv", f"{words[word_id]['word']!r} is blocked but stands in a lesson")
     return set(blocked)
 
 
@@ -471,8 +474,8 @@ def main():
     lessons = len(lesson_info)
     sentences, translated = check_sentences(words, irregular)
     test_types, everyday = check_test_types()
-    blocked = check_blocklist(words)
     in_lessons = {w for lesson in lesson_info.values() for w in lesson["words"]}
+    blocked = check_blocklist(words, in_lessons)
     game_groups = check_game_groups(words, in_lessons, blocked)
     records = check_game_records(blocked)
     pictured, picture_lessons = check_pictures(words, lesson_info)
