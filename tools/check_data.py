@@ -52,6 +52,19 @@ def read_tsv(name, columns):
     return rows
 
 
+def look_up(where, table, id_text, text, what="word id", source="words_core.tsv", field="word"):
+    """The row that a line refers to by id, checking the text the line repeats for review; (id, row),
+    or (None, None) when the id is unknown."""
+    key = int(id_text) if id_text.isdigit() else None
+    row = table.get(key)
+    if row is None:
+        fault(where, f"{what} {id_text} is not in {source}")
+        return None, None
+    if row[field] != text:
+        fault(where, f"{what} {key} is {row[field]!r}, not {text!r}")
+    return key, row
+
+
 def check_meanings(where, text):
     if not text:
         fault(where, "no Czech meaning")
@@ -96,12 +109,8 @@ def check_forms(name, words, allowed_types, required_types):
     types_of = defaultdict(set)
     for number, r in rows:
         where = f"{name}:{number}"
-        word = words.get(int(r["word_id"])) if r["word_id"].isdigit() else None
-        if word is None:
-            fault(where, f"word id {r['word_id']} is not in words_core.tsv")
+        if look_up(where, words, r["word_id"], r["word"])[1] is None:
             continue
-        if word["word"] != r["word"]:
-            fault(where, f"word id {r['word_id']} is {word['word']!r}, not {r['word']!r}")
         if not r["typ"].isdigit() or int(r["typ"]) not in allowed_types:
             fault(where, f"form type {r['typ']!r} is not one of {sorted(allowed_types)}")
             continue
@@ -132,15 +141,12 @@ def check_lessons(words):
     for number, r in members:
         where = f"lesson_words.tsv:{number}"
         lesson_id = int(r["lesson_id"]) if r["lesson_id"].isdigit() else None
-        word_id = int(r["word_id"]) if r["word_id"].isdigit() else None
         if lesson_id not in titles:
             fault(where, f"lesson {r['lesson_id']} is not in lessons.tsv")
             continue
-        if word_id not in words:
-            fault(where, f"word id {r['word_id']} is not in words_core.tsv")
+        word_id, word = look_up(where, words, r["word_id"], r["word"])
+        if word is None:
             continue
-        if words[word_id]["word"] != r["word"]:
-            fault(where, f"word id {word_id} is {words[word_id]['word']!r}, not {r['word']!r}")
         if word_id in content[lesson_id]:
             fault(where, f"word {r['word']!r} twice in lesson {lesson_id}")
         content[lesson_id].append(word_id)
@@ -151,7 +157,8 @@ def check_lessons(words):
             fault("lesson_words.tsv", f"lesson {lesson_id} {title!r} has {count} words, not 16 to 40")
         if all(not FORBIDDEN_IN_GAMES & set(words[w]["word"]) for w in content[lesson_id]):
             letter_lessons += 1
-    return len(titles), letter_lessons, len(members)
+    info = {lesson_id: {"title": title, "words": content[lesson_id]} for lesson_id, title in titles.items()}
+    return info, letter_lessons, len(members)
 
 
 PRESENT_FORMS = {"be": {"am", "is", "are", "'m", "'s", "'re", "being"}, "have": {"has", "'ve", "'d"},
@@ -191,13 +198,10 @@ def check_sentences(words, irregular):
     translated = 0
     for number, r in rows:
         where = f"sentences.tsv:{number}"
-        word_id = int(r["word_id"]) if r["word_id"].isdigit() else None
-        if word_id not in words:
-            fault(where, f"word id {r['word_id']} is not in words_core.tsv")
+        word_id, row = look_up(where, words, r["word_id"], r["word"])
+        if row is None:
             continue
-        word = words[word_id]["word"]
-        if word != r["word"]:
-            fault(where, f"word id {word_id} is {word!r}, not {r['word']!r}")
+        word = row["word"]
         per_word[word_id] += 1
         if r["translation"]:
             translated += 1
@@ -222,6 +226,241 @@ def check_sentences(words, irregular):
     return len(rows), translated
 
 
+TEST_TYPE_SETTINGS = [
+    # (column, lowest, highest); a Boolean column holds -1 (true) or 0 (false)
+    ("ocekavanaanglicky", None, None), ("ZpusobZkouseni", 0, 2), ("sebehodnoceni", None, None),
+    ("Preklepy", None, None), ("HadatZnovu", None, None), ("vysvetleninazacatku", None, None),
+    ("obrazeknazacatku", None, None), ("obrazeknakonci", None, None), ("zvuknazacatku", None, None),
+    ("zvuknakonci", None, None), ("zobrazprvni", None, None), ("timeword", 0, 180), ("timeletter", 0, 180),
+    ("NepravZakladni", None, None), ("NepravMin", None, None), ("NepravPricesti", None, None),
+    ("NepravMnozne", None, None), ("nahoda", 0, 100), ("stm", 0, 100), ("mtm", 0, 100), ("ltm", 0, 100),
+    ("opakovani", 0, 10), ("StartZvyhodneni", 0, 3), ("FiltrObrazek", None, None), ("FiltrZvuk", None, None),
+    ("FiltrVysvetleni", None, None), ("FiltrNepravidelne", None, None), ("filtrcesky", None, None),
+    ("filtrjenjednou", None, None), ("NapovedaZdarma", None, None), ("NapovedaAutomaticky", None, None),
+]
+# The settings dialog recognises a thoroughness level by these three increments together.
+THOROUGHNESS = {(40, 60, 96), (20, 30, 48), (10, 15, 24)}
+EVERYDAY_INDEX = 3  # the test type a new user starts with: index 3 of the list sorted by name
+CZECH_LETTERS = "a b c č d e f g h ch i j k l m n o p q r ř s š t u v w x y z ž".split()
+CZECH_SECONDARY = str.maketrans("áďéěíňóťúůý", "adeeintouuy")
+
+
+def czech_key(text):
+    """Sort key of the Czech collation: č ř š ž and ch are letters of their own, other accents count
+    only when the plain letters are equal, and letter case counts last."""
+    def primary(word):
+        weights, i = [], 0
+        while i < len(word):
+            pair = word[i:i + 2]
+            if pair == "ch":
+                weights.append(CZECH_LETTERS.index("ch"))
+                i += 2
+                continue
+            c = word[i]
+            weights.append(CZECH_LETTERS.index(c) if c in CZECH_LETTERS else 100 + ord(c))
+            i += 1
+        return weights
+    lower = text.lower()
+    return primary(lower.translate(CZECH_SECONDARY)), primary(lower), text.swapcase()
+
+
+def check_test_types():
+    columns = ["nazev", "popis"] + [name for name, _, _ in TEST_TYPE_SETTINGS]
+    rows = read_tsv("test_types.tsv", columns)
+    types = []
+    for number, r in rows:
+        where = f"test_types.tsv:{number}"
+        if not r["nazev"] or not r["popis"]:
+            fault(where, "a test type needs a name and a description")
+        values = {}
+        for name, low, high in TEST_TYPE_SETTINGS:
+            if not re.fullmatch(r"-?\d+", r[name]):
+                fault(where, f"{name} {r[name]!r} is not a whole number")
+                continue
+            value = int(r[name])
+            if low is None and value not in (-1, 0):
+                fault(where, f"{name} is {value}, not -1 or 0")
+            elif low is not None and not low <= value <= high:
+                fault(where, f"{name} {value} is outside {low} to {high}")
+            values[name] = value
+        if len(values) < len(TEST_TYPE_SETTINGS):
+            continue
+        if (values["stm"], values["mtm"], values["ltm"]) not in THOROUGHNESS:
+            fault(where, "stm, mtm and ltm are not one of the three thoroughness levels")
+        if values["sebehodnoceni"] and values["HadatZnovu"]:
+            fault(where, "self-assessment and guessing again exclude each other in the settings dialog")
+        types.append((r["nazev"], values))
+    names = [name for name, _ in types]
+    if len(set(names)) != len(names):
+        fault("test_types.tsv", "two test types share a name")
+    if not 6 <= len(types) <= 31:
+        fault("test_types.tsv", f"{len(types)} test types, not 6 to 31")
+        return len(types), ""
+    coverage = {
+        "typed answers in English": lambda v: v["ZpusobZkouseni"] == 0 and v["ocekavanaanglicky"],
+        "typed answers in Czech": lambda v: v["ZpusobZkouseni"] == 0 and not v["ocekavanaanglicky"],
+        "recall with self-assessment": lambda v: v["ZpusobZkouseni"] == 1,
+        "the picture choice": lambda v: v["ZpusobZkouseni"] == 2 and v["FiltrObrazek"],
+        "listening and spelling": lambda v: v["FiltrZvuk"] and v["zvuknazacatku"] and not v["zobrazprvni"],
+        "irregular forms": lambda v: v["FiltrNepravidelne"] and (
+            v["NepravMin"] or v["NepravPricesti"] or v["NepravMnozne"]),
+        "a time limit": lambda v: v["timeword"] > 0 or v["timeletter"] > 0,
+    }
+    for label, test in coverage.items():
+        if not any(test(values) for _, values in types):
+            fault("test_types.tsv", f"no test type with {label}")
+    by_czech = sorted(types, key=lambda t: czech_key(t[0]))
+    if [n for n, _ in by_czech] != sorted(names):
+        fault("test_types.tsv", "the names sort differently in Czech and in code-point order")
+    everyday_name, everyday = by_czech[EVERYDAY_INDEX]
+    filters = ("FiltrObrazek", "FiltrZvuk", "FiltrVysvetleni", "FiltrNepravidelne", "filtrjenjednou")
+    if everyday["ZpusobZkouseni"] != 0 or any(everyday[f] for f in filters) or everyday["timeword"] \
+            or everyday["timeletter"]:
+        fault("test_types.tsv", f"{everyday_name!r}, index {EVERYDAY_INDEX} by name, is not a plain everyday test")
+    return len(types), everyday_name
+
+
+def check_blocklist(words, in_lessons):
+    rows = read_tsv("blocklist.tsv", ["word", "reason"])
+    blocked = []
+    for number, r in rows:
+        where = f"blocklist.tsv:{number}"
+        if not re.fullmatch(r"[a-z]+", r["word"]):
+            fault(where, f"{r['word']!r} is not a lower-case word of letters")
+        if not r["reason"]:
+            fault(where, "no reason given")
+        blocked.append(r["word"])
+    if blocked != sorted(set(blocked)):
+        fault("blocklist.tsv", "words must be sorted and unique")
+    for word in words.values():
+        if word["word"].lower() in blocked and word["forma"] != "5":
+            fault("blocklist.tsv", f"{word['word']!r} is blocked but not marked vulgar (forma 5) in words_core.tsv")
+    for word_id in in_lessons:
+        if words[word_id]["word"].lower() in blocked:
+            fault("blocklist.tsv", f"{words[word_id]['word']!r} is blocked but stands in a lesson")
+    return set(blocked)
+
+
+def check_game_groups(words, lesson_words, blocked):
+    rows = read_tsv("game_groups.tsv", ["group", "word_id", "word"])
+    groups = {}
+    previous = None
+    for number, r in rows:
+        where = f"game_groups.tsv:{number}"
+        name = r["group"]
+        if name != previous:
+            if name in groups:
+                fault(where, f"the rows of group {name!r} are not together")
+            groups.setdefault(name, [])
+            previous = name
+            if not name or "@" in name:
+                fault(where, f"group name {name!r} is empty or holds '@'")
+            try:
+                name.encode("cp1250")
+            except UnicodeEncodeError:
+                fault(where, f"group name {name!r} cannot be written in Windows-1250")
+        word_id, word = look_up(where, words, r["word_id"], r["word"])
+        if word is None:
+            continue
+        if word_id not in lesson_words:
+            fault(where, f"{r['word']!r} is in no lesson")
+        if FORBIDDEN_IN_GAMES & set(word["word"]) or word["forma"] == "5" or word["word"].lower() in blocked:
+            fault(where, f"{r['word']!r} cannot be played in hangman")
+        if word_id in groups[name]:
+            fault(where, f"{r['word']!r} twice in group {name!r}")
+        groups[name].append(word_id)
+    for name, members in groups.items():
+        if len(members) < 16:
+            fault("game_groups.tsv", f"group {name!r} has {len(members)} words, fewer than 16")
+    if not 10 <= len(groups) <= 101:
+        fault("game_groups.tsv", f"{len(groups)} groups, not 10 to 101")
+    return len(groups)
+
+
+def differing_letters(a, b):
+    return sum(x != y for x, y in zip(a, b))
+
+
+def check_game_records(blocked):
+    rows = read_tsv("game_records.tsv", ["table", "word", "target", "record", "holder"])
+    tables = [r["table"] for _, r in rows]
+    if tables != ["rekordyPromeny"] * 10 + ["rekordyKrabice"] * 10:
+        fault("game_records.tsv", "the file must hold 10 rekordyPromeny rows, then 10 rekordyKrabice rows")
+    for number, r in rows:
+        where = f"game_records.tsv:{number}"
+        if not re.fullmatch(r"[A-Z]+", r["word"]) or r["word"].lower() in blocked:
+            fault(where, f"{r['word']!r} is not an allowed upper-case word")
+        if not r["record"].isdigit() or not 0 < int(r["record"]) <= 32767:
+            fault(where, f"record {r['record']!r} is not a whole number from 1 to 32767")
+            continue
+        if not r["holder"]:
+            fault(where, "no record holder")
+        if r["table"] == "rekordyPromeny":
+            target = r["target"]
+            if not re.fullmatch(r"[A-Z]+", target) or len(target) != len(r["word"]) or target.lower() in blocked:
+                fault(where, f"target {target!r} is not an allowed word as long as {r['word']!r}")
+            elif int(r["record"]) < differing_letters(r["word"], target) - 1:
+                fault(where, "the record is below the fewest possible steps")
+        elif r["target"]:
+            fault(where, "a rekordyKrabice row has no target")
+    return len(rows)
+
+
+def emoji_names():
+    """English emoji names from CLDR, when the package is installed; None otherwise."""
+    import xml.etree.ElementTree as ElementTree
+    names = {}
+    for part in ("annotations", "annotationsDerived"):
+        path = Path("/usr/share/unicode/cldr/common") / part / "en.xml"
+        if not path.exists():
+            return None
+        for note in ElementTree.parse(path).getroot().iter("annotation"):
+            if note.get("type") == "tts":
+                names[note.get("cp")] = note.text
+    return names
+
+
+def check_pictures(words, lessons):
+    rows = read_tsv("pictures.tsv", ["word_id", "word", "emoji"])
+    names = emoji_names()
+    pictured, emoji_seen = set(), {}
+    last_id = 0
+    for number, r in rows:
+        where = f"pictures.tsv:{number}"
+        word_id, word = look_up(where, words, r["word_id"], r["word"])
+        if word is None:
+            continue
+        if word_id <= last_id:
+            fault(where, "rows must be sorted by word id, each word once")
+        last_id = word_id
+        if not re.fullmatch(r"[0-9A-F]{2,6}( [0-9A-F]{2,6})*", r["emoji"]):
+            fault(where, f"emoji {r['emoji']!r} is not upper-case hex code points separated by spaces")
+            continue
+        sequence = "".join(chr(int(cp, 16)) for cp in r["emoji"].split())
+        if "\ufe0f" in sequence:
+            fault(where, "leave out the variation selector FE0F")
+        if names is not None and sequence not in names:
+            fault(where, f"{r['emoji']} is not an emoji that CLDR names")
+        if sequence in emoji_seen:
+            fault(where, f"the same picture as {emoji_seen[sequence]!r}")
+        emoji_seen[sequence] = r["word"]
+        pictured.add(word_id)
+    if len(pictured) < 400:
+        fault("pictures.tsv", f"{len(pictured)} words with a picture, fewer than 400")
+    picture_lessons = read_tsv("picture_lessons.tsv", ["lesson_id", "title"])
+    for number, r in picture_lessons:
+        where = f"picture_lessons.tsv:{number}"
+        _, lesson = look_up(where, lessons, r["lesson_id"], r["title"], "lesson", "lessons.tsv", "title")
+        if lesson is None:
+            continue
+        with_picture = sum(w in pictured for w in lesson["words"])
+        if with_picture < 12:
+            fault(where, f"lesson {r['title']!r} has {with_picture} words with a picture, fewer than 12")
+    if names is None:
+        print("note: unicode-cldr-core is not installed, so emoji are not checked against their names")
+    return len(pictured), len(picture_lessons)
+
+
 def main():
     words = check_words()
     verb_types, verb_rows = check_forms("irregular_verbs.tsv", words, {PAST_TYPE, PARTICIPLE_TYPE},
@@ -231,8 +470,15 @@ def main():
     for _, r in verb_rows + plural_rows:
         if r["word_id"].isdigit():
             irregular[int(r["word_id"])].add(r["form"].lower())
-    lessons, letter_lessons, memberships = check_lessons(words)
+    lesson_info, letter_lessons, memberships = check_lessons(words)
+    lessons = len(lesson_info)
     sentences, translated = check_sentences(words, irregular)
+    test_types, everyday = check_test_types()
+    in_lessons = {w for lesson in lesson_info.values() for w in lesson["words"]}
+    blocked = check_blocklist(words, in_lessons)
+    game_groups = check_game_groups(words, in_lessons, blocked)
+    records = check_game_records(blocked)
+    pictured, picture_lessons = check_pictures(words, lesson_info)
 
     levels = Counter(int(w["level"]) for w in words.values())
     core = sum(levels[level] for level in (1, 2, 3))
@@ -240,6 +486,9 @@ def main():
     print(f"irregular verbs: {len(verb_types)} ({len(verb_rows)} forms); irregular plurals: {len(plural_types)}")
     print(f"lessons: {lessons} ({letter_lessons} usable in letter games, {memberships} memberships)")
     print(f"sentences: {sentences} ({translated} translated)")
+    print(f"test types: {test_types} (index {EVERYDAY_INDEX} by name: {everyday!r})")
+    print(f"hangman groups: {game_groups}; game records: {records}; blocked words: {len(blocked)}")
+    print(f"words with a picture: {pictured}; lessons for the picture test: {picture_lessons}")
     for rule, ok in (("2000 words of levels 1 to 3", core >= 2000), ("150 irregular verbs", len(verb_types) >= 150),
                      ("40 irregular plurals", len(plural_types) >= 40), ("40 lessons", lessons >= 40),
                      ("16 letter-game lessons", letter_lessons >= 16), ("500 sentences", translated >= 500)):
