@@ -26,9 +26,9 @@ const Nastroj kNastroje[] = {
     {1, 0xF0B0, 0},  {2, 0xF02B, 0},  {3, 0xF02C, 0},  {4, 0xF044, 0},  {5, 0xF0FE, 0},  {7, 0xF1DE, 0},
     {8, 0xF021, 0},  {9, 0xF2C2, 0},  {10, 0xF02F, 3}, {11, 0xF15D, 0}, {12, 0xF080, 0}, {13, 0xF071, 1},
     {14, 0xF017, 0}, {15, 0xF073, 0}, {16, 0xF067, 2}, {17, 0xF040, 0}, {19, 0xF056, 1}, {20, 0xF044, 0},
-    {21, 0xF093, 0}, {22, 0xF1AB, 0}, {23, 0xF015, 0}, {24, 0xF055, 2}, {25, 0xF0F6, 0}, {26, 0xF060, 3},
+    {21, 0xF093, 0}, {22, 0xF0AC, 0}, {23, 0xF015, 0}, {24, 0xF055, 2}, {25, 0xF0F6, 0}, {26, 0xF060, 3},
     {27, 0xF00D, 1}, {28, 0xF11E, 3}, {29, 0xF0EC, 0}, {31, 0xF019, 0}, {32, 0xF1F8, 1}, {39, 0xF04B, 2},
-    {40, 0xF04B, 2}, {41, 0xF04B, 2}, {42, 0xF1AB, 0}, {46, 0xF08B, 3}, {47, 0xF074, 0}, {48, 0xF0C1, 0},
+    {40, 0xF04B, 2}, {41, 0xF04B, 2}, {42, 0xF0AC, 0}, {46, 0xF08B, 3}, {47, 0xF074, 0}, {48, 0xF0C1, 0},
     {49, 0xF02D, 0}, {50, 0xF196, 2}, {51, 0xF03A, 0}, {52, 0xF06E, 0}, {54, 0xF055, 2}, {55, 0xF046, 0},
     {56, 0xF0E8, 0}, {57, 0xF040, 0}, {58, 0xF07C, 0}, {59, 0xF1F8, 1},
 };
@@ -141,7 +141,7 @@ QImage artPary(const QString& soubor, QSize velikost) {
     if (soubor == QLatin1String("ico\\spatne.bmp"))
         return odznak(velikost, kBad, 0xF00D, 0.55);
     if (soubor == QLatin1String("opakovat.bmp"))
-        return odznak(velikost, kDue, 0xF01E, 0.6);
+        return odznak(velikost, kDue, 0xF021, 0.66);
     if (soubor == QLatin1String("soundb.jpg") || soubor == QLatin1String("sounda.jpg")) {
         QImage art = pruhledne(velikost);
         QPainter p(&art);

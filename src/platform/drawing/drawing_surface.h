@@ -27,7 +27,7 @@ enum class DrawMode { Invert = 6, XorPen = 7, CopyPen = 13, MergePenNot = 14 };
 // The optional arguments of a picture copy: the target size and the source rectangle, in twips. Left out,
 // they are the picture's own size and the whole picture.
 struct PictureArea {
-    std::optional<double> width1, height1, x2, y2, width2, height2;
+    std::optional<double> width1 = {}, height1 = {}, x2 = {}, y2 = {}, width2 = {}, height2 = {};
 };
 
 class DrawingSurface {
