@@ -1,5 +1,6 @@
 // The gallery: renders contact sheets of the skin and the built-in pictures to PNG files, offscreen, so
 // the artwork can be looked at as a user would see it.
+#include "builtin_sheets.h"
 #include "skin_sheets.h"
 
 #include "platform/program_folder.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     platform::setProgramFolder(args[1]);
     QDir().mkpath(args[2]);
     const C_Skiny skin(QStringLiteral("zakladni"));
-    if (!gallery::saveSkinSheets(skin, args[2])) {
+    if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }
