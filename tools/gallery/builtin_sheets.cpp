@@ -92,8 +92,14 @@ bool saveControlPictures(const QString& folder) {
                       .arg(piece.width()).arg(piece.height()),
                   shown, [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, piece); });
     }
+    return sheet.save(folder + QStringLiteral("/control_pictures_3x.png"));
+}
+
+bool saveMeter(const QString& folder) {
+    using vestavene::KusMeridla;
+    ContactSheet meter(QStringLiteral("Progress meter (4x)"), 1100, 4);
     // The meter of the settings window, 3855 x 375 twips, at half: the blocks, the edges, the corners.
-    sheet.add(QStringLiteral("progress meter 3855 x 375 twips at 50%"), QSize(257, 25), [](QImage& cell) {
+    meter.add(QStringLiteral("progress meter 3855 x 375 twips at 50%"), QSize(257, 25), [](QImage& cell) {
         RasterSurface s(cell.size());
         const auto pic = [](KusMeridla k) { return vestavene::kusMeridla(k); };
         const double W = 3855, H = 375;
@@ -119,14 +125,14 @@ bool saveControlPictures(const QString& folder) {
                        H - pic(KusMeridla::rohpd).height() * 15.0);
         cell = s.image();
     });
-    return sheet.save(folder + QStringLiteral("/control_pictures_3x.png"));
+    return meter.save(folder + QStringLiteral("/meter_4x.png"));
 }
 
 } // namespace
 
 bool saveBuiltinSheets(const QString& folder) {
     return saveGlyphs(folder, 1) && saveGlyphs(folder, 6) && saveTranscriptions(folder, 1) &&
-           saveTranscriptions(folder, 4) && saveControlPictures(folder);
+           saveTranscriptions(folder, 4) && saveControlPictures(folder) && saveMeter(folder);
 }
 
 } // namespace gallery
