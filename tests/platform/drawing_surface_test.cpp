@@ -1,13 +1,13 @@
 // The drawing surface: twips and pixels, colours, fonts and text position, raster operations and printing.
 #include "platform/drawing/case_insensitive_path.h"
 #include "platform/drawing/drawing_surface.h"
+#include "platform/drawing/surface_widget.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using namespace platform::drawing;
@@ -72,7 +72,8 @@ TEST(DrawingSurface, FontsGetThePixelSizesOfTheirPointSizes) {
 
 TEST(DrawingSurface, CzechTextWidthsInTwips) {
     // Arial's advance widths (Liberation Sans has the same) summed at the pixel size of each point size,
-    // with each glyph hinted to whole pixels of 15 twips: "Otevřít složku" is 12405/2048 em, 66.6 px at 11 px.
+    // with each glyph hinted to whole pixels of 15 twips: "Otevřít složku" is 12405/2048 em, 66.6 px at 11
+    // px.
     const struct {
         const char* text;
         double points;
@@ -221,6 +222,23 @@ TEST(CaseInsensitivePath, FindsFilesWhateverTheLetterCase) {
     EXPECT_EQ(findFileCaseInsensitive(dir.path(), QStringLiteral("zakladni\\ico\\cog.bmp")),
               dir.filePath(QStringLiteral("zakladni/Ico/Cog.BMP")));
     EXPECT_TRUE(findFileCaseInsensitive(dir.path(), QStringLiteral("zakladni/nic.bmp")).isEmpty());
-    EXPECT_TRUE(findFileCaseInsensitive(dir.path(), QStringLiteral("zakladni/../zakladni/butN.jpg")).isEmpty());
+    EXPECT_TRUE(
+        findFileCaseInsensitive(dir.path(), QStringLiteral("zakladni/../zakladni/butN.jpg")).isEmpty());
     EXPECT_TRUE(findFileCaseInsensitive(dir.path(), QStringLiteral("zakladni")).isEmpty());
+}
+
+TEST(SurfaceWidget, KeepsItsDrawingWhenItGrows) {
+    SurfaceWidget widget;
+    widget.resize(40, 20);
+    widget.surface().filledBox(0, 0, 150, 150, 0x0000FF);
+    const QImage before = widget.surface().image();
+    widget.resize(80, 50);
+    const QImage& after = widget.surface().image();
+    EXPECT_EQ(after.size(), QSize(80, 50));
+    EXPECT_EQ(after.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(after.pixel(70, 40), qRgb(255, 255, 255));
+    EXPECT_EQ(before.size(), QSize(40, 20));
+    QImage shown(80, 50, QImage::Format_RGB32);
+    widget.render(&shown);
+    EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 0, 0));
 }

@@ -71,7 +71,8 @@ void ContactSheet::add(const QString& label, QSize size, const std::function<voi
     font.setPixelSize(10);
     p.setFont(font);
     p.setPen(QColor(0x1E, 0x24, 0x2B));
-    p.drawText(QRect(m_x, m_y + shown.height() + 1, cellWidth + 8, kLabel), Qt::AlignLeft | Qt::AlignTop, label);
+    p.drawText(QRect(m_x, m_y + shown.height() + 1, cellWidth + 8, kLabel), Qt::AlignLeft | Qt::AlignTop,
+               label);
     m_x += cellWidth + kMargin;
     m_rowHeight = std::max(m_rowHeight, shown.height());
 }

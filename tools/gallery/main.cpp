@@ -1,14 +1,12 @@
 // The gallery: renders contact sheets of the skin and the built-in pictures to PNG files, offscreen, so
 // the artwork can be looked at as a user would see it.
 #include "builtin_sheets.h"
-#include "skin_sheets.h"
-
 #include "platform/program_folder.h"
+#include "skin_sheets.h"
 #include "ui/skin/c_skiny.h"
 
 #include <QApplication>
 #include <QDir>
-
 #include <cstdio>
 
 int main(int argc, char** argv) {

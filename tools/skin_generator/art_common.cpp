@@ -75,7 +75,8 @@ QImage obrazekPary(const QImage& art) {
         for (int x = 0; x < zdroj.width(); ++x) {
             const QRgb p = zdroj.pixel(x, y);
             // Edge pixels take the art's own colour at full strength: no blend with any ground, no halo.
-            vysledek.setPixel(x, y, qAlpha(p) >= kPrahAlfa ? qRgb(qRed(p), qGreen(p), qBlue(p)) : qRgb(0, 0, 0));
+            vysledek.setPixel(x, y,
+                              qAlpha(p) >= kPrahAlfa ? qRgb(qRed(p), qGreen(p), qBlue(p)) : qRgb(0, 0, 0));
         }
     return vysledek;
 }
@@ -85,7 +86,8 @@ QImage maskaPary(const QImage& art) {
     QImage vysledek(zdroj.size(), QImage::Format_RGB32);
     for (int y = 0; y < zdroj.height(); ++y)
         for (int x = 0; x < zdroj.width(); ++x)
-            vysledek.setPixel(x, y, qAlpha(zdroj.pixel(x, y)) >= kPrahAlfa ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            vysledek.setPixel(x, y,
+                              qAlpha(zdroj.pixel(x, y)) >= kPrahAlfa ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     return vysledek;
 }
 

@@ -214,7 +214,8 @@ QImage dlazdice(QChar druh, QSize velikost) {
     default:
         kresliRamecek(p, r, 7, kLineStrong, 1, kFrameCentre);
         p.setPen(QColor(0xE6, 0xEB, 0xF1));
-        p.drawLine(QPointF(7, velikost.height() - 3.5), QPointF(velikost.width() - 8, velikost.height() - 3.5));
+        p.drawLine(QPointF(7, velikost.height() - 3.5),
+                   QPointF(velikost.width() - 8, velikost.height() - 3.5));
         break;
     }
     return image;
@@ -223,7 +224,8 @@ QImage dlazdice(QChar druh, QSize velikost) {
 QImage kusPrubehu(const QColor& barva, QSize velikost) {
     QImage image(velikost, QImage::Format_RGB32);
     for (int y = 0; y < velikost.height(); ++y) {
-        const QColor c = y == 0 ? barva.lighter(125) : (y == velikost.height() - 1 ? barva.darker(112) : barva);
+        const QColor c =
+            y == 0 ? barva.lighter(125) : (y == velikost.height() - 1 ? barva.darker(112) : barva);
         for (int x = 0; x < velikost.width(); ++x)
             image.setPixel(x, y, c.rgb());
     }

@@ -71,8 +71,9 @@ const QHash<QString, char16_t>& glyfyStranek() {
 
 // Word levels 1 to 6 in a calm ramp from green through blue to violet.
 QColor barvaUrovne(int uroven) {
-    static const QColor barvy[] = {QColor(0x5D, 0xB4, 0x8A), QColor(0x3F, 0xA3, 0xA0), QColor(0x3E, 0x8F, 0xC4),
-                                   QColor(0x3E, 0x6E, 0xB2), QColor(0x5B, 0x64, 0xB8), QColor(0x7A, 0x55, 0xA8)};
+    static const QColor barvy[] = {QColor(0x5D, 0xB4, 0x8A), QColor(0x3F, 0xA3, 0xA0),
+                                   QColor(0x3E, 0x8F, 0xC4), QColor(0x3E, 0x6E, 0xB2),
+                                   QColor(0x5B, 0x64, 0xB8), QColor(0x7A, 0x55, 0xA8)};
     return barvy[std::clamp(uroven, 1, 6) - 1];
 }
 
@@ -93,7 +94,8 @@ QImage odznak(QSize velikost, const QColor& barva, char16_t glyf, qreal podil) {
 QImage glyfNaBile(char16_t glyf, QSize velikost, const QColor& barva, qreal okraj) {
     QImage image = platno(velikost, kFrameCentre);
     QPainter p(&image);
-    kresliGlyf(p, glyf, QRectF(okraj, okraj, velikost.width() - 2 * okraj, velikost.height() - 2 * okraj), barva);
+    kresliGlyf(p, glyf, QRectF(okraj, okraj, velikost.width() - 2 * okraj, velikost.height() - 2 * okraj),
+               barva);
     return image;
 }
 
@@ -178,8 +180,16 @@ QImage ikonaPoznamky(int cislo, QSize velikost) {
         QColor barva;
     };
     const Poznamka poznamky[] = {
-        {0xF249, kInkSoft},        {0xF005, kDue},  {0xF071, kBad}, {0xF059, kAccent}, {0xF004, QColor(0xD9, 0x5C, 0x86)},
-        {0xF024, kGood},           {0xF0EB, kDue},  {0xF02E, kAccentDark}, {0xF164, kGood}, {0xF075, kInkSoft},
+        {0xF249, kInkSoft},
+        {0xF005, kDue},
+        {0xF071, kBad},
+        {0xF059, kAccent},
+        {0xF004, QColor(0xD9, 0x5C, 0x86)},
+        {0xF024, kGood},
+        {0xF0EB, kDue},
+        {0xF02E, kAccentDark},
+        {0xF164, kGood},
+        {0xF075, kInkSoft},
     };
     const Poznamka& poznamka = poznamky[std::clamp(cislo, 0, 9)];
     return glyfNaBile(poznamka.glyf, velikost, poznamka.barva, 1);
@@ -222,7 +232,8 @@ QImage obrazekHry(const QString& soubor, QSize velikost) {
     if (soubor == QLatin1String("games\\xwl.bmp")) {
         QImage image = pozadi(velikost, true);
         QPainter p(&image);
-        kresliRamecek(p, QRectF(4, 4, velikost.width() - 8, velikost.height() - 8), 10, kLine, 1, kFrameCentre);
+        kresliRamecek(p, QRectF(4, 4, velikost.width() - 8, velikost.height() - 8), 10, kLine, 1,
+                      kFrameCentre);
         return image;
     }
     // Settings and window backgrounds of the games: the ground with the game's sign, large and faint.
@@ -237,7 +248,8 @@ QImage obrazekHry(const QString& soubor, QSize velikost) {
     QColor znak = kAccent;
     znak.setAlpha(22);
     kresliGlyf(p, znaky.value(klic, kNeutral),
-               QRectF(velikost.width() - strana - velikost.height() * 0.08, velikost.height() * 0.5, strana, strana * 0.9),
+               QRectF(velikost.width() - strana - velikost.height() * 0.08, velikost.height() * 0.5, strana,
+                      strana * 0.9),
                znak);
     return image;
 }

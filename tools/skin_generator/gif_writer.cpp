@@ -2,9 +2,7 @@
 
 #include <QFile>
 #include <QHash>
-
 #include <gif_lib.h>
-
 #include <vector>
 
 namespace skinart {

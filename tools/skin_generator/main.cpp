@@ -2,7 +2,6 @@
 #include "skin_art.h"
 
 #include <QGuiApplication>
-
 #include <cstdio>
 
 int main(int argc, char** argv) {

@@ -31,7 +31,9 @@ QString obrazekMasky(const QString& maska) {
     return {};
 }
 
-QChar stavZNazvu(const QString& soubor) { return soubor.at(soubor.lastIndexOf(u'.') - 1).toUpper(); }
+QChar stavZNazvu(const QString& soubor) {
+    return soubor.at(soubor.lastIndexOf(u'.') - 1).toUpper();
+}
 
 QImage soubory(const QString& soubor, QSize velikost) {
     if (soubor.startsWith(QStringLiteral("but")))
@@ -107,15 +109,17 @@ QImage nakresliSoubor(const QString& soubor) {
     if (slozka.isEmpty())
         return soubory(soubor, velikost);
     if (slozka == QLatin1String("ico"))
-        return soubor.endsWith(QStringLiteral(".gif")) ? obrazekHry(soubor, velikost) : ikonaStranky(soubor, velikost);
+        return soubor.endsWith(QStringLiteral(".gif")) ? obrazekHry(soubor, velikost)
+                                                       : ikonaStranky(soubor, velikost);
     if (slozka == QLatin1String("toolbar"))
         return nastrojovaLista(jmeno, velikost);
     if (slozka == QLatin1String("level"))
-        return odznakUrovne(static_cast<int>(QStringList{QStringLiteral("st"), QStringLiteral("et"), QStringLiteral("pt"),
-                                                         QStringLiteral("it"), QStringLiteral("ut"), QStringLiteral("at")}
-                                                 .indexOf(jmeno.left(2))) +
-                                1,
-                            velikost);
+        return odznakUrovne(
+            static_cast<int>(QStringList{QStringLiteral("st"), QStringLiteral("et"), QStringLiteral("pt"),
+                                         QStringLiteral("it"), QStringLiteral("ut"), QStringLiteral("at")}
+                                 .indexOf(jmeno.left(2))) +
+                1,
+            velikost);
     if (slozka == QLatin1String("select")) {
         static const QString sloupce = QStringLiteral("LSP");
         static const QString radky = QStringLiteral("HSD");

@@ -1,7 +1,6 @@
 #include "skin_sizes.h"
 
 #include <QRegularExpression>
-
 #include <utility>
 
 namespace skinart {
@@ -51,7 +50,8 @@ const Pravidlo kPravidla[] = {
 
 QSize velikostSouboru(const QString& soubor) {
     for (const auto& pravidlo : kPravidla) {
-        const QRegularExpression vzor(QRegularExpression::anchoredPattern(QString::fromLatin1(pravidlo.vzor)));
+        const QRegularExpression vzor(
+            QRegularExpression::anchoredPattern(QString::fromLatin1(pravidlo.vzor)));
         if (vzor.match(soubor).hasMatch())
             return pravidlo.velikost;
     }

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace platform::drawing {
@@ -25,8 +24,8 @@ QString findFileCaseInsensitive(const QString& base, const QString& relative) {
             continue;
         }
         const QDir dir(current);
-        const QStringList entries =
-            dir.entryList(last ? QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot : QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList entries = dir.entryList(last ? QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot
+                                                       : QDir::Dirs | QDir::NoDotAndDotDot);
         const auto match = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
             return entry.compare(part, Qt::CaseInsensitive) == 0;
         });

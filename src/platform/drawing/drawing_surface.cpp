@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QPolygon>
-
 #include <cmath>
 
 namespace platform::drawing {
@@ -51,7 +50,9 @@ void drawArrow(QPainter& painter, QChar glyph, const QRect& cell, const QColor& 
 
 DrawingSurface::~DrawingSurface() = default;
 
-QPoint DrawingSurface::toPixels(double x, double y) { return {twipsToPixels(x), twipsToPixels(y)}; }
+QPoint DrawingSurface::toPixels(double x, double y) {
+    return {twipsToPixels(x), twipsToPixels(y)};
+}
 
 QPen DrawingSurface::pen(uint32_t bgr) const {
     if (m_drawStyle == DrawStyle::Transparent)
@@ -89,9 +90,8 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optio
 
 void DrawingSurface::box(double x1, double y1, double x2, double y2, std::optional<uint32_t> bgr) {
     const QRect r = QRect(toPixels(x1, y1), toPixels(x2, y2)).normalized();
-    drawShape(pen(bgr.value_or(m_foreColor)), Qt::NoBrush, [&](QPainter& p) {
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-    });
+    drawShape(pen(bgr.value_or(m_foreColor)), Qt::NoBrush,
+              [&](QPainter& p) { p.drawRect(r.adjusted(0, 0, -1, -1)); });
     m_currentX = x2;
     m_currentY = y2;
 }
@@ -107,8 +107,7 @@ void DrawingSurface::filledBox(double x1, double y1, double x2, double y2, std::
 void DrawingSurface::circle(double x, double y, double radius, std::optional<uint32_t> bgr) {
     const QPoint centre = toPixels(x, y);
     const int r = twipsToPixels(radius);
-    drawShape(pen(bgr.value_or(m_foreColor)), Qt::NoBrush,
-              [&](QPainter& p) { p.drawEllipse(centre, r, r); });
+    drawShape(pen(bgr.value_or(m_foreColor)), Qt::NoBrush, [&](QPainter& p) { p.drawEllipse(centre, r, r); });
     m_currentX = x;
     m_currentY = y;
 }
@@ -118,9 +117,15 @@ QString DrawingSurface::numberText(double value) {
     return value >= 0 ? QStringLiteral(" ") + text : text;
 }
 
-void DrawingSurface::print(const QString& text) { printText(text, true); }
-void DrawingSurface::printInline(const QString& text) { printText(text, false); }
-void DrawingSurface::printNumber(double value) { printText(numberText(value), true); }
+void DrawingSurface::print(const QString& text) {
+    printText(text, true);
+}
+void DrawingSurface::printInline(const QString& text) {
+    printText(text, false);
+}
+void DrawingSurface::printNumber(double value) {
+    printText(numberText(value), true);
+}
 
 double DrawingSurface::textWidth(const QString& text) const {
     const QFont qfont = toQFont(m_font);
@@ -164,9 +169,11 @@ void DrawingSurface::paintPicture(const QImage& picture, double x1, double y1, c
     const double ownW = pixelsToTwips(picture.width());
     const double ownH = pixelsToTwips(picture.height());
     const QPoint at = toPixels(x1, y1);
-    const QRect target(at, QSize(twipsToPixels(area.width1.value_or(ownW)), twipsToPixels(area.height1.value_or(ownH))));
-    const QRect source(toPixels(area.x2.value_or(0), area.y2.value_or(0)),
-                       QSize(twipsToPixels(area.width2.value_or(ownW)), twipsToPixels(area.height2.value_or(ownH))));
+    const QRect target(
+        at, QSize(twipsToPixels(area.width1.value_or(ownW)), twipsToPixels(area.height1.value_or(ownH))));
+    const QRect source(
+        toPixels(area.x2.value_or(0), area.y2.value_or(0)),
+        QSize(twipsToPixels(area.width2.value_or(ownW)), twipsToPixels(area.height2.value_or(ownH))));
     drawPicture(picture, target, source, op);
 }
 
@@ -176,12 +183,25 @@ RasterSurface::RasterSurface(QSize pixels) : m_image(pixels.expandedTo(QSize(1, 
     m_image.fill(colorFromBgr(backColor()));
 }
 
-RasterSurface::~RasterSurface() { endPainting(); }
+RasterSurface::~RasterSurface() {
+    endPainting();
+}
 
-double RasterSurface::width() const { return pixelsToTwips(m_image.width()); }
-double RasterSurface::height() const { return pixelsToTwips(m_image.height()); }
+double RasterSurface::width() const {
+    return pixelsToTwips(m_image.width());
+}
+double RasterSurface::height() const {
+    return pixelsToTwips(m_image.height());
+}
 
-void RasterSurface::endPainting() { m_painter.reset(); }
+void RasterSurface::endPainting() const {
+    m_painter.reset();
+}
+
+const QImage& RasterSurface::image() const {
+    endPainting();
+    return m_image;
+}
 
 QPainter& RasterSurface::painter() {
     if (!m_painter) {
@@ -216,7 +236,8 @@ void RasterSurface::cls() {
         copyPicture(m_image, m_picture.rect(), m_picture, m_picture.rect(), RasterOp::Copy);
 }
 
-void RasterSurface::drawPicture(const QImage& picture, const QRect& target, const QRect& source, RasterOp op) {
+void RasterSurface::drawPicture(const QImage& picture, const QRect& target, const QRect& source,
+                                RasterOp op) {
     endPainting();
     copyPicture(m_image, target, picture, source, op);
 }

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,7 +18,15 @@ class QPrinter;
 namespace platform::drawing {
 
 // Line styles: solid, dashed, dotted, dash-dot, dash-dot-dot, invisible, solid inside a box.
-enum class DrawStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Transparent = 5, InsideSolid = 6 };
+enum class DrawStyle {
+    Solid = 0,
+    Dash = 1,
+    Dot = 2,
+    DashDot = 3,
+    DashDotDot = 4,
+    Transparent = 5,
+    InsideSolid = 6
+};
 
 // How the pen meets the pixels under it. MergePenNot (pen OR NOT screen) is the focus frame's mode.
 enum class DrawMode { Invert = 6, XorPen = 7, CopyPen = 13, MergePenNot = 14 };
@@ -91,7 +98,8 @@ protected:
     // Both surfaces paint in pixels of 15 twips; the printer's painter scales them to paper.
     virtual QPainter& painter() = 0;
     // A picture already cut and with its target rectangle in device units.
-    virtual void drawPicture(const QImage& picture, const QRect& target, const QRect& source, RasterOp op) = 0;
+    virtual void drawPicture(const QImage& picture, const QRect& target, const QRect& source,
+                             RasterOp op) = 0;
     // Strokes or fills a shape; the raster image applies the pen modes, the printer only copies.
     virtual void drawShape(const QPen& pen, const QBrush& brush, const std::function<void(QPainter&)>& shape);
 
@@ -120,7 +128,8 @@ public:
     double width() const override;
     double height() const override;
 
-    const QImage& image() const { return m_image; }
+    // The drawing so far. Any painting in progress is finished first, so a copy taken now never changes.
+    const QImage& image() const;
     // A new size keeps what was drawn; new area gets the back colour.
     void resize(QSize pixels);
     // The background picture that Cls shows at (0, 0) at its own size; a null image removes it.
@@ -131,14 +140,15 @@ public:
 protected:
     QPainter& painter() override;
     void drawPicture(const QImage& picture, const QRect& target, const QRect& source, RasterOp op) override;
-    void drawShape(const QPen& pen, const QBrush& brush, const std::function<void(QPainter&)>& shape) override;
+    void drawShape(const QPen& pen, const QBrush& brush,
+                   const std::function<void(QPainter&)>& shape) override;
 
 private:
-    void endPainting();
+    void endPainting() const;
 
     QImage m_image;
     QImage m_picture;
-    std::optional<QPainter> m_painter;
+    mutable std::optional<QPainter> m_painter;
 };
 
 // The same calls on the pages of a printer. Paper has no raster operations: a mask copied with AND and
@@ -157,7 +167,6 @@ public:
 protected:
     QPainter& painter() override;
     void drawPicture(const QImage& picture, const QRect& target, const QRect& source, RasterOp op) override;
-    void drawShape(const QPen& pen, const QBrush& brush, const std::function<void(QPainter&)>& shape) override;
 
 private:
     struct PendingMask {

@@ -1,6 +1,5 @@
 // The drawing surface on printer pages: pixels of 15 twips are scaled to the printer's resolution.
 #include "platform/drawing/drawing_surface.h"
-
 #include "platform/numerics.h"
 
 #include <QPrinter>
@@ -66,11 +65,6 @@ void PrinterSurface::endDoc() {
     m_painter.end();
 }
 
-void PrinterSurface::drawShape(const QPen& pen, const QBrush& brush,
-                               const std::function<void(QPainter&)>& shape) {
-    DrawingSurface::drawShape(pen, brush, shape);
-}
-
 void PrinterSurface::flushMask() {
     if (!m_pending)
         return;
@@ -79,7 +73,8 @@ void PrinterSurface::flushMask() {
     m_painter.drawImage(pending.target, whiteTransparent(pending.mask));
 }
 
-void PrinterSurface::drawPicture(const QImage& picture, const QRect& target, const QRect& source, RasterOp op) {
+void PrinterSurface::drawPicture(const QImage& picture, const QRect& target, const QRect& source,
+                                 RasterOp op) {
     const QImage part = picture.copy(source);
     switch (op) {
     case RasterOp::And:

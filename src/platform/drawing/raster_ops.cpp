@@ -8,7 +8,9 @@ namespace {
 
 constexpr QRgb kOpaque = 0xFF000000u;
 
-bool isWhite(QRgb pixel) { return (pixel & 0x00FFFFFFu) == 0x00FFFFFFu; }
+bool isWhite(QRgb pixel) {
+    return (pixel & 0x00FFFFFFu) == 0x00FFFFFFu;
+}
 
 QRgb combine(QRgb target, QRgb source, RasterOp op) {
     switch (op) {

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QRect>
-
 #include <cstdint>
 
 namespace platform::drawing {

@@ -7,17 +7,16 @@ namespace platform::drawing {
 
 SurfaceWidget::SurfaceWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+RasterSurface& SurfaceWidget::surface() {
     m_surface.resize(size());
+    return m_surface;
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_surface.image(), event->rect());
-}
-
-void SurfaceWidget::resizeEvent(QResizeEvent* event) {
-    m_surface.resize(size());
-    QWidget::resizeEvent(event);
+    painter.drawImage(event->rect(), surface().image(), event->rect());
 }
 
 } // namespace platform::drawing

@@ -13,12 +13,11 @@ class SurfaceWidget : public QWidget {
 public:
     explicit SurfaceWidget(QWidget* parent = nullptr);
 
-    RasterSurface& surface() { return m_surface; }
-    const RasterSurface& surface() const { return m_surface; }
+    // The surface, as large as the widget now is, also before the widget is first shown.
+    RasterSurface& surface();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     RasterSurface m_surface;

@@ -4,9 +4,13 @@
 
 namespace platform::drawing {
 
-int fontPixelSize(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int fontPixelSize(double points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
-bool isArrowFace(const QString& name) { return name.compare(QStringLiteral("Webdings"), Qt::CaseInsensitive) == 0; }
+bool isArrowFace(const QString& name) {
+    return name.compare(QStringLiteral("Webdings"), Qt::CaseInsensitive) == 0;
+}
 
 QFont toQFont(const VbFont& font) {
     QString family = font.name;

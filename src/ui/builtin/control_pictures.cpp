@@ -67,8 +67,12 @@ QImage tvarTlacitka(char vzhled) {
     obrazek.fill(QColor(0xF0, 0xF0, 0xF0));
     QPainter p(&obrazek);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor okraj = vzhled == 'D' ? QColor(0x5A, 0x6B, 0x7E) : (vzhled == 'A' ? QColor(0x7C, 0x9C, 0xC4) : QColor(0xA8, 0xB0, 0xBA));
-    const QColor vypln = vzhled == 'D' ? QColor(0xDC, 0xE1, 0xE7) : (vzhled == 'A' ? QColor(0xF3, 0xF7, 0xFC) : QColor(0xFB, 0xFB, 0xFB));
+    const QColor okraj = vzhled == 'D'
+                             ? QColor(0x5A, 0x6B, 0x7E)
+                             : (vzhled == 'A' ? QColor(0x7C, 0x9C, 0xC4) : QColor(0xA8, 0xB0, 0xBA));
+    const QColor vypln = vzhled == 'D'
+                             ? QColor(0xDC, 0xE1, 0xE7)
+                             : (vzhled == 'A' ? QColor(0xF3, 0xF7, 0xFC) : QColor(0xFB, 0xFB, 0xFB));
     p.setPen(QPen(okraj, 1));
     p.setBrush(vypln);
     p.drawRoundedRect(QRectF(0.5, 0.5, 104, 40), 4, 4);
@@ -84,9 +88,11 @@ QImage vlajkaAmericka() {
             obrazek.setPixel(x, y, y % 2 == 0 ? cervena : qRgb(255, 255, 255));
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 7; ++x)
-            obrazek.setPixel(x, y, (x % 2 == 1 && y % 2 == 1) || (x % 2 == 0 && y % 2 == 0 && x > 0 && y > 0 && y < 5)
-                                       ? qRgb(255, 255, 255)
-                                       : modra);
+            obrazek.setPixel(x, y,
+                             (x % 2 == 1 && y % 2 == 1) ||
+                                     (x % 2 == 0 && y % 2 == 0 && x > 0 && y > 0 && y < 5)
+                                 ? qRgb(255, 255, 255)
+                                 : modra);
     return obrazek;
 }
 

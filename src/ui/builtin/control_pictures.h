@@ -14,7 +14,20 @@ QImage vlajkaAmericka();
 QImage vlajkaBritska();
 
 // The progress meter's pictures, at the pixel sizes its block count depends on.
-enum class KusMeridla { plocha, HranaH, hranad, hranaL, hranap, rohlh, rohph, rohld, rohpd, progH, progS, progD };
+enum class KusMeridla {
+    plocha,
+    HranaH,
+    hranad,
+    hranaL,
+    hranap,
+    rohlh,
+    rohph,
+    rohld,
+    rohpd,
+    progH,
+    progS,
+    progD
+};
 inline constexpr int kPocetKusuMeridla = 12;
 QImage kusMeridla(KusMeridla kus);
 const char* nazevKusuMeridla(KusMeridla kus);

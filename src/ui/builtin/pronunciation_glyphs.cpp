@@ -8,7 +8,8 @@ QImage zRadku(int sirka, const std::array<const char*, kVyskaGlyfu>& radky) {
     QImage obrazek(sirka, kVyskaGlyfu, QImage::Format_RGB32);
     for (int y = 0; y < kVyskaGlyfu; ++y)
         for (int x = 0; x < sirka; ++x)
-            obrazek.setPixel(x, y, radky[static_cast<size_t>(y)][x] == '#' ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            obrazek.setPixel(x, y,
+                             radky[static_cast<size_t>(y)][x] == '#' ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
     return obrazek;
 }
 
@@ -40,8 +41,9 @@ QImage mezeraVyslovnosti() {
 }
 
 QImage lomitkoVyslovnosti() {
-    return zRadku(9, {"......##.", "......##.", ".....##..", ".....##..", "....##...", "....##...", "...##....",
-                      "...##....", "..##.....", "..##.....", ".##......", ".##......", "##......."});
+    return zRadku(9,
+                  {"......##.", "......##.", ".....##..", ".....##..", "....##...", "....##...", "...##....",
+                   "...##....", "..##.....", "..##.....", ".##......", ".##......", "##......."});
 }
 
 } // namespace vestavene

@@ -5,7 +5,6 @@
 
 #include <QChar>
 #include <QImage>
-
 #include <array>
 
 namespace vestavene {
@@ -13,9 +12,9 @@ namespace vestavene {
 inline constexpr int kVyskaGlyfu = 13;
 
 struct PixelovyGlyf {
-    char16_t kod;     // the code character of the notation
-    const char* drzak; // the name of its holder
-    int sirka;        // pixels
+    char16_t kod;                               // the code character of the notation
+    const char* drzak;                          // the name of its holder
+    int sirka;                                  // pixels
     std::array<const char*, kVyskaGlyfu> radky; // '#' black, '.' white
 };
 

@@ -16,7 +16,9 @@ std::unique_ptr<C_Skiny>& aktualniSkiny() {
     return skiny;
 }
 
-bool jeJpeg(const QString& soubor) { return soubor.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive); }
+bool jeJpeg(const QString& soubor) {
+    return soubor.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
+}
 
 // JPEG noise would leave grey in a mask and a tinted halo around its icon: a JPEG mask is made black and
 // white, and the pictures drawn over it black wherever it is white.
@@ -65,7 +67,9 @@ QImage C_Skiny::zTabulky(Tabulka tabulka, int index) const {
     return slots[static_cast<size_t>(index)];
 }
 
-QImage C_Skiny::Uroven(int16_t aUroven) const { return aUroven <= 0 ? QImage() : zTabulky(Tabulka::Uroven, aUroven); }
+QImage C_Skiny::Uroven(int16_t aUroven) const {
+    return aUroven <= 0 ? QImage() : zTabulky(Tabulka::Uroven, aUroven);
+}
 
 QImage C_Skiny::UrovenSmall(int16_t aUroven) const {
     return aUroven <= 0 ? QImage() : zTabulky(Tabulka::UrovenSmall, aUroven);
@@ -75,6 +79,10 @@ QImage C_Skiny::UrovenSmallMask(int16_t aUroven) const {
     return aUroven <= 0 ? QImage() : zTabulky(Tabulka::UrovenSmallMask, aUroven);
 }
 
-C_Skiny* Skiny() { return aktualniSkiny().get(); }
+C_Skiny* Skiny() {
+    return aktualniSkiny().get();
+}
 
-void NastavSkiny(std::unique_ptr<C_Skiny> skiny) { aktualniSkiny() = std::move(skiny); }
+void NastavSkiny(std::unique_ptr<C_Skiny> skiny) {
+    aktualniSkiny() = std::move(skiny);
+}

@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -62,7 +61,9 @@ public:
     QImage IcoPamet() const { return obrazek(skin::Obrazek::IcoPamet); }
     QImage IcoNapoveda() const { return obrazek(skin::Obrazek::IcoNapoveda); }
     QImage OtazkovacIcoCup() const { return obrazek(skin::Obrazek::OtazkovacIcoCup); }
-    QImage OtazkovacIcoSibeniceVitezstvi() const { return obrazek(skin::Obrazek::OtazkovacIcoSibeniceVitezstvi); }
+    QImage OtazkovacIcoSibeniceVitezstvi() const {
+        return obrazek(skin::Obrazek::OtazkovacIcoSibeniceVitezstvi);
+    }
     QImage OtazkovacIcoSibeniceProhra() const { return obrazek(skin::Obrazek::OtazkovacIcoSibeniceProhra); }
     QImage RibbonPozadi() const { return obrazek(skin::Obrazek::RibbonPozadi); }
     QImage RibbonLeft() const { return obrazek(skin::Obrazek::RibbonLeft); }

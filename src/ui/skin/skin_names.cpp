@@ -49,8 +49,9 @@ int pocetSlotu(Tabulka tabulka) {
 QString souborSlotu(Tabulka tabulka, int index) {
     switch (tabulka) {
     case Tabulka::Uroven:
-        return index >= 1 && index <= 6 ? QStringLiteral("level\\%1t.gif").arg(QLatin1String(kUrovne[index - 1], 1))
-                                        : QString();
+        return index >= 1 && index <= 6
+                   ? QStringLiteral("level\\%1t.gif").arg(QLatin1String(kUrovne[index - 1], 1))
+                   : QString();
     case Tabulka::UrovenSmall:
         return index >= 1 && index <= 6 ? QStringLiteral("level\\%1.bmp").arg(index) : QString();
     case Tabulka::UrovenSmallMask:
@@ -94,7 +95,8 @@ QString souborMasky(const QString& soubor) {
     for (const auto& zvlastni : kZvlastniMasky)
         if (soubor == QLatin1String(zvlastni.obrazek))
             return QString::fromLatin1(zvlastni.maska);
-    if (soubor.startsWith(QStringLiteral("toolico\\tool")) && !soubor.startsWith(QStringLiteral("toolico\\toolm")))
+    if (soubor.startsWith(QStringLiteral("toolico\\tool")) &&
+        !soubor.startsWith(QStringLiteral("toolico\\toolm")))
         return QStringLiteral("toolico\\toolm") + soubor.mid(12);
     static const QStringList sMaskou = {QStringLiteral("ico\\tady.bmp"), QStringLiteral("ico\\spravne.bmp"),
                                         QStringLiteral("ico\\spatne.bmp"), QStringLiteral("opakovat.bmp")};

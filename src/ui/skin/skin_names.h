@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <cstdint>
 
@@ -114,11 +113,18 @@ struct SamostatnyObrazek {
 extern const std::array<SamostatnyObrazek, static_cast<int>(Obrazek::Count)> kSamostatneObrazky;
 
 // The seven picture tables: how many slots each has and the file of each filled slot (empty: no file).
-enum class Tabulka { Uroven, UrovenSmall, UrovenSmallMask, RibbonButtonObr, RibbonButtonObrM, PrehledObr, IcoSlovicko };
-inline constexpr std::array<Tabulka, 7> kTabulky = {Tabulka::Uroven,          Tabulka::UrovenSmall,
-                                                    Tabulka::UrovenSmallMask, Tabulka::RibbonButtonObr,
-                                                    Tabulka::RibbonButtonObrM, Tabulka::PrehledObr,
-                                                    Tabulka::IcoSlovicko};
+enum class Tabulka {
+    Uroven,
+    UrovenSmall,
+    UrovenSmallMask,
+    RibbonButtonObr,
+    RibbonButtonObrM,
+    PrehledObr,
+    IcoSlovicko
+};
+inline constexpr std::array<Tabulka, 7> kTabulky = {
+    Tabulka::Uroven,           Tabulka::UrovenSmall, Tabulka::UrovenSmallMask, Tabulka::RibbonButtonObr,
+    Tabulka::RibbonButtonObrM, Tabulka::PrehledObr,  Tabulka::IcoSlovicko};
 int pocetSlotu(Tabulka tabulka);
 QString souborSlotu(Tabulka tabulka, int index);
 const char* nazevTabulky(Tabulka tabulka);

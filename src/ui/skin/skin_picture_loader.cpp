@@ -31,12 +31,14 @@ NacitacObrazkuSkinu::NacitacObrazkuSkinu(const QString& nazevSkinu) {
 
 QImage NacitacObrazkuSkinu::zastupce() {
     if (m_zastupce.isNull()) {
-        const QString cesta =
-            platform::drawing::findFileCaseInsensitive(platform::programFolder(), QStringLiteral("Skiny\\err.gif"));
+        const QString cesta = platform::drawing::findFileCaseInsensitive(platform::programFolder(),
+                                                                         QStringLiteral("Skiny\\err.gif"));
         m_zastupce = cesta.isEmpty() ? QImage() : nactiObrazek(cesta);
         if (m_zastupce.isNull()) {
-            platform::messages().show(
-                {QStringLiteral("Kritická chyba při načítání"), platform::MsgIcon::Error, platform::MsgButtons::Ok, {}});
+            platform::messages().show({QStringLiteral("Kritická chyba při načítání"),
+                                       platform::MsgIcon::Error,
+                                       platform::MsgButtons::Ok,
+                                       {}});
             platform::endProgram();
         }
     }
@@ -46,7 +48,8 @@ QImage NacitacObrazkuSkinu::zastupce() {
 QImage NacitacObrazkuSkinu::nacti(const QString& soubor, bool* zeSouboru) {
     QImage obrazek;
     if (!m_slozka.isEmpty() && !soubor.isEmpty()) {
-        const QString cesta = platform::drawing::findFileCaseInsensitive(platform::programFolder(), m_slozka + soubor);
+        const QString cesta =
+            platform::drawing::findFileCaseInsensitive(platform::programFolder(), m_slozka + soubor);
         if (!cesta.isEmpty())
             obrazek = nactiObrazek(cesta);
     }

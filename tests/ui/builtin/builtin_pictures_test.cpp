@@ -10,12 +10,12 @@ TEST(PronunciationGlyphs, WidthsAndArtworkFollowTheNotation) {
     const struct {
         char16_t kod;
         int sirka;
-    } sirky[] = {{u'^', 9},  {u'á', 9}, {u'a', 9}, {u'\'', 6}, {u'@', 14}, {u'b', 9}, {u':', 4}, {u'd', 9},
-                 {u'ď', 9},  {u'e', 9}, {u'3', 9}, {u'f', 6},  {u'g', 9},  {u'h', 9}, {u'i', 5}, {u'í', 4},
-                 {u'j', 6},  {u'k', 8}, {u'l', 4}, {u'm', 14}, {u'n', 9},  {u'ň', 9}, {u'o', 9}, {u'0', 9},
-                 {u'q', 9},  {u'p', 9}, {u'r', 6}, {u'ř', 7},  {u's', 8},  {u'š', 7}, {u't', 7}, {u'ť', 9},
-                 {u'u', 9},  {u'ú', 9}, {u'.', 9}, {u',', 8},  {u'v', 9},  {u'w', 13}, {u'z', 8}, {u'ž', 9},
-                 {u'!', 6}};
+    } sirky[] = {{u'^', 9}, {u'á', 9}, {u'a', 9},  {u'\'', 6}, {u'@', 14}, {u'b', 9},  {u':', 4},
+                 {u'd', 9}, {u'ď', 9}, {u'e', 9},  {u'3', 9},  {u'f', 6},  {u'g', 9},  {u'h', 9},
+                 {u'i', 5}, {u'í', 4}, {u'j', 6},  {u'k', 8},  {u'l', 4},  {u'm', 14}, {u'n', 9},
+                 {u'ň', 9}, {u'o', 9}, {u'0', 9},  {u'q', 9},  {u'p', 9},  {u'r', 6},  {u'ř', 7},
+                 {u's', 8}, {u'š', 7}, {u't', 7},  {u'ť', 9},  {u'u', 9},  {u'ú', 9},  {u'.', 9},
+                 {u',', 8}, {u'v', 9}, {u'w', 13}, {u'z', 8},  {u'ž', 9},  {u'!', 6}};
     ASSERT_EQ(std::size(sirky), glyfyVyslovnosti().size());
     for (const auto& s : sirky) {
         const GlyfVyslovnosti* glyf = glyfVyslovnosti(QChar(s.kod));
@@ -63,7 +63,8 @@ TEST(ControlPictures, SizesAreExact) {
     const QSize meridlo[] = {{482, 312}, {504, 4}, {499, 3}, {5, 33}, {5, 33}, {6, 6},
                              {5, 7},     {6, 5},   {6, 5},   {8, 6},  {8, 5},  {8, 5}};
     for (int k = 0; k < kPocetKusuMeridla; ++k)
-        EXPECT_EQ(kusMeridla(static_cast<KusMeridla>(k)).size(), meridlo[k]) << nazevKusuMeridla(static_cast<KusMeridla>(k));
+        EXPECT_EQ(kusMeridla(static_cast<KusMeridla>(k)).size(), meridlo[k])
+            << nazevKusuMeridla(static_cast<KusMeridla>(k));
     // Each bar piece keeps a two-pixel white column at its left.
     for (KusMeridla kus : {KusMeridla::progH, KusMeridla::progS, KusMeridla::progD}) {
         const QImage o = kusMeridla(kus);

@@ -13,10 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -59,11 +57,14 @@ class SkinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        fs::copy(fs::path(TARVENIX_BUILT_PROGRAM_DIR) / "Skiny", fs::path(m_slozka.path().toStdString()) / "Skiny",
+        fs::copy(fs::path(TARVENIX_BUILT_PROGRAM_DIR) / "Skiny",
+                 fs::path(m_slozka.path().toStdString()) / "Skiny",
                  fs::copy_options::recursive | fs::copy_options::create_hard_links);
         platform::setProgramFolder(m_slozka.path());
     }
-    QString cesta(const QString& relativni) const { return m_slozka.filePath(QStringLiteral("Skiny/") + relativni); }
+    QString cesta(const QString& relativni) const {
+        return m_slozka.filePath(QStringLiteral("Skiny/") + relativni);
+    }
     QImage zastupce() const { return skin::nactiObrazek(cesta(QStringLiteral("err.gif"))); }
 
     QTemporaryDir m_slozka;
@@ -101,7 +102,8 @@ TEST_F(SkinTest, MasksAreBinaryAndPicturesBlackUnderTheirWhite) {
                 ASSERT_TRUE(m == 0 || m == 0xFFFFFF) << jmenoMasky.toStdString() << " " << x << "," << y;
                 if (m == 0xFFFFFF) {
                     ++bilych;
-                    ASSERT_EQ(s.obrazek.pixel(x, y) & 0xFFFFFF, 0u) << s.jmeno.toStdString() << " " << x << "," << y;
+                    ASSERT_EQ(s.obrazek.pixel(x, y) & 0xFFFFFF, 0u)
+                        << s.jmeno.toStdString() << " " << x << "," << y;
                 }
             }
         EXPECT_GT(bilych, 0) << jmenoMasky.toStdString();
@@ -115,31 +117,52 @@ TEST_F(SkinTest, GettersReadTheFilesTheFormatNames) {
         QImage obrazek;
         const char* soubor;
     } cases[] = {
-        {skiny.Uroven(1), "level/st.gif"},         {skiny.Uroven(6), "level/at.gif"},
-        {skiny.UrovenSmall(3), "level/3.bmp"},     {skiny.UrovenSmallMask(3), "level/3m.bmp"},
-        {skiny.PrehledObr(0), "select/NLH.jpg"},   {skiny.PrehledObr(4), "select/NSS.jpg"},
-        {skiny.PrehledObr(13), "select/ASS.jpg"},  {skiny.PrehledObr(26), "select/DPD.jpg"},
-        {skiny.IcoSlovicko(0), "woldico/ico0.jpg"}, {skiny.RibbonButtonObr(12), "toolico/tool12.bmp"},
-        {skiny.RibbonButtonObrM(12), "toolico/toolm12.bmp"}, {skiny.IcoSound(), "ico/sound.jpg"},
-        {skiny.Pozadi(), "pozadi.bmp"},             {skiny.RibbonButtonD(), "toolbar/ribd.bmp"},
-        {skiny.GameBE(), "games/g.bmp"},           {skiny.IcoMemory(), "ico/accept.bmp"},
-        {skiny.OtazkovacIcoCup(), "ico/cup.sport.gif"}, {skiny.ScrollSliderCenterA(), "scroll/ppsa.bmp"},
+        {skiny.Uroven(1), "level/st.gif"},
+        {skiny.Uroven(6), "level/at.gif"},
+        {skiny.UrovenSmall(3), "level/3.bmp"},
+        {skiny.UrovenSmallMask(3), "level/3m.bmp"},
+        {skiny.PrehledObr(0), "select/NLH.jpg"},
+        {skiny.PrehledObr(4), "select/NSS.jpg"},
+        {skiny.PrehledObr(13), "select/ASS.jpg"},
+        {skiny.PrehledObr(26), "select/DPD.jpg"},
+        {skiny.IcoSlovicko(0), "woldico/ico0.jpg"},
+        {skiny.RibbonButtonObr(12), "toolico/tool12.bmp"},
+        {skiny.RibbonButtonObrM(12), "toolico/toolm12.bmp"},
+        {skiny.IcoSound(), "ico/sound.jpg"},
+        {skiny.Pozadi(), "pozadi.bmp"},
+        {skiny.RibbonButtonD(), "toolbar/ribd.bmp"},
+        {skiny.GameBE(), "games/g.bmp"},
+        {skiny.IcoMemory(), "ico/accept.bmp"},
+        {skiny.OtazkovacIcoCup(), "ico/cup.sport.gif"},
+        {skiny.ScrollSliderCenterA(), "scroll/ppsa.bmp"},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(stejne(c.obrazek, skin::nactiObrazek(cesta(QStringLiteral("zakladni/") + QString::fromLatin1(c.soubor)))))
+        EXPECT_TRUE(stejne(c.obrazek, skin::nactiObrazek(cesta(QStringLiteral("zakladni/") +
+                                                               QString::fromLatin1(c.soubor)))))
             << c.soubor;
-    EXPECT_TRUE(stejne(skiny.IcoSoundM(), platform::drawing::binaryMask(skin::nactiObrazek(cesta(QStringLiteral("zakladni/soundm.jpg"))))));
+    EXPECT_TRUE(stejne(skiny.IcoSoundM(), platform::drawing::binaryMask(skin::nactiObrazek(
+                                              cesta(QStringLiteral("zakladni/soundm.jpg"))))));
     EXPECT_EQ(skin::souborMasky(QStringLiteral("soundb.jpg")), QStringLiteral("soundm.jpg"));
-    EXPECT_EQ(skin::souborMasky(QStringLiteral("toolico\\tool12.bmp")), QStringLiteral("toolico\\toolm12.bmp"));
+    EXPECT_EQ(skin::souborMasky(QStringLiteral("toolico\\tool12.bmp")),
+              QStringLiteral("toolico\\toolm12.bmp"));
     EXPECT_EQ(skin::souborMasky(QStringLiteral("level\\1.bmp")), QStringLiteral("level\\1m.bmp"));
 }
 
 TEST_F(SkinTest, EmptySlotsAndLevelsBelowOneGiveNoPicture) {
     const C_Skiny skiny(QStringLiteral("zakladni"));
     const QImage prazdne[] = {
-        skiny.Uroven(0),           skiny.Uroven(-1),          skiny.UrovenSmall(0),      skiny.UrovenSmallMask(0),
-        skiny.Uroven(7),           skiny.RibbonButtonObr(70), skiny.RibbonButtonObrM(70), skiny.PrehledObr(27),
-        skiny.PrehledObr(30),      skiny.IcoSlovicko(10),     skiny.IcoSlovicko(11),     skiny.RibbonButtonObr(-1),
+        skiny.Uroven(0),
+        skiny.Uroven(-1),
+        skiny.UrovenSmall(0),
+        skiny.UrovenSmallMask(0),
+        skiny.Uroven(7),
+        skiny.RibbonButtonObr(70),
+        skiny.RibbonButtonObrM(70),
+        skiny.PrehledObr(27),
+        skiny.PrehledObr(30),
+        skiny.IcoSlovicko(10),
+        skiny.IcoSlovicko(11),
+        skiny.RibbonButtonObr(-1),
     };
     for (const QImage& obrazek : prazdne)
         EXPECT_TRUE(obrazek.isNull());
@@ -156,7 +179,8 @@ TEST_F(SkinTest, FixedValues) {
 }
 
 TEST_F(SkinTest, FileNamesMatchWhateverTheirLetterCase) {
-    QFile::rename(cesta(QStringLiteral("zakladni/ico/cog.bmp")), cesta(QStringLiteral("zakladni/ico/COG.Bmp")));
+    QFile::rename(cesta(QStringLiteral("zakladni/ico/cog.bmp")),
+                  cesta(QStringLiteral("zakladni/ico/COG.Bmp")));
     QFile::rename(cesta(QStringLiteral("zakladni/toolbar")), cesta(QStringLiteral("zakladni/Toolbar")));
     const C_Skiny skiny(QStringLiteral("ZAKLADNI"));
     EXPECT_FALSE(stejne(skiny.IcoCog(), zastupce()));
@@ -172,13 +196,15 @@ TEST_F(SkinTest, AMissingFileGivesThePlaceholderForItsGetterOnly) {
     const C_Skiny skiny(QStringLiteral("zakladni"));
     const QImage err = zastupce();
     for (const Soubor& s : vsechnyObrazky(skiny))
-        EXPECT_EQ(stejne(s.obrazek, err), s.jmeno == QLatin1String("toolico\\toolm5.bmp")) << s.jmeno.toStdString();
+        EXPECT_EQ(stejne(s.obrazek, err), s.jmeno == QLatin1String("toolico\\toolm5.bmp"))
+            << s.jmeno.toStdString();
     EXPECT_TRUE(m_zpravy.shown().empty());
 }
 
 TEST_F(SkinTest, UnknownOrUnsafeSkinNamesGivePlaceholdersAndNoMessage) {
-    const QString nazvy[] = {QStringLiteral("neexistuje"), QString(), QStringLiteral("../Skiny/zakladni"),
-                             QStringLiteral("zakladni/."), QStringLiteral("zakladni\\"), QStringLiteral("..")};
+    const QString nazvy[] = {QStringLiteral("neexistuje"),        QString(),
+                             QStringLiteral("../Skiny/zakladni"), QStringLiteral("zakladni/."),
+                             QStringLiteral("zakladni\\"),        QStringLiteral("..")};
     const QImage err = zastupce();
     for (const QString& nazev : nazvy) {
         const C_Skiny skiny(nazev);
