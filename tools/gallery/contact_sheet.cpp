@@ -5,18 +5,34 @@
 namespace gallery {
 
 namespace {
+
 constexpr int kMargin = 12;
 constexpr int kLabel = 14;
+const QColor kSheetGround(0x9A, 0xA4, 0xAF);
+
+QFont labelFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace
+
+void ContactSheet::ensureHeight(int needed) {
+    if (needed <= m_sheet.height())
+        return;
+    QImage grown(m_width, needed + 400, QImage::Format_RGB32);
+    grown.fill(kSheetGround);
+    QPainter(&grown).drawImage(0, 0, m_sheet);
+    m_sheet = grown;
+}
 
 ContactSheet::ContactSheet(const QString& title, int width, int scale)
     : m_width(width), m_scale(scale), m_sheet(width, 200, QImage::Format_RGB32) {
-    m_sheet.fill(QColor(0x9A, 0xA4, 0xAF));
+    m_sheet.fill(kSheetGround);
     QPainter p(&m_sheet);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(18);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(labelFont(18, true));
     p.setPen(Qt::white);
     p.drawText(kMargin, 26, title);
     m_y = 40;
@@ -33,18 +49,9 @@ void ContactSheet::newRow() {
 
 void ContactSheet::heading(const QString& text) {
     newRow();
-    const int needed = m_y + 24;
-    if (needed > m_sheet.height()) {
-        QImage grown(m_width, needed + 400, QImage::Format_RGB32);
-        grown.fill(QColor(0x9A, 0xA4, 0xAF));
-        QPainter(&grown).drawImage(0, 0, m_sheet);
-        m_sheet = grown;
-    }
+    ensureHeight(m_y + 24);
     QPainter p(&m_sheet);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(14);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(labelFont(14, true));
     p.setPen(Qt::white);
     p.drawText(kMargin, m_y + 16, text);
     m_y += 24;
@@ -55,21 +62,13 @@ void ContactSheet::add(const QString& label, QSize size, const std::function<voi
     const int cellWidth = std::max(shown.width(), 60);
     if (m_x + cellWidth > m_width - kMargin)
         newRow();
-    const int needed = m_y + shown.height() + kLabel + kMargin;
-    if (needed > m_sheet.height()) {
-        QImage grown(m_width, needed + 400, QImage::Format_RGB32);
-        grown.fill(QColor(0x9A, 0xA4, 0xAF));
-        QPainter(&grown).drawImage(0, 0, m_sheet);
-        m_sheet = grown;
-    }
+    ensureHeight(m_y + shown.height() + kLabel + kMargin);
     QImage cell(size, QImage::Format_RGB32);
     cell.fill(Qt::white);
     draw(cell);
     QPainter p(&m_sheet);
     p.drawImage(QRect(QPoint(m_x, m_y), shown), cell);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(10);
-    p.setFont(font);
+    p.setFont(labelFont(10, false));
     p.setPen(QColor(0x1E, 0x24, 0x2B));
     p.drawText(QRect(m_x, m_y + shown.height() + 1, cellWidth + 8, kLabel), Qt::AlignLeft | Qt::AlignTop,
                label);

@@ -19,6 +19,7 @@ public:
 
 private:
     void newRow();
+    void ensureHeight(int needed);
 
     int m_width;
     int m_scale;
