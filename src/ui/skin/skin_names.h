@@ -1,4 +1,4 @@
-// The skin format: the file of every picture of a skin folder, relative to the folder, with "\\" between
+// The skin format: the file of every picture of a skin folder, relative to the folder, with a backslash between
 // folders as skin authors write them. The skin loads by this table and the default skin's generator
 // writes by it.
 #pragma once

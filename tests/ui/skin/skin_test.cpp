@@ -1,5 +1,6 @@
 // The skin: every name of its format loads from the default skin at the generator's size, masks are clean,
 // missing files give the placeholder, and pictures outlive a rebuilt skin.
+#include "core/main_hlavni.h"
 #include "platform/drawing/drawing_surface.h"
 #include "platform/program_end.h"
 #include "platform/program_folder.h"
@@ -166,6 +167,17 @@ TEST_F(SkinTest, EmptySlotsAndLevelsBelowOneGiveNoPicture) {
     };
     for (const QImage& obrazek : prazdne)
         EXPECT_TRUE(obrazek.isNull());
+}
+
+TEST_F(SkinTest, LoadingWritesOneTraceLine) {
+    Main_hlavni::ZapisovatLog = true;
+    const C_Skiny skiny(QStringLiteral("zakladni"));
+    Main_hlavni::ZapisovatLog = false;
+    QFile log(Main_hlavni::CestaLogu());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> radky = log.readAll().split('\n');
+    ASSERT_EQ(radky.size(), 2); // one line and its line end
+    EXPECT_TRUE(radky[0].trimmed().endsWith(": skiny : init :")) << radky[0].toStdString();
 }
 
 TEST_F(SkinTest, FixedValues) {
