@@ -1,6 +1,7 @@
 // The drawing surface: twips and pixels, colours, fonts and text position, raster operations and printing.
 #include "platform/drawing/case_insensitive_path.h"
 #include "platform/drawing/drawing_surface.h"
+#include "platform/drawing/picture_units.h"
 #include "platform/drawing/surface_widget.h"
 
 #include <QDir>
@@ -241,4 +242,15 @@ TEST(SurfaceWidget, KeepsItsDrawingWhenItGrows) {
     QImage shown(80, 50, QImage::Format_RGB32);
     widget.render(&shown);
     EXPECT_EQ(shown.pixel(5, 5), qRgb(255, 0, 0));
+}
+
+TEST(PictureUnits, PictureSizesInHimetricAndTwips) {
+    // 12 px: 317.5 HIMETRIC rounds to 318, which is 180.25 twips; 105 px: 2778 HIMETRIC, 1574.66 twips.
+    EXPECT_EQ(himetricFromPixels(12), 318);
+    EXPECT_NEAR(himetricToTwips(318), 180.25, 0.01);
+    const QImage face(105, 41, QImage::Format_RGB32);
+    EXPECT_EQ(pictureWidthHimetric(face), 2778);
+    EXPECT_EQ(pictureHeightHimetric(face), 1085);
+    EXPECT_NEAR(himetricToTwips(pictureWidthHimetric(face)), 1574.66, 0.01);
+    EXPECT_EQ(pictureWidthHimetric(QImage()), 0);
 }
