@@ -13,6 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -53,7 +56,8 @@ public:
     [[noreturn]] void end(int) override { throw KonecProgramu{}; }
 };
 
-// A program folder of its own per test: the built skin linked in, so a test may remove or rename files.
+// A program folder of its own per test: the built skin hard-linked in, so a test may remove or rename files
+// (a test that writes a file unlinks it first, leaving the built skin as it is).
 class SkinTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,6 +88,16 @@ TEST_F(SkinTest, EveryFileLoadsAtTheSizeOfTheGeneratorsTable) {
         EXPECT_FALSE(stejne(s.obrazek, err)) << s.jmeno.toStdString();
     }
     EXPECT_TRUE(m_zpravy.shown().empty());
+}
+
+TEST_F(SkinTest, FilesAreInTheFormatsTheirNamesGive) {
+    const QHash<QString, QByteArray> formaty = {{QStringLiteral("bmp"), "bmp"}, {QStringLiteral("gif"), "gif"},
+                                                {QStringLiteral("jpg"), "jpeg"}};
+    for (const QString& soubor : skin::vsechnySouborySkinu()) {
+        const QString c = cesta(QStringLiteral("zakladni/") + QString(soubor).replace(u'\\', u'/'));
+        EXPECT_EQ(QImageReader::imageFormat(c), formaty.value(QFileInfo(c).suffix().toLower())) << soubor.toStdString();
+    }
+    EXPECT_EQ(QImageReader::imageFormat(cesta(QStringLiteral("err.gif"))), QByteArray("gif"));
 }
 
 TEST_F(SkinTest, MasksAreBinaryAndPicturesBlackUnderTheirWhite) {
@@ -260,6 +274,9 @@ TEST_F(SkinTest, JpegMasksAreMadeBlackAndWhiteOnLoading) {
             maska.setPixel(x, y, x < 10 ? qRgb(250, 247, 252) : qRgb(6, 3, 9));
             obrazek.setPixel(x, y, x < 10 ? qRgb(5, 4, 7) : qRgb(40, 60, 80));
         }
+    // The skin files are links to the built ones: unlink before writing new content.
+    for (const char* soubor : {"zakladni/soundm.jpg", "zakladni/soundb.jpg"})
+        ASSERT_TRUE(QFile::remove(cesta(QString::fromLatin1(soubor))));
     ASSERT_TRUE(maska.save(cesta(QStringLiteral("zakladni/soundm.jpg")), "BMP"));
     ASSERT_TRUE(obrazek.save(cesta(QStringLiteral("zakladni/soundb.jpg")), "BMP"));
     const C_Skiny skiny(QStringLiteral("zakladni"));
