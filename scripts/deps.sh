@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     fonts-noto-color-emoji unicode-cldr-core
+    libgif-dev fonts-fork-awesome
 )
 
 missing=()

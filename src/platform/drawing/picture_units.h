@@ -1,0 +1,17 @@
+// Picture sizes as the drawing code has always measured them: in HIMETRIC (1/100 mm), as a whole number,
+// which callers turn into twips by dividing by 1.7641975308642.
+#pragma once
+
+#include <QImage>
+
+namespace platform::drawing {
+
+inline constexpr double kHimetricPerTwip = 1.7641975308642;
+
+// A length in pixels at 96 dpi as a whole HIMETRIC number, rounded as the platform rounds it.
+int himetricFromPixels(int pixels);
+int pictureWidthHimetric(const QImage& picture);
+int pictureHeightHimetric(const QImage& picture);
+double himetricToTwips(double himetric);
+
+} // namespace platform::drawing

@@ -1,0 +1,143 @@
+// The skin: every picture of the current skin folder, loaded once, plus the window margin, the link-button
+// font size and the two button text colours. Pictures are shared values: one taken from the skin stays
+// valid after the skin is replaced.
+#pragma once
+
+#include "ui/skin/skin_names.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class C_Skiny {
+public:
+    // Loads every picture from Skiny/<nazevSkinu>/ under the program folder (the skin name is user
+    // setting 24). A missing file gives the placeholder picture, silently.
+    explicit C_Skiny(const QString& nazevSkinu);
+
+    int16_t Okraj() const { return m_okraj; }
+    void setOkraj(int16_t aOkraj) { m_okraj = aOkraj; }
+    int16_t ButtonVelikost() const { return 18; }
+    // Colours as decimal texts of 0xBBGGRR values: orange when hovered, black otherwise.
+    QString ButtonBarvaA() const { return QStringLiteral("33023"); }
+    QString ButtonBarvaN() const { return QStringLiteral("0"); }
+
+    QImage ButtonWN() const { return obrazek(skin::Obrazek::ButtonWN); }
+    QImage ButtonWD() const { return obrazek(skin::Obrazek::ButtonWD); }
+    QImage ButtonWA() const { return obrazek(skin::Obrazek::ButtonWA); }
+    QImage Pozadi() const { return obrazek(skin::Obrazek::Pozadi); }
+    QImage PozadiSmall() const { return obrazek(skin::Obrazek::PozadiSmall); }
+    QImage Nic() const { return obrazek(skin::Obrazek::Nic); }
+    QImage NicMask() const { return obrazek(skin::Obrazek::NicMask); }
+    QImage Dobre() const { return obrazek(skin::Obrazek::Dobre); }
+    QImage DobreMask() const { return obrazek(skin::Obrazek::DobreMask); }
+    QImage Spatne() const { return obrazek(skin::Obrazek::Spatne); }
+    QImage SpatneMask() const { return obrazek(skin::Obrazek::SpatneMask); }
+    QImage DobreBM() const { return obrazek(skin::Obrazek::DobreBM); }
+    QImage SpatnebBM() const { return obrazek(skin::Obrazek::SpatnebBM); }
+    QImage IcoPicture() const { return obrazek(skin::Obrazek::IcoPicture); }
+    QImage IcoSound() const { return obrazek(skin::Obrazek::IcoSound); }
+    QImage IcoOpakovat() const { return obrazek(skin::Obrazek::IcoOpakovat); }
+    QImage IcoOpakovatMask() const { return obrazek(skin::Obrazek::IcoOpakovatMask); }
+    QImage IcoSoundB() const { return obrazek(skin::Obrazek::IcoSoundB); }
+    QImage IcoSoundM() const { return obrazek(skin::Obrazek::IcoSoundM); }
+    QImage IcoSoundA() const { return obrazek(skin::Obrazek::IcoSoundA); }
+    QImage IcoCog() const { return obrazek(skin::Obrazek::IcoCog); }
+    QImage IcoEye() const { return obrazek(skin::Obrazek::IcoEye); }
+    QImage IcoPalette() const { return obrazek(skin::Obrazek::IcoPalette); }
+    QImage IcoStar() const { return obrazek(skin::Obrazek::IcoStar); }
+    QImage IcoUser() const { return obrazek(skin::Obrazek::IcoUser); }
+    QImage IcoWorld() const { return obrazek(skin::Obrazek::IcoWorld); }
+    QImage IcoMemory() const { return obrazek(skin::Obrazek::IcoMemory); }
+    QImage IcoPredVyhodnocenim() const { return obrazek(skin::Obrazek::IcoPredVyhodnocenim); }
+    QImage IcoPoVyhodnoceni() const { return obrazek(skin::Obrazek::IcoPoVyhodnoceni); }
+    QImage IcoZpusobZkouseni() const { return obrazek(skin::Obrazek::IcoZpusobZkouseni); }
+    QImage IcoZpusobOdpovedi() const { return obrazek(skin::Obrazek::IcoZpusobOdpovedi); }
+    QImage IcoCas() const { return obrazek(skin::Obrazek::IcoCas); }
+    QImage IcoPopis() const { return obrazek(skin::Obrazek::IcoPopis); }
+    QImage IcoPamet() const { return obrazek(skin::Obrazek::IcoPamet); }
+    QImage IcoNapoveda() const { return obrazek(skin::Obrazek::IcoNapoveda); }
+    QImage OtazkovacIcoCup() const { return obrazek(skin::Obrazek::OtazkovacIcoCup); }
+    QImage OtazkovacIcoSibeniceVitezstvi() const {
+        return obrazek(skin::Obrazek::OtazkovacIcoSibeniceVitezstvi);
+    }
+    QImage OtazkovacIcoSibeniceProhra() const { return obrazek(skin::Obrazek::OtazkovacIcoSibeniceProhra); }
+    QImage RibbonPozadi() const { return obrazek(skin::Obrazek::RibbonPozadi); }
+    QImage RibbonLeft() const { return obrazek(skin::Obrazek::RibbonLeft); }
+    QImage RibbonRight() const { return obrazek(skin::Obrazek::RibbonRight); }
+    QImage RibbonButtonN() const { return obrazek(skin::Obrazek::RibbonButtonN); }
+    QImage RibbonButtonA() const { return obrazek(skin::Obrazek::RibbonButtonA); }
+    QImage RibbonButtonD() const { return obrazek(skin::Obrazek::RibbonButtonD); }
+    QImage RibbonLogo() const { return obrazek(skin::Obrazek::RibbonLogo); }
+    QImage MenuBackGround() const { return obrazek(skin::Obrazek::MenuBackGround); }
+    QImage MenuActive() const { return obrazek(skin::Obrazek::MenuActive); }
+    QImage MenuButton() const { return obrazek(skin::Obrazek::MenuButton); }
+    QImage MenuButtonActive() const { return obrazek(skin::Obrazek::MenuButtonActive); }
+    QImage RibbonStatProgR() const { return obrazek(skin::Obrazek::RibbonStatProgR); }
+    QImage RibbonStatProgW() const { return obrazek(skin::Obrazek::RibbonStatProgW); }
+    QImage RibbonStatProgN() const { return obrazek(skin::Obrazek::RibbonStatProgN); }
+    QImage RibbonStatProgL() const { return obrazek(skin::Obrazek::RibbonStatProgL); }
+    QImage ScrollUpN() const { return obrazek(skin::Obrazek::ScrollUpN); }
+    QImage ScrollUpD() const { return obrazek(skin::Obrazek::ScrollUpD); }
+    QImage ScrollUpA() const { return obrazek(skin::Obrazek::ScrollUpA); }
+    QImage ScrollDownN() const { return obrazek(skin::Obrazek::ScrollDownN); }
+    QImage ScrollDownA() const { return obrazek(skin::Obrazek::ScrollDownA); }
+    QImage ScrollDownD() const { return obrazek(skin::Obrazek::ScrollDownD); }
+    QImage ScrollSliderBackgroundN() const { return obrazek(skin::Obrazek::ScrollSliderBackgroundN); }
+    QImage ScrollSliderBackgroundD() const { return obrazek(skin::Obrazek::ScrollSliderBackgroundD); }
+    QImage ScrollSliderBackgroundA() const { return obrazek(skin::Obrazek::ScrollSliderBackgroundA); }
+    QImage ScrollBackground() const { return obrazek(skin::Obrazek::ScrollBackground); }
+    QImage ScrollSliderCenterN() const { return obrazek(skin::Obrazek::ScrollSliderCenterN); }
+    QImage ScrollSliderCenterA() const { return obrazek(skin::Obrazek::ScrollSliderCenterA); }
+    QImage ScrollSliderCenterD() const { return obrazek(skin::Obrazek::ScrollSliderCenterD); }
+    QImage ScrollSliderUpN() const { return obrazek(skin::Obrazek::ScrollSliderUpN); }
+    QImage ScrollSliderUpA() const { return obrazek(skin::Obrazek::ScrollSliderUpA); }
+    QImage ScrollSliderUpD() const { return obrazek(skin::Obrazek::ScrollSliderUpD); }
+    QImage ScrollSliderDownN() const { return obrazek(skin::Obrazek::ScrollSliderDownN); }
+    QImage ScrollSliderDownA() const { return obrazek(skin::Obrazek::ScrollSliderDownA); }
+    QImage ScrollSliderDownD() const { return obrazek(skin::Obrazek::ScrollSliderDownD); }
+    QImage GameBN() const { return obrazek(skin::Obrazek::GameBN); }
+    QImage GameBA() const { return obrazek(skin::Obrazek::GameBA); }
+    QImage GameBW() const { return obrazek(skin::Obrazek::GameBW); }
+    QImage GameBR() const { return obrazek(skin::Obrazek::GameBR); }
+    QImage GameBE() const { return obrazek(skin::Obrazek::GameBE); }
+    QImage GameRazeDiverer() const { return obrazek(skin::Obrazek::GameRazeDiverer); }
+    QImage GameMetamorphis() const { return obrazek(skin::Obrazek::GameMetamorphis); }
+    QImage GameMetamorpisGame() const { return obrazek(skin::Obrazek::GameMetamorpisGame); }
+    QImage GameWhatIsInTheWord() const { return obrazek(skin::Obrazek::GameWhatIsInTheWord); }
+    QImage GameWhatIsInTheWordGame() const { return obrazek(skin::Obrazek::GameWhatIsInTheWordGame); }
+    QImage GameHangMan() const { return obrazek(skin::Obrazek::GameHangMan); }
+    QImage GameHangManGame() const { return obrazek(skin::Obrazek::GameHangManGame); }
+    QImage GameHangmanCross() const { return obrazek(skin::Obrazek::GameHangmanCross); }
+    QImage GameHangmanFlower() const { return obrazek(skin::Obrazek::GameHangmanFlower); }
+    QImage GameXWord() const { return obrazek(skin::Obrazek::GameXWord); }
+    QImage GameXWordGame() const { return obrazek(skin::Obrazek::GameXWordGame); }
+    QImage GameXWordLegend() const { return obrazek(skin::Obrazek::GameXWordLegend); }
+
+    // The tables: a slot that is not filled, a level of 0 or less, or an index outside the table gives
+    // a null picture.
+    QImage Uroven(int16_t aUroven) const;
+    QImage UrovenSmall(int16_t aUroven) const;
+    QImage UrovenSmallMask(int16_t aUroven) const;
+    QImage RibbonButtonObr(int16_t Index) const { return zTabulky(skin::Tabulka::RibbonButtonObr, Index); }
+    QImage RibbonButtonObrM(int16_t Index) const { return zTabulky(skin::Tabulka::RibbonButtonObrM, Index); }
+    QImage PrehledObr(int16_t Index) const { return zTabulky(skin::Tabulka::PrehledObr, Index); }
+    QImage IcoSlovicko(int16_t Index) const { return zTabulky(skin::Tabulka::IcoSlovicko, Index); }
+
+    // The same pictures by table entry, for code that walks the skin format.
+    QImage obrazek(skin::Obrazek obrazek) const { return m_obrazky[static_cast<size_t>(obrazek)]; }
+    QImage zTabulky(skin::Tabulka tabulka, int index) const;
+
+private:
+    int16_t m_okraj = 500;
+    std::array<QImage, static_cast<size_t>(skin::Obrazek::Count)> m_obrazky;
+    std::array<std::vector<QImage>, skin::kTabulky.size()> m_tabulky;
+};
+
+// The one skin that the whole program reads; null until start-up loads it.
+C_Skiny* Skiny();
+// Replaces the skin (start-up, and the settings window after another skin was chosen).
+void NastavSkiny(std::unique_ptr<C_Skiny> skiny);

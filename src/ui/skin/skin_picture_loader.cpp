@@ -1,0 +1,61 @@
+#include "ui/skin/skin_picture_loader.h"
+
+#include "platform/drawing/case_insensitive_path.h"
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace skin {
+
+bool jePlatnyNazevSkinu(const QString& nazev) {
+    return !nazev.isEmpty() && !nazev.contains(u'/') && !nazev.contains(u'\\') &&
+           !nazev.contains(QStringLiteral(".."));
+}
+
+QImage nactiObrazek(const QString& cesta) {
+    QImageReader reader(cesta, QFileInfo(cesta).suffix().toLower().toLatin1());
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+NacitacObrazkuSkinu::NacitacObrazkuSkinu(const QString& nazevSkinu) {
+    if (jePlatnyNazevSkinu(nazevSkinu))
+        m_slozka = QStringLiteral("Skiny\\") + nazevSkinu + u'\\';
+}
+
+QImage NacitacObrazkuSkinu::zastupce() {
+    if (m_zastupce.isNull()) {
+        const QString cesta = platform::drawing::findFileCaseInsensitive(platform::programFolder(),
+                                                                         QStringLiteral("Skiny\\err.gif"));
+        m_zastupce = cesta.isEmpty() ? QImage() : nactiObrazek(cesta);
+        if (m_zastupce.isNull()) {
+            platform::messages().show({QStringLiteral("Kritická chyba při načítání"),
+                                       platform::MsgIcon::Error,
+                                       platform::MsgButtons::Ok,
+                                       {}});
+            platform::endProgram();
+        }
+    }
+    return m_zastupce;
+}
+
+QImage NacitacObrazkuSkinu::nacti(const QString& soubor, bool* zeSouboru) {
+    QImage obrazek;
+    if (!m_slozka.isEmpty() && !soubor.isEmpty()) {
+        const QString cesta =
+            platform::drawing::findFileCaseInsensitive(platform::programFolder(), m_slozka + soubor);
+        if (!cesta.isEmpty())
+            obrazek = nactiObrazek(cesta);
+    }
+    if (zeSouboru)
+        *zeSouboru = !obrazek.isNull();
+    return obrazek.isNull() ? zastupce() : obrazek;
+}
+
+} // namespace skin

@@ -1,0 +1,84 @@
+#include "contact_sheet.h"
+
+#include <QPainter>
+
+namespace gallery {
+
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kLabel = 14;
+const QColor kSheetGround(0x9A, 0xA4, 0xAF);
+
+QFont labelFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+void ContactSheet::ensureHeight(int needed) {
+    if (needed <= m_sheet.height())
+        return;
+    QImage grown(m_width, needed + 400, QImage::Format_RGB32);
+    grown.fill(kSheetGround);
+    QPainter(&grown).drawImage(0, 0, m_sheet);
+    m_sheet = grown;
+}
+
+ContactSheet::ContactSheet(const QString& title, int width, int scale)
+    : m_width(width), m_scale(scale), m_sheet(width, 200, QImage::Format_RGB32) {
+    m_sheet.fill(kSheetGround);
+    QPainter p(&m_sheet);
+    p.setFont(labelFont(18, true));
+    p.setPen(Qt::white);
+    p.drawText(kMargin, 26, title);
+    m_y = 40;
+    m_x = kMargin;
+}
+
+void ContactSheet::newRow() {
+    if (m_x > kMargin) {
+        m_y += m_rowHeight + kLabel + kMargin;
+        m_x = kMargin;
+        m_rowHeight = 0;
+    }
+}
+
+void ContactSheet::heading(const QString& text) {
+    newRow();
+    ensureHeight(m_y + 24);
+    QPainter p(&m_sheet);
+    p.setFont(labelFont(14, true));
+    p.setPen(Qt::white);
+    p.drawText(kMargin, m_y + 16, text);
+    m_y += 24;
+}
+
+void ContactSheet::add(const QString& label, QSize size, const std::function<void(QImage&)>& draw) {
+    const QSize shown = size * m_scale;
+    const int cellWidth = std::max(shown.width(), 60);
+    if (m_x + cellWidth > m_width - kMargin)
+        newRow();
+    ensureHeight(m_y + shown.height() + kLabel + kMargin);
+    QImage cell(size, QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    draw(cell);
+    QPainter p(&m_sheet);
+    p.drawImage(QRect(QPoint(m_x, m_y), shown), cell);
+    p.setFont(labelFont(10, false));
+    p.setPen(QColor(0x1E, 0x24, 0x2B));
+    p.drawText(QRect(m_x, m_y + shown.height() + 1, cellWidth + 8, kLabel), Qt::AlignLeft | Qt::AlignTop,
+               label);
+    m_x += cellWidth + kMargin;
+    m_rowHeight = std::max(m_rowHeight, shown.height());
+}
+
+bool ContactSheet::save(const QString& path) const {
+    const int used = m_y + m_rowHeight + kLabel + kMargin;
+    return m_sheet.copy(0, 0, m_width, std::min(used, m_sheet.height())).save(path);
+}
+
+} // namespace gallery

@@ -1,0 +1,32 @@
+// A contact sheet: labelled cells laid out in rows on one picture, saved as PNG.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace gallery {
+
+class ContactSheet {
+public:
+    ContactSheet(const QString& title, int width, int scale = 1);
+
+    // Adds a cell of the given size (before scaling), drawn by `draw` into an image of that size.
+    void add(const QString& label, QSize size, const std::function<void(QImage&)>& draw);
+    // Starts a new row with a heading.
+    void heading(const QString& text);
+    bool save(const QString& path) const;
+
+private:
+    void newRow();
+    void ensureHeight(int needed);
+
+    int m_width;
+    int m_scale;
+    QImage m_sheet;
+    int m_x = 0;
+    int m_y = 0;
+    int m_rowHeight = 0;
+};
+
+} // namespace gallery
