@@ -1,6 +1,7 @@
 #include "platform/folder_paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -52,6 +53,13 @@ std::optional<QString> resolveInFolder(const QString& folder, const QString& nam
         onDisk = found.has_value();
         path = QDir(path).filePath(found.value_or(part));
     }
+    return path;
+}
+
+std::optional<QString> findFileInFolder(const QString& folder, const QString& name) {
+    const std::optional<QString> path = resolveInFolder(folder, name);
+    if (!path || !QFileInfo(*path).isFile())
+        return std::nullopt;
     return path;
 }
 

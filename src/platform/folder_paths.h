@@ -17,4 +17,7 @@ bool isNameInsideFolder(const QString& name);
 // so the result also serves to create a file. Nothing when the name would leave the folder.
 std::optional<QString> resolveInFolder(const QString& folder, const QString& name);
 
+// The path of an existing file that the name finds inside the folder, whatever its letter case.
+std::optional<QString> findFileInFolder(const QString& folder, const QString& name);
+
 } // namespace platform

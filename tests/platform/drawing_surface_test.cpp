@@ -1,5 +1,4 @@
 // The drawing surface: twips and pixels, colours, fonts and text position, raster operations and printing.
-#include "platform/drawing/case_insensitive_path.h"
 #include "platform/drawing/drawing_surface.h"
 #include "platform/drawing/picture_units.h"
 #include "platform/drawing/surface_widget.h"
@@ -211,21 +210,6 @@ TEST(DrawingSurface, PrinterPageTakesTheSameCalls) {
         page.endDoc();
     }
     EXPECT_GT(QFile(path).size(), 500);
-}
-
-TEST(CaseInsensitivePath, FindsFilesWhateverTheLetterCase) {
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("zakladni/Ico"));
-    QFile(dir.filePath(QStringLiteral("zakladni/butN.jpg"))).open(QIODevice::WriteOnly);
-    QFile(dir.filePath(QStringLiteral("zakladni/Ico/Cog.BMP"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(findFileCaseInsensitive(dir.path(), QStringLiteral("ZAKLADNI\\BUTN.JPG")),
-              dir.filePath(QStringLiteral("zakladni/butN.jpg")));
-    EXPECT_EQ(findFileCaseInsensitive(dir.path(), QStringLiteral("zakladni\\ico\\cog.bmp")),
-              dir.filePath(QStringLiteral("zakladni/Ico/Cog.BMP")));
-    EXPECT_TRUE(findFileCaseInsensitive(dir.path(), QStringLiteral("zakladni/nic.bmp")).isEmpty());
-    EXPECT_TRUE(
-        findFileCaseInsensitive(dir.path(), QStringLiteral("zakladni/../zakladni/butN.jpg")).isEmpty());
-    EXPECT_TRUE(findFileCaseInsensitive(dir.path(), QStringLiteral("zakladni")).isEmpty());
 }
 
 TEST(SurfaceWidget, KeepsItsDrawingWhenItGrows) {

@@ -62,4 +62,18 @@ TEST_F(FolderPaths, NamesThatWouldLeaveTheFolderAreRefused) {
     }
 }
 
+TEST(FindFileInFolder, FindsExistingFilesWhateverTheLetterCase) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("zakladni/Ico"));
+    QFile(dir.filePath(QStringLiteral("zakladni/butN.jpg"))).open(QIODevice::WriteOnly);
+    QFile(dir.filePath(QStringLiteral("zakladni/Ico/Cog.BMP"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(platform::findFileInFolder(dir.path(), QStringLiteral("ZAKLADNI\\BUTN.JPG")),
+              dir.filePath(QStringLiteral("zakladni/butN.jpg")));
+    EXPECT_EQ(platform::findFileInFolder(dir.path(), QStringLiteral("zakladni\\ico\\cog.bmp")),
+              dir.filePath(QStringLiteral("zakladni/Ico/Cog.BMP")));
+    EXPECT_FALSE(platform::findFileInFolder(dir.path(), QStringLiteral("zakladni/nic.bmp")));
+    EXPECT_FALSE(platform::findFileInFolder(dir.path(), QStringLiteral("zakladni/../zakladni/butN.jpg")));
+    EXPECT_FALSE(platform::findFileInFolder(dir.path(), QStringLiteral("zakladni")));
+}
+
 } // namespace

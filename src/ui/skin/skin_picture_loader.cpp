@@ -1,6 +1,6 @@
 #include "ui/skin/skin_picture_loader.h"
 
-#include "platform/drawing/case_insensitive_path.h"
+#include "platform/folder_paths.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -31,9 +31,9 @@ NacitacObrazkuSkinu::NacitacObrazkuSkinu(const QString& nazevSkinu) {
 
 QImage NacitacObrazkuSkinu::zastupce() {
     if (m_zastupce.isNull()) {
-        const QString cesta = platform::drawing::findFileCaseInsensitive(platform::programFolder(),
-                                                                         QStringLiteral("Skiny\\err.gif"));
-        m_zastupce = cesta.isEmpty() ? QImage() : nactiObrazek(cesta);
+        const auto cesta =
+            platform::findFileInFolder(platform::programFolder(), QStringLiteral("Skiny\\err.gif"));
+        m_zastupce = cesta ? nactiObrazek(*cesta) : QImage();
         if (m_zastupce.isNull()) {
             platform::messages().show({QStringLiteral("Kritická chyba při načítání"),
                                        platform::MsgIcon::Error,
@@ -48,10 +48,8 @@ QImage NacitacObrazkuSkinu::zastupce() {
 QImage NacitacObrazkuSkinu::nacti(const QString& soubor, bool* zeSouboru) {
     QImage obrazek;
     if (!m_slozka.isEmpty() && !soubor.isEmpty()) {
-        const QString cesta =
-            platform::drawing::findFileCaseInsensitive(platform::programFolder(), m_slozka + soubor);
-        if (!cesta.isEmpty())
-            obrazek = nactiObrazek(cesta);
+        if (const auto cesta = platform::findFileInFolder(platform::programFolder(), m_slozka + soubor))
+            obrazek = nactiObrazek(*cesta);
     }
     if (zeSouboru)
         *zeSouboru = !obrazek.isNull();
