@@ -106,9 +106,10 @@ void Connection::openHandle(const QString& path, const QString& connectString, b
             runFixed(state, QStringLiteral("PRAGMA cipher_page_size = %1").arg(kCipherPageSize));
             runFixed(state, QStringLiteral("PRAGMA kdf_iter = %1").arg(kKdfIterations));
         }
+        // Waits for another process's write before the first read too, or a busy file fails the open.
+        sqlite3_busy_timeout(state.db, kBusyTimeoutMs);
         // The first read decrypts page 1: a wrong key fails here, not at some later statement.
         runFixed(state, QStringLiteral("SELECT count(*) FROM sqlite_master"));
-        sqlite3_busy_timeout(state.db, kBusyTimeoutMs);
         runFixed(state, QStringLiteral("PRAGMA temp_store = MEMORY"));
         const qint64 cacheKiB =
             std::max<qint64>(QFileInfo(path).size() / 1024 * 5 / 4, 0) + kCacheHeadroomKiB;
