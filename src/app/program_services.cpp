@@ -22,6 +22,6 @@ void traceEnd(int exitCode) {
 
 ProgramServices::ProgramServices()
     : m_end(traceEnd), m_messages(makeMessageBoxes()),
-      m_installed({&m_clock, &m_random, m_messages.get(), &m_end, &m_shell}) {}
+      m_installed({&m_clock, &m_random, m_messages.get(), &m_end, &m_shell, &m_sound}) {}
 
 } // namespace app

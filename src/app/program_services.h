@@ -1,11 +1,12 @@
 // The real services of a run of the program: the system clock, one seeded random source, message boxes
-// on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell and the end of the
-// program, which writes its trace line first. Installed for the life of the object.
+// on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell, the sound player and
+// the end of the program, which writes its trace line first. Installed for the life of the object.
 #pragma once
 
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
+#include "platform/qt_sound_player.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "platform/shell.h"
@@ -22,6 +23,7 @@ private:
     platform::SystemClock m_clock;
     platform::SeededRandom m_random{0};
     platform::DesktopShell m_shell;
+    platform::QtSoundPlayer m_sound;
     platform::ProcessEnd m_end;
     std::unique_ptr<platform::MessageBoxes> m_messages;
     platform::ScopedServices m_installed;

@@ -31,6 +31,11 @@ Shell& shell() {
     return *services().shell;
 }
 
+SoundPlayer& sound() {
+    assert(services().sound);
+    return *services().sound;
+}
+
 void endProgram(int exitCode) {
     if (services().end)
         services().end->end(exitCode);

@@ -9,6 +9,7 @@ class RandomSource;
 class MessageBoxes;
 class ProgramEnd;
 class Shell;
+class SoundPlayer;
 
 struct Services {
     Clock* clock = nullptr;
@@ -16,6 +17,7 @@ struct Services {
     MessageBoxes* messages = nullptr;
     ProgramEnd* end = nullptr;
     Shell* shell = nullptr;
+    SoundPlayer* sound = nullptr;
 };
 
 // The installed services. Each member is set before it is used; the real program sets all of them first.
@@ -25,6 +27,7 @@ Clock& clock();
 RandomSource& random();
 MessageBoxes& messages();
 Shell& shell();
+SoundPlayer& sound();
 [[noreturn]] void endProgram(int exitCode = 0);
 
 // Installs other services for the life of the object and puts the earlier ones back afterwards.

@@ -1,0 +1,374 @@
+#include "core/c_filesystem.h"
+
+#include "core/c_user.h"
+#include "core/main_hlavni.h"
+#include "platform/folder_paths.h"
+#include "platform/message_box.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/sound_player.h"
+#include "platform/text_file_1250.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+const QString kObjekt = QStringLiteral("filesystem");
+const QString kZadny = QStringLiteral("<none>");
+
+// The exit code when not even the placeholder picture can be loaded.
+constexpr int kExitChybaNacitani = 1;
+
+void trace(const QString& procedura, const QString& detail = QString()) {
+    Main_hlavni::ZapisDoLogu(kObjekt, procedura, detail);
+}
+
+// A folder of the program folder, as it lies on disk.
+QString slozkaProgramu(const QString& nazev) {
+    return *platform::resolveInFolder(platform::programFolder(), nazev);
+}
+
+// The path of a name inside a folder. Names from data are plain file names: one with a folder part, "..",
+// a drive or a root counts as missing, so nothing outside the folder is ever read or written.
+std::optional<QString> vSlozce(const QString& slozka, const QString& nazev, bool smiPodslozky = false) {
+    const bool prosty = smiPodslozky || !(nazev.contains(u'/') || nazev.contains(u'\\'));
+    if (nazev.isEmpty())
+        return std::nullopt;
+    if (!prosty || !platform::isNameInsideFolder(nazev)) {
+        trace(QStringLiteral("vSlozce"), QStringLiteral("CHYBA - název mimo složku: ") + nazev);
+        return std::nullopt;
+    }
+    return platform::resolveInFolder(slozka, nazev);
+}
+
+// The spelling voice of setting 19: 0 American male, 1 American female, anything else British male.
+QString slozkaHlasu() {
+    switch (Uzivatel().GetVlastnost(19).toInt()) {
+    case 0:
+        return QStringLiteral("spelling.am");
+    case 1:
+        return QStringLiteral("spelling.am.female");
+    default:
+        return QStringLiteral("spelling.br");
+    }
+}
+
+QString souborHlasky(const QString& hlaska) {
+    if (hlaska == QLatin1String(" "))
+        return QStringLiteral("space.wav");
+    if (hlaska == QLatin1String("'"))
+        return QStringLiteral("apostrophe.wav");
+    if (hlaska == QLatin1String("pauza"))
+        return QStringLiteral("pause.wav");
+    return hlaska + QStringLiteral(".wav");
+}
+
+// The accent recordings in the order of setting 0 (prefer American).
+QStringList koncovkyPrizvuku() {
+    const QString am = QStringLiteral(".am.wav"), br = QStringLiteral(".br.wav");
+    return Uzivatel().GetVlastnost(0).toBool() ? QStringList{am, br} : QStringList{br, am};
+}
+
+bool obsahujeZakazane(const QString& nazev) {
+    static const QString zakazane = QStringLiteral("\\/:*?<>");
+    for (QChar c : nazev)
+        if (zakazane.contains(c))
+            return true;
+    return false;
+}
+
+QString sLomitkem(const QString& slozka) {
+    return slozka.endsWith(u'/') || slozka.endsWith(u'\\') ? slozka : slozka + u'/';
+}
+
+} // namespace
+
+QString ZakladZvuku(const QString& nazev) {
+    QString zaklad = nazev;
+    for (const QString& koncovka : {QStringLiteral(".wav"), QStringLiteral(".am"), QStringLiteral(".br")})
+        if (zaklad.endsWith(koncovka, Qt::CaseInsensitive))
+            zaklad.chop(koncovka.size());
+    return zaklad;
+}
+
+C_fileSystem& FileSystem() {
+    static C_fileSystem fileSystem;
+    return fileSystem;
+}
+
+bool C_fileSystem::FileExists(const QString& FullFileName) const {
+    trace(QStringLiteral("FileExists"), FullFileName);
+    QFile soubor(FullFileName);
+    return QFileInfo(FullFileName).isFile() && soubor.open(QIODevice::ReadOnly);
+}
+
+std::optional<QString> C_fileSystem::cestaObrazku(int umisteni, const QString& nazev) const {
+    switch (umisteni) {
+    case PicBank:
+        return vSlozce(slozkaProgramu(QStringLiteral("PicBank")), nazev);
+    case UserPic:
+        return vSlozce(slozkaProgramu(QStringLiteral("user_pic")), nazev);
+    case Titlepage:
+        return vSlozce(slozkaProgramu(QStringLiteral("Titlepage")), nazev);
+    case Skin: {
+        const std::optional<QString> skin =
+            vSlozce(slozkaProgramu(QStringLiteral("Skiny")), Uzivatel().GetVlastnost(24).toString());
+        if (!skin)
+            return std::nullopt;
+        return vSlozce(*skin, nazev, true);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+QImage C_fileSystem::zastupnyObrazek() const {
+    const QString cesta = slozkaProgramu(QStringLiteral("Skiny/err.gif"));
+    if (!FileExists(cesta)) {
+        platform::messages().show({QStringLiteral("Kritická chyba při načítání"), platform::MsgIcon::Error,
+                                   platform::MsgButtons::Ok, QString()});
+        platform::endProgram(kExitChybaNacitani);
+    }
+    return QImage(cesta);
+}
+
+QImage C_fileSystem::ZobrazObrazek(int Umisteni, const QString& NazevSouboru) const {
+    trace(QStringLiteral("zobrazobrazek"), NazevSouboru);
+    const std::optional<QString> cesta = cestaObrazku(Umisteni, NazevSouboru);
+    if (cesta && FileExists(*cesta)) {
+        QImage obrazek(*cesta);
+        if (!obrazek.isNull())
+            return obrazek;
+    }
+    return zastupnyObrazek();
+}
+
+QImage C_fileSystem::NactiObrazekSlovicka() const {
+    return ZobrazObrazek(PicBank, m_slovicko->ObrazekStr());
+}
+
+QImage C_fileSystem::NactiObrazekUser() const {
+    return ZobrazObrazek(UserPic, m_user->GetVlastnost(22).toString());
+}
+
+QImage C_fileSystem::NactiObrazekUserCreate(const QString& aObr) const {
+    return ZobrazObrazek(UserPic, aObr);
+}
+
+QImage C_fileSystem::NactiObrazekSkinu(const QString& Nazev) const {
+    trace(QStringLiteral("NactiObrazekSkinu"));
+    return ZobrazObrazek(Skin, Nazev);
+}
+
+bool C_fileSystem::ExistujeObrazekSkupinySoubor(const QString& soubor) const {
+    trace(QStringLiteral("ExistujeObrazekSkupiny"), soubor);
+    const std::optional<QString> cesta =
+        vSlozce(slozkaProgramu(QStringLiteral("Titlepage")), soubor + QStringLiteral(".gif"));
+    return cesta && FileExists(*cesta);
+}
+
+std::optional<QString> C_fileSystem::nazevTitulniho() const {
+    QString titulek = m_skupina->Nazev();
+    while (!ExistujeObrazekSkupinySoubor(titulek)) {
+        const qsizetype mezera = titulek.lastIndexOf(u' ');
+        if (mezera < 0)
+            return std::nullopt;
+        titulek.truncate(mezera);
+    }
+    return titulek + QStringLiteral(".gif");
+}
+
+QImage C_fileSystem::NactiObrazekSkupiny() const {
+    trace(QStringLiteral("NactiObrazekSkupiny"));
+    return ZobrazObrazek(Titlepage, nazevTitulniho().value_or(QStringLiteral("none.jpg")));
+}
+
+bool C_fileSystem::ExistujeObrazekSkupiny() const {
+    return nazevTitulniho().has_value();
+}
+
+bool C_fileSystem::PlayASound(const QString& cesta, bool wait) const {
+    trace(QStringLiteral("PlayASound"), cesta);
+    QCoreApplication::processEvents();
+    if (Uzivatel().GetVlastnost(25).toBool())
+        return false;
+    return platform::sound().play(cesta, wait);
+}
+
+// Plays the first recording of the base name that is present, without waiting.
+void C_fileSystem::prehrajPrvni(const QString& zaklad, bool sBezPriznaku) const {
+    QStringList koncovky = koncovkyPrizvuku();
+    if (sBezPriznaku)
+        koncovky.prepend(QStringLiteral(".wav"));
+    const QString sndBank = slozkaProgramu(QStringLiteral("SndBank"));
+    for (const QString& koncovka : koncovky) {
+        const std::optional<QString> cesta = vSlozce(sndBank, zaklad + koncovka);
+        if (cesta && FileExists(*cesta)) {
+            PlayASound(*cesta, false);
+            return;
+        }
+    }
+}
+
+void C_fileSystem::PrehrajZvukTvaru() const {
+    trace(QStringLiteral("prehrajzvuktvaru"));
+    prehrajPrvni(ZakladZvuku(m_tvar->Zvuk()), false);
+}
+
+void C_fileSystem::PrehrajZvukSlovicka() const {
+    trace(QStringLiteral("prehrajzvukslovicka"));
+    prehrajPrvni(m_slovicko->ZvukStr(), true);
+}
+
+void C_fileSystem::PrehrajZvukSlovickaBr() const {
+    if (ObsahujeSlovickoBr())
+        PlayASound(*vSlozce(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".br.wav"),
+                   false);
+}
+
+void C_fileSystem::PrehrajZvukSlovickaAm() const {
+    if (ObsahujeSlovickoAm())
+        PlayASound(*vSlozce(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".am.wav"),
+                   false);
+}
+
+bool C_fileSystem::ObsahujeSlovickoBr() const {
+    trace(QStringLiteral("prehrajzvukslovickaBR"));
+    const std::optional<QString> cesta =
+        vSlozce(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".br.wav");
+    return cesta && FileExists(*cesta);
+}
+
+bool C_fileSystem::ObsahujeSlovickoAm() const {
+    trace(QStringLiteral("prehrajzvukslovickaAm"));
+    const std::optional<QString> cesta =
+        vSlozce(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".am.wav");
+    return cesta && FileExists(*cesta);
+}
+
+void C_fileSystem::PrehrajHlasku(const QString& hlaska) const {
+    trace(QStringLiteral("PrehrajHlasku"), hlaska);
+    const QString hlas = slozkaProgramu(QStringLiteral("SndBank/") + slozkaHlasu());
+    if (const std::optional<QString> cesta = vSlozce(hlas, souborHlasky(hlaska)))
+        PlayASound(*cesta, true);
+}
+
+void C_fileSystem::Vyhlaskuj() const {
+    trace(QStringLiteral("Vyhlaskuj"));
+    const QString text = m_slovicko->Anglicky();
+    const qsizetype delka = text.size();
+    for (qsizetype i = 1; i <= delka; ++i) {
+        PrehrajHlasku(text.mid(i - 1, 1));
+        if (i % 3 == 0 && i != delka && i != delka - 1)
+            PrehrajHlasku(QStringLiteral("pauza"));
+    }
+}
+
+bool C_fileSystem::ObsahujeObrazek(const QString& NazevSouboru) const {
+    trace(QStringLiteral("ObsahujeObrazek"), NazevSouboru);
+    if (NazevSouboru.isEmpty() || obsahujeZakazane(NazevSouboru))
+        return false;
+    const std::optional<QString> cesta = vSlozce(slozkaProgramu(QStringLiteral("PicBank")), NazevSouboru);
+    return cesta && FileExists(*cesta);
+}
+
+bool C_fileSystem::ObsahujeZvuk(const QString& NazevSouboru) const {
+    trace(QStringLiteral("ObsahujeZvuk"), NazevSouboru);
+    if (NazevSouboru.isEmpty() || obsahujeZakazane(NazevSouboru))
+        return false;
+    const QString sndBank = slozkaProgramu(QStringLiteral("SndBank"));
+    for (const QString& koncovka :
+         {QStringLiteral(".wav"), QStringLiteral(".am.wav"), QStringLiteral(".br.wav")}) {
+        const std::optional<QString> cesta = vSlozce(sndBank, NazevSouboru + koncovka);
+        if (cesta && FileExists(*cesta))
+            return true;
+    }
+    return false;
+}
+
+VyberySouboru& C_fileSystem::vybery() const {
+    if (!m_vybery)
+        throw std::logic_error("the chooser windows are not set");
+    return *m_vybery;
+}
+
+QString C_fileSystem::VyberObrazekSlovicka(const QString& MinSoubor) {
+    trace(QStringLiteral("vyberobrazekslovicka"));
+    m_fileName = vybery().VyberMedium(0, sLomitkem(slozkaProgramu(QStringLiteral("PicBank"))), MinSoubor);
+    return m_fileName;
+}
+
+QString C_fileSystem::VyberObrazekUser(const QString& MinSoubor) {
+    trace(QStringLiteral("VyberObrazekUser"));
+    m_fileName = vybery().VyberMedium(3, sLomitkem(slozkaProgramu(QStringLiteral("user_pic"))), MinSoubor);
+    return m_fileName;
+}
+
+QString C_fileSystem::VyberZvukSLovicka(const QString& MinSoubor) {
+    trace(QStringLiteral("VyberZvukSLovicka"));
+    m_fileName =
+        ZakladZvuku(vybery().VyberMedium(1, sLomitkem(slozkaProgramu(QStringLiteral("SndBank"))), MinSoubor));
+    return m_fileName;
+}
+
+QString C_fileSystem::VyberSouobor() {
+    trace(QStringLiteral("VyberSouobor"));
+    m_fileName = vybery().VyberSoubor();
+    return m_fileName;
+}
+
+QString C_fileSystem::VyberCestu() {
+    trace(QStringLiteral("VyberCestu"));
+    const QString slozka = vybery().VyberSlozku();
+    m_fileName = slozka.isEmpty() ? slozka : sLomitkem(slozka);
+    return m_fileName;
+}
+
+void C_fileSystem::SaveStrFile(const QString& str, const QString& Cesta) const {
+    trace(QStringLiteral("SaveStrFile"));
+    if (platform::writeText1250(Cesta, str + u'\n') != platform::TextFileError::None)
+        throw std::runtime_error("cannot write the text file " + Cesta.toStdString());
+}
+
+QString C_fileSystem::LoadStrFile(const QString& Cesta) const {
+    trace(QStringLiteral("LoadStrFile"));
+    platform::TextReadResult precteno = platform::readText1250(Cesta);
+    if (precteno.error != platform::TextFileError::None)
+        throw std::runtime_error("cannot read the text file " + Cesta.toStdString());
+    return precteno.text;
+}
+
+// Copies the medium as "user_<id>_<name>" through a temporary file, so a failed copy leaves the old
+// file of that name whole.
+QString C_fileSystem::importuj(const QString& path, const QString& nazev, const QString& slozka) const {
+    const std::optional<QString> zdroj = vSlozce(path + QStringLiteral(" files"), nazev);
+    if (!zdroj || !FileExists(*zdroj))
+        return kZadny;
+    const QString cil = QStringLiteral("user_") + QString::number(Uzivatel().GetId()) + u'_' + nazev;
+    const QString cesta = *platform::resolveInFolder(slozkaProgramu(slozka), cil);
+    const QString docasny = cesta + QStringLiteral(".part");
+    QFile::remove(docasny);
+    if (!QFile::copy(*zdroj, docasny))
+        throw std::runtime_error("cannot copy " + zdroj->toStdString());
+    std::error_code chyba;
+    std::filesystem::rename(QFile::encodeName(docasny).toStdString(), QFile::encodeName(cesta).toStdString(),
+                            chyba);
+    if (chyba) {
+        QFile::remove(docasny);
+        throw std::runtime_error("cannot replace " + cesta.toStdString());
+    }
+    return cil;
+}
+
+QString C_fileSystem::ImportImageFile(const QString& Path, const QString& ImageStr) const {
+    return importuj(Path, ImageStr, QStringLiteral("PicBank"));
+}
+
+QString C_fileSystem::ImportSoundFile(const QString& Path, const QString& SoundStr) const {
+    const QString cil = importuj(Path, SoundStr, QStringLiteral("SndBank"));
+    return cil == kZadny ? cil : ZakladZvuku(cil);
+}

@@ -1,0 +1,104 @@
+// The file and media service: where pictures, recordings and skins lie in the program folder, loading
+// pictures with the skin's placeholder, playing and spelling recordings, the choosers, whole text files
+// and the copying of an imported lesson's media. One program-wide instance; callers set the current word,
+// lesson, form or user just before the call that uses it.
+#pragma once
+
+#include "core/media_objects.h"
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class C_User;
+
+class C_fileSystem {
+public:
+    // Picture locations of ZobrazObrazek.
+    enum Umisteni { PicBank = 1, UserPic = 2, Titlepage = 4, Skin = 5 };
+
+    void aUser(const C_User& tUser) { m_user = &tUser; }
+    void Tvar(const TvarMedia& aTvar) { m_tvar = &aTvar; }
+    void Slovicko(const SlovickoMedia& aSlovicko) { m_slovicko = &aSlovicko; }
+    void Skupina(const SkupinaMedia& aSkupina) { m_skupina = &aSkupina; }
+    void FileName(const QString& aFilename) { m_fileName = aFilename; }
+    QString FileName() const { return m_fileName; }
+    // The chooser windows; set once the windows exist.
+    void NastavVybery(VyberySouboru* vybery) { m_vybery = vybery; }
+
+    // The picture of the location, or the placeholder Skiny/err.gif for an empty, missing or unreadable
+    // one. Without the placeholder the program ends with "Kritická chyba při načítání".
+    QImage ZobrazObrazek(int Umisteni, const QString& NazevSouboru) const;
+    QImage NactiObrazekSlovicka() const;
+    // The picture of the user set by aUser, which need not be the logged-in one.
+    QImage NactiObrazekUser() const;
+    QImage NactiObrazekUserCreate(const QString& aObr) const;
+    // A picture of the current skin; the name may hold a subfolder ("toolbar\ribd.bmp").
+    QImage NactiObrazekSkinu(const QString& Nazev) const;
+    // The current lesson's title picture: the title, then the title cut before its last space, and so
+    // on; "none.jpg" when none is found.
+    QImage NactiObrazekSkupiny() const;
+    bool ExistujeObrazekSkupiny() const;
+    bool ExistujeObrazekSkupinySoubor(const QString& soubor) const;
+
+    // Recordings play without waiting. A word's plain recording comes first, then the accents in the
+    // order of setting 0; a form has only the accent recordings.
+    void PrehrajZvukTvaru() const;
+    void PrehrajZvukSlovicka() const;
+    void PrehrajZvukSlovickaBr() const;
+    void PrehrajZvukSlovickaAm() const;
+    bool ObsahujeSlovickoBr() const;
+    bool ObsahujeSlovickoAm() const;
+
+    // Spells the current word's English text in the voice of setting 19, each character waited for.
+    void Vyhlaskuj() const;
+
+    // Whether a picture name or a recording base name names a file in PicBank or SndBank.
+    bool ObsahujeObrazek(const QString& NazevSouboru) const;
+    bool ObsahujeZvuk(const QString& NazevSouboru) const;
+
+    // The choosers: the chosen value, also left in FileName; empty when the window was closed.
+    QString VyberObrazekSlovicka(const QString& MinSoubor);
+    QString VyberObrazekUser(const QString& MinSoubor);
+    // The recording base name of the chosen file.
+    QString VyberZvukSLovicka(const QString& MinSoubor);
+    QString VyberSouobor();
+    // The chosen folder with a separator at its end.
+    QString VyberCestu();
+
+    // Whole text files in Windows-1250; a written file ends with one line end. Reading a missing file
+    // gives the empty text and creates nothing. Failures throw std::runtime_error.
+    void SaveStrFile(const QString& str, const QString& Cesta) const;
+    QString LoadStrFile(const QString& Cesta) const;
+
+    // True when the file can be opened for reading.
+    bool FileExists(const QString& FullFileName) const;
+
+    // Copies a medium of the lesson file at Path (from the folder Path + " files") into PicBank or SndBank
+    // as "user_<id>_<name>"; "<none>" when there is nothing to copy. ImportSoundFile answers the base name.
+    QString ImportImageFile(const QString& Path, const QString& ImageStr) const;
+    QString ImportSoundFile(const QString& Path, const QString& SoundStr) const;
+
+private:
+    bool PlayASound(const QString& cesta, bool wait) const;
+    void PrehrajHlasku(const QString& hlaska) const;
+    std::optional<QString> cestaObrazku(int umisteni, const QString& nazev) const;
+    std::optional<QString> nazevTitulniho() const;
+    QImage zastupnyObrazek() const;
+    void prehrajPrvni(const QString& zaklad, bool sBezPriznaku) const;
+    QString importuj(const QString& path, const QString& nazev, const QString& slozka) const;
+    VyberySouboru& vybery() const;
+
+    const SlovickoMedia* m_slovicko = nullptr;
+    const SkupinaMedia* m_skupina = nullptr;
+    const TvarMedia* m_tvar = nullptr;
+    const C_User* m_user = nullptr;
+    QString m_fileName;
+    VyberySouboru* m_vybery = nullptr;
+};
+
+// The program-wide service.
+C_fileSystem& FileSystem();
+
+// A recording name without its endings: a trailing ".wav", then ".am", then ".br" is cut.
+QString ZakladZvuku(const QString& nazev);

@@ -1,0 +1,13 @@
+// What a player needs to know of a wave file before playing it: whether it is one, and how long it plays.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// The playing time in milliseconds of a RIFF/WAVE file, or nothing when the file is missing or its
+// header does not describe a wave (no "fmt " or "data" chunk, a byte rate of 0).
+std::optional<int> waveDurationMs(const QString& path);
+
+} // namespace platform

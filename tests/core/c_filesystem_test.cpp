@@ -1,0 +1,383 @@
+// The file and media service on a staged program folder: pictures and the placeholder, the title-picture
+// fall-back, the order of recordings, spelling, usable names, choosers, text files and media import.
+#include "core/c_filesystem.h"
+#include "core/c_user.h"
+#include "platform/message_box.h"
+#include "platform/program_end.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "support/fixture_database.h"
+#include "support/recording_sound.h"
+#include "support/scripted_messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+using testsupport::RecordingSound;
+
+// A 1 x 1 GIF: the placeholder, told apart from the other pictures by its size.
+const QByteArray kGif1x1 = QByteArray::fromHex(
+    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
+
+struct ProgramEnded {
+    int exitCode;
+};
+class ThrowingEnd final : public platform::ProgramEnd {
+public:
+    [[noreturn]] void end(int exitCode) override { throw ProgramEnded{exitCode}; }
+};
+
+struct Slovo final : SlovickoMedia {
+    QString obrazek, zvuk, anglicky;
+    QString ObrazekStr() const override { return obrazek; }
+    QString ZvukStr() const override { return zvuk; }
+    QString Anglicky() const override { return anglicky; }
+};
+struct Lekce final : SkupinaMedia {
+    QString nazev;
+    QString Nazev() const override { return nazev; }
+};
+struct Forma final : TvarMedia {
+    QString zvuk;
+    QString Zvuk() const override { return zvuk; }
+};
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    FileSystemTest() : m_services({nullptr, nullptr, &messages, &end, nullptr, &sound}) {
+        platform::setProgramFolder(program.path());
+        for (const char* folder :
+             {"PicBank", "user_pic", "Titlepage", "Skiny/zakladni/TOOLBAR", "SndBank/spelling.am",
+              "SndBank/spelling.am.female", "SndBank/spelling.br"})
+            QDir(program.path()).mkpath(QString::fromLatin1(folder));
+        file(QStringLiteral("Skiny/err.gif"), kGif1x1);
+        Uzivatel().SetVlastnost(0, 0, true);
+        Uzivatel().SetVlastnost(19, 1, 1);
+        Uzivatel().SetVlastnost(24, 2, QStringLiteral("zakladni"));
+        Uzivatel().SetVlastnost(25, 0, false);
+    }
+
+    QString file(const QString& name, const QByteArray& bytes = "x") {
+        const QString path = QDir(program.path()).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+        f.write(bytes);
+        return path;
+    }
+    void picture(const QString& name, int width, const char* format) {
+        QImage image(width, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(QDir(program.path()).filePath(name), format));
+    }
+
+    QTemporaryDir program;
+    testsupport::ScriptedMessages messages;
+    ThrowingEnd end;
+    RecordingSound sound;
+    C_fileSystem fs;
+
+private:
+    platform::ScopedServices m_services;
+};
+
+TEST_F(FileSystemTest, PicturesLoadFromTheirLocationOrGiveThePlaceholder) {
+    picture(QStringLiteral("PicBank/PES.JPG"), 5, "JPG");
+    picture(QStringLiteral("user_pic/jana.bmp"), 6, "BMP");
+    picture(QStringLiteral("Skiny/zakladni/TOOLBAR/RIBD.BMP"), 7, "BMP");
+    file(QStringLiteral("PicBank/broken.jpg"), "not a picture");
+    file(QStringLiteral("outside.jpg"), "x");
+    const struct {
+        int umisteni;
+        QString nazev;
+        int width;
+    } cases[] = {
+        {1, QStringLiteral("pes.jpg"), 5},           {2, QStringLiteral("jana.bmp"), 6},
+        {5, QStringLiteral("toolbar\\ribd.bmp"), 7}, {1, QString(), 1},
+        {1, QStringLiteral("kocka.jpg"), 1},         {1, QStringLiteral("broken.jpg"), 1},
+        {3, QStringLiteral("pes.jpg"), 1},           {1, QStringLiteral("../outside.jpg"), 1},
+        {1, QStringLiteral("/etc/passwd"), 1},       {4, QStringLiteral("C:\\none.jpg"), 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fs.ZobrazObrazek(c.umisteni, c.nazev).width(), c.width) << c.nazev.toStdString();
+
+    Slovo slovo;
+    slovo.obrazek = QStringLiteral("pes.jpg");
+    fs.Slovicko(slovo);
+    EXPECT_EQ(fs.NactiObrazekSlovicka().width(), 5);
+    EXPECT_EQ(fs.NactiObrazekSkinu(QStringLiteral("toolbar/ribd.bmp")).width(), 7);
+    EXPECT_EQ(fs.NactiObrazekUserCreate(QStringLiteral("jana.bmp")).width(), 6);
+
+    // A skin name that leaves Skiny finds nothing.
+    Uzivatel().SetVlastnost(24, 2, QStringLiteral(".."));
+    EXPECT_EQ(fs.NactiObrazekSkinu(QStringLiteral("zakladni/toolbar/ribd.bmp")).width(), 1);
+}
+
+TEST_F(FileSystemTest, TheUserPictureIsThatOfTheUserSet) {
+    picture(QStringLiteral("user_pic/petr.bmp"), 4, "BMP");
+    testsupport::FixtureDatabase fixture;
+    C_User petr(fixture.db());
+    petr.Login(testsupport::fixture::kPetr);
+    petr.SetVlastnost(22, 2, QStringLiteral("petr.bmp"));
+    fs.aUser(petr);
+    EXPECT_EQ(fs.NactiObrazekUser().width(), 4);
+}
+
+TEST_F(FileSystemTest, WithoutThePlaceholderTheProgramEndsWithItsMessage) {
+    picture(QStringLiteral("PicBank/pes.jpg"), 5, "JPG");
+    QFile::remove(QDir(program.path()).filePath(QStringLiteral("Skiny/err.gif")));
+    EXPECT_EQ(fs.ZobrazObrazek(1, QStringLiteral("pes.jpg")).width(), 5);
+    messages.answer(platform::MsgAnswer::Ok);
+    try {
+        fs.ZobrazObrazek(1, QStringLiteral("kocka.jpg"));
+        FAIL() << "the program went on";
+    } catch (const ProgramEnded& e) {
+        EXPECT_EQ(e.exitCode, 1);
+    }
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Kritická chyba při načítání"));
+    EXPECT_EQ(messages.shown()[0].icon, platform::MsgIcon::Error);
+}
+
+TEST_F(FileSystemTest, TheTitlePictureIsCutBeforeItsLastSpaceUntilOneIsFound) {
+    picture(QStringLiteral("Titlepage/ANIMALS AT.GIF"), 9, "PNG");
+    picture(QStringLiteral("Titlepage/none.jpg"), 3, "JPG");
+    Lekce lekce;
+    fs.Skupina(lekce);
+    lekce.nazev = QStringLiteral("Animals at the zoo");
+    EXPECT_TRUE(fs.ExistujeObrazekSkupiny());
+    EXPECT_EQ(fs.NactiObrazekSkupiny().width(), 9);
+    lekce.nazev = QStringLiteral("Zoo");
+    EXPECT_FALSE(fs.ExistujeObrazekSkupiny());
+    EXPECT_EQ(fs.NactiObrazekSkupiny().width(), 3);
+    lekce.nazev = QStringLiteral("Animal at the zoo");
+    EXPECT_FALSE(fs.ExistujeObrazekSkupiny());
+    EXPECT_TRUE(fs.ExistujeObrazekSkupinySoubor(QStringLiteral("animals at")));
+    QFile::remove(QDir(program.path()).filePath(QStringLiteral("Titlepage/none.jpg")));
+    EXPECT_EQ(fs.NactiObrazekSkupiny().width(), 1);
+}
+
+TEST_F(FileSystemTest, AWordsRecordingsAreTriedPlainFirstThenInTheOrderOfSetting0) {
+    const struct {
+        QStringList present;
+        bool preferAmerican;
+        QString played; // empty: nothing
+    } cases[] = {
+        {{"dog.br.wav"}, true, "dog.br.wav"},
+        {{"dog.br.wav"}, false, "dog.br.wav"},
+        {{"dog.wav", "dog.am.wav", "dog.br.wav"}, true, "dog.wav"},
+        {{"dog.wav", "dog.am.wav", "dog.br.wav"}, false, "dog.wav"},
+        {{"dog.am.wav", "dog.br.wav"}, true, "dog.am.wav"},
+        {{"dog.am.wav", "DOG.BR.WAV"}, false, "DOG.BR.WAV"},
+        {{}, true, ""},
+    };
+    Slovo slovo;
+    slovo.zvuk = QStringLiteral("dog");
+    fs.Slovicko(slovo);
+    for (const auto& c : cases) {
+        QDir(program.path()).mkpath(QStringLiteral("SndBank"));
+        for (const QString& name : c.present)
+            file(QStringLiteral("SndBank/") + name);
+        Uzivatel().SetVlastnost(0, 0, c.preferAmerican);
+        sound.clear();
+        fs.PrehrajZvukSlovicka();
+        const QStringList expected =
+            c.played.isEmpty() ? QStringList{} : QStringList{QStringLiteral("SndBank/") + c.played};
+        EXPECT_EQ(sound.names(), expected) << c.present.join(u' ').toStdString() << " " << c.preferAmerican;
+        for (const RecordingSound::Play& p : sound.played())
+            EXPECT_FALSE(p.wait);
+        QDir(QDir(program.path()).filePath(QStringLiteral("SndBank"))).removeRecursively();
+    }
+}
+
+TEST_F(FileSystemTest, AccentButtonsAndFormsPlayOnlyTheAccentRecordings) {
+    file(QStringLiteral("SndBank/go.wav"));
+    file(QStringLiteral("SndBank/go.br.wav"));
+    file(QStringLiteral("SndBank/go.am.wav"));
+    Slovo slovo;
+    slovo.zvuk = QStringLiteral("go");
+    fs.Slovicko(slovo);
+    fs.PrehrajZvukSlovickaBr();
+    fs.PrehrajZvukSlovickaAm();
+    EXPECT_TRUE(fs.ObsahujeSlovickoBr());
+    slovo.zvuk = QStringLiteral("went");
+    fs.PrehrajZvukSlovickaAm();
+    EXPECT_FALSE(fs.ObsahujeSlovickoAm());
+
+    Forma forma;
+    fs.Tvar(forma);
+    for (const char* zvuk : {"go.am.wav", "go", "go.br", "GO.AM.WAV"}) {
+        forma.zvuk = QString::fromLatin1(zvuk);
+        fs.PrehrajZvukTvaru();
+    }
+    Uzivatel().SetVlastnost(0, 0, false);
+    fs.PrehrajZvukTvaru();
+    EXPECT_EQ(sound.names(),
+              (QStringList{"SndBank/go.br.wav", "SndBank/go.am.wav", "SndBank/go.am.wav", "SndBank/go.am.wav",
+                           "SndBank/go.am.wav", "SndBank/go.am.wav", "SndBank/go.br.wav"}));
+}
+
+TEST_F(FileSystemTest, SpellingUsesTheVoiceOfSetting19AndPausesAfterEveryThirdCharacter) {
+    const struct {
+        QString word;
+        int voice;
+        QString folder;
+        QStringList files;
+    } cases[] = {
+        {"ice cream", 0, "spelling.am", {"i", "c", "e", "pause", "space", "c", "r", "pause", "e", "a", "m"}},
+        {"don't", 1, "spelling.am.female", {"d", "o", "n", "pause", "apostrophe", "t"}},
+        {"house", 7, "spelling.br", {"h", "o", "u", "pause", "s", "e"}},
+        {"four", 2, "spelling.br", {"f", "o", "u", "r"}},
+        {"Cat", 1, "spelling.am.female", {"C", "a", "t"}},
+    };
+    Slovo slovo;
+    fs.Slovicko(slovo);
+    for (const auto& c : cases) {
+        slovo.anglicky = c.word;
+        Uzivatel().SetVlastnost(19, 1, c.voice);
+        sound.clear();
+        fs.Vyhlaskuj();
+        QStringList expected;
+        for (const QString& f : c.files)
+            expected << c.folder + u'/' + f + QStringLiteral(".wav");
+        EXPECT_EQ(sound.names(), expected) << c.word.toStdString();
+        for (const RecordingSound::Play& p : sound.played())
+            EXPECT_TRUE(p.wait);
+    }
+}
+
+TEST_F(FileSystemTest, Setting25SilencesEveryRecording) {
+    file(QStringLiteral("SndBank/dog.wav"));
+    Uzivatel().SetVlastnost(25, 0, true);
+    Slovo slovo;
+    slovo.zvuk = QStringLiteral("dog");
+    slovo.anglicky = QStringLiteral("dog");
+    Forma forma;
+    forma.zvuk = QStringLiteral("dog");
+    fs.Slovicko(slovo);
+    fs.Tvar(forma);
+    fs.PrehrajZvukSlovicka();
+    fs.PrehrajZvukTvaru();
+    fs.Vyhlaskuj();
+    EXPECT_TRUE(sound.played().empty());
+}
+
+TEST_F(FileSystemTest, UsableMediaNames) {
+    file(QStringLiteral("PicBank/Pes.jpg"));
+    file(QStringLiteral("SndBank/kocka.am.wav"));
+    file(QStringLiteral("SndBank/ptak.wav"));
+    file(QStringLiteral("outside.wav"));
+    const struct {
+        QString nazev;
+        bool obrazek, zvuk;
+    } cases[] = {
+        {"pes.jpg", true, false},     {"kocka", false, true}, {"ptak", false, true},
+        {"<none>", false, false},     {"", false, false},     {"sub/pes.jpg", false, false},
+        {"../outside", false, false}, {"..", false, false},   {"a*b", false, false},
+        {"kun", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs.ObsahujeObrazek(c.nazev), c.obrazek) << c.nazev.toStdString();
+        EXPECT_EQ(fs.ObsahujeZvuk(c.nazev), c.zvuk) << c.nazev.toStdString();
+    }
+}
+
+struct Vybery final : VyberySouboru {
+    QString odpoved;
+    std::vector<std::tuple<int, QString, QString>> media;
+    QString VyberMedium(int typ, const QString& slozka, const QString& predvybrany) override {
+        media.emplace_back(typ, slozka, predvybrany);
+        return odpoved;
+    }
+    QString VyberSoubor() override { return odpoved; }
+    QString VyberSlozku() override { return odpoved; }
+};
+
+TEST_F(FileSystemTest, ChoosersAnswerThroughFileName) {
+    Vybery vybery;
+    fs.NastavVybery(&vybery);
+    vybery.odpoved = QStringLiteral("dog.am.wav");
+    EXPECT_EQ(fs.VyberZvukSLovicka(QStringLiteral("cat")), QStringLiteral("dog"));
+    EXPECT_EQ(fs.FileName(), QStringLiteral("dog"));
+    vybery.odpoved = QStringLiteral("pes.jpg");
+    EXPECT_EQ(fs.VyberObrazekSlovicka(QStringLiteral("kocka.jpg")), QStringLiteral("pes.jpg"));
+    EXPECT_EQ(fs.VyberObrazekUser(QString()), QStringLiteral("pes.jpg"));
+    ASSERT_EQ(vybery.media.size(), 3u);
+    const QString root = program.path() + u'/';
+    EXPECT_EQ(vybery.media[0], std::make_tuple(1, root + QStringLiteral("SndBank/"), QStringLiteral("cat")));
+    EXPECT_EQ(vybery.media[1],
+              std::make_tuple(0, root + QStringLiteral("PicBank/"), QStringLiteral("kocka.jpg")));
+    EXPECT_EQ(vybery.media[2], std::make_tuple(3, root + QStringLiteral("user_pic/"), QString()));
+
+    vybery.odpoved = QStringLiteral("/home/jana/lekce");
+    EXPECT_EQ(fs.VyberCestu(), QStringLiteral("/home/jana/lekce/"));
+    vybery.odpoved = QStringLiteral("/home/jana/");
+    EXPECT_EQ(fs.VyberCestu(), QStringLiteral("/home/jana/"));
+    vybery.odpoved = QString();
+    EXPECT_EQ(fs.VyberCestu(), QString());
+    EXPECT_EQ(fs.FileName(), QString());
+    vybery.odpoved = QStringLiteral("/home/jana/a.LTX");
+    EXPECT_EQ(fs.VyberSouobor(), QStringLiteral("/home/jana/a.LTX"));
+}
+
+TEST_F(FileSystemTest, TextFilesAreWholeWindows1250WithOneLineEnd) {
+    const QString path = QDir(program.path()).filePath(QStringLiteral("game.dat"));
+    fs.SaveStrFile(QStringLiteral("Žluťoučký kůň\nřádek"), path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\x8elu\x9dou\xe8k\xfd k\xf9\xf2\r\n\xf8\xe1\x64\x65k\r\n"));
+    EXPECT_EQ(fs.LoadStrFile(path), QStringLiteral("Žluťoučký kůň\nřádek\n"));
+
+    const QString missing = QDir(program.path()).filePath(QStringLiteral("missing.dat"));
+    EXPECT_EQ(fs.LoadStrFile(missing), QString());
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_THROW(fs.LoadStrFile(QDir(program.path()).filePath(QStringLiteral("no/such.dat"))),
+                 std::runtime_error);
+    EXPECT_THROW(
+        fs.SaveStrFile(QStringLiteral("x"), QDir(program.path()).filePath(QStringLiteral("no/such.dat"))),
+        std::runtime_error);
+}
+
+TEST_F(FileSystemTest, ImportedMediaAreCopiedUnderTheUsersNames) {
+    testsupport::FixtureDatabase fixture;
+    fixture.logInProgramUser(3);
+    platform::setProgramFolder(program.path());
+    Uzivatel().SetVlastnost(25, 0, false);
+    const QString lekce = QDir(program.path()).filePath(QStringLiteral("import/lekce.LTX"));
+    QDir(program.path()).mkpath(QStringLiteral("import/lekce.LTX files"));
+    file(QStringLiteral("import/lekce.LTX files/pes.jpg"), "picture");
+    file(QStringLiteral("import/lekce.LTX files/pes.br.wav"), "sound");
+    file(QStringLiteral("import/x.jpg"), "outside");
+    file(QStringLiteral("PicBank/user_3_pes.jpg"), "old");
+
+    EXPECT_EQ(fs.ImportImageFile(lekce, QStringLiteral("pes.jpg")), QStringLiteral("user_3_pes.jpg"));
+    EXPECT_EQ(fs.ImportSoundFile(lekce, QStringLiteral("pes.br.wav")), QStringLiteral("user_3_pes"));
+    QFile copied(QDir(program.path()).filePath(QStringLiteral("PicBank/user_3_pes.jpg")));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), QByteArray("picture"));
+    EXPECT_TRUE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("SndBank/user_3_pes.br.wav"))));
+
+    const QStringList before =
+        QDir(QDir(program.path()).filePath(QStringLiteral("PicBank"))).entryList(QDir::Files);
+    for (const char* name : {"../x.jpg", "/etc/passwd", "kocka.jpg", "", "sub/pes.jpg"}) {
+        EXPECT_EQ(fs.ImportImageFile(lekce, QString::fromLatin1(name)), QStringLiteral("<none>")) << name;
+        EXPECT_EQ(fs.ImportSoundFile(lekce, QString::fromLatin1(name)), QStringLiteral("<none>")) << name;
+    }
+    EXPECT_EQ(QDir(QDir(program.path()).filePath(QStringLiteral("PicBank"))).entryList(QDir::Files), before);
+    EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("user_3_x.jpg"))));
+    EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("import/user_3_x.jpg"))));
+}
+
+TEST(ZakladZvuku, CutsWavThenAmThenBrOnce) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dog.am.wav", "dog"}, {"dog.br.wav", "dog"},   {"dog.wav", "dog"},         {"dog", "dog"},
+        {"dog.br", "dog"},     {"dog.am.br", "dog.am"}, {"dog.wav.wav", "dog.wav"}, {"DOG.AM.WAV", "DOG"},
+    };
+    for (const auto& [nazev, zaklad] : cases)
+        EXPECT_EQ(ZakladZvuku(QString::fromLatin1(nazev)), QString::fromLatin1(zaklad)) << nazev;
+}
+
+} // namespace

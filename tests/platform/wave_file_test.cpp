@@ -1,0 +1,83 @@
+// Wave files: the playing time read from the header, and the real player on a machine without sound.
+#include "platform/qt_sound_player.h"
+#include "platform/wave_file.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+void append32(QByteArray& b, quint32 v) {
+    char bytes[4];
+    qToLittleEndian(v, bytes);
+    b.append(bytes, 4);
+}
+
+void append16(QByteArray& b, quint16 v) {
+    char bytes[2];
+    qToLittleEndian(v, bytes);
+    b.append(bytes, 2);
+}
+
+// A silent 16-bit mono PCM wave of the given length; an odd extra chunk before "data" when asked.
+QByteArray wave(int ms, bool extraChunk = false) {
+    const quint32 rate = 8000, byteRate = rate * 2;
+    const quint32 dataSize = byteRate * ms / 1000;
+    QByteArray body = "WAVE";
+    body += "fmt ";
+    append32(body, 16);
+    append16(body, 1);
+    append16(body, 1);
+    append32(body, rate);
+    append32(body, byteRate);
+    append16(body, 2);
+    append16(body, 16);
+    if (extraChunk) {
+        body += "LIST";
+        append32(body, 3);
+        body += QByteArray("abc") + '\0';
+    }
+    body += "data";
+    append32(body, dataSize);
+    body += QByteArray(dataSize, '\0');
+    QByteArray file = "RIFF";
+    append32(file, body.size());
+    return file + body;
+}
+
+QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+TEST(WaveFile, ThePlayingTimeComesFromTheHeader) {
+    QTemporaryDir dir;
+    EXPECT_EQ(platform::waveDurationMs(write(dir, "a.wav", wave(1000))), 1000);
+    EXPECT_EQ(platform::waveDurationMs(write(dir, "b.wav", wave(250, true))), 250);
+    // A cut file plays what it holds; a cut header is no wave.
+    EXPECT_EQ(platform::waveDurationMs(write(dir, "c.wav", wave(1000).left(44 + 1600))), 100);
+    EXPECT_EQ(platform::waveDurationMs(write(dir, "c2.wav", wave(1000).left(40))), std::nullopt);
+    EXPECT_EQ(platform::waveDurationMs(write(dir, "d.wav", "RIFF\0\0\0\0WAVEfmt ")), std::nullopt);
+    EXPECT_EQ(platform::waveDurationMs(write(dir, "e.wav", "not a wave at all")), std::nullopt);
+    EXPECT_EQ(platform::waveDurationMs(dir.filePath("missing.wav")), std::nullopt);
+}
+
+TEST(QtSoundPlayer, AWaitingPlayReturnsWithinItsLimitAndAFileThatIsNoWaveIsRefused) {
+    QTemporaryDir dir;
+    platform::QtSoundPlayer player;
+    QElapsedTimer timer;
+    timer.start();
+    player.play(write(dir, "second.wav", wave(1000)), true);
+    EXPECT_LT(timer.elapsed(), 1000 + platform::QtSoundPlayer::kWaitMarginMs + 500);
+    player.play(write(dir, "short.wav", wave(100)), false);
+    EXPECT_FALSE(player.play(write(dir, "bad.wav", "no wave"), true));
+    EXPECT_FALSE(player.play(dir.filePath("missing.wav"), false));
+}
+
+} // namespace
