@@ -1,6 +1,5 @@
 // The dictionary check on the program's connection: letter case is ignored, everything else counts, and a
 // word is looked up as itself whatever characters it holds.
-#include "core/c_user.h"
 #include "core/db_init.h"
 #include "platform/database/connection.h"
 #include "support/fixture_database.h"
