@@ -2,10 +2,13 @@
 // lesson's groups, renaming (with merging), deleting, and names that would break a statement built as text.
 #include "core/c_user.h"
 #include "core/db_init.h"
+#include "core/main_hlavni.h"
 #include "learning/c_stitky.h"
+#include "learning/c_zkouseni_kolekce.h"
 #include "learning/cdb_stitky.h"
 #include "learning/okna_skupin.h"
 #include "platform/database/connection.h"
+#include "platform/text_file_1250.h"
 #include "support/fixture_database.h"
 
 #include <QStringList>
@@ -122,6 +125,21 @@ TEST_F(LessonGroups, InsertIgnoresANameItHoldsAndTellsLetterCaseApart) {
     EXPECT_EQ(prvni.SeznamPolozka(0).toString(), "Slovesa");
     EXPECT_EQ(prvni.SeznamPolozka(1).toInt(), 3);
     EXPECT_EQ(prvni.SeznamPolozka(5).toInt(), 1);
+}
+
+TEST_F(LessonGroups, AnIndexOutsideTheListsIsTraced) {
+    Main_hlavni::ZapisovatLog = true;
+    C_Stitky s;
+    s.Insert(0, QStringLiteral("A"), 0);
+    EXPECT_EQ(s.Item(-1), nullptr);
+    EXPECT_EQ(s.Item(1), nullptr);
+    C_zkouseni_kolekce typy;
+    EXPECT_EQ(typy.Item(-1), nullptr);
+    Main_hlavni::ZapisovatLog = false;
+    const QString log = platform::readText1250(Main_hlavni::CestaLogu()).text;
+    EXPECT_TRUE(log.contains(QStringLiteral("stitky : Item : CHYBA - špatný index\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("stitky : Item : CHYBA - štítek nebyl inicializovan\n")));
+    EXPECT_TRUE(log.contains(QStringLiteral("zkouseni_kolekce : Item : CHYBA - špatný index\n")));
 }
 
 TEST_F(LessonGroups, TheCursorGoesRound) {
