@@ -106,6 +106,10 @@ void fillFixture(platform::db::Connection& db) {
                  {kPetr, kAnimals, QStringLiteral("Oblíbené")});
     db.insertRow(QStringLiteral("stitky"), {"user", "ids", "name"},
                  {kPetr, kPetrsLesson, QStringLiteral("Oblíbené")});
+    db.insertRow(QStringLiteral("stitky"), {"user", "ids", "name"},
+                 {kPetr, kAnimals, QStringLiteral("Čísla")});
+    db.insertRow(QStringLiteral("stitky"), {"user", "ids", "name"},
+                 {kJana, kFood, QStringLiteral("Oblíbené")});
 
     db.insertRow(QStringLiteral("zkouseni"),
                  {"idz_puvodni", "user", "nazev", "popis", "ocekavanaanglicky", "stm"},

@@ -1,6 +1,7 @@
 // A small database made by the schema routine in a temporary folder: two users (Petr with settings of his
 // own, Jana with the defaults), shipped rows and users' own copies, a removed lesson membership, words
-// without statistics, "Dog"/"dog" and "KŮŇ"/"kůň".
+// without statistics, "Dog"/"dog" and "KŮŇ"/"kůň", and lesson groups: Petr's "Oblíbené" (the animals and
+// his own lesson) and "Čísla" (the animals), Jana's "Oblíbené" (the food).
 // Word and lesson tests extend it with rows of their own.
 #pragma once
 

@@ -1,0 +1,26 @@
+#include "learning/c_zkouseni.h"
+
+#include "core/db_init.h"
+#include "core/main_hlavni.h"
+#include "learning/cdb_zkouseni.h"
+
+namespace {
+const QString kObjekt = QStringLiteral("zkouseni");
+}
+
+void C_zkouseni::Uloz() {
+    Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("uloz"), QString());
+    DB_Init::Zkouseni().UlozZkouseni(*this);
+}
+
+void C_zkouseni::PuvodniNastaveni() {
+    Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("puvodniNastaveni"), QString());
+    DB_Init::Zkouseni().VratPuvodniZkouseni(*this);
+}
+
+void C_zkouseni::NastavZkouseniPodle(const C_zkouseni& aZkouseni) {
+    Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("NastavZkouseniPodle"), QString());
+    m_id = aZkouseni.m_id;
+    m_nazev = aZkouseni.m_nazev;
+    m_nastaveni = aZkouseni.m_nastaveni;
+}
