@@ -28,6 +28,11 @@ SoundPlay::SoundPlay(QWidget* parent)
     Nakresli(0);
 }
 
+// The areas are hidden as the widget goes; by then nothing may repaint.
+SoundPlay::~SoundPlay() {
+    m_reproduktor->disconnect(this);
+}
+
 QWidget* SoundPlay::oblastReproduktoru() const {
     return m_reproduktor;
 }
@@ -50,6 +55,10 @@ void SoundPlay::setBr(bool br) {
 
 void SoundPlay::resizeEvent(QResizeEvent* event) {
     SurfaceWidget::resizeEvent(event);
+    rozvrzeni();
+}
+
+void SoundPlay::rozvrzeni() {
     const double w = platform::pixelsToTwips(width());
     m_reproduktor->setGeometry(0, 0, platform::twipsToPixels(w / 2), height());
     m_imgAm->move(width() - m_imgAm->width(), 0);
@@ -64,6 +73,7 @@ void SoundPlay::PaintPicture(const QImage& picture, double X1, double Y1,
 
 void SoundPlay::Nakresli(int Jak) {
     const uint32_t barva = m_barvaPozadi == 1 ? 0xFFFFFF : 0xE0E0E0;
+    rozvrzeni(); // a hidden control gets its resize event only when shown
     auto& reproduktor = m_reproduktor->surface();
     auto& vlastni = surface();
     for (auto* s : {&reproduktor, &vlastni}) {

@@ -13,6 +13,7 @@ class SoundPlay : public platform::drawing::SurfaceWidget {
     Q_OBJECT
 public:
     explicit SoundPlay(QWidget* parent = nullptr);
+    ~SoundPlay() override;
 
     // 1 is a white ground, any other value light grey. Takes effect at the next Nakresli.
     int32_t BarvaPozadi() const { return m_barvaPozadi; }
@@ -56,6 +57,7 @@ private:
         platform::drawing::PictureArea area;
     };
 
+    void rozvrzeni();
     void nakresliVlajku(OblastIkony& oblast, const QImage& vlajka, uint32_t barva);
 
     int32_t m_barvaPozadi = 0;

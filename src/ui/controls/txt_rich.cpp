@@ -119,6 +119,11 @@ TxtRich::TxtRich(QWidget* parent)
     DrawText();
 }
 
+// The surface loses the focus as it goes; by then the entry must not repaint.
+TxtRich::~TxtRich() {
+    m_picv->removeEventFilter(this);
+}
+
 void TxtRich::setText(const QString& text) {
     m_text = text;
     m_kurzor = m_kotva = 0;
@@ -157,7 +162,6 @@ void TxtRich::setEnabledEntry(bool enabled) {
 
 void TxtRich::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_picv->setGeometry(rect());
     DrawText();
 }
 
@@ -170,6 +174,8 @@ TxtRich::VzhledZnaku TxtRich::vzhledZnaku(QChar znak, int pozice, const QString&
 
 void TxtRich::DrawText() {
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("DrawText"), {});
+    // A hidden entry gets its resize event only when shown; it is drawn at its size already.
+    m_picv->setGeometry(rect());
     auto& s = m_picv->surface();
     const double w = s.width();
     const double h = s.height();

@@ -14,6 +14,7 @@ class TxtRich : public QWidget {
     Q_OBJECT
 public:
     explicit TxtRich(QWidget* parent = nullptr);
+    ~TxtRich() override;
 
     // Setting the text puts the caret and the selection's other end at the start.
     QString Text() const { return m_text; }

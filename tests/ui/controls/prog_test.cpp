@@ -110,6 +110,7 @@ TEST_F(ProgTest, RedrawsOnAChangedValueAndOnResizeOnly) {
     EXPECT_EQ(obrazek(), polovina);
     m_meridlo.setValue(QStringLiteral("50"));
     EXPECT_EQ(obrazek(), polovina);
+    m_meridlo.show();
     m_meridlo.resize(258, 25);
     m_meridlo.resize(257, 25);
     EXPECT_EQ(bloku(), 31);

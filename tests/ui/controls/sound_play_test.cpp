@@ -13,6 +13,7 @@ protected:
     void SetUp() override {
         SkinFixture::SetUp();
         m_ikony.resize(42, 26);
+        m_ikony.show();
     }
     QImage reproduktor() {
         return static_cast<platform::drawing::SurfaceWidget*>(m_ikony.oblastReproduktoru())->surface().image();

@@ -173,7 +173,8 @@ TEST_F(TxtRichTest, TypingReplacesTheSelectionAndOtherKeysNeverDeleteIt) {
     EXPECT_EQ(m_pole.kotva(), 2);
     // Shift with a letter replaces the selection too.
     klavesa(Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(picv(), Qt::Key_Y, Qt::ShiftModifier);
+    QKeyEvent velke(QEvent::KeyPress, Qt::Key_Y, Qt::ShiftModifier, QStringLiteral("Y"));
+    QCoreApplication::sendEvent(picv(), &velke);
     EXPECT_EQ(m_pole.Text(), QStringLiteral("hYlo"));
 }
 
