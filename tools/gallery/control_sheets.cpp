@@ -12,8 +12,8 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QMouseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace gallery {
 
@@ -152,8 +152,12 @@ bool saveTranscriptions(const QString& folder) {
     const struct {
         const char* word;
         const char* code;
-    } slova[] = {{"cat", "k@t"},           {"thought", "ťq:t"},           {"father", "'fá:ď."},
-                 {"measure", "'mež.,"},    {"vocabulary", "v.'k@bj.l.rí"}, {"pronunciation", "pr.!n^nsi'eiš.n"},
+    } slova[] = {{"cat", "k@t"},
+                 {"thought", "ťq:t"},
+                 {"father", "'fá:ď."},
+                 {"measure", "'mež.,"},
+                 {"vocabulary", "v.'k@bj.l.rí"},
+                 {"pronunciation", "pr.!n^nsi'eiš.n"},
                  {"ice cream", "ais 'krí:m"}};
     const uint32_t podklady[] = {0xFFFFFF, 0xD6F4FF, 0xFFEEDD};
     sheet.heading(QStringLiteral("Renderer: glyphs ANDed onto the ground; the frame is the measured width"));
@@ -187,21 +191,23 @@ bool saveTranscriptions(const QString& folder) {
 }
 
 bool saveMeter(const QString& folder) {
-    ContactSheet sheet(QStringLiteral("Progress meter of the settings window, 3855 x 375 twips (3x)"), 1700, 3);
+    ContactSheet sheet(QStringLiteral("Progress meter of the settings window, 3855 x 375 twips (3x)"), 1700,
+                       3);
     const struct {
         const char* max;
         const char* value;
-    } hodnoty[] = {{"100", "0"}, {"100", "50"}, {"100", "100"}, {"100", "150"}, {"100", "-5"},
-                   {"0", "5"},   {"100", "abc"}, {"40000", "30000"}};
+    } hodnoty[] = {{"100", "0"},  {"100", "50"}, {"100", "100"}, {"100", "150"},
+                   {"100", "-5"}, {"0", "5"},    {"100", "abc"}, {"40000", "30000"}};
     for (const auto& h : hodnoty)
-        sheet.add(QStringLiteral("Max %1, Value %2").arg(QString::fromLatin1(h.max), QString::fromLatin1(h.value)),
-                  QSize(257, 25), [&](QImage& cell) {
-                      Prog meridlo;
-                      meridlo.resize(cell.size());
-                      meridlo.setMax(QString::fromLatin1(h.max));
-                      meridlo.setValue(QString::fromLatin1(h.value));
-                      cell = grab(meridlo);
-                  });
+        sheet.add(
+            QStringLiteral("Max %1, Value %2").arg(QString::fromLatin1(h.max), QString::fromLatin1(h.value)),
+            QSize(257, 25), [&](QImage& cell) {
+                Prog meridlo;
+                meridlo.resize(cell.size());
+                meridlo.setMax(QString::fromLatin1(h.max));
+                meridlo.setValue(QString::fromLatin1(h.value));
+                cell = grab(meridlo);
+            });
     return sheet.save(folder + QStringLiteral("/controls_progress_meter_3x.png"));
 }
 
@@ -221,8 +227,8 @@ bool saveNoteIcons(const QString& folder) {
 bool saveControlSheets(const QString& folder) {
     if (!Skiny())
         NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
-    return saveTextEntry(folder) && saveSoundIcons(folder) && saveTranscriptions(folder) && saveMeter(folder) &&
-           saveNoteIcons(folder);
+    return saveTextEntry(folder) && saveSoundIcons(folder) && saveTranscriptions(folder) &&
+           saveMeter(folder) && saveNoteIcons(folder);
 }
 
 } // namespace gallery

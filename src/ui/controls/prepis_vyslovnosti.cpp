@@ -31,9 +31,8 @@ double PrepisVyslovnosti::nakresli() {
     pravidla.mezera = vestavene::mezeraVyslovnosti();
     pravidla.posunMezery = pravidla.mezera.width() * 15.0;
     pravidla.lomitko = vestavene::lomitkoVyslovnosti();
-    const double konec = vyslovnost::projdiRadek(text, 0, pravidla, [&](const QImage& obrazek, double x) {
-        s.paintPicture(obrazek, x, 0);
-    });
+    const double konec = vyslovnost::projdiRadek(
+        text, 0, pravidla, [&](const QImage& obrazek, double x) { s.paintPicture(obrazek, x, 0); });
     update();
     return konec;
 }

@@ -59,8 +59,8 @@ std::optional<int> Prog::pocetBloku(double sirkaTwips, const QString& max, const
     if (!m || !v || *m == 0)
         return std::nullopt;
     const auto podil = static_cast<float>(static_cast<double>(*v) / *m);
-    const double bloku =
-        platform::roundHalfEven((sirkaTwips - 2 * sirka(KusMeridla::hranaL)) / sirka(KusMeridla::progS) * podil);
+    const double bloku = platform::roundHalfEven((sirkaTwips - 2 * sirka(KusMeridla::hranaL)) /
+                                                 sirka(KusMeridla::progS) * podil);
     if (bloku <= 0)
         return 0;
     // Blocks past the right edge are cut off by the surface anyway; draw no more than reach it.

@@ -5,7 +5,6 @@
 #include "ui/controls/icon_area.h"
 #include "ui/skin/c_skiny.h"
 
-
 using platform::drawing::RasterOp;
 
 namespace {

@@ -21,10 +21,10 @@ constexpr uint32_t kVyber = 0xFF8080;
 constexpr uint32_t kSpravne = 0x008000;
 constexpr uint32_t kSpatne = 0x000080;
 constexpr uint32_t kZbytekNapovedy = 0xC0C0C0;
-constexpr double kOdsazeni = 100;  // twips before the first character
-constexpr double kRozestup = 50;   // extra twips after each character of the rest of the mask
-constexpr double kMezera = 200;    // twips between the text, the icons and the transcription
-constexpr int kSirkaZvuku = 42;    // the embedded icons: 630 x 390 twips
+constexpr double kOdsazeni = 100; // twips before the first character
+constexpr double kRozestup = 50;  // extra twips after each character of the rest of the mask
+constexpr double kMezera = 200;   // twips between the text, the icons and the transcription
+constexpr int kSirkaZvuku = 42;   // the embedded icons: 630 x 390 twips
 constexpr int kVyskaZvuku = 26;
 
 // The key codes the entry acts on, as the platform numbers them.
@@ -239,7 +239,8 @@ void TxtRich::DrawText() {
         m_zvuk->hide();
     }
     if (m_zobrazVyslovnost) {
-        const double vlevo = ikony ? platform::pixelsToTwips(m_zvuk->x() + m_zvuk->width()) + kMezera : x + kMezera;
+        const double vlevo =
+            ikony ? platform::pixelsToTwips(m_zvuk->x() + m_zvuk->width()) + kMezera : x + kMezera;
         Main_hlavni::writepronunciationPublic(m_vyslovnost, &s, vlevo, h / 2 - 200, true);
     }
     m_picv->update();
@@ -276,7 +277,7 @@ bool TxtRich::vyvolejKeyPress(int16_t kod) {
 
 void TxtRich::predejUdalost(void (TxtRich::*udalost)()) {
     QPointer<TxtRich> zije(this);
-    Q_EMIT (this->*udalost)();
+    Q_EMIT(this->*udalost)();
     if (zije)
         m_picv->setFocus();
 }

@@ -132,8 +132,9 @@ TEST(PronunciationRenderer, GlyphsOnAPrinterPageKeepTheGroundBetweenTheStrokes) 
     {
         platform::drawing::PrinterSurface stranka(tiskarna);
         stranka.filledBox(0, 0, 3000, 600, 0x80C0FF);
-        EXPECT_DOUBLE_EQ(Main_hlavni::writepronunciationPublic(QStringLiteral("k@t"), &stranka, 300, 200, true),
-                         300 + 120 + 210 + 105);
+        EXPECT_DOUBLE_EQ(
+            Main_hlavni::writepronunciationPublic(QStringLiteral("k@t"), &stranka, 300, 200, true),
+            300 + 120 + 210 + 105);
         stranka.endDoc();
     }
     EXPECT_GT(QFile(slozka.filePath(QStringLiteral("vyslovnost.pdf"))).size(), 0);
@@ -155,7 +156,8 @@ TEST(PronunciationRenderer, TraceNamesTheWindowWhoseGlyphsTheUserWouldHaveUsed) 
     const QString text = QString::fromLatin1(log.readAll());
     const qsizetype main = text.indexOf(QStringLiteral("writepronunciationPublic"));
     ASSERT_GE(main, 0);
-    EXPECT_LT(text.indexOf(QStringLiteral("frmmain"), main), text.indexOf(QStringLiteral("frmSlovnik"), main));
+    EXPECT_LT(text.indexOf(QStringLiteral("frmmain"), main),
+              text.indexOf(QStringLiteral("frmSlovnik"), main));
     EXPECT_GE(text.indexOf(QStringLiteral("frmSlovnik")), 0);
 }
 
@@ -165,8 +167,8 @@ TEST(PrepisVyslovnosti, EndXFollowsItsOwnRulesForSpacesSlashesAndStress) {
         bool zavorky;
         double minX;
     } pripady[] = {
-        {"", false, 0},      {"", true, 270},        {"b", true, 405},     {"b b", false, 135 + 60 + 135},
-        {"!b", false, 135},  {"Ab", false, 135},     {"/b/", false, 405}, {"@'b", false, 210 + 90 + 135},
+        {"", false, 0},     {"", true, 270},    {"b", true, 405},    {"b b", false, 135 + 60 + 135},
+        {"!b", false, 135}, {"Ab", false, 135}, {"/b/", false, 405}, {"@'b", false, 210 + 90 + 135},
     };
     for (const auto& p : pripady) {
         PrepisVyslovnosti pole;

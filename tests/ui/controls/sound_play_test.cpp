@@ -16,7 +16,9 @@ protected:
         m_ikony.show();
     }
     QImage reproduktor() {
-        return static_cast<platform::drawing::SurfaceWidget*>(m_ikony.oblastReproduktoru())->surface().image();
+        return static_cast<platform::drawing::SurfaceWidget*>(m_ikony.oblastReproduktoru())
+            ->surface()
+            .image();
     }
     QImage vlastni() { return m_ikony.surface().image(); }
     void pohyb(QWidget* kam, QPoint bod) {

@@ -23,7 +23,9 @@ protected:
 
     QWidget* picv() { return m_pole.plocha(); }
     QImage obrazek() { return m_pole.plocha()->surface().image(); }
-    void klavesa(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(picv(), key, mod); }
+    void klavesa(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(picv(), key, mod);
+    }
     void pis(const QString& text) { QTest::keyClicks(picv(), text); }
     // Left and right pixel edges of each typed character, as the entry lays them out.
     std::vector<std::pair<int, int>> okraje() {
@@ -73,14 +75,14 @@ TEST(TxtRichVzhled, TypedCharactersAgainstTheMask) {
         bool enabled;
         Vzhled vzhled;
     } pripady[] = {
-        {u'c', 3, "__c_", true, {0x008000, false}},  // revealed and equal: green
-        {u'x', 3, "__c_", true, {0x000080, true}},   // revealed and different: dark red, struck
-        {u'C', 3, "__c_", true, {0x000080, true}},   // letter case counts
+        {u'c', 3, "__c_", true, {0x008000, false}}, // revealed and equal: green
+        {u'x', 3, "__c_", true, {0x000080, true}},  // revealed and different: dark red, struck
+        {u'C', 3, "__c_", true, {0x000080, true}},  // letter case counts
         {u'c', 3, "__C_", true, {0x000080, true}},
-        {u'x', 2, "__c_", true, {0x000000, false}},  // hidden position: black
-        {u'x', 5, "__c_", true, {0x000000, false}},  // beyond the mask: black
+        {u'x', 2, "__c_", true, {0x000000, false}}, // hidden position: black
+        {u'x', 5, "__c_", true, {0x000000, false}}, // beyond the mask: black
         {u'x', 1, "", true, {0x000000, false}},
-        {u' ', 2, "a b", true, {0x008000, false}},   // a space where the mask holds one: green
+        {u' ', 2, "a b", true, {0x008000, false}}, // a space where the mask holds one: green
         {u'x', 2, "a b", true, {0x000080, true}},
         {u'x', 3, "__c_", false, {0x000000, false}}, // disabled: black
         {u'ř', 1, "ř", true, {0x008000, false}},
@@ -116,7 +118,8 @@ TEST_F(TxtRichTest, MinXCoversTheTextAndTheSpreadRestOfTheMask) {
     mereni.setFontSize(16);
     m_pole.setNapoveda(QStringLiteral("ab_"));
     m_pole.setText(QStringLiteral("a"));
-    EXPECT_DOUBLE_EQ(m_pole.MinX(), 100 + mereni.textWidth(QStringLiteral("a")) + mereni.textWidth(QStringLiteral("b")) +
+    EXPECT_DOUBLE_EQ(m_pole.MinX(), 100 + mereni.textWidth(QStringLiteral("a")) +
+                                        mereni.textWidth(QStringLiteral("b")) +
                                         mereni.textWidth(QStringLiteral("_")) + 2 * 50);
     m_pole.setEnabledEntry(false);
     EXPECT_DOUBLE_EQ(m_pole.MinX(), 100 + mereni.textWidth(QStringLiteral("a")));
@@ -154,9 +157,16 @@ TEST_F(TxtRichTest, TypingReplacesTheSelectionAndOtherKeysNeverDeleteIt) {
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers mod;
-    } neniPsani[] = {{Qt::Key_PageUp, {}}, {Qt::Key_PageDown, {}}, {Qt::Key_F2, {}}, {Qt::Key_F3, {}},
-                     {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Up, {}},  {Qt::Key_Insert, {}},
-                     {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Left, {}}, {Qt::Key_Right, {}}};
+    } neniPsani[] = {{Qt::Key_PageUp, {}},
+                     {Qt::Key_PageDown, {}},
+                     {Qt::Key_F2, {}},
+                     {Qt::Key_F3, {}},
+                     {Qt::Key_C, Qt::ControlModifier},
+                     {Qt::Key_Up, {}},
+                     {Qt::Key_Insert, {}},
+                     {Qt::Key_Shift, Qt::ShiftModifier},
+                     {Qt::Key_Left, {}},
+                     {Qt::Key_Right, {}}};
     for (const auto& k : neniPsani) {
         klavesa(Qt::Key_Home);
         klavesa(Qt::Key_End, Qt::ShiftModifier);
@@ -268,8 +278,9 @@ TEST_F(TxtRichTest, MousePlacesTheCaretSelectsByDraggingAndAllByDoubleClick) {
     QTest::mouseClick(picv(), Qt::LeftButton, {}, QPoint((z[2].first + 3 * z[2].second) / 4, y));
     EXPECT_EQ(m_pole.kurzor(), 3);
     QTest::mousePress(picv(), Qt::LeftButton, {}, QPoint((z[1].first + 3 * z[1].second) / 4, y));
-    QMouseEvent tah(QEvent::MouseMove, QPointF(z[4].second + 1, y), picv()->mapToGlobal(QPointF(z[4].second + 1, y)),
-                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent tah(QEvent::MouseMove, QPointF(z[4].second + 1, y),
+                    picv()->mapToGlobal(QPointF(z[4].second + 1, y)), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
     QCoreApplication::sendEvent(picv(), &tah);
     QTest::mouseRelease(picv(), Qt::LeftButton, {}, QPoint(z[4].second + 1, y));
     EXPECT_EQ(m_pole.kurzor(), 2);

@@ -13,7 +13,8 @@ class WordIcoTest : public SkinFixture {
 protected:
     bool ukazuje(int ikona) {
         const QImage shown = m_picker.imgIco()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-        return shown == Skiny()->IcoSlovicko(static_cast<int16_t>(ikona)).convertToFormat(QImage::Format_RGB32);
+        return shown ==
+               Skiny()->IcoSlovicko(static_cast<int16_t>(ikona)).convertToFormat(QImage::Format_RGB32);
     }
     bool prazdne() { return m_picker.imgIco()->pixmap().isNull(); }
 
