@@ -4,31 +4,16 @@
 #include "platform/drawing/drawing_surface.h"
 #include "ui/builtin/control_pictures.h"
 #include "ui/builtin/pronunciation_glyphs.h"
+#include "ui/controls/prog.h"
+#include "ui/controls/pronunciation_renderer.h"
 
 #include <QPainter>
 
-using platform::drawing::PictureArea;
-using platform::drawing::RasterOp;
 using platform::drawing::RasterSurface;
 
 namespace gallery {
 
 namespace {
-
-// Lays a transcription on a surface as the notation is drawn: each glyph ANDed onto the ground, a space
-// one secondary-stress width.
-void drawTranscription(RasterSurface& s, const QString& code, double x, double y) {
-    for (QChar c : code) {
-        if (c == u' ') {
-            x += vestavene::glyfVyslovnosti(u'!')->sirkaTwips();
-            continue;
-        }
-        if (const auto* glyph = vestavene::glyfVyslovnosti(c)) {
-            s.paintPicture(glyph->obrazek, x, y, {}, RasterOp::And);
-            x += glyph->sirkaTwips();
-        }
-    }
-}
 
 bool saveGlyphs(const QString& folder, int scale) {
     ContactSheet sheet(QStringLiteral("Pronunciation glyphs: code, holder, width in px (%1x)").arg(scale),
@@ -81,7 +66,7 @@ bool saveTranscriptions(const QString& folder, int scale) {
                       cell.fill(ground);
                       RasterSurface s(cell.size());
                       s.setPicture(cell);
-                      drawTranscription(s, code, 60, 60);
+                      Main_hlavni::writepronunciationPublic(code, &s, 60, 60, true);
                       cell = s.image();
                   });
     }
@@ -111,36 +96,13 @@ bool saveControlPictures(const QString& folder) {
 }
 
 bool saveMeter(const QString& folder) {
-    using vestavene::KusMeridla;
     ContactSheet meter(QStringLiteral("Progress meter (4x)"), 1100, 4);
     // The meter of the settings window, 3855 x 375 twips, at half: the blocks, the edges, the corners.
     meter.add(QStringLiteral("progress meter 3855 x 375 twips at 50%"), QSize(257, 25), [](QImage& cell) {
-        RasterSurface s(cell.size());
-        const auto pic = [](KusMeridla k) { return vestavene::kusMeridla(k); };
-        const double W = 3855, H = 375;
-        const double hH = pic(KusMeridla::HranaH).height() * 15.0,
-                     hd = pic(KusMeridla::hranad).height() * 15.0;
-        const double pH = pic(KusMeridla::progH).height() * 15.0, pD = pic(KusMeridla::progD).height() * 15.0;
-        const double bw = pic(KusMeridla::progS).width() * 15.0, lw = pic(KusMeridla::hranaL).width() * 15.0;
-        s.paintPicture(pic(KusMeridla::plocha), 0, 0, PictureArea{W, H});
-        const int n = static_cast<int>(std::nearbyint((W - 2 * lw) / bw * 0.5));
-        for (int k = 0; k < n; ++k) {
-            const double x = k * bw;
-            s.paintPicture(pic(KusMeridla::progH), x, hH);
-            s.paintPicture(pic(KusMeridla::progS), x, hH + pH,
-                           PictureArea{bw, std::abs(H - hH - hd - pD - pH)});
-            s.paintPicture(pic(KusMeridla::progD), x, std::abs(H - hd - pD));
-        }
-        s.paintPicture(pic(KusMeridla::hranaL), 0, 0, PictureArea{lw, H});
-        s.paintPicture(pic(KusMeridla::hranap), W - lw, 0, PictureArea{lw, H});
-        s.paintPicture(pic(KusMeridla::HranaH), 0, 0, PictureArea{W, hH});
-        s.paintPicture(pic(KusMeridla::hranad), 0, H - hd, PictureArea{W, hd});
-        s.paintPicture(pic(KusMeridla::rohlh), 0, 0);
-        s.paintPicture(pic(KusMeridla::rohld), 0, H - pic(KusMeridla::rohld).height() * 15.0);
-        s.paintPicture(pic(KusMeridla::rohph), W - pic(KusMeridla::rohph).width() * 15.0, 0);
-        s.paintPicture(pic(KusMeridla::rohpd), W - pic(KusMeridla::rohpd).width() * 15.0,
-                       H - pic(KusMeridla::rohpd).height() * 15.0);
-        cell = s.image();
+        Prog prog;
+        prog.resize(cell.size());
+        prog.setValue(QStringLiteral("50"));
+        cell = prog.surface().image();
     });
     return meter.save(folder + QStringLiteral("/meter_4x.png"));
 }

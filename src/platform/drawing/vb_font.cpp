@@ -22,6 +22,7 @@ QFont toQFont(const VbFont& font) {
     result.setBold(font.bold);
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
+    result.setStrikeOut(font.strikeOut);
     result.setKerning(false);
     result.setHintingPreference(QFont::PreferFullHinting);
     return result;

@@ -13,6 +13,7 @@ struct VbFont {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool strikeOut = false;
 };
 
 // The character height in pixels that a point size gets at 96 dpi (8.25 -> 11, 10 -> 13, 12 -> 16).
