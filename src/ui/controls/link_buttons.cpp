@@ -1,0 +1,150 @@
+#include "ui/controls/link_buttons.h"
+
+#include "core/main_hlavni.h"
+#include "ui/skin/c_skiny.h"
+
+#include <QPointer>
+
+namespace controls {
+
+namespace {
+
+using platform::drawing::DrawingSurface;
+using platform::drawing::PictureArea;
+
+const QString kArial = QStringLiteral("Arial");
+const QString kSipky = QStringLiteral("Webdings");
+
+// The skin's texts, with the values of every skin while none is loaded.
+QString barvaN() { return Skiny() ? Skiny()->ButtonBarvaN() : QStringLiteral("0"); }
+QString barvaA() { return Skiny() ? Skiny()->ButtonBarvaA() : QStringLiteral("33023"); }
+int16_t velikostOdkazu() { return Skiny() ? Skiny()->ButtonVelikost() : 18; }
+
+// The arrow glyph, printed as a number with its leading blank: 4 points right, 3 left.
+void nakresliSipku(DrawingSurface& s, bool vpravo) {
+    s.setFontName(kSipky);
+    s.printNumber(vpravo ? 4 : 3);
+    s.setFontName(kArial);
+}
+
+void podtrzeni(DrawingSurface& s, bool zapnout) {
+    auto font = s.font();
+    font.underline = zapnout;
+    s.setFont(font);
+}
+
+} // namespace
+
+Button::Button(QWidget* parent) : DrawnControl(parent) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("Button"), QStringLiteral("init"), {});
+    setCursor(Qt::PointingHandCursor);
+}
+
+void Button::PaintPicture(const QImage& obrazek, double x1, double y1, const PictureArea& oblast) {
+    m_pozadi = {obrazek, x1, y1, oblast};
+    Nakresli(0);
+}
+
+void Button::Nakresli(int16_t stav) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("Button"), QStringLiteral("Nakresli"), {});
+    if (stav == 1 && m_stav == 1)
+        return;
+    m_stav = stav;
+    auto& s = surface();
+    m_pozadi.nakresli(s);
+    s.setFont({kArial, static_cast<double>(velikostOdkazu())});
+    const double y = vyska() / 2 - s.textHeight(m_caption) / 2;
+    s.setCurrentX(m_align == 0 ? sirka() - s.textWidth(m_caption + QStringLiteral("---"))
+                               : s.textHeight(QStringLiteral("----")));
+    s.setCurrentY(y);
+    s.setForeColor(barvaZTextu(stav == 1 ? barvaA() : barvaN()));
+    podtrzeni(s, stav == 1);
+    s.print(m_caption);
+    podtrzeni(s, false);
+    s.setCurrentX(m_align == 0 ? sirka() - s.textWidth(QStringLiteral("----")) : -s.textWidth(QStringLiteral("-")));
+    s.setCurrentY(y);
+    nakresliSipku(s, m_align == 0);
+    ukaz();
+}
+
+void Button::pohyb(double x, double y, Qt::MouseButtons) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("button"), QStringLiteral("mousemove"), {});
+    if (jeUvnitr(x, y))
+        Nakresli(1);
+    else
+        odchod();
+}
+
+void Button::odchod() {
+    if (m_stav != -1)
+        Nakresli(0);
+}
+
+void Button::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void Button::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (!jeUvnitr(*event))
+        return;
+    Nakresli(0);
+    Q_EMIT Click();
+}
+
+cmdShowHide::cmdShowHide(QWidget* parent) : DrawnControl(parent) {
+    surface().setFont({kArial, 12});
+}
+
+void cmdShowHide::PaintPicture(const QImage& obrazek, double x1, double y1, const PictureArea& oblast) {
+    m_pozadi = {obrazek, x1, y1, oblast};
+    nakresli(0);
+}
+
+void cmdShowHide::setCaption(const QString& caption) {
+    m_caption = caption;
+    nakresli(0);
+}
+
+void cmdShowHide::setZobrazitSipkuPravo(bool vpravo) {
+    m_sipkaVpravo = vpravo;
+    nakresli(0);
+}
+
+void cmdShowHide::nakresli(int16_t stav) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("cmdShowHide"), QStringLiteral("nakresli"), {});
+    if (!m_pozadi.platne())
+        return;
+    auto& s = surface();
+    m_pozadi.nakresli(s);
+    s.setForeColor(barvaZTextu(barvaN()));
+    s.setFontName(kArial);
+    if (stav == 1) {
+        s.setCurrentX(sirka() - s.textWidth(m_caption + QStringLiteral("-----")));
+        s.setCurrentY(vyska() / 2 - s.textHeight(QStringLiteral("A")) / 2);
+        s.print(m_caption);
+    }
+    if (stav != 0)
+        s.setForeColor(barvaZTextu(barvaA()));
+    s.setCurrentX(sirka() - s.textWidth(QStringLiteral("----")));
+    s.setCurrentY(vyska() / 2 - s.textHeight(m_caption) / 2);
+    nakresliSipku(s, m_sipkaVpravo);
+    ukaz();
+}
+
+void cmdShowHide::pohyb(double x, double y, Qt::MouseButtons) {
+    if (jeUvnitr(x, y))
+        nakresli(1);
+    else
+        odchod();
+}
+
+void cmdShowHide::odchod() { nakresli(0); }
+
+void cmdShowHide::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void cmdShowHide::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (jeUvnitr(*event))
+        Q_EMIT Click();
+}
+
+} // namespace controls
