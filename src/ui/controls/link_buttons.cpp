@@ -1,6 +1,7 @@
 #include "ui/controls/link_buttons.h"
 
 #include "core/main_hlavni.h"
+#include "platform/numerics.h"
 #include "ui/skin/c_skiny.h"
 
 #include <QPointer>
@@ -20,10 +21,12 @@ QString barvaN() { return Skiny() ? Skiny()->ButtonBarvaN() : QStringLiteral("0"
 QString barvaA() { return Skiny() ? Skiny()->ButtonBarvaA() : QStringLiteral("33023"); }
 int16_t velikostOdkazu() { return Skiny() ? Skiny()->ButtonVelikost() : 18; }
 
-// The arrow glyph, printed as a number with its leading blank: 4 points right, 3 left.
+// The arrow glyph, printed as a number with its leading blank: 4 points right, 3 left. The arrow face's
+// blank is a quarter of its em wide, so the blank and the arrow fit in the four dashes left for them.
 void nakresliSipku(DrawingSurface& s, bool vpravo) {
     s.setFontName(kSipky);
-    s.printNumber(vpravo ? 4 : 3);
+    s.setCurrentX(s.currentX() + platform::pixelsToTwips(platform::drawing::fontPixelSize(s.font().size)) / 4.0);
+    s.print(vpravo ? QStringLiteral("4") : QStringLiteral("3"));
     s.setFontName(kArial);
 }
 
