@@ -1,14 +1,11 @@
 #include "control_events.h"
 
-#include "platform/program_folder.h"
+#include "support/built_skin.h"
 
 namespace testsupport::mys {
 
 void nactiSkin() {
-    if (Skiny())
-        return;
-    platform::setProgramFolder(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR));
-    NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
+    static const BuiltSkin skin(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR));
 }
 
 } // namespace testsupport::mys
