@@ -4,6 +4,8 @@
 #include "ui/controls/button_w.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
+#include "ui/controls/option_setting.h"
+#include "ui/controls/srol.h"
 #include "ui/controls/q_menu.h"
 #include "ui/controls/start_flag.h"
 #include "ui/controls/ttt2.h"
@@ -126,6 +128,40 @@ void pageMenu(ContactSheet& sheet) {
     }
 }
 
+void optionLists(ContactSheet& sheet) {
+    sheet.heading(QStringLiteral("Option-page list"));
+    const C_Skiny& k = *Skiny();
+    const std::pair<const char*, QImage> stranky[] = {
+        {"Způsob zkoušení", k.IcoZpusobZkouseni()}, {"Způsob odpovědi", k.IcoZpusobOdpovedi()},
+        {"Před vyhodnocením", k.IcoPredVyhodnocenim()}, {"Po vyhodnocení", k.IcoPoVyhodnoceni()},
+        {"Čas", k.IcoCas()}, {"Nápověda", k.IcoNapoveda()}, {"Popis", k.IcoPopis()}, {"Paměť", k.IcoPamet()},
+    };
+    // 8 rows that fit, hovered on the fourth; then 12 rows without pictures, scrolled by 3.
+    for (int varianta : {0, 1, 2}) {
+        controls::OptionSetting list;
+        list.resize(160, varianta == 0 ? 289 : 201);
+        list.LoadSetting();
+        const int radku = varianta == 0 ? 8 : 12;
+        for (int i = 0; i < radku; ++i) {
+            if (varianta == 0)
+                list.AddItem(QString::number(i), QString::fromUtf8(stranky[i].first), stranky[i].second);
+            else
+                list.AddItem(QString::number(i), QStringLiteral("Písmeno %1").arg(QChar(u'A' + i)));
+        }
+        list.show();
+        list.Refresh();
+        list.NajdiVybranou(varianta == 0 ? QStringLiteral("způsob odpovědi") : QStringLiteral("Písmeno E"));
+        if (varianta == 0)
+            pohyb(list, 1000, 1700);
+        if (varianta == 2)
+            list.posuvnik().setValue(3);
+        const QString popis = varianta == 0   ? QStringLiteral("8 rows, hover on row 3")
+                              : varianta == 1 ? QStringLiteral("12 rows")
+                                              : QStringLiteral("12 rows scrolled by 3");
+        sheet.add(popis, velikostBunky(list), [&](QImage& cell) { naPozadi(cell, list); });
+    }
+}
+
 void lessonChooserBar(MyRibbon& bar) {
     bar.clear();
     bar.Add({}, QStringLiteral("Lekce"), MyRibbon::ZacatekSkupiny);
@@ -222,6 +258,7 @@ bool saveControlSheets(const QString& folder) {
     pushButtons(buttons, true);
     linkButtons(buttons);
     pageMenu(buttons);
+    optionLists(buttons);
     ContactSheet bars(QStringLiteral("Tool bars and tips"), 1200, 1);
     ribbons(bars);
     return buttons.save(folder + QStringLiteral("/controls_buttons.png")) &&
