@@ -42,9 +42,15 @@ int pozice(double procent) {
     return 13 - static_cast<int>(std::floor(p / (100.0 / 13.0)));
 }
 
-QString znamka(int pozice) { return QString::fromLatin1(radek(pozice).znamka); }
-QString pismeno(int pozice) { return QString::fromLatin1(radek(pozice).pismeno); }
-uint32_t barva(int pozice) { return radek(pozice).barva; }
+QString znamka(int pozice) {
+    return QString::fromLatin1(radek(pozice).znamka);
+}
+QString pismeno(int pozice) {
+    return QString::fromLatin1(radek(pozice).pismeno);
+}
+uint32_t barva(int pozice) {
+    return radek(pozice).barva;
+}
 
 QString text(int hodnoceni, double procent) {
     switch (static_cast<Hodnoceni>(hodnoceni)) {

@@ -5,8 +5,8 @@
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/option_setting.h"
-#include "ui/controls/srol.h"
 #include "ui/controls/q_menu.h"
+#include "ui/controls/srol.h"
 #include "ui/controls/start_flag.h"
 #include "ui/controls/ttt2.h"
 #include "ui/skin/c_skiny.h"
@@ -43,7 +43,9 @@ void naPozadi(QImage& cell, QWidget& w, QPoint kde = {8, 8}) {
     p.drawPixmap(kde, w.grab());
 }
 
-QSize velikostBunky(const QWidget& w) { return w.size() + QSize(16, 16); }
+QSize velikostBunky(const QWidget& w) {
+    return w.size() + QSize(16, 16);
+}
 
 platform::drawing::PictureArea vyrez(const QWidget& w) {
     platform::drawing::PictureArea a;
@@ -58,7 +60,8 @@ platform::drawing::PictureArea vyrez(const QWidget& w) {
 
 void pushButtons(ContactSheet& sheet, bool poStartu) {
     controls::NastavStartDokoncen(poStartu);
-    sheet.heading(poStartu ? QStringLiteral("Push button, skin faces") : QStringLiteral("Push button, built-in faces"));
+    sheet.heading(poStartu ? QStringLiteral("Push button, skin faces")
+                           : QStringLiteral("Push button, built-in faces"));
     const char* titulky[] = {"Ok", "Otevřít složku", "Neukládat a spustit", "Nejnepravděpodobnějšími"};
     for (const char* titulek : titulky) {
         for (const char* stav : {"normal", "hover", "pressed", "focused"}) {
@@ -96,8 +99,8 @@ void linkButtons(ContactSheet& sheet) {
             b.PaintPicture(Skiny()->Pozadi(), 0, 0, vyrez(b));
             if (hover)
                 pohyb(b, 1500, 240);
-            sheet.add(QStringLiteral("Align %1 %2").arg(align).arg(hover ? "hover" : "normal"), velikostBunky(b),
-                      [&](QImage& cell) { naPozadi(cell, b); });
+            sheet.add(QStringLiteral("Align %1 %2").arg(align).arg(hover ? "hover" : "normal"),
+                      velikostBunky(b), [&](QImage& cell) { naPozadi(cell, b); });
         }
     }
     for (bool hover : {false, true}) {
@@ -132,9 +135,14 @@ void optionLists(ContactSheet& sheet) {
     sheet.heading(QStringLiteral("Option-page list"));
     const C_Skiny& k = *Skiny();
     const std::pair<const char*, QImage> stranky[] = {
-        {"Způsob zkoušení", k.IcoZpusobZkouseni()}, {"Způsob odpovědi", k.IcoZpusobOdpovedi()},
-        {"Před vyhodnocením", k.IcoPredVyhodnocenim()}, {"Po vyhodnocení", k.IcoPoVyhodnoceni()},
-        {"Čas", k.IcoCas()}, {"Nápověda", k.IcoNapoveda()}, {"Popis", k.IcoPopis()}, {"Paměť", k.IcoPamet()},
+        {"Způsob zkoušení", k.IcoZpusobZkouseni()},
+        {"Způsob odpovědi", k.IcoZpusobOdpovedi()},
+        {"Před vyhodnocením", k.IcoPredVyhodnocenim()},
+        {"Po vyhodnocení", k.IcoPoVyhodnoceni()},
+        {"Čas", k.IcoCas()},
+        {"Nápověda", k.IcoNapoveda()},
+        {"Popis", k.IcoPopis()},
+        {"Paměť", k.IcoPamet()},
     };
     // 8 rows that fit, hovered on the fourth; then 12 rows without pictures, scrolled by 3.
     for (int varianta : {0, 1, 2}) {
@@ -192,7 +200,8 @@ void testBar(MyRibbon& bar, int hodnoceni) {
     bar.Add(QStringLiteral("card"), QStringLiteral("Karta"), MyRibbon::Tlacitko, 9);
     bar.Add({}, {}, MyRibbon::KonecSkupiny);
     bar.Add({}, QStringLiteral("Průběh zkoušení"), MyRibbon::ZacatekSkupiny);
-    bar.Add(QStringLiteral("stat"), QStringLiteral("Správně|12;Ve zkoušení|5;Nevyzkoušeno|8;"), MyRibbon::Statistika);
+    bar.Add(QStringLiteral("stat"), QStringLiteral("Správně|12;Ve zkoušení|5;Nevyzkoušeno|8;"),
+            MyRibbon::Statistika);
     bar.Add(QStringLiteral("prubeh"), QStringLiteral("64"), MyRibbon::Prubeh);
     bar.Add(QStringLiteral("vysledek"), QStringLiteral("86"), MyRibbon::Vysledek);
     bar.Add(QStringLiteral("cas"), QStringLiteral("3725"), MyRibbon::Cas);
@@ -225,11 +234,12 @@ void ribbons(ContactSheet& sheet) {
     sheet.add(QStringLiteral("lesson chooser, group selected"), velikostBunky(bar),
               [&](QImage& cell) { naPozadi(cell, bar); });
     pohyb(bar, bar.levy(2) + 400, 500);
-    sheet.add(QStringLiteral("hover on Nová"), velikostBunky(bar), [&](QImage& cell) { naPozadi(cell, bar); });
+    sheet.add(QStringLiteral("hover on Nová"), velikostBunky(bar),
+              [&](QImage& cell) { naPozadi(cell, bar); });
     stisk(bar, bar.levy(2) + 400, 500);
     sheet.add(QStringLiteral("pressed Nová"), velikostBunky(bar), [&](QImage& cell) { naPozadi(cell, bar); });
-    QMouseEvent uvolneni(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton, Qt::NoButton,
-                         Qt::NoModifier);
+    QMouseEvent uvolneni(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton,
+                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&bar, &uvolneni);
     pohyb(bar, bar.levy(13) + 400, 500);
     sheet.add(QStringLiteral("hover on the selected group"), velikostBunky(bar),
@@ -244,7 +254,8 @@ void ribbons(ContactSheet& sheet) {
     }
     pohyb(bar, bar.levy(3) + 400, 500);
     if (bar.tip())
-        sheet.add(QStringLiteral("tip of Karta"), QSize(420, 80), [&](QImage& cell) { tip(cell, *bar.tip()); });
+        sheet.add(QStringLiteral("tip of Karta"), QSize(420, 80),
+                  [&](QImage& cell) { tip(cell, *bar.tip()); });
     bar.clear();
     bar.Refresh();
     sheet.add(QStringLiteral("empty bar"), velikostBunky(bar), [&](QImage& cell) { naPozadi(cell, bar); });

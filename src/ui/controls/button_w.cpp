@@ -61,7 +61,9 @@ void ButtonW::vykresli() {
     QImage tvar;
     uint32_t barva = 0;
     if (skin) {
-        tvar = m_stav == Aktivni ? skin->ButtonWA() : m_stav == Stisknuty ? skin->ButtonWD() : skin->ButtonWN();
+        tvar = m_stav == Aktivni     ? skin->ButtonWA()
+               : m_stav == Stisknuty ? skin->ButtonWD()
+                                     : skin->ButtonWN();
         barva = barvaZTextu(m_stav == Aktivni ? skin->ButtonBarvaA() : skin->ButtonBarvaN());
     } else {
         tvar = vestavene::tvarTlacitka(m_stav == Aktivni ? 'A' : m_stav == Stisknuty ? 'D' : 'N');
@@ -73,8 +75,8 @@ void ButtonW::vykresli() {
     if (m_ramecek) {
         s.setDrawStyle(platform::drawing::DrawStyle::Dot);
         s.setDrawMode(platform::drawing::DrawMode::MergePenNot);
-        s.box(kOdsazeniRamecku, kOdsazeniRamecku, sirka() - kOdsazeniRamecku - 15, vyska() - kOdsazeniRamecku - 15,
-              kBarvaRamecku);
+        s.box(kOdsazeniRamecku, kOdsazeniRamecku, sirka() - kOdsazeniRamecku - 15,
+              vyska() - kOdsazeniRamecku - 15, kBarvaRamecku);
         s.setDrawMode(platform::drawing::DrawMode::CopyPen);
         s.setDrawStyle(platform::drawing::DrawStyle::Solid);
     }

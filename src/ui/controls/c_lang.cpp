@@ -11,8 +11,7 @@ struct Napoveda {
 
 // The texts are the program's own and stay as they are written, slips included.
 constexpr Napoveda kNapovedy[] = {
-    {1, "Nastaví filtr lekcí",
-     "Zobrazí formulář, který umožní nastavit, jaké lekce se mají zobrazit"},
+    {1, "Nastaví filtr lekcí", "Zobrazí formulář, který umožní nastavit, jaké lekce se mají zobrazit"},
     {2, "Zobrazí pouze lekce, které jsou v této skupině"},
     {3, "Vybranou lekci/vybrané lekce přida do skupiny lekcí.",
      "Skupiny lekcí slouží k rychlému třídění lekcí."},
@@ -20,8 +19,7 @@ constexpr Napoveda kNapovedy[] = {
     {5, "Vytvoří novou lekci"},
     {7, "Zobrazí formulář pro nastavení generování lekce"},
     {8, "Znovu vygeneruje slovíčka se stejným nastavením"},
-    {9, "Zobrazí kartu informací o slovíčku",
-     "Na kartě o slovíčko naleznete všechny informace o slovíčku"},
+    {9, "Zobrazí kartu informací o slovíčku", "Na kartě o slovíčko naleznete všechny informace o slovíčku"},
     {10, "Umožní vytisknout vybraná slovíčka"},
     {11, "Seřadí slovíčka podle abecedy"},
     {12, "Seřadí slovíčka podle aktuální znalosti"},
@@ -31,10 +29,12 @@ constexpr Napoveda kNapovedy[] = {
     {16, "Umožní přidat slovíčko do lekce"},
     {17, "Umožní změnit název a popis lekce"},
     {19, "Odstraní vybrané slovíčko ze lekce",
-     "Toto slovíčko nadále zůstane ve slovníku a pokud je použito i v jiných lekcích tak v nich zůstane také. Odstraní slovíčkou pouze z vybrané lekce."},
+     "Toto slovíčko nadále zůstane ve slovníku a pokud je použito i v jiných lekcích tak v nich zůstane "
+     "také. Odstraní slovíčkou pouze z vybrané lekce."},
     {20, "Uožní editaci vybraného slovíčka"},
     {21, "Umožní exportovat lekci",
-     "Exportovaná lekce se uloží na zvolené místo na pevném disku odkud bude možné ji přesunout na jiný počítač, kde se použije funkce import"},
+     "Exportovaná lekce se uloží na zvolené místo na pevném disku odkud bude možné ji přesunout na jiný "
+     "počítač, kde se použije funkce import"},
     {22, "Hledaný text bude vyhledávat v angličtině"},
     {23, "Hledaný text bude vyhledávat v českém překladu"},
     {24, "Přidá vybrané slovíčko do lekce"},
@@ -43,7 +43,8 @@ constexpr Napoveda kNapovedy[] = {
     {26, "Vrátí se zpět na výběr lekce"},
     {27, "Odebere vybrané slovíčko ze zkoušení",
      "Toto slovíčko se neodstraní z žádné lekce, pouze již nebude součástí zkoušení"},
-    {28, "Ukončí zkoušení - zobrazí formulář s celkovým přehledem o zkoušení s možností zkoušení restartovat, ukončit nebo pokračovat ve zkoušení"},
+    {28, "Ukončí zkoušení - zobrazí formulář s celkovým přehledem o zkoušení s možností zkoušení "
+         "restartovat, ukončit nebo pokračovat ve zkoušení"},
     {29, "Umožní vybrat jiný způsob zkoušení"},
     {31, "Umožní importovat exportovanou lekci"},
     {32, "Odstraní vybranou lekci"},

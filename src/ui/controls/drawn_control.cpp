@@ -8,15 +8,23 @@ DrawnControl::DrawnControl(QWidget* parent) : SurfaceWidget(parent) {
     setMouseTracking(true);
 }
 
-double DrawnControl::sirka() const { return platform::pixelsToTwips(width()); }
-double DrawnControl::vyska() const { return platform::pixelsToTwips(height()); }
+double DrawnControl::sirka() const {
+    return platform::pixelsToTwips(width());
+}
+double DrawnControl::vyska() const {
+    return platform::pixelsToTwips(height());
+}
 
 bool DrawnControl::jeUvnitr(double x, double y) const {
     return x >= 0 && x <= sirka() && y >= 0 && y <= vyska();
 }
 
-double DrawnControl::twipsX(const QMouseEvent& event) { return event.position().x() * platform::kTwipsPerPixel; }
-double DrawnControl::twipsY(const QMouseEvent& event) { return event.position().y() * platform::kTwipsPerPixel; }
+double DrawnControl::twipsX(const QMouseEvent& event) {
+    return event.position().x() * platform::kTwipsPerPixel;
+}
+double DrawnControl::twipsY(const QMouseEvent& event) {
+    return event.position().y() * platform::kTwipsPerPixel;
+}
 
 void DrawnControl::mouseMoveEvent(QMouseEvent* event) {
     pohyb(twipsX(*event), twipsY(*event), event->buttons());

@@ -14,8 +14,8 @@ class DrawnControl : public platform::drawing::SurfaceWidget {
 public:
     explicit DrawnControl(QWidget* parent = nullptr);
 
-    double sirka() const;  // twips
-    double vyska() const;  // twips
+    double sirka() const; // twips
+    double vyska() const; // twips
     // Bounds included, as the controls have always tested them.
     bool jeUvnitr(double x, double y) const;
 

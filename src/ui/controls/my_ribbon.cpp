@@ -87,7 +87,8 @@ void MyRibbon::NactiNastaveni() {
     m_sirkaPrave = sirkaTwips(m_pravyOkraj);
 }
 
-void MyRibbon::Add(const QString& Idstr, const QString& Text, int32_t Typ, int16_t Obrazek, const QString& strTTT) {
+void MyRibbon::Add(const QString& Idstr, const QString& Text, int32_t Typ, int16_t Obrazek,
+                   const QString& strTTT) {
     zapis(QStringLiteral("add"), Text);
     if (m_pocet >= kMaxPolozek)
         return;
@@ -203,8 +204,10 @@ double MyRibbon::NakresliTlacitko(int index, double x, bool aktivni) {
     Polozka& p = m_polozky[static_cast<size_t>(index)];
     const QString titulek = zkratSTeckami(s, p.Text, [](double w) { return w <= kSirkaTlacitka; });
     p.tvar = aktivni && !p.pressed ? 'A' : p.selected || p.pressed ? 'D' : 'N';
-    s.paintPicture(p.tvar == 'A' ? m_tvarA : p.tvar == 'D' ? m_tvarD : m_tvarN, x, kHorniTlacitka,
-                   naSirku(kSirkaTlacitka));
+    s.paintPicture(p.tvar == 'A'   ? m_tvarA
+                   : p.tvar == 'D' ? m_tvarD
+                                   : m_tvarN,
+                   x, kHorniTlacitka, naSirku(kSirkaTlacitka));
     if (!p.maska.isNull()) {
         const double ix = x + kSirkaTlacitka / 2 - p.sirkaIkony / 2;
         s.paintPicture(p.maska, ix, kHorniTlacitka, {}, RasterOp::And);
@@ -234,7 +237,8 @@ void MyRibbon::NakresliText(int index, double x) {
 double MyRibbon::NakresliStatPrubeh(int I, double Pozice, bool) {
     if (I < 0 || I >= m_pocet)
         return Pozice;
-    const double x = ribbon::NakresliStatPrubeh(surface(), Skiny(), Pozice, m_polozky[static_cast<size_t>(I)].Text);
+    const double x =
+        ribbon::NakresliStatPrubeh(surface(), Skiny(), Pozice, m_polozky[static_cast<size_t>(I)].Text);
     ukaz();
     return x;
 }
@@ -290,7 +294,8 @@ bool MyRibbon::nadTextovymPolem(double x, double y) const {
     const QRect g = m_txt->geometry();
     const double l = platform::pixelsToTwips(g.left());
     const double t = platform::pixelsToTwips(g.top());
-    return l < x && x < l + platform::pixelsToTwips(g.width()) && t < y && y < t + platform::pixelsToTwips(g.height());
+    return l < x && x < l + platform::pixelsToTwips(g.width()) && t < y &&
+           y < t + platform::pixelsToTwips(g.height());
 }
 
 void MyRibbon::pohyb(double x, double y, Qt::MouseButtons tlacitka) {

@@ -27,7 +27,9 @@ OptionSetting::OptionSetting(QWidget* parent) : DrawnControl(parent), m_srol(new
     connect(m_srol, &srol::Scroll, this, &OptionSetting::Draw);
 }
 
-void OptionSetting::clear() { m_count = 0; }
+void OptionSetting::clear() {
+    m_count = 0;
+}
 
 void OptionSetting::AddItem(const QString& Idstr, const QString& Text, const QImage& aPicture) {
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("Add"), {});
@@ -66,7 +68,9 @@ void OptionSetting::Refresh() {
     Draw();
 }
 
-int16_t OptionSetting::prvni() const { return m_sPosuvnikem ? static_cast<int16_t>(m_srol->Value()) : int16_t{0}; }
+int16_t OptionSetting::prvni() const {
+    return m_sPosuvnikem ? static_cast<int16_t>(m_srol->Value()) : int16_t{0};
+}
 
 int16_t OptionSetting::FindAktualni(double y) const {
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("FindAktualni"), QString::number(y));
@@ -148,7 +152,9 @@ void OptionSetting::odchod() {
     Draw();
 }
 
-void OptionSetting::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void OptionSetting::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void OptionSetting::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();

@@ -21,8 +21,8 @@ const QString kObjekt = QStringLiteral("Menu");
 qMenu::qMenu(QWidget* parent) : DrawnControl(parent) {
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("init"), {});
     surface().setFont({QStringLiteral("Arial"), 9.75});
-    for (const char* text : {"Výběr lekcí", "Generovat lekci", "Statistika", "Revize", "Slovníček", "Hry",
-                             "Nastavení"}) {
+    for (const char* text :
+         {"Výběr lekcí", "Generovat lekci", "Statistika", "Revize", "Slovníček", "Hry", "Nastavení"}) {
         m_polozky.append(QString::fromUtf8(text));
         Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("Add"), m_polozky.back());
     }

@@ -117,7 +117,8 @@ QString textCasu(const QString& sekundy) {
         .arg(celkem % 60, 2, 10, QChar(u'0'));
 }
 
-double NakresliStat(DrawingSurface& s, const C_Skiny* skin, double x, const QString& text, Statistika& pamet) {
+double NakresliStat(DrawingSurface& s, const C_Skiny* skin, double x, const QString& text,
+                    Statistika& pamet) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("ToolBar"), QStringLiteral("NakresliStat"), {});
     nactiStatistiku(text, pamet);
     for (size_t i = 0; i < 3; ++i) {
@@ -130,7 +131,8 @@ double NakresliStat(DrawingSurface& s, const C_Skiny* skin, double x, const QStr
         s.printNumber(pamet.cisla[i]);
     }
     if (skin) {
-        const std::array<QImage, 3> kusy{skin->RibbonStatProgR(), skin->RibbonStatProgW(), skin->RibbonStatProgN()};
+        const std::array<QImage, 3> kusy{skin->RibbonStatProgR(), skin->RibbonStatProgW(),
+                                         skin->RibbonStatProgN()};
         const std::array<double, 3> sirky = kusyPruhu(pamet.cisla);
         double bx = x;
         for (size_t k = 0; k < 3; ++k) {
@@ -142,7 +144,8 @@ double NakresliStat(DrawingSurface& s, const C_Skiny* skin, double x, const QStr
     return x + kSirkaStatistiky;
 }
 
-double NakresliStatProc(DrawingSurface& s, double x, double vyskaOvladace, const QString& text, int hodnoceni) {
+double NakresliStatProc(DrawingSurface& s, double x, double vyskaOvladace, const QString& text,
+                        int hodnoceni) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("ToolBar"), QStringLiteral("NakresliStatProc"), {});
     const QString r = textVysledku(hodnoceni, text);
     s.setFontSize(24);

@@ -38,7 +38,8 @@ double NakresliStatProc(platform::drawing::DrawingSurface& s, double x, double v
 // Draws the scale and the marker at x; gives x back, so the result is drawn over the scale.
 double NakresliStatPrubeh(platform::drawing::DrawingSurface& s, const C_Skiny* skin, double x,
                           const QString& text);
-double NakresliZvuk(platform::drawing::DrawingSurface& s, const C_Skiny* skin, double x, double vyskaOvladace);
+double NakresliZvuk(platform::drawing::DrawingSurface& s, const C_Skiny* skin, double x,
+                    double vyskaOvladace);
 double NakresliCas(platform::drawing::DrawingSurface& s, const C_Skiny* skin, double x, const QString& text);
 
 } // namespace ribbon

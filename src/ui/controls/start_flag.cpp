@@ -6,7 +6,11 @@ namespace {
 bool g_startDokoncen = false;
 }
 
-bool StartDokoncen() { return g_startDokoncen; }
-void NastavStartDokoncen(bool dokoncen) { g_startDokoncen = dokoncen; }
+bool StartDokoncen() {
+    return g_startDokoncen;
+}
+void NastavStartDokoncen(bool dokoncen) {
+    g_startDokoncen = dokoncen;
+}
 
 } // namespace controls

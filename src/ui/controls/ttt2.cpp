@@ -18,7 +18,9 @@ QString escapovany(const QString& text, bool viceRadku) {
     return result;
 }
 
-QString cssBarva(uint32_t bgr) { return platform::colorFromBgr(bgr).name(); }
+QString cssBarva(uint32_t bgr) {
+    return platform::colorFromBgr(bgr).name();
+}
 
 } // namespace
 

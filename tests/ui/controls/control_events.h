@@ -10,9 +10,12 @@
 
 namespace testsupport::mys {
 
-inline QPointF bod(double xTwips, double yTwips) { return {xTwips / 15.0, yTwips / 15.0}; }
+inline QPointF bod(double xTwips, double yTwips) {
+    return {xTwips / 15.0, yTwips / 15.0};
+}
 
-inline void posli(QWidget& w, QEvent::Type typ, QPointF kde, Qt::MouseButton tlacitko, Qt::MouseButtons drzena) {
+inline void posli(QWidget& w, QEvent::Type typ, QPointF kde, Qt::MouseButton tlacitko,
+                  Qt::MouseButtons drzena) {
     QMouseEvent e(typ, kde, w.mapToGlobal(kde), tlacitko, drzena, Qt::NoModifier);
     QApplication::sendEvent(&w, &e);
 }

@@ -117,8 +117,9 @@ TEST_F(RibbonTest, TheCardTipHasAnEmptyLineAndShowsAmpersandsLiterally) {
     ASSERT_NE(bar.tip(), nullptr);
     QTextDocument karta;
     karta.setHtml(bar.tip()->html());
-    EXPECT_EQ(karta.toPlainText(), QStringLiteral("Karta\nZobrazí kartu informací o slovíčku\n\n"
-                                                  "Na kartě o slovíčko naleznete všechny informace o slovíčku"));
+    EXPECT_EQ(karta.toPlainText(),
+              QStringLiteral("Karta\nZobrazí kartu informací o slovíčku\n\n"
+                             "Na kartě o slovíčko naleznete všechny informace o slovíčku"));
     EXPECT_TRUE(bar.tip()->html().contains(QStringLiteral("<b>Karta</b>")));
 
     mys::pohyb(bar, stredTlacitka(2), kStred);

@@ -28,7 +28,9 @@ protected:
     QSignalSpy kliky{&list, &OptionSetting::Click};
 };
 
-QString posledniKlik(QSignalSpy& kliky) { return kliky.isEmpty() ? QString() : kliky.takeLast().at(0).toString(); }
+QString posledniKlik(QSignalSpy& kliky) {
+    return kliky.isEmpty() ? QString() : kliky.takeLast().at(0).toString();
+}
 
 TEST_F(OptionSettingTest, EightRowsFitAndAClickBelowThemChoosesTheLast) {
     naplnit(8, 4335);

@@ -16,9 +16,9 @@ TEST(RibbonResult, TextsInAllThreeForms) {
         const char* ukazano;
     };
     const Pripad pripady[] = {
-        {1, "100", "1*"}, {1, "99", "1"}, {1, "50", "3"},   {1, "7", "5"},     {1, "0", "5"},
-        {1, "-", "-"},    {2, "100", "A+"}, {2, "50", "C"}, {2, "10", "E"},    {2, "7", "F"},
-        {0, "57", "57%"}, {0, "-", "-%"}, {1, "140", "1*"}, {2, "-20", "F"},   {9, "50", ""},
+        {1, "100", "1*"}, {1, "99", "1"},   {1, "50", "3"},   {1, "7", "5"},   {1, "0", "5"},
+        {1, "-", "-"},    {2, "100", "A+"}, {2, "50", "C"},   {2, "10", "E"},  {2, "7", "F"},
+        {0, "57", "57%"}, {0, "-", "-%"},   {1, "140", "1*"}, {2, "-20", "F"}, {9, "50", ""},
     };
     for (const Pripad& p : pripady)
         EXPECT_EQ(textVysledku(p.hodnoceni, QString::fromUtf8(p.text)), QString::fromUtf8(p.ukazano))
@@ -57,7 +57,9 @@ TEST(RibbonStatistics, TheBarDividesItsWidthInProportion) {
 }
 
 // The bar drawn on white: its pixels at the bar's height, from the item's left.
-bool jeBila(const QImage& obraz, int x) { return obraz.pixel(x, 62) == qRgb(255, 255, 255); }
+bool jeBila(const QImage& obraz, int x) {
+    return obraz.pixel(x, 62) == qRgb(255, 255, 255);
+}
 
 TEST(RibbonStatistics, TheDrawnBarStaysInsideItsBox) {
     testsupport::mys::nactiSkin();
@@ -74,6 +76,11 @@ TEST(RibbonStatistics, TheDrawnBarStaysInsideItsBox) {
     NakresliStat(prazdny, Skiny(), 0, QStringLiteral("A|0;B|0;C|0;"), pamet);
     for (int x = 0; x < 140; ++x)
         EXPECT_TRUE(jeBila(prazdny.image(), x)) << x;
+    bool radkyNakresleny = false;
+    for (int y = 10; y < 55 && !radkyNakresleny; ++y)
+        for (int x = 0; x < 140 && !radkyNakresleny; ++x)
+            radkyNakresleny = prazdny.image().pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(radkyNakresleny);
 }
 
 } // namespace
