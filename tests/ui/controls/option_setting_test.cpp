@@ -28,6 +28,15 @@ protected:
     QSignalSpy kliky{&list, &OptionSetting::Click};
 };
 
+// Dark pixels inside the frame of the first row: the text alone, which bold makes heavier.
+int tmaveVPrvnimRadku(const QImage& obraz) {
+    int tmave = 0;
+    for (int y = 2; y < 26; ++y)
+        for (int x = 2; x < 100; ++x)
+            tmave += qGray(obraz.pixel(x, y)) < 128 ? 1 : 0;
+    return tmave;
+}
+
 QString posledniKlik(QSignalSpy& kliky) {
     return kliky.isEmpty() ? QString() : kliky.takeLast().at(0).toString();
 }
@@ -66,10 +75,10 @@ TEST_F(OptionSettingTest, TheChosenRowIsBoldAndFoundIgnoringCase) {
     list.AddItem(QStringLiteral("0"), QStringLiteral("Způsob zkoušení"));
     list.AddItem(QStringLiteral("1"), QStringLiteral("Způsob odpovědi"));
     list.Refresh();
-    const QImage prvniTucne = list.surface().image().copy();
+    const int tucne = tmaveVPrvnimRadku(list.surface().image());
     list.NajdiVybranou(QStringLiteral("způsob odpovědi"));
     EXPECT_EQ(list.vybrana(), 1);
-    EXPECT_NE(list.surface().image(), prvniTucne);
+    EXPECT_GT(tucne, tmaveVPrvnimRadku(list.surface().image()) * 11 / 10);
     list.NajdiVybranou(QStringLiteral("nic takového"));
     EXPECT_EQ(list.vybrana(), 1);
     list.SchovatAktualni();
