@@ -1,6 +1,7 @@
 // The gallery: renders contact sheets of the skin and the built-in pictures to PNG files, offscreen, so
 // the artwork can be looked at as a user would see it.
 #include "builtin_sheets.h"
+#include "button_sheets.h"
 #include "control_sheets.h"
 #include "platform/program_folder.h"
 #include "skin_sheets.h"
@@ -20,8 +21,9 @@ int main(int argc, char** argv) {
     platform::setProgramFolder(args[1]);
     QDir().mkpath(args[2]);
     const C_Skiny skin(QStringLiteral("zakladni"));
+    NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
     if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
-        !gallery::saveControlSheets(args[2])) {
+        !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

@@ -1,0 +1,18 @@
+// Keys as the program's key handlers compare them: the numeric key codes (13 Enter, 33 Page Up, 65 "A")
+// and the shift state as a sum of 1 Shift, 2 Ctrl and 4 Alt.
+#pragma once
+
+#include <QKeyEvent>
+
+namespace platform {
+
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
+
+// The key code of a pressed or released key; 0 for a key without one.
+int keyCode(const QKeyEvent& event);
+// The shift state of modifier keys held down.
+int shiftState(Qt::KeyboardModifiers modifiers);
+
+} // namespace platform

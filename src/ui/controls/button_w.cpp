@@ -1,0 +1,191 @@
+#include "ui/controls/button_w.h"
+
+#include "core/main_hlavni.h"
+#include "ui/builtin/control_pictures.h"
+#include "ui/controls/start_flag.h"
+#include "ui/controls/text_fit.h"
+#include "ui/skin/c_skiny.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace controls {
+
+namespace {
+
+using platform::drawing::DrawingSurface;
+
+constexpr uint32_t kBarvaRamecku = 0xC0C0C0;
+constexpr double kOdsazeniRamecku = 100;
+constexpr double kRezervaTitulku = 100;
+
+bool jeKlavesaKliku(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+ButtonW::ButtonW(QWidget* parent) : DrawnControl(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    surface().setFont({QStringLiteral("Arial"), 10});
+}
+
+void ButtonW::setCaption(const QString& caption) {
+    m_caption = caption;
+    if (m_stav != Nic)
+        vykresli();
+}
+
+QStringList ButtonW::radkyTitulku(const DrawingSurface& surface, const QString& caption, double sirka) {
+    const auto vejdeSe = [sirka](double w) { return w + kRezervaTitulku < sirka; };
+    if (vejdeSe(surface.textWidth(caption)))
+        return {caption};
+    const qsizetype mezera = caption.indexOf(u' ');
+    if (mezera < 0)
+        return {zkratSTeckami(surface, caption, vejdeSe)};
+    return {zkratSTeckami(surface, caption.left(mezera + 1), vejdeSe),
+            zkratSTeckami(surface, caption.mid(mezera + 1), vejdeSe)};
+}
+
+void ButtonW::Nakresli(int16_t stav) {
+    if (stav == m_stav)
+        return;
+    m_stav = stav;
+    vykresli();
+}
+
+void ButtonW::vykresli() {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("ButtonW"), QStringLiteral("Nakresli"), {});
+    auto& s = surface();
+    const C_Skiny* skin = StartDokoncen() ? Skiny() : nullptr;
+    QImage tvar;
+    uint32_t barva = 0;
+    if (skin) {
+        tvar = m_stav == Aktivni     ? skin->ButtonWA()
+               : m_stav == Stisknuty ? skin->ButtonWD()
+                                     : skin->ButtonWN();
+        barva = barvaZTextu(m_stav == Aktivni ? skin->ButtonBarvaA() : skin->ButtonBarvaN());
+    } else {
+        tvar = vestavene::tvarTlacitka(m_stav == Aktivni ? 'A' : m_stav == Stisknuty ? 'D' : 'N');
+    }
+    s.setPicture(tvar);
+    s.cls();
+    s.setForeColor(barva);
+    NakresliText();
+    if (m_ramecek) {
+        s.setDrawStyle(platform::drawing::DrawStyle::Dot);
+        s.setDrawMode(platform::drawing::DrawMode::MergePenNot);
+        s.box(kOdsazeniRamecku, kOdsazeniRamecku, sirka() - kOdsazeniRamecku - 15,
+              vyska() - kOdsazeniRamecku - 15, kBarvaRamecku);
+        s.setDrawMode(platform::drawing::DrawMode::CopyPen);
+        s.setDrawStyle(platform::drawing::DrawStyle::Solid);
+    }
+    ukaz();
+}
+
+void ButtonW::NakresliText() {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("ButtonW"), QStringLiteral("NakresliText"), {});
+    auto& s = surface();
+    s.setFont({QStringLiteral("Arial"), 10});
+    const QStringList radky = radkyTitulku(s, m_caption, sirka());
+    if (radky.size() == 1) {
+        s.setCurrentX(sirka() / 2 - s.textWidth(radky[0]) / 2);
+        s.setCurrentY(vyska() / 2 - s.textHeight(radky[0]) / 2);
+        s.print(radky[0]);
+        return;
+    }
+    s.setCurrentX(sirka() / 2 - s.textWidth(radky[0]) / 2);
+    s.setCurrentY(vyska() / 2 - s.textHeight(radky[0]));
+    s.print(radky[0]);
+    s.setCurrentX(sirka() / 2 - s.textWidth(radky[1]) / 2);
+    s.setCurrentY(vyska() / 2);
+    s.print(radky[1]);
+}
+
+void ButtonW::nastavRamecek(bool viditelny) {
+    if (viditelny == m_ramecek)
+        return;
+    m_ramecek = viditelny;
+    if (m_stav != Nic)
+        vykresli();
+}
+
+void ButtonW::pohyb(double x, double y, Qt::MouseButtons tlacitka) {
+    if (!jeUvnitr(x, y)) {
+        odchod();
+        return;
+    }
+    if (tlacitka == Qt::NoButton)
+        Nakresli(Aktivni);
+    else if (tlacitka == Qt::LeftButton)
+        Nakresli(Stisknuty);
+}
+
+void ButtonW::odchod() {
+    if (m_stav != Nic)
+        Nakresli(Normalni);
+}
+
+void ButtonW::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    Nakresli(Stisknuty);
+}
+
+void ButtonW::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    // A release after the pointer left the button finds it no longer tracking: no click.
+    if (!jeUvnitr(*event))
+        return;
+    QPointer<ButtonW> self(this);
+    Q_EMIT Click();
+    if (self)
+        Nakresli(Aktivni);
+}
+
+void ButtonW::keyPressEvent(QKeyEvent* event) {
+    if (!jeKlavesaKliku(event->key())) {
+        DrawnControl::keyPressEvent(event);
+        return;
+    }
+    Nakresli(Stisknuty);
+    m_klavesa = true;
+}
+
+void ButtonW::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat())
+        return;
+    const bool klik = m_klavesa && jeKlavesaKliku(event->key());
+    m_klavesa = false;
+    if (klik)
+        Q_EMIT Click();
+    else
+        DrawnControl::keyReleaseEvent(event);
+}
+
+void ButtonW::focusInEvent(QFocusEvent* event) {
+    DrawnControl::focusInEvent(event);
+    nastavRamecek(true);
+}
+
+void ButtonW::focusOutEvent(QFocusEvent* event) {
+    DrawnControl::focusOutEvent(event);
+    m_klavesa = false;
+    nastavRamecek(false);
+}
+
+void ButtonW::showEvent(QShowEvent* event) {
+    DrawnControl::showEvent(event);
+    m_ramecek = false;
+    if (m_stav == Normalni)
+        vykresli();
+    else
+        Nakresli(Normalni);
+}
+
+void ButtonW::resizeEvent(QResizeEvent* event) {
+    DrawnControl::resizeEvent(event);
+    if (m_stav != Nic)
+        vykresli();
+}
+
+} // namespace controls

@@ -1,0 +1,60 @@
+// The push button of the dialogs: one of three faces (normal, hovered, pressed) with the caption printed
+// over it, a dotted focus frame, and one event, Click, on a release over it or of Space or Enter.
+#pragma once
+
+#include "ui/controls/drawn_control.h"
+
+#include <cstdint>
+
+namespace controls {
+
+class ButtonW : public DrawnControl {
+    Q_OBJECT
+public:
+    enum Stav : int16_t { Nic = -1, Normalni = 0, Aktivni = 1, Stisknuty = 2 };
+
+    explicit ButtonW(QWidget* parent = nullptr);
+
+    // Takes the text and shows it at once on a face already drawn.
+    void setCaption(const QString& caption);
+    // Kept for the windows that store it; it does not change the drawing.
+    int16_t Align() const { return m_align; }
+    void setAlign(int16_t align) { m_align = align; }
+
+    int16_t stav() const { return m_stav; }
+    bool ramecekViditelny() const { return m_ramecek; }
+
+    // The caption as it is laid out on a face of this width: one centred line, two lines split after the
+    // first space, or the text shortened with "..." where it cannot fit.
+    static QStringList radkyTitulku(const platform::drawing::DrawingSurface& surface, const QString& caption,
+                                    double sirka);
+
+Q_SIGNALS:
+    void Click();
+
+protected:
+    void pohyb(double x, double y, Qt::MouseButtons tlacitka) override;
+    void odchod() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Nakresli(int16_t stav);
+    void vykresli();
+    void NakresliText();
+    void nastavRamecek(bool viditelny);
+
+    QString m_caption;
+    int16_t m_align = 0;
+    int16_t m_stav = Nic;
+    bool m_klavesa = false;
+    bool m_ramecek = false;
+};
+
+} // namespace controls

@@ -1,0 +1,84 @@
+// The two link-like controls of the main pages: `Button`, a coloured caption with an arrow that goes on
+// or back, and `cmdShowHide`, an arrow that shows its caption only under the pointer. Both sit on the
+// page's background, which the host hands them as a picture copy.
+#pragma once
+
+#include "ui/controls/background_piece.h"
+#include "ui/controls/drawn_control.h"
+
+#include <cstdint>
+
+namespace controls {
+
+// What both links share: the kept background, the hovered look while the pointer is over them, and Click
+// on a release over them.
+class OdkazNaPozadi : public DrawnControl {
+    Q_OBJECT
+public:
+    // Keeps the background call and draws the normal look.
+    void PaintPicture(const QImage& obrazek, double x1, double y1,
+                      const platform::drawing::PictureArea& oblast);
+
+Q_SIGNALS:
+    void Click();
+
+protected:
+    explicit OdkazNaPozadi(QWidget* parent);
+
+    // Draws the look: 0 normal, 1 hovered.
+    virtual void kresli(int16_t stav) = 0;
+    // What the link draws when clicked, before Click is raised.
+    virtual void predKlikem() {}
+    const UlozenePozadi& pozadi() const { return m_pozadi; }
+
+    void pohyb(double x, double y, Qt::MouseButtons tlacitka) override;
+    void odchod() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    UlozenePozadi m_pozadi;
+};
+
+class Button : public OdkazNaPozadi {
+    Q_OBJECT
+public:
+    explicit Button(QWidget* parent = nullptr);
+
+    void setCaption(const QString& caption) { m_caption = caption; }
+    // 0: caption right-aligned, arrow after it pointing right; otherwise arrow first, pointing left.
+    int16_t Align() const { return m_align; }
+    void setAlign(int16_t align) { m_align = align; }
+
+    int16_t stav() const { return m_stav; }
+
+protected:
+    void kresli(int16_t stav) override;
+    void predKlikem() override { kresli(0); }
+    void pohyb(double x, double y, Qt::MouseButtons tlacitka) override;
+
+private:
+    QString m_caption;
+    int16_t m_align = 0;
+    int16_t m_stav = -1;
+};
+
+class cmdShowHide : public OdkazNaPozadi {
+    Q_OBJECT
+public:
+    explicit cmdShowHide(QWidget* parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    bool ZobrazitSipkuPravo() const { return m_sipkaVpravo; }
+    void setZobrazitSipkuPravo(bool vpravo);
+
+protected:
+    void kresli(int16_t stav) override;
+
+private:
+    QString m_caption;
+    bool m_sipkaVpravo = false;
+};
+
+} // namespace controls

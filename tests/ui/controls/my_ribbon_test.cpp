@@ -1,0 +1,194 @@
+// The tool bar: its item limit, the layout of an empty bar, the faces and clicks of its buttons, the tips,
+// the text box and its events, and a handler that rebuilds the bar.
+#include "control_events.h"
+#include "ui/controls/my_ribbon.h"
+#include "ui/controls/ttt2.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+using controls::MyRibbon;
+namespace mys = testsupport::mys;
+
+constexpr double kStred = 500; // a y over the buttons
+
+class RibbonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mys::nactiSkin();
+        bar.resize(1000, 92);
+        bar.NactiNastaveni();
+        bar.show();
+    }
+    // A group with the card, print and a search box, then a second group with one button.
+    void postav() {
+        bar.clear();
+        bar.Add({}, QStringLiteral("Slovíčko"), MyRibbon::ZacatekSkupiny);
+        bar.Add(QStringLiteral("card"), QStringLiteral("Karta"), MyRibbon::Tlacitko, 9);
+        bar.Add(QStringLiteral("print"), QStringLiteral("Tisk & export"), MyRibbon::Tlacitko, 10);
+        bar.Add(QStringLiteral("hledej"), QString(), MyRibbon::TextovePole);
+        bar.Add({}, {}, MyRibbon::KonecSkupiny);
+        bar.Add({}, QStringLiteral("Hint"), MyRibbon::ZacatekSkupiny);
+        bar.Add(QStringLiteral("krizovka"), QStringLiteral("Křížovka"), MyRibbon::Tlacitko, 33);
+        bar.Add({}, {}, MyRibbon::KonecSkupiny);
+        bar.Refresh();
+    }
+    double stredTlacitka(int index) const { return bar.levy(index) + 400; }
+
+    MyRibbon bar;
+    QSignalSpy kliky{&bar, &MyRibbon::Click};
+};
+
+TEST_F(RibbonTest, AFiftySecondAddIsIgnored) {
+    for (int i = 0; i < 52; ++i)
+        bar.Add(QString::number(i), QStringLiteral("x"), MyRibbon::Tlacitko);
+    EXPECT_EQ(bar.pocet(), 51);
+}
+
+TEST_F(RibbonTest, AnEmptyBarShowsItsLeftEdgeAndTakesNoWidth) {
+    bar.clear();
+    bar.Refresh();
+    EXPECT_EQ(bar.SirkaPrvku(), 0);
+    const QImage levy = Skiny()->RibbonLeft().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(bar.surface().image().pixel(0, 10), levy.pixel(0, 10));
+    EXPECT_FALSE(bar.textovePole()->isVisible());
+}
+
+TEST_F(RibbonTest, PressAndReleaseOnTheSameButtonClicks) {
+    postav();
+    const double x = stredTlacitka(1);
+    mys::pohyb(bar, x, kStred);
+    EXPECT_EQ(bar.aktivni(), 1);
+    EXPECT_EQ(bar.tvar(1), 'A');
+    mys::stisk(bar, x, kStred);
+    EXPECT_EQ(bar.tvar(1), 'D');
+    mys::uvolneni(bar, x, kStred);
+    ASSERT_EQ(kliky.count(), 1);
+    EXPECT_EQ(kliky.takeFirst().at(0).toString(), QStringLiteral("card"));
+    EXPECT_EQ(bar.tvar(1), 'N');
+    EXPECT_EQ(bar.aktivni(), -1);
+}
+
+TEST_F(RibbonTest, ReleasingOnAnotherButtonDoesNotClickAndComingBackDoes) {
+    postav();
+    mys::pohyb(bar, stredTlacitka(1), kStred);
+    mys::stisk(bar, stredTlacitka(1), kStred);
+    mys::pohyb(bar, stredTlacitka(2), kStred, Qt::LeftButton);
+    EXPECT_EQ(bar.tvar(1), 'N');
+    mys::uvolneni(bar, stredTlacitka(2), kStred);
+    EXPECT_EQ(kliky.count(), 0);
+
+    mys::pohyb(bar, stredTlacitka(1), kStred);
+    mys::stisk(bar, stredTlacitka(1), kStred);
+    mys::pohyb(bar, stredTlacitka(2), kStred, Qt::LeftButton);
+    mys::pohyb(bar, stredTlacitka(1), kStred, Qt::LeftButton);
+    EXPECT_EQ(bar.tvar(1), 'D');
+    mys::uvolneni(bar, stredTlacitka(1), kStred);
+    EXPECT_EQ(kliky.count(), 1);
+}
+
+TEST_F(RibbonTest, ASelectedButtonShowsTheHoverFaceUnderThePointer) {
+    postav();
+    bar.SetSelected(QStringLiteral("print"), true);
+    EXPECT_EQ(bar.tvar(2), 'D');
+    mys::pohyb(bar, stredTlacitka(2), kStred);
+    EXPECT_EQ(bar.tvar(2), 'A');
+    mys::odchod(bar);
+    EXPECT_EQ(bar.tvar(2), 'D');
+}
+
+TEST_F(RibbonTest, AButtonAtPositionZeroNeverClicks) {
+    bar.clear();
+    bar.Add(QStringLiteral("nula"), QStringLiteral("Nula"), MyRibbon::Tlacitko);
+    bar.Refresh();
+    mys::pohyb(bar, 400, kStred);
+    mys::klik(bar, 400, kStred);
+    EXPECT_EQ(kliky.count(), 0);
+}
+
+TEST_F(RibbonTest, TheCardTipHasAnEmptyLineAndShowsAmpersandsLiterally) {
+    postav();
+    mys::pohyb(bar, stredTlacitka(1), kStred);
+    ASSERT_NE(bar.tip(), nullptr);
+    QTextDocument karta;
+    karta.setHtml(bar.tip()->html());
+    EXPECT_EQ(karta.toPlainText(),
+              QStringLiteral("Karta\nZobrazí kartu informací o slovíčku\n\n"
+                             "Na kartě o slovíčko naleznete všechny informace o slovíčku"));
+    EXPECT_TRUE(bar.tip()->html().contains(QStringLiteral("<b>Karta</b>")));
+
+    mys::pohyb(bar, stredTlacitka(2), kStred);
+    QTextDocument tisk;
+    tisk.setHtml(bar.tip()->html());
+    EXPECT_TRUE(tisk.toPlainText().startsWith(QStringLiteral("Tisk & export\n")));
+
+    mys::pohyb(bar, stredTlacitka(6), kStred);
+    ASSERT_NE(bar.tip(), nullptr);
+    EXPECT_TRUE(bar.tip()->html().isEmpty());
+    mys::odchod(bar);
+    EXPECT_EQ(bar.tip(), nullptr);
+}
+
+TEST_F(RibbonTest, TheTextBoxRaisesItsEventsAndCountsAsOutside) {
+    QSignalSpy zmeny(&bar, &MyRibbon::TextChange);
+    QSignalSpy enter(&bar, &MyRibbon::TextEnter);
+    postav();
+    ASSERT_EQ(zmeny.count(), 1);
+    EXPECT_EQ(zmeny.takeFirst().at(0).toString(), QString());
+    bar.Refresh();
+    EXPECT_EQ(zmeny.count(), 0);
+    EXPECT_TRUE(bar.textovePole()->isVisible());
+
+    bar.SetTextBox(QStringLiteral("dog"));
+    bar.SetTextBox(QStringLiteral("dog"));
+    EXPECT_EQ(zmeny.count(), 1);
+    EXPECT_EQ(bar.text(3), QStringLiteral("dog"));
+
+    QTest::keyClick(bar.textovePole(), Qt::Key_Return);
+    ASSERT_EQ(enter.count(), 1);
+    EXPECT_EQ(enter.takeFirst().at(0).toString(), QStringLiteral("dog"));
+    EXPECT_EQ(bar.textovePole()->text(), QStringLiteral("dog"));
+
+    mys::pohyb(bar, stredTlacitka(2), kStred);
+    EXPECT_EQ(bar.aktivni(), 2);
+    const QRect pole = bar.textovePole()->geometry();
+    mys::pohyb(bar, (pole.center().x()) * 15.0, pole.center().y() * 15.0);
+    EXPECT_EQ(bar.aktivni(), -1);
+    EXPECT_EQ(bar.tvar(2), 'N');
+
+    bar.clear();
+    bar.Add({}, QStringLiteral("G"), MyRibbon::ZacatekSkupiny);
+    bar.Refresh();
+    EXPECT_FALSE(bar.textovePole()->isVisible());
+}
+
+TEST_F(RibbonTest, AClickHandlerMayRebuildTheBar) {
+    postav();
+    QObject::connect(&bar, &MyRibbon::Click, [this] { postav(); });
+    mys::pohyb(bar, stredTlacitka(1), kStred);
+    mys::klik(bar, stredTlacitka(1), kStred);
+    EXPECT_EQ(kliky.count(), 1);
+    EXPECT_EQ(bar.aktivni(), -1);
+    mys::pohyb(bar, stredTlacitka(1), kStred);
+    EXPECT_EQ(bar.tvar(1), 'A');
+    EXPECT_NE(bar.tip(), nullptr);
+}
+
+TEST_F(RibbonTest, ALongCaptionIsShortenedButTheTipKeepsIt) {
+    bar.clear();
+    bar.Add({}, QStringLiteral("G"), MyRibbon::ZacatekSkupiny);
+    const QString dlouhy = QStringLiteral("Přejmenovat vybranou skupinu");
+    bar.Add(QStringLiteral("rename"), dlouhy, MyRibbon::Tlacitko, 57);
+    bar.Add({}, {}, MyRibbon::KonecSkupiny);
+    bar.Refresh();
+    mys::pohyb(bar, stredTlacitka(1), kStred);
+    ASSERT_NE(bar.tip(), nullptr);
+    EXPECT_EQ(bar.tip()->Title(), dlouhy);
+}
+
+} // namespace
