@@ -8,7 +8,7 @@ int keyCode(const QKeyEvent& event) {
         return key; // 65 to 90, the same numbers
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
         return key; // 48 to 57
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return 112 + (key - Qt::Key_F1);
     switch (key) {
     case Qt::Key_Backspace:

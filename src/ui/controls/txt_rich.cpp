@@ -1,6 +1,7 @@
 #include "ui/controls/txt_rich.h"
 
 #include "core/main_hlavni.h"
+#include "platform/key_codes.h"
 #include "platform/numerics.h"
 #include "ui/controls/pronunciation_renderer.h"
 #include "ui/controls/sound_play.h"
@@ -38,57 +39,6 @@ enum Klavesa : int16_t {
     Delete = 46,
     F1 = 112,
 };
-
-// The platform's number of a key: letters and digits are their upper-case characters, the function keys
-// 112 to 123, and so on. Keys without a number give 0.
-int16_t kodKlavesy(int key) {
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return static_cast<int16_t>(key);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return static_cast<int16_t>(F1 + (key - Qt::Key_F1));
-    switch (key) {
-    case Qt::Key_Backspace:
-        return Backspace;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Enter;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return End;
-    case Qt::Key_Home:
-        return Home;
-    case Qt::Key_Left:
-        return Vlevo;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return Vpravo;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return Delete;
-    default:
-        return 0;
-    }
-}
 
 // A key with Ctrl, Alt or the system key held gives a command, never a typed character.
 bool jePsani(const QKeyEvent* event) {
@@ -285,7 +235,7 @@ void TxtRich::predejUdalost(void (TxtRich::*udalost)()) {
 // The key-down part: action keys act; what a key types comes through znak() afterwards, so only a key
 // that really inserts a character replaces the selection. False when a handler destroyed the entry.
 bool TxtRich::klavesa(QKeyEvent* event) {
-    const int16_t k = kodKlavesy(event->key());
+    const int16_t k = static_cast<int16_t>(platform::keyCode(*event));
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("KeyDown"), QString::number(k));
     if (!m_enabled)
         return true;
