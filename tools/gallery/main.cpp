@@ -1,6 +1,7 @@
 // The gallery: renders contact sheets of the skin and the built-in pictures to PNG files, offscreen, so
 // the artwork can be looked at as a user would see it.
 #include "builtin_sheets.h"
+#include "list_view_sheets.h"
 #include "platform/program_folder.h"
 #include "skin_sheets.h"
 #include "ui/skin/c_skiny.h"
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     platform::setProgramFolder(args[1]);
     QDir().mkpath(args[2]);
     const C_Skiny skin(QStringLiteral("zakladni"));
-    if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2])) {
+    if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
+        !gallery::saveListViewSheets(args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }
