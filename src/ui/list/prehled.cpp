@@ -363,8 +363,11 @@ void Prehled::kresliBunku(RasterSurface& s, const Sloupec& z, int32_t i, const P
     switch (z.Typobsahu) {
     case 0: {
         const QString text = polozka->SeznamPolozka(z.ItemPolozky);
-        const double x = vystred(z.Hcentrovani, vodorovne(z, L, R, s.currentX()), s.textWidth(text));
-        const double y = vystred(z.VCentrovani, svisle(z, T, B, s.currentY()), s.textHeight(text));
+        // Text is measured only for the anchorings that need it: painting a page measures hundreds of cells.
+        const double x = vystred(z.Hcentrovani, vodorovne(z, L, R, s.currentX()),
+                                 z.Hcentrovani == 1 ? 0.0 : s.textWidth(text));
+        const double y = vystred(z.VCentrovani, svisle(z, T, B, s.currentY()),
+                                 z.VCentrovani == 1 ? 0.0 : s.textHeight(text));
         s.setCurrentX(x);
         s.setCurrentY(y);
         if (z.Width == 0) {
