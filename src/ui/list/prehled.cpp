@@ -17,6 +17,8 @@
 #include <algorithm>
 
 using platform::drawing::PictureArea;
+using platform::drawing::pictureHeightTwips;
+using platform::drawing::pictureWidthTwips;
 using platform::drawing::RasterOp;
 using platform::drawing::RasterSurface;
 using platform::drawing::SurfaceWidget;
@@ -29,14 +31,6 @@ constexpr int kIntervalKontroly = 10; // ms between the checks whether a repaint
 constexpr int kNejvicRadnychZaznamu = 15;
 constexpr uint32_t kBarvaOkraje = 0x800000; // navy
 constexpr double kVyskaVyslovnosti = 195;   // a glyph run counts as this high
-
-double sirkaTwipy(const QImage& obrazek) {
-    return platform::drawing::himetricToTwips(platform::drawing::pictureWidthHimetric(obrazek));
-}
-
-double vyskaTwipy(const QImage& obrazek) {
-    return platform::drawing::himetricToTwips(platform::drawing::pictureHeightHimetric(obrazek));
-}
 
 // A picture stretched to (x, y, w, h), only the part of it inside the rectangle (L, T, R, B).
 void kresliOrezany(RasterSurface& s, const QImage& obrazek, double x, double y, double w, double h,
@@ -51,8 +45,8 @@ void kresliOrezany(RasterSurface& s, const QImage& obrazek, double x, double y, 
         s.paintPicture(obrazek, x, y, PictureArea{w, h}, op);
         return;
     }
-    const double sx = sirkaTwipy(obrazek) / w;
-    const double sy = vyskaTwipy(obrazek) / h;
+    const double sx = pictureWidthTwips(obrazek) / w;
+    const double sy = pictureHeightTwips(obrazek) / h;
     s.paintPicture(
         obrazek, x1, y1,
         PictureArea{x2 - x1, y2 - y1, (x1 - x) * sx, (y1 - y) * sy, (x2 - x1) * sx, (y2 - y1) * sy}, op);
@@ -62,29 +56,18 @@ RasterOp operace(int32_t zpusob) {
     return zpusob == 1 ? RasterOp::And : zpusob == 2 ? RasterOp::Or : RasterOp::Copy;
 }
 
-double vodorovne(const Sloupec& z, double L, double R, double aktualni) {
-    switch (z.Hpozice) {
+// A point on one axis: 0 from the start by the record's distance, 1 the middle, 2 from the end; any
+// other value keeps where the last output left the position.
+double misto(int32_t pozice, double odstup, double od, double po, double posledni) {
+    switch (pozice) {
     case 0:
-        return L + z.X;
+        return od + odstup;
     case 1:
-        return L + (R - L) / 2;
+        return od + (po - od) / 2;
     case 2:
-        return R - z.X;
+        return po - odstup;
     default:
-        return aktualni;
-    }
-}
-
-double svisle(const Sloupec& z, double T, double B, double aktualni) {
-    switch (z.Vpozice) {
-    case 0:
-        return T + z.Y;
-    case 1:
-        return T + (B - T) / 2;
-    case 2:
-        return B - z.Y;
-    default:
-        return aktualni;
+        return posledni;
     }
 }
 
@@ -336,8 +319,8 @@ void Prehled::kresliRamecek(RasterSurface& s, int32_t i, const PrehledGeometrie&
     std::array<QImage, 9> kus;
     for (int k = 0; k < 9; ++k)
         kus[static_cast<size_t>(k)] = skin->PrehledObr(static_cast<int16_t>(sada + k));
-    auto w = [&](int k) { return sirkaTwipy(kus[static_cast<size_t>(k)]); };
-    auto h = [&](int k) { return vyskaTwipy(kus[static_cast<size_t>(k)]); };
+    auto w = [&](int k) { return pictureWidthTwips(kus[static_cast<size_t>(k)]); };
+    auto h = [&](int k) { return pictureHeightTwips(kus[static_cast<size_t>(k)]); };
     auto kresli = [&](int k, double x, double y, double sirka, double vyska) {
         s.paintPicture(kus[static_cast<size_t>(k)], x, y, PictureArea{sirka, vyska});
     };
@@ -364,9 +347,9 @@ void Prehled::kresliBunku(RasterSurface& s, const Sloupec& z, int32_t i, const P
     case 0: {
         const QString text = polozka->SeznamPolozka(z.ItemPolozky);
         // Text is measured only for the anchorings that need it: painting a page measures hundreds of cells.
-        const double x = vystred(z.Hcentrovani, vodorovne(z, L, R, s.currentX()),
+        const double x = vystred(z.Hcentrovani, misto(z.Hpozice, z.X, L, R, s.currentX()),
                                  z.Hcentrovani == 1 ? 0.0 : s.textWidth(text));
-        const double y = vystred(z.VCentrovani, svisle(z, T, B, s.currentY()),
+        const double y = vystred(z.VCentrovani, misto(z.Vpozice, z.Y, T, B, s.currentY()),
                                  z.VCentrovani == 1 ? 0.0 : s.textHeight(text));
         s.setCurrentX(x);
         s.setCurrentY(y);
@@ -383,10 +366,10 @@ void Prehled::kresliBunku(RasterSurface& s, const Sloupec& z, int32_t i, const P
         if (obrazek.isNull())
             break;
         const bool danaVelikost = z.MaxSirkaObrazku > 0 && z.maxVyskaobrazku > 0;
-        const double w = danaVelikost ? z.MaxSirkaObrazku : sirkaTwipy(obrazek);
-        const double h = danaVelikost ? z.maxVyskaobrazku : vyskaTwipy(obrazek);
-        const double x = vystred(z.Hcentrovani, vodorovne(z, L, R, 0), w);
-        const double y = vystred(z.VCentrovani, svisle(z, T, B, 0), h);
+        const double w = danaVelikost ? z.MaxSirkaObrazku : pictureWidthTwips(obrazek);
+        const double h = danaVelikost ? z.maxVyskaobrazku : pictureHeightTwips(obrazek);
+        const double x = vystred(z.Hcentrovani, misto(z.Hpozice, z.X, L, R, 0), w);
+        const double y = vystred(z.VCentrovani, misto(z.Vpozice, z.Y, T, B, 0), h);
         kresliOrezany(s, obrazek, x, y, w, h, operace(z.ZpusobVykreslovaniObr), L, T, R, B);
         break;
     }
@@ -396,8 +379,8 @@ void Prehled::kresliBunku(RasterSurface& s, const Sloupec& z, int32_t i, const P
             break;
         const QString text = polozka->SeznamPolozka(z.ItemPolozky);
         const double sirka = vyslovnost(text, s, L, T, false) - L;
-        const double x = vystred(z.Hcentrovani, vodorovne(z, L, R, s.currentX()), sirka);
-        const double y = vystred(z.VCentrovani, svisle(z, T, B, s.currentY()), kVyskaVyslovnosti);
+        const double x = vystred(z.Hcentrovani, misto(z.Hpozice, z.X, L, R, s.currentX()), sirka);
+        const double y = vystred(z.VCentrovani, misto(z.Vpozice, z.Y, T, B, s.currentY()), kVyskaVyslovnosti);
         vyslovnost(text, s, x, y, true);
         break;
     }

@@ -6,6 +6,7 @@
 #include "support/built_skin.h"
 #include "ui/controls/srol.h"
 #include "ui/list/prehled.h"
+#include "ui/skin/c_skiny.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -314,6 +315,52 @@ TEST_F(PrehledTest, HoverFollowsTheMouseAndLeave) {
     QEvent odchod(QEvent::Leave);
     QApplication::sendEvent(plocha, &odchod);
     EXPECT_EQ(m_prehled.najetaPolozka(), -1);
+}
+
+// The colour of item i's left frame edge, inside the dotted rectangle of a current item.
+QRgb levyOkraj(Prehled& p, int32_t i) {
+    const PrehledGeometrie g = p.geometrie();
+    return p.plocha().surface().image().pixel(2, static_cast<int>((g.horni(i) + g.dolni(i)) / 2 / 15));
+}
+// The frame set (0 N, 9 A, 18 D) whose left-edge piece has the colour nearest to this one, or -1 when none
+// is near: a stretched piece shows one of its own pixels.
+int sadaOkraje(QRgb barva) {
+    int nejlepsi = -1;
+    int nejmensi = 40;
+    for (int sada : {0, 9, 18}) {
+        const QImage kus = Skiny()->PrehledObr(static_cast<int16_t>(sada + 3));
+        for (int y = 0; y < kus.height(); ++y) {
+            const QRgb k = kus.pixel(2, y);
+            const int vzdalenost = std::abs(qRed(barva) - qRed(k)) + std::abs(qGreen(barva) - qGreen(k)) +
+                                   std::abs(qBlue(barva) - qBlue(k));
+            if (vzdalenost < nejmensi) {
+                nejmensi = vzdalenost;
+                nejlepsi = sada;
+            }
+        }
+    }
+    return nejlepsi;
+}
+
+TEST_F(PrehledTest, FrameSetsOfHoveredFlaggedAndCurrentItems) {
+    m_prehled.FormatovaniSlupce().setX(0, 600); // texts clear of the frames' left edges
+    ukaz(10);
+    m_prehled.SelectEnabled(true);
+    const PrehledGeometrie g = m_prehled.geometrie();
+    QTest::mouseMove(&m_prehled.plocha(), QPoint(50, static_cast<int>((g.horni(2) + g.dolni(2)) / 2 / 15)));
+    m_prehled.Nakresli(true);
+    const int normalni = m_prehled.hasFocus() ? 0 : 18;
+    EXPECT_EQ(sadaOkraje(levyOkraj(m_prehled, 2)), 9); // hovered: the A set
+    EXPECT_EQ(sadaOkraje(levyOkraj(m_prehled, 0)), normalni);
+    EXPECT_EQ(levyOkraj(m_prehled, 1), qRgb(255, 255, 255)); // an ordinary item has no frame
+
+    stiskni(2, Qt::ControlModifier); // flags items 0 and 2; the mouse stays over item 2
+    m_prehled.Nakresli(true);
+    EXPECT_EQ(sadaOkraje(levyOkraj(m_prehled, 2)), normalni); // current and flagged: never the A set
+    EXPECT_EQ(sadaOkraje(levyOkraj(m_prehled, 0)), normalni);
+    klavesa(Qt::Key_Down, Qt::ControlModifier); // item 3 current, not flagged: only the dotted rectangle
+    m_prehled.Nakresli(true);
+    EXPECT_EQ(levyOkraj(m_prehled, 3), qRgb(255, 255, 255));
 }
 
 TEST_F(PrehledTest, EmptyListShowsTheNothingFoundText) {
