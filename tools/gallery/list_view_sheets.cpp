@@ -3,6 +3,7 @@
 #include "contact_sheet.h"
 #include "platform/drawing/surface_widget.h"
 #include "sample_lists.h"
+#include "ui/controls/srol.h"
 #include "ui/list/prehled.h"
 
 #include <QApplication>
@@ -62,6 +63,33 @@ QImage render(const Layout& layout, const C_Skiny& skin, bool focus, bool empty)
     return window.grab().toImage();
 }
 
+// The scroll bar with the pointer over its track and up arrow, dragging the thumb, or holding an arrow.
+QImage renderBar(const QString& state) {
+    srol bar;
+    bar.resize(17, 200);
+    bar.show();
+    bar.setMax(100);
+    bar.setMin(0);
+    bar.setLargeChange(25);
+    bar.setValue(50);
+    auto mouse = [](QWidget* part, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, part->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(part, &e);
+    };
+    QWidget* track = bar.childAt(8, 100);
+    if (state == u"hovered") {
+        mouse(track, QEvent::MouseMove, {8, 66}, Qt::NoButton);
+        mouse(bar.childAt(8, 2), QEvent::MouseMove, {8, 8}, Qt::NoButton);
+    } else if (state == u"dragged") {
+        mouse(track, QEvent::MouseButtonPress, {8, 80}, Qt::LeftButton);
+        mouse(track, QEvent::MouseMove, {8, 90}, Qt::LeftButton);
+    } else if (state == u"arrow pressed") {
+        mouse(bar.childAt(8, 197), QEvent::MouseButtonPress, {8, 8}, Qt::LeftButton);
+    }
+    return bar.grab().toImage();
+}
+
 } // namespace
 
 bool saveListViewSheets(const QString& folder) {
@@ -105,8 +133,15 @@ bool saveListViewSheets(const QString& folder) {
     ContactSheet zoom(QStringLiteral("List view at 2x: words and games"), 1800, 2);
     for (const QImage& image : {render(layouts[0], skin, true, false), render(layouts[5], skin, true, false)})
         zoom.add({}, image.size(), [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, image); });
+    ContactSheet bars(QStringLiteral("Scroll bar at 3x: Max 100, LargeChange 25, Value 50"), 700, 3);
+    for (const QString& state : {QStringLiteral("normal"), QStringLiteral("hovered"),
+                                 QStringLiteral("dragged"), QStringLiteral("arrow pressed")}) {
+        const QImage image = renderBar(state);
+        bars.add(state, image.size(), [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, image); });
+    }
     return sheet.save(folder + QStringLiteral("/list_view.png")) &&
-           zoom.save(folder + QStringLiteral("/list_view_2x.png"));
+           zoom.save(folder + QStringLiteral("/list_view_2x.png")) &&
+           bars.save(folder + QStringLiteral("/scroll_bar_3x.png"));
 }
 
 } // namespace gallery
