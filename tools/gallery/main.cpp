@@ -3,6 +3,7 @@
 #include "builtin_sheets.h"
 #include "button_sheets.h"
 #include "control_sheets.h"
+#include "list_view_sheets.h"
 #include "platform/program_folder.h"
 #include "skin_sheets.h"
 #include "ui/skin/c_skiny.h"
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     const C_Skiny skin(QStringLiteral("zakladni"));
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
     if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
-        !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2])) {
+        !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
+        !gallery::saveListViewSheets(args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

@@ -20,4 +20,12 @@ double himetricToTwips(double himetric) {
     return himetric / kHimetricPerTwip;
 }
 
+double pictureWidthTwips(const QImage& picture) {
+    return himetricToTwips(pictureWidthHimetric(picture));
+}
+
+double pictureHeightTwips(const QImage& picture) {
+    return himetricToTwips(pictureHeightHimetric(picture));
+}
+
 } // namespace platform::drawing

@@ -13,5 +13,8 @@ int himetricFromPixels(int pixels);
 int pictureWidthHimetric(const QImage& picture);
 int pictureHeightHimetric(const QImage& picture);
 double himetricToTwips(double himetric);
+// A picture's size in twips as the controls' layout sums take it: its HIMETRIC size turned into twips.
+double pictureWidthTwips(const QImage& picture);
+double pictureHeightTwips(const QImage& picture);
 
 } // namespace platform::drawing

@@ -11,19 +11,13 @@
 #include <QMouseEvent>
 
 using platform::drawing::PictureArea;
+using platform::drawing::pictureHeightTwips;
+using platform::drawing::pictureWidthTwips;
 using platform::drawing::SurfaceWidget;
 
 namespace {
 
 constexpr int32_t kMaxBezRozsahu = 32767; // the range a host has not set yet
-
-double sirka(const QImage& obrazek) {
-    return platform::drawing::himetricToTwips(platform::drawing::pictureWidthHimetric(obrazek));
-}
-
-double vyska(const QImage& obrazek) {
-    return platform::drawing::himetricToTwips(platform::drawing::pictureHeightHimetric(obrazek));
-}
 
 bool uvnitr(const QWidget* w, QPointF p) {
     return p.x() >= 0 && p.y() >= 0 && p.x() <= w->width() && p.y() <= w->height();
@@ -146,13 +140,14 @@ void srol::ZobrazStred(Vzhled vzhled) {
 
     auto& s = m_picPlace->surface();
     s.cls();
-    s.paintPicture(pozadi, 0, 0, PictureArea{sirka(pozadi), draha});
-    s.paintPicture(telo, 0, t, PictureArea{sirka(telo), m_delkaJezdce});
-    s.paintPicture(horni, 0, t, PictureArea{sirka(horni), vyska(horni)});
-    s.paintPicture(dolni, 0, t + m_delkaJezdce - vyska(dolni), PictureArea{sirka(dolni), vyska(dolni)});
-    if (m_delkaJezdce > 2 * vyska(uchyt))
-        s.paintPicture(uchyt, 0, t + m_delkaJezdce / 2 - vyska(uchyt) / 2,
-                       PictureArea{sirka(uchyt), vyska(uchyt)});
+    s.paintPicture(pozadi, 0, 0, PictureArea{pictureWidthTwips(pozadi), draha});
+    s.paintPicture(telo, 0, t, PictureArea{pictureWidthTwips(telo), m_delkaJezdce});
+    s.paintPicture(horni, 0, t, PictureArea{pictureWidthTwips(horni), pictureHeightTwips(horni)});
+    s.paintPicture(dolni, 0, t + m_delkaJezdce - pictureHeightTwips(dolni),
+                   PictureArea{pictureWidthTwips(dolni), pictureHeightTwips(dolni)});
+    if (m_delkaJezdce > 2 * pictureHeightTwips(uchyt))
+        s.paintPicture(uchyt, 0, t + m_delkaJezdce / 2 - pictureHeightTwips(uchyt) / 2,
+                       PictureArea{pictureWidthTwips(uchyt), pictureHeightTwips(uchyt)});
     m_picPlace->update();
 }
 

@@ -1,0 +1,118 @@
+// The owner-drawn list view of the whole program: the items of a list source as a vertical list of equal
+// rows drawn from a column layout on skin frames, one taller current item, optional multi-selection, its
+// own scroll bar in quarter items, keys, mouse and wheel, and four events for its host.
+#pragma once
+
+#include "core/list_source.h"
+#include "platform/interval_timer.h"
+#include "ui/list/c_vzhled_prehledu.h"
+#include "ui/list/prehled_geometrie.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+class srol;
+struct Sloupec;
+
+namespace platform::drawing {
+class RasterSurface;
+class SurfaceWidget;
+} // namespace platform::drawing
+
+class Prehled : public QWidget {
+    Q_OBJECT
+public:
+    explicit Prehled(QWidget* parent = nullptr);
+    ~Prehled() override;
+
+    // Allows flagging items with Space, Ctrl+press and Shift.
+    void SelectEnabled(bool aEnabled) { m_multiVyber = aEnabled; }
+    bool Selected(int32_t Index) const;
+    int32_t SelectedCount() const { return m_pocetOznacenych; }
+    // The list view's own layout; the host calls one loader on it.
+    C_vzhledPrehledu& FormatovaniSlupce() { return m_vzhled; }
+    // The list shown; not owned. Paints nothing by itself: the host calls ZobrazPrehled.
+    void Seznam(const core::ListSource* aSeznam);
+    QString NicNenalezeno() const { return m_nicNenalezeno; }
+    void setNicNenalezeno(const QString& aNic) { m_nicNenalezeno = aNic; }
+    // The current item's id; "" without a current item.
+    QString GetAktualId() const;
+    // The flagged items' ids joined by ","; without flags the current item's id; "" without items.
+    QString GetSelectedId() const;
+    int32_t ListIndex() const { return m_aktualni; }
+    // Shows the list from scratch with this current item (limited to the list) and returns the index used.
+    int32_t ZobrazPrehled(int32_t newAktualni);
+    void ZobrazNenalezeno();
+    // Repaints when a watched value changed since the last paint, or always when forced.
+    void Nakresli(bool MusiSePrekreslit = false);
+    void WheelUp();
+    void WheelDown();
+
+    // The item under the mouse, -1 for none.
+    int32_t najetaPolozka() const { return m_najeto; }
+    srol& srol1() { return *m_srol1; }
+    platform::drawing::SurfaceWidget& plocha() { return *m_plocha; }
+    PrehledGeometrie geometrie() const;
+
+Q_SIGNALS:
+    void Spusteni();
+    void ZmenaOznaceni();
+    void OpakovaneOznaceni();
+    void KeyUp(int KeyCode, int Shift);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Stav {
+        int32_t v = -1;
+        bool focus = false;
+        int32_t najeto = -1;
+        int32_t aktualni = -1;
+        int32_t pocet = -1;
+        int32_t oznacenych = -1;
+        bool operator==(const Stav&) const = default;
+    };
+
+    int32_t pocet() const;
+    Stav stav() const;
+    void nastavOznaceni(int32_t i, bool oznaceno);
+    void zrusOznaceni();
+    void oznacRozsah(int32_t kotva);
+    void zobrazAktualni(); // scrolls the current item into view
+    void stiskMysi(float y, int shift);
+    void pohybMysi(QPointF pozice);
+    void klavesa(int keyCode, int shift);
+
+    void kresliRamecek(platform::drawing::RasterSurface& s, int32_t i, const PrehledGeometrie& g);
+    void nastavPismo(platform::drawing::RasterSurface& s, const Sloupec& zaznam);
+    void kresliBunku(platform::drawing::RasterSurface& s, const Sloupec& zaznam, int32_t i,
+                     const PrehledGeometrie& g);
+
+    const core::ListSource* m_seznam = nullptr;
+    bool m_maSeznam = false;
+    C_vzhledPrehledu m_vzhled;
+    int32_t m_aktualni = -1;
+    int32_t m_kotva = -1;
+    int32_t m_najeto = -1;
+    std::vector<char> m_oznaceno;
+    int32_t m_pocetOznacenych = 0;
+    bool m_multiVyber = false;
+    bool m_maFocus = false;
+    QString m_nicNenalezeno = QStringLiteral("nebylo nic nalezeno");
+    Stav m_posledni;
+
+    platform::drawing::SurfaceWidget* m_plocha;
+    srol* m_srol1;
+    platform::IntervalTimer m_casovac;
+};

@@ -1,0 +1,395 @@
+// The list view with a fixture list: the scroll range, the current item and its events, flagging with
+// Ctrl and Shift, the keys, the letter search, the wheel, and what a paint draws.
+#include "fixture_list.h"
+#include "platform/drawing/surface_widget.h"
+#include "platform/interval_timer.h"
+#include "support/built_skin.h"
+#include "ui/controls/srol.h"
+#include "ui/list/prehled.h"
+#include "ui/skin/c_skiny.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::FixtureList;
+
+class PrehledTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A drawing surface of 400 x 200 pixels: 6000 x 3000 twips, where 4 word items fit.
+        m_prehled.resize(437, 220);
+        m_prehled.show();
+        m_prehled.activateWindow();
+        m_prehled.setFocus();
+    }
+
+    void ukaz(int pocet, int32_t aktualni = 0) {
+        m_seznam = FixtureList::ocislovane(pocet);
+        m_prehled.Seznam(&m_seznam);
+        m_prehled.ZobrazPrehled(aktualni);
+    }
+
+    // A press in the middle of item i as the list now lies.
+    void stiskni(int32_t i, Qt::KeyboardModifiers modifikatory = Qt::NoModifier) {
+        const PrehledGeometrie g = m_prehled.geometrie();
+        stiskniY((g.horni(i) + g.dolni(i)) / 2 / 15, modifikatory);
+    }
+    void stiskniY(double y, Qt::KeyboardModifiers modifikatory = Qt::NoModifier) {
+        QWidget* plocha = &m_prehled.plocha();
+        const QPointF kde(50, y);
+        QMouseEvent e(QEvent::MouseButtonPress, kde, plocha->mapToGlobal(kde), Qt::LeftButton, Qt::LeftButton,
+                      modifikatory);
+        QApplication::sendEvent(plocha, &e);
+    }
+    void klavesa(Qt::Key k, Qt::KeyboardModifiers modifikatory = Qt::NoModifier) {
+        QTest::keyClick(&m_prehled, k, modifikatory);
+    }
+    std::vector<int32_t> oznacene() const {
+        std::vector<int32_t> result;
+        for (int32_t i = 0; i < m_seznam.Count(); ++i)
+            if (m_prehled.Selected(i))
+                result.push_back(i);
+        return result;
+    }
+
+    testsupport::BuiltSkin m_skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
+    platform::ManualTimers m_cas;
+    FixtureList m_seznam;
+    Prehled m_prehled;
+};
+
+TEST_F(PrehledTest, ScrollRangeFollowsTheCount) {
+    ASSERT_EQ(m_prehled.plocha().size(), QSize(400, 200));
+    ukaz(10);
+    EXPECT_FALSE(m_prehled.srol1().isHidden());
+    EXPECT_EQ(m_prehled.srol1().Max(), 25);
+    EXPECT_EQ(m_prehled.srol1().LargeChange(), 16);
+    ukaz(4);
+    EXPECT_FALSE(m_prehled.srol1().isHidden());
+    EXPECT_EQ(m_prehled.srol1().Max(), 1);
+    ukaz(3);
+    EXPECT_TRUE(m_prehled.srol1().isHidden());
+    EXPECT_EQ(m_prehled.srol1().Value(), 0);
+}
+
+TEST_F(PrehledTest, ShownIndexIsLimitedToTheList) {
+    ukaz(3);
+    EXPECT_EQ(m_prehled.ZobrazPrehled(5), 2);
+    EXPECT_EQ(m_prehled.ListIndex(), 2);
+    ukaz(0);
+    EXPECT_EQ(m_prehled.ZobrazPrehled(5), -1);
+    EXPECT_EQ(m_prehled.GetAktualId(), QString());
+    EXPECT_EQ(m_prehled.GetSelectedId(), QString());
+}
+
+TEST_F(PrehledTest, ScrollingKeepsTheCurrentItemInView) {
+    ukaz(10, 9);
+    EXPECT_EQ(m_prehled.srol1().Value(), 25); // 4 x (9 - 4 + 1) + 2 = 26, held at Max
+    klavesa(Qt::Key_Home);
+    EXPECT_EQ(m_prehled.srol1().Value(), 0);
+}
+
+TEST_F(PrehledTest, PressesRaiseTheirEvents) {
+    ukaz(10);
+    QSignalSpy zmena(&m_prehled, &Prehled::ZmenaOznaceni);
+    QSignalSpy opakovane(&m_prehled, &Prehled::OpakovaneOznaceni);
+    stiskniY(1995.0 / 15); // inside the tall current item
+    EXPECT_EQ(opakovane.count(), 1);
+    EXPECT_EQ(m_prehled.ListIndex(), 0);
+    stiskniY(2100.0 / 15);
+    EXPECT_EQ(zmena.count(), 1);
+    EXPECT_EQ(m_prehled.ListIndex(), 1);
+}
+
+TEST_F(PrehledTest, PressBelowTheLastItemSeesOnlyIndicesOfTheList) {
+    ukaz(3, 2);
+    QSignalSpy opakovane(&m_prehled, &Prehled::OpakovaneOznaceni);
+    int32_t videno = -5;
+    QObject::connect(&m_prehled, &Prehled::ZmenaOznaceni, [&] { videno = m_prehled.ListIndex(); });
+    stiskniY(194); // 2910 twips: item 3, below the last one
+    EXPECT_EQ(videno, 2);
+    EXPECT_EQ(opakovane.count(), 0);
+    EXPECT_EQ(m_prehled.ListIndex(), 2);
+}
+
+TEST_F(PrehledTest, PressEventComesBeforeTheFlagsChange) {
+    ukaz(10);
+    m_prehled.SelectEnabled(true);
+    int32_t oznacenoBehem = -1;
+    QObject::connect(&m_prehled, &Prehled::ZmenaOznaceni, [&] { oznacenoBehem = m_prehled.SelectedCount(); });
+    stiskni(2, Qt::ControlModifier);
+    EXPECT_EQ(oznacenoBehem, 0);
+    EXPECT_EQ(m_prehled.SelectedCount(), 2);
+}
+
+TEST_F(PrehledTest, CtrlPressFlags) {
+    ukaz(10, 2);
+    m_prehled.SelectEnabled(true);
+    stiskni(5, Qt::ControlModifier); // the first Ctrl+press flags the earlier current item too
+    EXPECT_EQ(oznacene(), (std::vector<int32_t>{2, 5}));
+    EXPECT_EQ(m_prehled.GetSelectedId(), QStringLiteral("id2,id5"));
+    stiskni(5, Qt::ControlModifier);
+    EXPECT_EQ(oznacene(), (std::vector<int32_t>{2}));
+    stiskni(7, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(oznacene().empty());
+    EXPECT_EQ(m_prehled.GetSelectedId(), QStringLiteral("id7"));
+}
+
+TEST_F(PrehledTest, CtrlPressWithoutACurrentItemFlagsOnlyThePressedOne) {
+    ukaz(0);
+    m_seznam = FixtureList::ocislovane(10); // a new list, not shown yet: no current item
+    m_prehled.SelectEnabled(true);
+    stiskni(3, Qt::ControlModifier);
+    EXPECT_EQ(oznacene(), (std::vector<int32_t>{3}));
+}
+
+TEST_F(PrehledTest, ShiftFlagsARange) {
+    ukaz(10);
+    m_prehled.SelectEnabled(true);
+    klavesa(Qt::Key_Down);
+    klavesa(Qt::Key_Down); // item 2 current, and the anchor
+    for (int i = 0; i < 3; ++i)
+        klavesa(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(oznacene(), (std::vector<int32_t>{2, 3, 4, 5}));
+    EXPECT_EQ(m_prehled.GetSelectedId(), QStringLiteral("id2,id3,id4,id5"));
+
+    // A press sets the anchor to the item current before it.
+    ukaz(10, 2);
+    stiskni(6);
+    klavesa(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(oznacene(), (std::vector<int32_t>{2, 3, 4, 5, 6, 7}));
+
+    // Ctrl+Down moves and keeps the flags.
+    klavesa(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(m_prehled.ListIndex(), 8);
+    EXPECT_EQ(m_prehled.SelectedCount(), 6);
+}
+
+TEST_F(PrehledTest, WithoutMultiSelectionShiftOnlyMoves) {
+    ukaz(10);
+    klavesa(Qt::Key_Down);
+    klavesa(Qt::Key_Down);
+    for (int i = 0; i < 3; ++i)
+        klavesa(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(m_prehled.ListIndex(), 5);
+    EXPECT_EQ(m_prehled.SelectedCount(), 0);
+    stiskni(7, Qt::ControlModifier);
+    EXPECT_EQ(m_prehled.SelectedCount(), 0);
+    QSignalSpy zmena(&m_prehled, &Prehled::ZmenaOznaceni);
+    klavesa(Qt::Key_Space);
+    EXPECT_EQ(zmena.count(), 1);
+    EXPECT_EQ(m_prehled.SelectedCount(), 0);
+}
+
+TEST_F(PrehledTest, NavigationKeys) {
+    ukaz(10); // a page is round(3000 / 400 - 1) = 6 items
+    struct Krok {
+        Qt::Key klavesa;
+        int32_t od;
+        int32_t po;
+    };
+    for (const Krok k :
+         {Krok{Qt::Key_PageUp, 2, 0}, Krok{Qt::Key_PageDown, 8, 9}, Krok{Qt::Key_PageDown, 0, 6},
+          Krok{Qt::Key_PageUp, 8, 2}, Krok{Qt::Key_End, 3, 9}, Krok{Qt::Key_Home, 7, 0},
+          Krok{Qt::Key_Up, 0, 0}, Krok{Qt::Key_Down, 9, 9}, Krok{Qt::Key_Up, 5, 4}}) {
+        m_prehled.ZobrazPrehled(k.od);
+        klavesa(k.klavesa);
+        EXPECT_EQ(m_prehled.ListIndex(), k.po) << k.klavesa << " from " << k.od;
+    }
+}
+
+TEST_F(PrehledTest, EnterStartsAndOtherKeysPassOnlyAsKeyUp) {
+    ukaz(10);
+    QSignalSpy spusteni(&m_prehled, &Prehled::Spusteni);
+    QSignalSpy zmena(&m_prehled, &Prehled::ZmenaOznaceni);
+    QSignalSpy pusteno(&m_prehled, &Prehled::KeyUp);
+    klavesa(Qt::Key_Return);
+    EXPECT_EQ(spusteni.count(), 1);
+    EXPECT_EQ(zmena.count(), 0);
+    klavesa(Qt::Key_Delete);
+    EXPECT_EQ(zmena.count(), 0);
+    ASSERT_EQ(pusteno.count(), 2);
+    EXPECT_EQ(pusteno.at(1).at(0).toInt(), 46);
+}
+
+TEST_F(PrehledTest, DoubleClickStarts) {
+    ukaz(10);
+    QSignalSpy spusteni(&m_prehled, &Prehled::Spusteni);
+    // The platform's order: the first click's press and release, then the double click in place of the
+    // second press.
+    QTest::mouseClick(&m_prehled.plocha(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+    QTest::mouseDClick(&m_prehled.plocha(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+    EXPECT_EQ(spusteni.count(), 1);
+    EXPECT_EQ(m_prehled.ListIndex(), 1);
+}
+
+TEST_F(PrehledTest, LetterSearchWrapsAndIgnoresCase) {
+    m_seznam = FixtureList::zeJmen({QStringLiteral("Bob"), QStringLiteral("anna"), QStringLiteral("bára"),
+                                    QStringLiteral("Cecil"), QStringLiteral("čáp")});
+    m_prehled.Seznam(&m_seznam);
+    m_prehled.ZobrazPrehled(2);
+    klavesa(Qt::Key_B);
+    EXPECT_EQ(m_prehled.ListIndex(), 0); // past the end and round to the start
+    klavesa(Qt::Key_B);
+    EXPECT_EQ(m_prehled.ListIndex(), 2);
+    klavesa(Qt::Key_C, Qt::ShiftModifier); // a modifier: no search
+    EXPECT_EQ(m_prehled.ListIndex(), 2);
+    klavesa(Qt::Key_A);
+    EXPECT_EQ(m_prehled.ListIndex(), 1);
+    klavesa(Qt::Key_A); // the only match is the current item
+    EXPECT_EQ(m_prehled.ListIndex(), 1);
+    klavesa(Qt::Key_Z);
+    EXPECT_EQ(m_prehled.ListIndex(), 1);
+}
+
+TEST_F(PrehledTest, WheelStepsByOneItemWithinTheRange) {
+    ukaz(10);
+    m_prehled.srol1().setValue(23);
+    m_prehled.WheelDown();
+    EXPECT_EQ(m_prehled.srol1().Value(), 23);
+    m_prehled.WheelUp();
+    EXPECT_EQ(m_prehled.srol1().Value(), 19);
+    m_prehled.srol1().setValue(3);
+    m_prehled.WheelUp();
+    EXPECT_EQ(m_prehled.srol1().Value(), 3);
+}
+
+TEST_F(PrehledTest, WheelScrollsOnlyTheFocusedList) {
+    QWidget okno;
+    okno.resize(900, 240);
+    auto* prvni = new Prehled(&okno);
+    auto* druhy = new Prehled(&okno);
+    prvni->setGeometry(0, 0, 437, 220);
+    druhy->setGeometry(450, 0, 437, 220);
+    FixtureList a = FixtureList::ocislovane(20);
+    FixtureList b = FixtureList::ocislovane(20);
+    prvni->Seznam(&a);
+    druhy->Seznam(&b);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+    prvni->ZobrazPrehled(0);
+    druhy->ZobrazPrehled(0);
+    druhy->setFocus();
+    ASSERT_TRUE(druhy->hasFocus());
+
+    auto kolo = [](QWidget* w, int delta) {
+        const QPointF kde(20, 20);
+        QWheelEvent e(kde, w->mapToGlobal(kde), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    kolo(&prvni->plocha(), -120); // over the other list: the focused one scrolls
+    EXPECT_EQ(prvni->srol1().Value(), 0);
+    EXPECT_EQ(druhy->srol1().Value(), 4);
+    kolo(&druhy->plocha(), -60);
+    EXPECT_EQ(druhy->srol1().Value(), 4);
+    kolo(&druhy->plocha(), -60); // two half notches make one step
+    EXPECT_EQ(druhy->srol1().Value(), 8);
+    kolo(&druhy->plocha(), 0);
+    kolo(&druhy->plocha(), 120);
+    EXPECT_EQ(druhy->srol1().Value(), 4);
+}
+
+TEST_F(PrehledTest, IdleTicksPaintNothing) {
+    ukaz(2000, 1000);
+    const qint64 poPrvnim = m_prehled.plocha().surface().image().cacheKey();
+    m_cas.advanceMs(100);
+    EXPECT_EQ(m_prehled.plocha().surface().image().cacheKey(), poPrvnim);
+    // A changed watched value paints at the next tick.
+    m_prehled.srol1().setValue(m_prehled.srol1().Value() - 4);
+    m_cas.advanceMs(10);
+    EXPECT_NE(m_prehled.plocha().surface().image().cacheKey(), poPrvnim);
+}
+
+TEST_F(PrehledTest, HoverFollowsTheMouseAndLeave) {
+    ukaz(10);
+    QWidget* plocha = &m_prehled.plocha();
+    QTest::mouseMove(plocha, QPoint(50, 150));
+    EXPECT_EQ(m_prehled.najetaPolozka(), 1);
+    QEvent odchod(QEvent::Leave);
+    QApplication::sendEvent(plocha, &odchod);
+    EXPECT_EQ(m_prehled.najetaPolozka(), -1);
+}
+
+// The colour of item i's left frame edge, inside the dotted rectangle of a current item.
+QRgb levyOkraj(Prehled& p, int32_t i) {
+    const PrehledGeometrie g = p.geometrie();
+    return p.plocha().surface().image().pixel(2, static_cast<int>((g.horni(i) + g.dolni(i)) / 2 / 15));
+}
+// The frame set (0 N, 9 A, 18 D) whose left-edge piece has the colour nearest to this one, or -1 when none
+// is near: a stretched piece shows one of its own pixels.
+int sadaOkraje(QRgb barva) {
+    int nejlepsi = -1;
+    int nejmensi = 40;
+    for (int sada : {0, 9, 18}) {
+        const QImage kus = Skiny()->PrehledObr(static_cast<int16_t>(sada + 3));
+        for (int y = 0; y < kus.height(); ++y) {
+            const QRgb k = kus.pixel(2, y);
+            const int vzdalenost = std::abs(qRed(barva) - qRed(k)) + std::abs(qGreen(barva) - qGreen(k)) +
+                                   std::abs(qBlue(barva) - qBlue(k));
+            if (vzdalenost < nejmensi) {
+                nejmensi = vzdalenost;
+                nejlepsi = sada;
+            }
+        }
+    }
+    return nejlepsi;
+}
+
+TEST_F(PrehledTest, FrameSetsOfHoveredFlaggedAndCurrentItems) {
+    m_prehled.FormatovaniSlupce().setX(0, 600); // texts clear of the frames' left edges
+    ukaz(10);
+    m_prehled.SelectEnabled(true);
+    const PrehledGeometrie g = m_prehled.geometrie();
+    QTest::mouseMove(&m_prehled.plocha(), QPoint(50, static_cast<int>((g.horni(2) + g.dolni(2)) / 2 / 15)));
+    m_prehled.Nakresli(true);
+    const int normalni = m_prehled.hasFocus() ? 0 : 18;
+    EXPECT_EQ(sadaOkraje(levyOkraj(m_prehled, 2)), 9); // hovered: the A set
+    EXPECT_EQ(sadaOkraje(levyOkraj(m_prehled, 0)), normalni);
+    EXPECT_EQ(levyOkraj(m_prehled, 1), qRgb(255, 255, 255)); // an ordinary item has no frame
+
+    stiskni(2, Qt::ControlModifier); // flags items 0 and 2; the mouse stays over item 2
+    m_prehled.Nakresli(true);
+    EXPECT_EQ(sadaOkraje(levyOkraj(m_prehled, 2)), normalni); // current and flagged: never the A set
+    EXPECT_EQ(sadaOkraje(levyOkraj(m_prehled, 0)), normalni);
+    klavesa(Qt::Key_Down, Qt::ControlModifier); // item 3 current, not flagged: only the dotted rectangle
+    m_prehled.Nakresli(true);
+    EXPECT_EQ(levyOkraj(m_prehled, 3), qRgb(255, 255, 255));
+}
+
+TEST_F(PrehledTest, EmptyListShowsTheNothingFoundText) {
+    const QImage predtim = m_prehled.plocha().surface().image();
+    m_prehled.Nakresli(true); // no list yet: nothing at all
+    EXPECT_EQ(m_prehled.plocha().surface().image().cacheKey(), predtim.cacheKey());
+
+    ukaz(0);
+    const QImage obraz = m_prehled.plocha().surface().image();
+    int tmavych = 0;
+    for (int y = 80; y < 120; ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            tmavych += qGray(obraz.pixel(x, y)) < 100;
+    EXPECT_GT(tmavych, 50);
+}
+
+TEST_F(PrehledTest, HandlerMayCloseThePage) {
+    auto* stranka = new QWidget;
+    auto* prehled = new Prehled(stranka);
+    prehled->resize(437, 220);
+    FixtureList seznam = FixtureList::ocislovane(10);
+    prehled->Seznam(&seznam);
+    prehled->ZobrazPrehled(0);
+    stranka->show();
+    QPointer<QWidget> hlidany(stranka);
+    QObject::connect(prehled, &Prehled::ZmenaOznaceni, stranka, [stranka] { stranka->deleteLater(); });
+    QTest::mouseClick(&prehled->plocha(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 150));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(hlidany.isNull());
+}
+
+} // namespace
