@@ -1,7 +1,10 @@
 #include "support/fixture_database.h"
 
+#include "core/c_user.h"
 #include "core/database_schema.h"
+#include "core/db_init.h"
 #include "platform/database/transaction.h"
+#include "platform/program_folder.h"
 
 #include <QDir>
 
@@ -49,6 +52,12 @@ void fillFixture(platform::db::Connection& db) {
     setting(db, kJana, 21, QStringLiteral("Jana"));
     setting(db, kJana, 20, QStringLiteral("heslo"));
     setting(db, 0, 11, QStringLiteral("0"));
+    // Petr's own settings differ from the defaults; Jana keeps every default. 46 is shared by all users.
+    setting(db, kPetr, 0, QStringLiteral("False"));
+    setting(db, kPetr, 17, QStringLiteral("3"));
+    setting(db, kPetr, 18, QStringLiteral("60"));
+    setting(db, kPetr, 19, QStringLiteral("2"));
+    setting(db, 0, 46, QStringLiteral("120"));
 
     word(db, kDog, 0, QStringLiteral("dog"), QStringLiteral("pes"));
     word(db, kCat, 0, QStringLiteral("cat"), QStringLiteral("kočka"));
@@ -116,6 +125,12 @@ void fillFixture(platform::db::Connection& db) {
 FixtureDatabase::FixtureDatabase() {
     core::createDatabase(m_db, path());
     fillFixture(m_db);
+}
+
+void FixtureDatabase::logInProgramUser(int16_t userId) {
+    platform::setProgramFolder(folder());
+    DB_Init::OtevriDatabazi();
+    Uzivatel().Login(userId);
 }
 
 QString FixtureDatabase::path() const {

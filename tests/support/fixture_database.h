@@ -1,11 +1,13 @@
-// A small database made by the schema routine in a temporary folder: two users, shipped rows and users'
-// own copies, a removed lesson membership, words without statistics, "Dog"/"dog" and "KŮŇ"/"kůň".
+// A small database made by the schema routine in a temporary folder: two users (Petr with settings of his
+// own, Jana with the defaults), shipped rows and users' own copies, a removed lesson membership, words
+// without statistics, "Dog"/"dog" and "KŮŇ"/"kůň".
 // Word and lesson tests extend it with rows of their own.
 #pragma once
 
 #include "platform/database/connection.h"
 
 #include <QTemporaryDir>
+#include <cstdint>
 
 namespace testsupport {
 
@@ -27,6 +29,9 @@ public:
     QString folder() const { return m_dir.path(); }
     QString path() const;
     platform::db::Connection& db() { return m_db; }
+    // Makes this database the program's (program folder, DB_Init's connection and storage objects) and
+    // logs the user into the program-wide C_User, as start-up does.
+    void logInProgramUser(int16_t userId);
 
 private:
     QTemporaryDir m_dir;
