@@ -11,9 +11,9 @@ namespace {
 using platform::db::Params;
 using platform::db::Value;
 
-// The word's answer figures come from correlated look-ups on the (user, idw) index, so a load of a few
-// words never aggregates every answer of the user.
-const QString kZaklad = QStringLiteral(
+// The columns of the words that the load returns, with the user's memory row of kind 0 and note. The
+// answer figures come from correlated look-ups on the (user, idw) index, made only for the rows returned.
+const QString kVyber = QStringLiteral(
     "SELECT s1.idw, s1.idw_puvodni, s1.slovo, s1.popis, s1.vysvetleni, s1.obrazek, s1.zvuk, "
     "s1.obsahujeobrazek, s1.obsahujezvuk, s1.vyslovnost, s5.note, s5.ico, s1.uroven, s1.druh, "
     "s1.nepravidelne, s1.forma, s1.anglictina, s3.ltm, s3.minp, "
@@ -23,9 +23,19 @@ const QString kZaklad = QStringLiteral(
     "s3.prumerposlednich "
     "FROM slovnik AS s1 "
     "LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw "
-    "LEFT JOIN poznamky AS s5 ON s5.user = ?1 AND s5.idw = s1.idw "
-    "WHERE (s1.user = ?1 OR (s1.user = 0 AND NOT EXISTS (SELECT 1 FROM slovnik AS s2 "
-    "WHERE s2.user = ?1 AND s2.idw_puvodni = s1.idw AND s2.idw_puvodni > 0)))");
+    "LEFT JOIN poznamky AS s5 ON s5.user = ?1 AND s5.idw = s1.idw ");
+
+// The user's view of the word table: every own row, and every shipped row that has no own copy.
+const QString kPohled = QStringLiteral(
+    " WHERE (s1.user = ?1 OR (s1.user = 0 AND s1.idw NOT IN (SELECT s2.idw_puvodni FROM slovnik AS s2 "
+    "WHERE s2.user = ?1 AND s2.idw_puvodni > 0)))");
+
+// What the choice of rows needs beyond the word row, by sort code.
+const QString kPametVyberu =
+    QStringLiteral(" LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw");
+const QString kOdpovediVyberu = QStringLiteral(
+    " LEFT JOIN (SELECT idw, count(*) AS pocet, count(*) + sum(spravne) AS pocetchyb FROM slovnik_statistika "
+    "WHERE user = ?1 GROUP BY idw) AS s4 ON s4.idw = s1.idw");
 
 const QString kPocetChyb = QStringLiteral(
     "(SELECT count(*) + sum(a.spravne) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw)");
@@ -180,7 +190,9 @@ void filtr(Sestava& s, const C_slovicko_kolekce& k, const Okolnosti& o) {
 }
 
 // Ties are broken by the key, so equal rows come in the same order every time.
-void poradi(Sestava& s, int32_t raditPodle, int32_t nahodnyKlic) {
+// The choice of rows orders by the per-word answer figures of one aggregate pass (s4); the rows returned
+// order by the same figures looked up per row.
+void poradi(Sestava& s, int32_t raditPodle, const QString& klicNahody, bool vyber) {
     const QString klic = QStringLiteral("s1.idw, s1.user");
     switch (raditPodle) {
     case 0:
@@ -188,17 +200,19 @@ void poradi(Sestava& s, int32_t raditPodle, int32_t nahodnyKlic) {
         s.pridej(QStringLiteral(" ORDER BY s1.slovo, ") + klic);
         break;
     case 1:
-        s.pridej(QStringLiteral(" ORDER BY ") + kPocetChyb + QStringLiteral(" DESC, ") + klic);
+        s.pridej(QStringLiteral(" ORDER BY ") + (vyber ? QStringLiteral("s4.pocetchyb") : kPocetChyb) +
+                 QStringLiteral(" DESC, ") + klic);
         break;
     case 3:
-        s.pridej(QStringLiteral(" ORDER BY pocet DESC, ") + klic);
+        s.pridej(QStringLiteral(" ORDER BY ") +
+                 (vyber ? QStringLiteral("s4.pocet") : QStringLiteral("pocet")) + QStringLiteral(" DESC, ") +
+                 klic);
         break;
     case 4:
         s.pridej(QStringLiteral(" ORDER BY s1.uroven, ") + klic);
         break;
     case 5:
-        s.pridej(QStringLiteral(" ORDER BY tx_sortkey(") + s.hodnota(nahodnyKlic) +
-                 QStringLiteral(", s1.idw), ") + klic);
+        s.pridej(QStringLiteral(" ORDER BY tx_sortkey(") + klicNahody + QStringLiteral(", s1.idw), ") + klic);
         break;
     case 6:
         s.pridej(QStringLiteral(" ORDER BY s3.prumerposlednich, ") + klic);
@@ -214,12 +228,22 @@ void poradi(Sestava& s, int32_t raditPodle, int32_t nahodnyKlic) {
 
 } // namespace
 
+// The rows are chosen first, by their keys alone and with the limit; only the chosen rows get their
+// memory row, note and answer figures.
 Dotaz sestav(const C_slovicko_kolekce& kolekce, const Okolnosti& okolnosti) {
     Sestava s(okolnosti.uzivatel);
-    s.pridej(kZaklad);
+    const int32_t kod = kolekce.RaditPodle();
+    const QString klicNahody = s.hodnota(okolnosti.nahodnyKlic);
+    s.pridej(kVyber + QStringLiteral(" WHERE s1.rowid IN (SELECT s1.rowid FROM slovnik AS s1"));
+    if (kod == 6)
+        s.pridej(kPametVyberu);
+    if (kod == 1 || kod == 3)
+        s.pridej(kOdpovediVyberu);
+    s.pridej(kPohled);
     filtr(s, kolekce, okolnosti);
-    poradi(s, kolekce.RaditPodle(), okolnosti.nahodnyKlic);
-    s.pridej(QStringLiteral(" LIMIT ") + s.hodnota(okolnosti.nejvyse));
+    poradi(s, kod, klicNahody, true);
+    s.pridej(QStringLiteral(" LIMIT ") + s.hodnota(okolnosti.nejvyse) + QStringLiteral(")"));
+    poradi(s, kod, klicNahody, false);
     return {s.m_sql, s.m_parametry};
 }
 
