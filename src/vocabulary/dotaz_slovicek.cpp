@@ -30,12 +30,10 @@ const QString kPohled = QStringLiteral(
     " WHERE (s1.user = ?1 OR (s1.user = 0 AND s1.idw NOT IN (SELECT s2.idw_puvodni FROM slovnik AS s2 "
     "WHERE s2.user = ?1 AND s2.idw_puvodni > 0)))");
 
-// What the choice of rows needs beyond the word row, by sort code.
-const QString kPametVyberu =
-    QStringLiteral(" LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw");
-const QString kOdpovediVyberu = QStringLiteral(
-    " LEFT JOIN (SELECT idw, count(*) AS pocet, count(*) + sum(spravne) AS pocetchyb FROM slovnik_statistika "
-    "WHERE user = ?1 GROUP BY idw) AS s4 ON s4.idw = s1.idw");
+// The user's answer figures per answered word, in one pass over the user's answers.
+const QString kOdpovedi = QStringLiteral(
+    "(SELECT idw, count(*) AS pocet, count(*) + sum(spravne) AS pocetchyb FROM slovnik_statistika "
+    "WHERE user = ?1 GROUP BY idw) AS s4");
 
 const QString kPocetChyb = QStringLiteral(
     "(SELECT count(*) + sum(a.spravne) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw)");
@@ -190,9 +188,7 @@ void filtr(Sestava& s, const C_slovicko_kolekce& k, const Okolnosti& o) {
 }
 
 // Ties are broken by the key, so equal rows come in the same order every time.
-// The choice of rows orders by the per-word answer figures of one aggregate pass (s4); the rows returned
-// order by the same figures looked up per row.
-void poradi(Sestava& s, int32_t raditPodle, const QString& klicNahody, bool vyber) {
+void poradi(Sestava& s, int32_t raditPodle, const QString& klicNahody) {
     const QString klic = QStringLiteral("s1.idw, s1.user");
     switch (raditPodle) {
     case 0:
@@ -200,13 +196,10 @@ void poradi(Sestava& s, int32_t raditPodle, const QString& klicNahody, bool vybe
         s.pridej(QStringLiteral(" ORDER BY s1.slovo, ") + klic);
         break;
     case 1:
-        s.pridej(QStringLiteral(" ORDER BY ") + (vyber ? QStringLiteral("s4.pocetchyb") : kPocetChyb) +
-                 QStringLiteral(" DESC, ") + klic);
+        s.pridej(QStringLiteral(" ORDER BY ") + kPocetChyb + QStringLiteral(" DESC, ") + klic);
         break;
     case 3:
-        s.pridej(QStringLiteral(" ORDER BY ") +
-                 (vyber ? QStringLiteral("s4.pocet") : QStringLiteral("pocet")) + QStringLiteral(" DESC, ") +
-                 klic);
+        s.pridej(QStringLiteral(" ORDER BY pocet DESC, ") + klic);
         break;
     case 4:
         s.pridej(QStringLiteral(" ORDER BY s1.uroven, ") + klic);
@@ -228,22 +221,61 @@ void poradi(Sestava& s, int32_t raditPodle, const QString& klicNahody, bool vybe
 
 } // namespace
 
+// The text that f adds to the statement, taken out of it, so that it can stand in several places (the
+// values it binds are numbered, so each place refers to the same values).
+template <typename F> QString zachyt(Sestava& s, F f) {
+    QString predtim = std::move(s.m_sql);
+    s.m_sql.clear();
+    f();
+    QString text = std::move(s.m_sql);
+    s.m_sql = std::move(predtim);
+    return text;
+}
+
 // The rows are chosen first, by their keys alone and with the limit; only the chosen rows get their
-// memory row, note and answer figures.
+// memory row, note and answer figures. Where the key lies in another table (answer figures, recent
+// success), the words with a key and the words without one are chosen apart, each part along an index,
+// and the rows returned are ordered and limited once more.
 Dotaz sestav(const C_slovicko_kolekce& kolekce, const Okolnosti& okolnosti) {
     Sestava s(okolnosti.uzivatel);
     const int32_t kod = kolekce.RaditPodle();
     const QString klicNahody = s.hodnota(okolnosti.nahodnyKlic);
-    s.pridej(kVyber + QStringLiteral(" WHERE s1.rowid IN (SELECT s1.rowid FROM slovnik AS s1"));
-    if (kod == 6)
-        s.pridej(kPametVyberu);
-    if (kod == 1 || kod == 3)
-        s.pridej(kOdpovediVyberu);
-    s.pridej(kPohled);
-    filtr(s, kolekce, okolnosti);
-    poradi(s, kod, klicNahody, true);
-    s.pridej(QStringLiteral(" LIMIT ") + s.hodnota(okolnosti.nejvyse) + QStringLiteral(")"));
-    poradi(s, kod, klicNahody, false);
+    const QString limit = s.hodnota(okolnosti.nejvyse);
+    const QString podminky = kPohled + zachyt(s, [&] { filtr(s, kolekce, okolnosti); });
+    const QString klic = QStringLiteral(" ORDER BY s1.idw, s1.user LIMIT ") + limit;
+    s.pridej(kVyber + QStringLiteral(" WHERE s1.rowid IN ("));
+    if (kod == 1 || kod == 3) {
+        s.pridej(QStringLiteral("SELECT r FROM (SELECT s1.rowid AS r FROM ") + kOdpovedi +
+                 QStringLiteral(" CROSS JOIN slovnik AS s1 ON s1.idw = s4.idw") + podminky +
+                 QStringLiteral(" ORDER BY ") +
+                 (kod == 1 ? QStringLiteral("s4.pocetchyb") : QStringLiteral("s4.pocet")) +
+                 QStringLiteral(" DESC, s1.idw, s1.user LIMIT ") + limit +
+                 QStringLiteral(") UNION ALL SELECT r FROM (SELECT s1.rowid AS r FROM slovnik AS s1") +
+                 podminky +
+                 QStringLiteral(
+                     " AND s1.idw NOT IN (SELECT a.idw FROM slovnik_statistika AS a WHERE a.user = ?1)") +
+                 klic + QStringLiteral(")"));
+    } else if (kod == 6) {
+        s.pridej(QStringLiteral("SELECT r FROM (SELECT s1.rowid AS r FROM slovnik AS s1") + podminky +
+                 QStringLiteral(
+                     " AND NOT EXISTS (SELECT 1 FROM slovnik_ltm AS m WHERE m.user = ?1 AND m.pamettyp = 0 "
+                     "AND m.idw = s1.idw AND m.prumerposlednich IS NOT NULL)") +
+                 klic +
+                 QStringLiteral(") UNION ALL SELECT r FROM (SELECT s1.rowid AS r FROM slovnik_ltm AS s3 JOIN "
+                                "slovnik AS s1 ON s1.idw = s3.idw") +
+                 podminky +
+                 QStringLiteral(
+                     " AND s3.user = ?1 AND s3.pamettyp = 0 AND s3.prumerposlednich IS NOT NULL ORDER BY "
+                     "s3.prumerposlednich, s1.idw, s1.user LIMIT ") +
+                 limit + QStringLiteral(")"));
+    } else {
+        s.pridej(QStringLiteral("SELECT s1.rowid FROM slovnik AS s1") + podminky);
+        poradi(s, kod, klicNahody);
+        s.pridej(QStringLiteral(" LIMIT ") + limit);
+    }
+    s.pridej(QStringLiteral(")"));
+    poradi(s, kod, klicNahody);
+    s.pridej(QStringLiteral(" LIMIT ") + limit);
     return {s.m_sql, s.m_parametry};
 }
 
