@@ -34,7 +34,25 @@ public:
     virtual QString VyberCestu() = 0;
 };
 
-// The installed service; one that knows no media until the program installs its own.
+// The service before the file service is installed: a word without media, choosers closed at once.
+class BezMedii : public SluzbaMedii {
+public:
+    bool ObsahujeObrazek(const QString&) override { return false; }
+    bool ObsahujeZvuk(const QString&) override { return false; }
+    bool ObsahujeSlovickoBr(const C_slovicko&) override { return false; }
+    bool ObsahujeSlovickoAm(const C_slovicko&) override { return false; }
+    QImage NactiObrazekSlovicka(const C_slovicko&) override { return {}; }
+    void PrehrajZvukSlovicka(const C_slovicko&) override {}
+    void PrehrajZvukSlovickaBr(const C_slovicko&) override {}
+    void PrehrajZvukSlovickaAm(const C_slovicko&) override {}
+    void PrehrajZvukTvaru(const C_slovicko_tvary&) override {}
+    void Vyhlaskuj(const QString&) override {}
+    QString VyberObrazekSlovicka(const C_slovicko&) override { return {}; }
+    QString VyberZvukSLovicka(const C_slovicko&) override { return {}; }
+    QString VyberCestu() override { return {}; }
+};
+
+// The installed service; BezMedii until the program installs its own.
 SluzbaMedii& Media();
 // Installs a service for the life of the object and puts the earlier one back afterwards.
 class ScopedMedia {

@@ -59,23 +59,13 @@ struct Zkouseni final : ZkouseniProSlovicko {
     bool ZobrazPrvni() const override { return prvni; }
 };
 
-class ZnamaMedia final : public SluzbaMedii {
+class ZnamaMedia final : public BezMedii {
 public:
     QSet<QString> obrazky, zvuky;
     QString slozka;
 
     bool ObsahujeObrazek(const QString& n) override { return obrazky.contains(n); }
     bool ObsahujeZvuk(const QString& n) override { return zvuky.contains(n); }
-    bool ObsahujeSlovickoBr(const C_slovicko&) override { return false; }
-    bool ObsahujeSlovickoAm(const C_slovicko&) override { return false; }
-    QImage NactiObrazekSlovicka(const C_slovicko&) override { return QImage(2, 2, QImage::Format_RGB32); }
-    void PrehrajZvukSlovicka(const C_slovicko&) override {}
-    void PrehrajZvukSlovickaBr(const C_slovicko&) override {}
-    void PrehrajZvukSlovickaAm(const C_slovicko&) override {}
-    void PrehrajZvukTvaru(const C_slovicko_tvary&) override {}
-    void Vyhlaskuj(const QString&) override {}
-    QString VyberObrazekSlovicka(const C_slovicko&) override { return {}; }
-    QString VyberZvukSLovicka(const C_slovicko&) override { return {}; }
     QString VyberCestu() override { return slozka; }
 };
 
