@@ -95,7 +95,8 @@ TEST_F(AnswerLog, TheRecentSuccessIsANumberOverTheLastAnswers) {
 }
 
 TEST_F(AnswerLog, ACzechLocaleLeavesNoNumberAsText) {
-    std::setlocale(LC_ALL, "cs_CZ.UTF-8");
+    ASSERT_NE(std::setlocale(LC_ALL, "cs_CZ.UTF-8"), nullptr) << "scripts/deps.sh makes the Czech locale";
+    ASSERT_EQ(QString::asprintf("%.2f", 66.67), "66,67");
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     wordtest::Zkouseni z;
     z.zvuk = true;
