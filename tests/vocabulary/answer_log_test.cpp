@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <clocale>
+#include <cstdio>
 
 namespace {
 using namespace testsupport::fixture;
@@ -96,7 +97,9 @@ TEST_F(AnswerLog, TheRecentSuccessIsANumberOverTheLastAnswers) {
 
 TEST_F(AnswerLog, ACzechLocaleLeavesNoNumberAsText) {
     ASSERT_NE(std::setlocale(LC_ALL, "cs_CZ.UTF-8"), nullptr) << "scripts/deps.sh makes the Czech locale";
-    ASSERT_EQ(QString::asprintf("%.2f", 66.67), "66,67");
+    char cislo[16];
+    std::snprintf(cislo, sizeof cislo, "%.2f", 66.67);
+    ASSERT_STREQ(cislo, "66,67");
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     wordtest::Zkouseni z;
     z.zvuk = true;
