@@ -117,6 +117,7 @@ TEST_F(WordFixture, TheWordQueryGivesTheseWordsInThisOrder) {
          [](K& k) { k.SetFiltrIdwIN(QStringLiteral("4, 1,x,22")); },
          {},
          {kDog, kStudy, kTea}},
+        {"limit 20: all 17", kPetr, [](K& k) { k.SetLimit(20); }, {}, kPetrVse},
         {"limit 5", kPetr, [](K& k) { k.SetLimit(5); }, {}, {kCanine, kCat, kDog, kPetrsDog, kGo}},
         {"most wrong answers first", kPetr, radit(1), {}, spoj({kDog, kStop, kHope}, kBezOdpovedi)},
         {"code 2 orders as code 0", kPetr, radit(2), {}, kPetrVse},
