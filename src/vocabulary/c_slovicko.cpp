@@ -4,7 +4,6 @@
 #include "core/c_user.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
-#include "platform/numerics.h"
 #include "ui/skin/c_skiny.h"
 #include "vocabulary/cdb_slovicko.h"
 #include "vocabulary/okna_slovicka.h"

@@ -11,6 +11,9 @@
 #include "vocabulary/cdb_slovicko.h"
 #include "vocabulary/zkouseni_pro_slovicko.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 bool platnaPamet(int32_t Pamet) {

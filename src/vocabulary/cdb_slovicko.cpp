@@ -14,6 +14,7 @@
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/dotaz_slovicek.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {

@@ -21,7 +21,10 @@ public:
             s.SetAnglicky(QStringLiteral("new word"));
         return potvrdit;
     }
-    bool ZobrazPoznamku(C_slovicko&) override { return false; }
+    bool ZobrazPoznamku(C_slovicko& s) override {
+        s.SetPoznamka(QStringLiteral("z dialogu"));
+        return potvrdit;
+    }
     void Karta(C_slovicko&) override {}
     void EditujVetu(C_slovicko_veta&) override {}
     void EditujTvar(C_slovicko_tvary&) override {}
@@ -141,6 +144,21 @@ TEST_F(WordFixture, ANoteIsAddedOnceAndThenEdited) {
     k.NactiVse();
     EXPECT_EQ(k.Item(0)->Poznamka(), "ours");
     EXPECT_EQ(k.Item(0)->PoznamkaIco(), 3);
+}
+
+TEST_F(WordFixture, TheNoteDialogStoresOnlyWhatTheUserSaves) {
+    Editor editor;
+    ScopedOkna okna(editor);
+    for (bool potvrdit : {false, true}) {
+        editor.potvrdit = potvrdit;
+        C_slovicko s;
+        s.SetID(QString::number(kSugar));
+        s.ZobrazPoznamku();
+        EXPECT_EQ(pocet(db(),
+                        QStringLiteral("SELECT count(*) FROM poznamky WHERE idw = ? AND note = 'z dialogu'"),
+                        {kSugar}),
+                  potvrdit ? 1 : 0);
+    }
 }
 
 TEST_F(WordFixture, SentenceSetsAreTheUsersOwnAsAWhole) {
