@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2
     fonts-noto-color-emoji unicode-cldr-core
     libgif-dev fonts-fork-awesome
+    locales
 )
 
 missing=()
@@ -24,4 +25,10 @@ if ((${#missing[@]})); then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q
     apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The word tests answer under a Czech locale, which must exist for them.
+if ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
+    sed -i 's/^# *\(cs_CZ\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    locale-gen >/dev/null
 fi

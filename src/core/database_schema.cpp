@@ -89,6 +89,9 @@ QString schemaSql() {
     sql += index("slovnik_user_puvodni", "slovnik", "user, idw_puvodni");
     sql += index("slovnik_slovo", "slovnik", "slovo");
     sql += index("slovnik_popis", "slovnik", "popis");
+    // The word loads in order of level, and of length and level weight.
+    sql += index("slovnik_uroven", "slovnik", "uroven, idw, user");
+    sql += index("slovnik_delka", "slovnik", "length(slovo), ureven_norm, idw, user");
 
     sql += table("slovnik_statistika", {{"id", Counter},
                                         {"idw", Int, NotNull},
@@ -97,7 +100,8 @@ QString schemaSql() {
                                         {"odpoved", TextCz, NotNull},
                                         {"MinCas", Int},
                                         {"spravne", Bool}});
-    sql += index("statistika_user_idw_id", "slovnik_statistika", "user, idw, id");
+    // Covers the per-word answer figures, so they never read the answer rows themselves.
+    sql += index("statistika_user_idw_id", "slovnik_statistika", "user, idw, id, spravne");
     sql += index("statistika_user_mincas", "slovnik_statistika", "user, MinCas");
     sql += index("statistika_mincas", "slovnik_statistika", "MinCas");
     sql += index("statistika_idz", "slovnik_statistika", "idz");

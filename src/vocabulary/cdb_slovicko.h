@@ -1,6 +1,72 @@
 // The storage object of words: turns a word collection's filter and sort into a query, fills the collection,
 // and saves words with their notes, sentences, forms, answers and memory values. One instance, made at
-// start-up with the database connection.
+// start-up; callers set the current collection or word just before each call.
 #pragma once
 
-class CDB_Slovicko {};
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class C_slovicko;
+class C_slovicko_kolekce;
+class C_User;
+
+namespace platform::db {
+class Connection;
+}
+
+class CDB_Slovicko {
+public:
+    static constexpr int kPocetUrovni = 8;
+
+    // Works on the program's connection and logged-in user.
+    CDB_Slovicko();
+    CDB_Slovicko(platform::db::Connection& databaze, C_User& uzivatel);
+
+    C_slovicko_kolekce* Kolekce() const { return m_kolekce; }
+    void SetKolekce(C_slovicko_kolekce* v) { m_kolekce = v; }
+    C_slovicko* Slovicko() const { return m_slovicko; }
+    void SetSlovicko(C_slovicko* v) { m_slovicko = v; }
+
+    // Loads: every word that passes the collection's filters, or those of the listed lessons, appended.
+    void NactiKolekci();
+    void NactiKolekciSkupina(const QString& Skupiny);
+
+    // Saving the current word, each one transaction.
+    void Uloz();
+    void SaveNote();
+    void NacistVety();
+    void NepraVidelneTvarySave();
+
+    // Answers and memory values of the current word.
+    void UlozStatistiku(bool Spravne, int32_t IDZkouseni, const QString& Odpoved = QString());
+    void UlozLTM(bool Spravne, int32_t Pamet);
+    void NacistStatistiku();
+    void NacistPreklepy();
+    int32_t IdNovehoZkouseni();
+    void VypocitejPrumerSlovicka(const QString& IDw);
+    void VypocitejPrumerVsech();
+
+    // Maintenance and the per-level summary. The media pass reports every 50 rows done.
+    void SpravceSlovicek(const std::function<void(int32_t)>& postup);
+    void NormalizovatUrovenALL();
+    int32_t SlovicekCelkem();
+    void NactiStatistikuUrovne();
+    QString StatistikaPodleUrovnePrumer(int16_t aUroven) const;
+    QString StatistikaPodleUrovnePocet(int16_t aUroven) const;
+
+private:
+    platform::db::Connection& db() const;
+    C_User& uzivatel() const;
+    int16_t u() const;
+    C_slovicko& slovicko() const;
+    void nactiSlovicka(const QString& skupiny);
+
+    platform::db::Connection* m_db = nullptr;
+    C_User* m_uzivatel = nullptr;
+    C_slovicko_kolekce* m_kolekce = nullptr;
+    C_slovicko* m_slovicko = nullptr;
+    std::array<QString, kPocetUrovni> m_prumerUrovne{};
+    std::array<QString, kPocetUrovni> m_pocetUrovne{};
+};

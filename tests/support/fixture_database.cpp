@@ -126,6 +126,63 @@ void fillFixture(platform::db::Connection& db) {
     transaction.commit();
 }
 
+void fillWordCases(platform::db::Connection& db) {
+    struct Slovo {
+        int idw;
+        const char* slovo;
+        const char* popis;
+        int uroven;
+        Value urevenNorm;
+        int druh;
+        bool zvuk;
+        bool obrazek;
+        int forma;
+    };
+    const Slovo slova[] = {
+        {kStop, "stop", "zastavit", 2, 2.0, 5, true, false, 0},
+        {kHope, "hope", "naděje", 3, 4.0, 1, false, true, 0},
+        {kStudy, "study", "studovat", 4, 8.0, 5, true, true, 0},
+        {kPuppy, "puppy", "pes, hafan", 2, 2.0, 1, false, false, 0},
+        {kMutt, "mutt", "hafan, pes, čokl", 0, 99.0, 1, false, false, 0},
+        {kHound, "hound", "velký pes", 5, 16.0, 1, false, false, 0},
+        {kCanine, "canine", "psí", 6, 32.0, 2, false, false, 0},
+        {kPessimist, "pessimist", "pesimista", 7, 64.0, 1, false, false, 0},
+        {kDamn, "damn", "zatracený", 3, 4.0, 2, false, false, 5},
+        {kOx, "ox", "vůl", -1, Value(), 1, false, false, 0},
+    };
+    platform::db::Transaction transaction(db);
+    for (const Slovo& s : slova)
+        db.insertRow(QStringLiteral("slovnik"),
+                     {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "obsahujeobrazek",
+                      "obsahujezvuk", "uroven", "ureven_norm", "druh", "nepravidelne", "forma", "anglictina"},
+                     {s.idw, 0, 0, QString::fromUtf8(s.slovo), QString::fromUtf8(s.popis),
+                      QStringLiteral("%1.jpg").arg(s.idw), QString::fromUtf8(s.slovo),
+                      Value::boolean(s.obrazek), Value::boolean(s.zvuk), s.uroven, s.urevenNorm, s.druh,
+                      Value::boolean(false), s.forma, 0});
+    // Petr: stop three times ten days ago (once wrong), hope once right three days ago; Jana: study
+    // yesterday.
+    auto answer = [&](int idw, int user, int day, bool right, const char* text) {
+        db.insertRow(QStringLiteral("slovnik_statistika"),
+                     {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
+                     {idw, 1, user, QString::fromUtf8(text), day, Value::boolean(right)});
+    };
+    answer(kStop, kPetr, kDnes - 10, false, "stob");
+    answer(kStop, kPetr, kDnes - 10, true, "stop");
+    answer(kStop, kPetr, kDnes - 10, true, "stop");
+    answer(kHope, kPetr, kDnes - 3, true, "hope");
+    answer(kStudy, kJana, kDnes - 1, true, "study");
+    auto memory = [&](int idw, int user, int ltm, int minp, int pocet, int spravne, double prumer) {
+        db.insertRow(
+            QStringLiteral("slovnik_ltm"),
+            {"idw", "user", "pamettyp", "ltm", "minp", "prvnip", "pocet", "spravne", "prumerposlednich"},
+            {idw, user, 0, ltm, minp, minp, pocet, spravne, prumer});
+    };
+    memory(kStop, kPetr, 4, kDnes - 10, 3, 2, 67.0);
+    memory(kHope, kPetr, 7, kDnes - 3, 1, 1, 100.0);
+    memory(kStudy, kJana, 7, kDnes - 1, 1, 1, 100.0);
+    transaction.commit();
+}
+
 FixtureDatabase::FixtureDatabase() {
     core::createDatabase(m_db, path());
     fillFixture(m_db);

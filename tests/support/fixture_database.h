@@ -22,6 +22,12 @@ inline constexpr int kPetrsDog = 1000000;
 // Lessons: two shipped, one of Petr's own.
 inline constexpr int kAnimals = 100, kFood = 101, kPetrsLesson = 2050000000;
 inline constexpr int kPresetTest = 1;
+// Words that fillWordCases adds: levels 0 to 7 and -1, parts of speech, media flags, a vulgar word,
+// Czech meanings around "pes", and answers of both users on known days.
+inline constexpr int kStop = 20, kHope = 21, kStudy = 22, kPuppy = 23, kMutt = 24, kHound = 25, kCanine = 26,
+                     kPessimist = 27, kDamn = 28, kOx = 29;
+// The day the word cases are seen from: 12 December 2026.
+inline constexpr int kDnes = 2026 * 372 + 12 * 31 + 12;
 } // namespace fixture
 
 class FixtureDatabase {
@@ -41,5 +47,7 @@ private:
 
 // Fills a database that has the schema and no rows with the fixture's rows.
 void fillFixture(platform::db::Connection& db);
+// Adds the rows of the word query's cases to a filled fixture.
+void fillWordCases(platform::db::Connection& db);
 
 } // namespace testsupport

@@ -1,0 +1,189 @@
+#include "vocabulary/c_slovicko_kolekce.h"
+
+#include "core/db_init.h"
+#include "core/main_hlavni.h"
+#include "platform/message_box.h"
+#include "platform/numerics.h"
+#include "platform/services.h"
+#include "platform/text_file_1250.h"
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/cdb_slovicko.h"
+#include "vocabulary/okna_slovicka.h"
+#include "vocabulary/sluzba_medii.h"
+
+#include <QLocale>
+
+namespace {
+
+void stopa(const QString& procedura, const QString& detail = QString()) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("slovicko_kolekce"), procedura, detail);
+}
+
+// A lesson title or a date may hold characters that a file name cannot; they become "-", so the file is
+// still written in the chosen folder.
+QString bezpecnyNazev(QString nazev) {
+    for (QChar& c : nazev)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32)
+            c = QLatin1Char('-');
+    return nazev;
+}
+
+} // namespace
+
+C_slovicko_kolekce::C_slovicko_kolekce() {
+    stopa(QStringLiteral("init"));
+    VychoziNastaveni();
+}
+
+C_slovicko_kolekce::~C_slovicko_kolekce() = default;
+
+C_slovicko* C_slovicko_kolekce::Item(int16_t Index) const {
+    if (Index < 0 || Index >= m_pocet || !m_sloty[static_cast<size_t>(Index)]) {
+        stopa(QStringLiteral("Item"), QString::number(Index) + QStringLiteral(" CHYBA: špatný index"));
+        return nullptr;
+    }
+    return m_sloty[static_cast<size_t>(Index)].get();
+}
+
+C_slovicko* C_slovicko_kolekce::Add(int64_t aId) {
+    stopa(QStringLiteral("add"), QString::number(aId));
+    if (m_pocet + 1 >= kKapacita)
+        m_pocet = kKapacita - 1;
+    if (m_sloty.size() <= static_cast<size_t>(m_pocet))
+        m_sloty.resize(static_cast<size_t>(m_pocet) + 1);
+    auto& slot = m_sloty[static_cast<size_t>(m_pocet)];
+    slot = std::make_unique<C_slovicko>();
+    slot->SetID(QString::number(aId));
+    ++m_pocet;
+    return slot.get();
+}
+
+void C_slovicko_kolekce::clear() {
+    m_pocet = 0;
+}
+
+void C_slovicko_kolekce::VychoziNastaveni() {
+    stopa(QStringLiteral("Vychozinastaveni"));
+    m_filtr.clear();
+    m_filtrCesky = false;
+    m_limit = -1;
+    m_filtrIdwIN.clear();
+    m_raditPodle = 0;
+    m_pouzePouzita = false;
+    m_delkaSlova = -1;
+    m_filtrDatumVetsi = -1;
+    m_filtrDatumMensi = -1;
+    m_filtrSlovniDruh = 0;
+    m_filtrPresne = false;
+    m_filtrSpecial = false;
+    m_filtrZvuk = false;
+    m_filtrObrazek = false;
+    m_uroven = 0;
+    m_urovenOmezeni = 0;
+}
+
+void C_slovicko_kolekce::NactiVse() {
+    stopa(QStringLiteral("nactivse"));
+    m_pocet = 0;
+    CDB_Slovicko& db = DB_Init::Slovicko();
+    db.SetKolekce(this);
+    db.NactiKolekci();
+}
+
+void C_slovicko_kolekce::PridejSkupinu(const QString& Skupina) {
+    stopa(QStringLiteral("PridejSkupinu"), Skupina);
+    CDB_Slovicko& db = DB_Init::Slovicko();
+    db.SetKolekce(this);
+    db.NactiKolekciSkupina(Skupina);
+}
+
+void C_slovicko_kolekce::NactiSkupinu(const QString& Skupina) {
+    stopa(QStringLiteral("NactiSkupinu"), Skupina);
+    clear();
+    PridejSkupinu(Skupina);
+}
+
+double C_slovicko_kolekce::UrovenNormalizovana() const {
+    if (m_pocet == 0)
+        return 0;
+    int32_t soucet = 0;
+    for (int32_t i = 0; i < m_pocet; ++i)
+        soucet = static_cast<int32_t>(
+            platform::roundHalfEven(m_sloty[static_cast<size_t>(i)]->UrovenNormalizovana() + soucet));
+    return static_cast<double>(soucet) / m_pocet;
+}
+
+namespace {
+
+template <typename Podminka>
+int16_t spocitej(const std::vector<std::unique_ptr<C_slovicko>>& sloty, int32_t pocet, Podminka podminka) {
+    int16_t n = 0;
+    for (int32_t i = 0; i < pocet; ++i)
+        if (podminka(*sloty[static_cast<size_t>(i)]))
+            ++n;
+    return n;
+}
+
+} // namespace
+
+int16_t C_slovicko_kolekce::CountVysvetleni() const {
+    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return !s.Vysvetleni().isEmpty(); });
+}
+
+int16_t C_slovicko_kolekce::CountVyslovnost() const {
+    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return !s.Vyslovnost().isEmpty(); });
+}
+
+int16_t C_slovicko_kolekce::CountObrazek() const {
+    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return s.ObsahujeObrazek(); });
+}
+
+int16_t C_slovicko_kolekce::CountZvuk() const {
+    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return s.ObsahujeZvuk(); });
+}
+
+void C_slovicko_kolekce::Tisk() {
+    stopa(QStringLiteral("tisk"));
+    if (!Okna().JeTiskarna()) {
+        platform::messages().show({QStringLiteral("Nebyla nalezena žádná tiskárna."),
+                                   platform::MsgIcon::Information,
+                                   platform::MsgButtons::Ok,
+                                   {}});
+        return;
+    }
+    Okna().TiskSlovicek(*this);
+}
+
+QString C_slovicko_kolekce::ExportText(const QString& NazevPopisLekce) const {
+    QString text = NazevPopisLekce;
+    for (int32_t i = 0; i < m_pocet; ++i)
+        text += m_sloty[static_cast<size_t>(i)]->Export();
+    return text;
+}
+
+bool C_slovicko_kolekce::Export(const QString& NazevPopisLekce, const QString& NazevSouboru) {
+    stopa(QStringLiteral("export"));
+    const QString text = ExportText(NazevPopisLekce);
+    QString nazev = NazevSouboru;
+    if (nazev.isEmpty())
+        nazev = QStringLiteral("export_") +
+                QLocale().toString(Main_hlavni::DatumZCislaDne(Main_hlavni::DnesniCisloDne()),
+                                   QLocale::ShortFormat) +
+                QStringLiteral(".LTX");
+    const QString slozka = Media().VyberCestu();
+    if (slozka.isEmpty())
+        return false;
+    const QString cesta = slozka + bezpecnyNazev(nazev);
+    // The file ends with one line end after the text, as every whole text file the program writes.
+    const platform::TextFileError chyba = platform::writeText1250(cesta, text + QStringLiteral("\r\n"));
+    if (chyba == platform::TextFileError::None)
+        return true;
+    platform::messages().show(
+        {chyba == platform::TextFileError::NotRepresentable
+             ? QStringLiteral("Soubor nelze uložit: obsahuje znaky, které nelze zapsat.")
+             : QStringLiteral("Soubor se nepodařilo uložit: ") + cesta,
+         platform::MsgIcon::Error,
+         platform::MsgButtons::Ok,
+         {}});
+    return false;
+}

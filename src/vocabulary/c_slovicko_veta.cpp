@@ -1,0 +1,24 @@
+#include "vocabulary/c_slovicko_veta.h"
+
+#include "core/main_hlavni.h"
+#include "vocabulary/okna_slovicka.h"
+#include "vocabulary/sluzba_medii.h"
+
+void C_slovicko_veta::Edit() {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("slovicko_veta"), QStringLiteral("edit"), QString());
+    Okna().EditujVetu(*this);
+}
+
+bool C_slovicko_tvary::ObsahujeZvuk() const {
+    return m_zvuk != QStringLiteral("<none>");
+}
+
+void C_slovicko_tvary::PrehrajZvuk() const {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("slovicko_tvary"), QStringLiteral("prehrajzvuk"), QString());
+    Media().PrehrajZvukTvaru(*this);
+}
+
+void C_slovicko_tvary::Edit() {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("slovicko_tvary"), QStringLiteral("edit"), QString());
+    Okna().EditujTvar(*this);
+}

@@ -1,0 +1,119 @@
+// Maintenance of derived word columns (the media flags and the level weight), the count of shipped words,
+// and the per-level summary of the user's answers.
+#include "core/c_user.h"
+#include "core/main_hlavni.h"
+#include "platform/database/connection.h"
+#include "platform/database/transaction.h"
+#include "vocabulary/cdb_slovicko.h"
+#include "vocabulary/sluzba_medii.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using platform::db::Value;
+
+constexpr int kKrokPostupu = 50;
+constexpr double kVahaBezUrovne = 99;
+
+// A name of "<none>" (or the cut "<none") names no file; the bank is not asked.
+bool maSoubor(const QString& nazev, bool (SluzbaMedii::*existuje)(const QString&)) {
+    if (nazev == QStringLiteral("<none>") || nazev == QStringLiteral("<none"))
+        return false;
+    return (Media().*existuje)(nazev);
+}
+
+} // namespace
+
+void CDB_Slovicko::SpravceSlovicek(const std::function<void(int32_t)>& postup) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("DB_slovicko"), QStringLiteral("SpravceSlovicek"), QString());
+    platform::db::Connection& d = db();
+    struct Radek {
+        int64_t rowid;
+        QString obrazek, zvuk;
+        Value maObrazek, maZvuk;
+    };
+    std::vector<Radek> radky;
+    for (platform::db::Cursor r = d.query(QStringLiteral(
+             "SELECT rowid, obrazek, zvuk, obsahujeobrazek, obsahujezvuk FROM slovnik ORDER BY rowid"));
+         !r.eof(); r.moveNext())
+        radky.push_back(
+            {r.field(0).toInt64(), r.field(1).toString(), r.field(2).toString(), r.field(3), r.field(4)});
+    auto jinak = [](const Value& ulozeno, bool ma) { return ulozeno.isNull() || ulozeno.toBool() != ma; };
+    platform::db::Transaction transakce(d);
+    int32_t hotovo = 0;
+    for (const Radek& radek : radky) {
+        const Value rowid(static_cast<long long>(radek.rowid));
+        const bool obrazek = maSoubor(radek.obrazek, &SluzbaMedii::ObsahujeObrazek);
+        if (jinak(radek.maObrazek, obrazek))
+            d.execute(QStringLiteral("UPDATE slovnik SET obsahujeobrazek = ? WHERE rowid = ?"),
+                      {Value::boolean(obrazek), rowid});
+        const bool zvuk = maSoubor(radek.zvuk, &SluzbaMedii::ObsahujeZvuk);
+        if (jinak(radek.maZvuk, zvuk))
+            d.execute(QStringLiteral("UPDATE slovnik SET obsahujezvuk = ? WHERE rowid = ?"),
+                      {Value::boolean(zvuk), rowid});
+        ++hotovo;
+        if (hotovo % kKrokPostupu == 0 && postup)
+            postup(hotovo);
+    }
+    transakce.commit();
+}
+
+void CDB_Slovicko::NormalizovatUrovenALL() {
+    platform::db::Connection& d = db();
+    std::vector<int64_t> urovne;
+    for (platform::db::Cursor r = d.query(
+             QStringLiteral("SELECT DISTINCT uroven FROM slovnik WHERE uroven IS NOT NULL ORDER BY uroven"));
+         !r.eof(); r.moveNext())
+        urovne.push_back(r.field(0).toInt64());
+    platform::db::Transaction transakce(d);
+    for (int64_t uroven : urovne) {
+        const double vaha = uroven == 0 ? kVahaBezUrovne : std::pow(2.0, static_cast<double>(uroven - 1));
+        d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = ? WHERE uroven = ?"),
+                  {vaha, Value(static_cast<long long>(uroven))});
+    }
+    d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = NULL WHERE uroven IS NULL"));
+    transakce.commit();
+}
+
+int32_t CDB_Slovicko::SlovicekCelkem() {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("DB_slovicko"), QStringLiteral("SlovicekCelkem"), QString());
+    return db().scalar(QStringLiteral("SELECT count(*) FROM slovnik WHERE user = 0")).toInt();
+}
+
+void CDB_Slovicko::NactiStatistikuUrovne() {
+    for (int i = 0; i < kPocetUrovni - 1; ++i) {
+        m_prumerUrovne[static_cast<size_t>(i)] = QStringLiteral("0");
+        m_pocetUrovne[static_cast<size_t>(i)] = QStringLiteral("0");
+    }
+    // Per word the user answered: the average of spravne (-1 all right) and the count; per level of the
+    // user's view of the word: the sum of the counts and the average of the averages.
+    for (platform::db::Cursor r = db().query(
+             QStringLiteral(
+                 "SELECT s3.uroven, sum(s4.pocet), avg(s4.prumer) FROM (SELECT idw, avg(spravne) AS prumer, "
+                 "count(*) AS pocet FROM slovnik_statistika WHERE user = ?1 GROUP BY idw) AS s4 LEFT JOIN "
+                 "(SELECT s1.idw, s1.uroven FROM slovnik AS s1 WHERE s1.user = ?1 OR (s1.user = 0 AND NOT "
+                 "EXISTS "
+                 "(SELECT 1 FROM slovnik AS s2 WHERE s2.user = ?1 AND s2.idw_puvodni = s1.idw AND "
+                 "s2.idw_puvodni > 0))) AS s3 ON s3.idw = s4.idw GROUP BY s3.uroven ORDER BY s3.uroven"),
+             {u()});
+         !r.eof(); r.moveNext()) {
+        // Answers to words that are gone, and levels the table has no place for, are not counted.
+        if (r.field(0).isNull())
+            continue;
+        const int64_t uroven = r.field(0).toInt64();
+        if (uroven < 0 || uroven >= kPocetUrovni)
+            continue;
+        m_pocetUrovne[static_cast<size_t>(uroven)] = QString::number(r.field(1).toInt64());
+        m_prumerUrovne[static_cast<size_t>(uroven)] = QString::number(r.field(2).toDouble());
+    }
+}
+
+QString CDB_Slovicko::StatistikaPodleUrovnePrumer(int16_t aUroven) const {
+    return aUroven >= 0 && aUroven < kPocetUrovni ? m_prumerUrovne[static_cast<size_t>(aUroven)] : QString();
+}
+
+QString CDB_Slovicko::StatistikaPodleUrovnePocet(int16_t aUroven) const {
+    return aUroven >= 0 && aUroven < kPocetUrovni ? m_pocetUrovne[static_cast<size_t>(aUroven)] : QString();
+}

@@ -1,0 +1,309 @@
+#include "vocabulary/dotaz_slovicek.h"
+
+#include "platform/database/czech_collation.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+
+#include <QStringList>
+
+namespace dotaz_slovicek {
+namespace {
+
+using platform::db::Params;
+using platform::db::Value;
+
+// The columns of the words that the load returns, with the user's memory row of kind 0 and note. The
+// answer figures come from correlated look-ups on the (user, idw) index, made only for the rows returned.
+const QString kVyber = QStringLiteral(
+    "SELECT s1.idw, s1.idw_puvodni, s1.slovo, s1.popis, s1.vysvetleni, s1.obrazek, s1.zvuk, "
+    "s1.obsahujeobrazek, s1.obsahujezvuk, s1.vyslovnost, s5.note, s5.ico, s1.uroven, s1.druh, "
+    "s1.nepravidelne, s1.forma, s1.anglictina, s3.ltm, s3.minp, "
+    "(SELECT NULLIF(count(*), 0) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw) AS "
+    "pocet, "
+    "(SELECT avg(a.spravne) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw) AS prumer, "
+    "s3.prumerposlednich "
+    "FROM slovnik AS s1 "
+    "LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw "
+    "LEFT JOIN poznamky AS s5 ON s5.user = ?1 AND s5.idw = s1.idw ");
+
+// The user's view of the word table: every own row, and every shipped row that has no own copy.
+const QString kPohled = QStringLiteral(
+    " WHERE (s1.user = ?1 OR (s1.user = 0 AND s1.idw NOT IN (SELECT s2.idw_puvodni FROM slovnik AS s2 "
+    "WHERE s2.user = ?1 AND s2.idw_puvodni > 0)))");
+
+// The user's answer figures per answered word, in one pass over the user's answers.
+const QString kOdpovedi = QStringLiteral(
+    "(SELECT idw, count(*) AS pocet, count(*) + sum(spravne) AS pocetchyb FROM slovnik_statistika "
+    "WHERE user = ?1 GROUP BY idw) AS s4");
+
+const QString kPocetChyb = QStringLiteral(
+    "(SELECT count(*) + sum(a.spravne) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw)");
+
+// Builds the tail of the statement; the user id is always the first value (?1).
+class Sestava {
+public:
+    explicit Sestava(int32_t uzivatel) { m_parametry.push_back(uzivatel); }
+
+    void pridej(const QString& text) { m_sql += text; }
+    QString hodnota(const Value& v) {
+        // Numbered, so the order in which a clause's values are taken does not matter.
+        m_parametry.push_back(v);
+        return QStringLiteral("?%1").arg(m_parametry.size());
+    }
+    // A list of decimal ids as bound values; items that are not whole numbers are left out.
+    QString seznam(const QString& ids) {
+        QStringList otazniky;
+        for (const QString& cast : ids.split(QLatin1Char(','))) {
+            bool ok = false;
+            const qlonglong id = cast.trimmed().toLongLong(&ok);
+            if (ok)
+                otazniky << hodnota(Value(id));
+        }
+        return otazniky.isEmpty() ? QStringLiteral("NULL") : otazniky.join(QStringLiteral(", "));
+    }
+    // LIKE 'R*': a range on the column's index unless the text holds a wildcard.
+    QString zacina(const QString& sloupec, const QString& r) {
+        if (platform::db::hasWildcards(r))
+            return QStringLiteral("tx_starts(%1, %2)").arg(sloupec, hodnota(r));
+        const QString od = hodnota(r);
+        return QStringLiteral("(%1 >= %2 AND %1 < %3)")
+            .arg(sloupec, od, hodnota(platform::db::czechPrefixEnd(r)));
+    }
+    // LIKE 'R' without a star at either end: equality unless the text holds a wildcard.
+    QString odpovida(const QString& sloupec, const QString& r) {
+        if (platform::db::hasWildcards(r))
+            return QStringLiteral("tx_like(%1, %2)").arg(sloupec, hodnota(r));
+        return QStringLiteral("%1 = %2").arg(sloupec, hodnota(r));
+    }
+
+    QString m_sql;
+    Params m_parametry;
+};
+
+void lekce(Sestava& s, const QString& skupiny) {
+    // A lesson's words for this user: the user's own membership row of a word takes the place of the
+    // shipped one, and removed memberships are left out.
+    s.pridej(
+        QStringLiteral(" AND s1.idw IN (SELECT ss1.idw FROM slovnik_spojeni AS ss1 WHERE ss1.idc IN (") +
+        s.seznam(skupiny) +
+        QStringLiteral(") AND (ss1.user = 0 OR ss1.user = ?1) AND ss1.odebrat = 0 AND NOT EXISTS (SELECT 1 "
+                       "FROM slovnik_spojeni AS ss2 WHERE ss2.user = ?1 AND ss2.idc = ss1.idc AND "
+                       "ss2.idw = ss1.idw AND ss2.user <> ss1.user))"));
+}
+
+void hledani(Sestava& s, const C_slovicko_kolekce& k) {
+    const QString r = k.Filtr();
+    if (k.FiltrCesky()) {
+        auto like = [&](const QString& vzor) {
+            return QStringLiteral("tx_like(s1.popis, %1)").arg(s.hodnota(vzor));
+        };
+        if (k.FiltrPresne())
+            s.pridej(QStringLiteral(" AND (") + like(r) + QStringLiteral(" OR ") +
+                     like(r + QStringLiteral(",*")) + QStringLiteral(" OR ") +
+                     like(QStringLiteral("* ") + r + QStringLiteral(",*")) + QStringLiteral(" OR ") +
+                     like(QStringLiteral("* ") + r) + QStringLiteral(")"));
+        else
+            s.pridej(QStringLiteral(" AND (tx_starts(s1.popis, %1) OR tx_contains(s1.popis, %2))")
+                         .arg(s.hodnota(r), s.hodnota(QStringLiteral(" ") + r)));
+        return;
+    }
+    // English: the word or one of its irregular forms (of any user). Each branch uses its own index.
+    QStringList slova;
+    QString tvary;
+    if (k.FiltrPresne()) {
+        slova << QStringLiteral("slovo = ") + s.hodnota(r);
+        tvary = QStringLiteral("tvar = ") + s.hodnota(r);
+    } else {
+        slova << s.zacina(QStringLiteral("slovo"), r);
+        const QString b = ZakladniTvar(r);
+        if (b != r) {
+            slova << s.odpovida(QStringLiteral("slovo"), b);
+            slova << s.odpovida(QStringLiteral("slovo"), b + QStringLiteral("e"));
+        }
+        tvary = s.zacina(QStringLiteral("tvar"), r);
+    }
+    QString vyber;
+    for (const QString& podminka : slova)
+        vyber += QStringLiteral("SELECT rowid FROM slovnik WHERE ") + podminka + QStringLiteral(" UNION ");
+    vyber +=
+        QStringLiteral("SELECT w.rowid FROM slovnik AS w WHERE w.idw IN (SELECT idw FROM ntvary WHERE ") +
+        tvary + QStringLiteral(")");
+    s.pridej(QStringLiteral(" AND s1.rowid IN (") + vyber + QStringLiteral(")"));
+}
+
+void uroven(Sestava& s, int32_t u, int32_t omezeni) {
+    switch (omezeni) {
+    case 0:
+        s.pridej(QStringLiteral(" AND s1.uroven = ") + s.hodnota(u));
+        break;
+    case 1:
+        s.pridej(QStringLiteral(" AND s1.uroven >= ") + s.hodnota(u - 1) +
+                 QStringLiteral(" AND s1.uroven <= ") + s.hodnota(u + 1) +
+                 QStringLiteral(" AND s1.uroven > 0"));
+        break;
+    case 2:
+        s.pridej(QStringLiteral(" AND s1.uroven >= ") + s.hodnota(u));
+        break;
+    case 3:
+        s.pridej(QStringLiteral(" AND s1.uroven <= ") + s.hodnota(u) + QStringLiteral(" AND s1.uroven > 0"));
+        break;
+    default:
+        break;
+    }
+}
+
+void filtr(Sestava& s, const C_slovicko_kolekce& k, const Okolnosti& o) {
+    if (!o.skupiny.isEmpty())
+        lekce(s, o.skupiny);
+    if (!k.Filtr().isEmpty())
+        hledani(s, k);
+    if (o.bezVulgarnich)
+        s.pridej(QStringLiteral(" AND s1.forma < 5"));
+    if (k.PouzePouzita())
+        s.pridej(QStringLiteral(" AND EXISTS (SELECT 1 FROM slovnik_statistika AS a WHERE a.user = ?1 AND "
+                                "a.idw = s1.idw)"));
+    // The revision page lists the user's own practice, so only the user's answers count.
+    if (k.FiltrDatumMensi() >= 0 || k.FiltrDatumVetsi() >= 0) {
+        s.pridej(
+            QStringLiteral(" AND s1.idw IN (SELECT a.idw FROM slovnik_statistika AS a WHERE a.user = ?1"));
+        if (k.FiltrDatumMensi() >= 0)
+            s.pridej(QStringLiteral(" AND a.MinCas <= ") + s.hodnota(o.dnes - k.FiltrDatumMensi()));
+        if (k.FiltrDatumVetsi() >= 0)
+            s.pridej(QStringLiteral(" AND a.MinCas >= ") + s.hodnota(o.dnes - k.FiltrDatumVetsi()));
+        s.pridej(QStringLiteral(")"));
+    }
+    if (k.Uroven() != 0)
+        uroven(s, k.Uroven(), k.UrovenOmezeni());
+    if (k.FiltrSlovniDruh() != 0)
+        s.pridej(QStringLiteral(" AND s1.druh = ") + s.hodnota(k.FiltrSlovniDruh()));
+    if (k.FiltrSpecial())
+        s.pridej(QStringLiteral(" AND s1.uroven > -1"));
+    if (k.DelkaSlova() > 0)
+        s.pridej(QStringLiteral(" AND length(s1.slovo) = ") + s.hodnota(k.DelkaSlova()));
+    if (k.FiltrZvuk())
+        s.pridej(QStringLiteral(" AND s1.obsahujezvuk = -1"));
+    if (k.FiltrObrazek())
+        s.pridej(QStringLiteral(" AND s1.obsahujeobrazek = -1"));
+    if (!k.FiltrIdwIN().isEmpty())
+        s.pridej(QStringLiteral(" AND s1.idw IN (") + s.seznam(k.FiltrIdwIN()) + QStringLiteral(")"));
+}
+
+// Ties are broken by the key, so equal rows come in the same order every time.
+void poradi(Sestava& s, int32_t raditPodle, const QString& klicNahody) {
+    const QString klic = QStringLiteral("s1.idw, s1.user");
+    switch (raditPodle) {
+    case 0:
+    case 2:
+        s.pridej(QStringLiteral(" ORDER BY s1.slovo, ") + klic);
+        break;
+    case 1:
+        s.pridej(QStringLiteral(" ORDER BY ") + kPocetChyb + QStringLiteral(" DESC, ") + klic);
+        break;
+    case 3:
+        s.pridej(QStringLiteral(" ORDER BY pocet DESC, ") + klic);
+        break;
+    case 4:
+        s.pridej(QStringLiteral(" ORDER BY s1.uroven, ") + klic);
+        break;
+    case 5:
+        s.pridej(QStringLiteral(" ORDER BY tx_sortkey(") + klicNahody + QStringLiteral(", s1.idw), ") + klic);
+        break;
+    case 6:
+        s.pridej(QStringLiteral(" ORDER BY s3.prumerposlednich, ") + klic);
+        break;
+    case 7:
+        s.pridej(QStringLiteral(" ORDER BY length(s1.slovo), s1.ureven_norm, ") + klic);
+        break;
+    default:
+        s.pridej(QStringLiteral(" ORDER BY ") + klic);
+        break;
+    }
+}
+
+} // namespace
+
+// The text that f adds to the statement, taken out of it, so that it can stand in several places (the
+// values it binds are numbered, so each place refers to the same values).
+template <typename F> QString zachyt(Sestava& s, F f) {
+    QString predtim = std::move(s.m_sql);
+    s.m_sql.clear();
+    f();
+    QString text = std::move(s.m_sql);
+    s.m_sql = std::move(predtim);
+    return text;
+}
+
+// The rows are chosen first, by their keys alone and with the limit; only the chosen rows get their
+// memory row, note and answer figures. Where the key lies in another table (answer figures, recent
+// success), the words with a key and the words without one are chosen apart, each part along an index,
+// and the rows returned are ordered and limited once more.
+Dotaz sestav(const C_slovicko_kolekce& kolekce, const Okolnosti& okolnosti) {
+    Sestava s(okolnosti.uzivatel);
+    const int32_t kod = kolekce.RaditPodle();
+    const QString klicNahody = s.hodnota(okolnosti.nahodnyKlic);
+    const QString limit = s.hodnota(okolnosti.nejvyse);
+    const QString podminky = kPohled + zachyt(s, [&] { filtr(s, kolekce, okolnosti); });
+    const QString klic = QStringLiteral(" ORDER BY s1.idw, s1.user LIMIT ") + limit;
+    s.pridej(kVyber + QStringLiteral(" WHERE s1.rowid IN ("));
+    if (kod == 1 || kod == 3) {
+        s.pridej(QStringLiteral("SELECT r FROM (SELECT s1.rowid AS r FROM ") + kOdpovedi +
+                 QStringLiteral(" CROSS JOIN slovnik AS s1 ON s1.idw = s4.idw") + podminky +
+                 QStringLiteral(" ORDER BY ") +
+                 (kod == 1 ? QStringLiteral("s4.pocetchyb") : QStringLiteral("s4.pocet")) +
+                 QStringLiteral(" DESC, s1.idw, s1.user LIMIT ") + limit +
+                 QStringLiteral(") UNION ALL SELECT r FROM (SELECT s1.rowid AS r FROM slovnik AS s1") +
+                 podminky +
+                 QStringLiteral(
+                     " AND s1.idw NOT IN (SELECT a.idw FROM slovnik_statistika AS a WHERE a.user = ?1)") +
+                 klic + QStringLiteral(")"));
+    } else if (kod == 6) {
+        s.pridej(QStringLiteral("SELECT r FROM (SELECT s1.rowid AS r FROM slovnik AS s1") + podminky +
+                 QStringLiteral(
+                     " AND NOT EXISTS (SELECT 1 FROM slovnik_ltm AS m WHERE m.user = ?1 AND m.pamettyp = 0 "
+                     "AND m.idw = s1.idw AND m.prumerposlednich IS NOT NULL)") +
+                 klic +
+                 QStringLiteral(") UNION ALL SELECT r FROM (SELECT s1.rowid AS r FROM slovnik_ltm AS s3 JOIN "
+                                "slovnik AS s1 ON s1.idw = s3.idw") +
+                 podminky +
+                 QStringLiteral(
+                     " AND s3.user = ?1 AND s3.pamettyp = 0 AND s3.prumerposlednich IS NOT NULL ORDER BY "
+                     "s3.prumerposlednich, s1.idw, s1.user LIMIT ") +
+                 limit + QStringLiteral(")"));
+    } else {
+        s.pridej(QStringLiteral("SELECT s1.rowid FROM slovnik AS s1") + podminky);
+        poradi(s, kod, klicNahody);
+        s.pridej(QStringLiteral(" LIMIT ") + limit);
+    }
+    s.pridej(QStringLiteral(")"));
+    poradi(s, kod, klicNahody);
+    s.pridej(QStringLiteral(" LIMIT ") + limit);
+    return {s.m_sql, s.m_parametry};
+}
+
+QString ZakladniTvar(const QString& filtr) {
+    QString t = filtr;
+    t.remove(QLatin1Char('\''));
+    const qsizetype l = t.size();
+    auto konci = [&](std::initializer_list<const char*> konce) {
+        for (const char* k : konce)
+            if (t.endsWith(QLatin1String(k)))
+                return true;
+        return false;
+    };
+    // Positions counted from 1, as the rules are written.
+    auto stejne = [&](qsizetype a, qsizetype b) { return a >= 1 && t.at(a - 1) == t.at(b - 1); };
+    if (konci({"ily", "ied", "ier", "ies"}) && l > 4)
+        return t.left(l - 3) + QStringLiteral("y");
+    if (konci({"iest"}) && l > 5)
+        return t.left(l - 4) + QStringLiteral("y");
+    if (konci({"est", "ing"}) && l > 4)
+        return t.left(l - (stejne(l - 4, l - 3) ? 4 : 3));
+    if (konci({"er", "ed"}) && l > 3)
+        return t.left(l - (stejne(l - 3, l - 2) ? 3 : 2));
+    if (konci({"es", "ly"}) && l > 3)
+        return t.left(l - 2);
+    if (konci({"s"}) && l > 3)
+        return t.left(l - 1);
+    return t;
+}
+
+} // namespace dotaz_slovicek

@@ -1,0 +1,35 @@
+#include "vocabulary/okna_slovicka.h"
+
+namespace {
+
+// Before the window layer is installed every dialog is closed without a change.
+class BezOken final : public OknaSlovicka {
+public:
+    bool Edituj(C_slovicko&) override { return false; }
+    bool ZobrazPoznamku(C_slovicko&) override { return false; }
+    void Karta(C_slovicko&) override {}
+    void EditujVetu(C_slovicko_veta&) override {}
+    void EditujTvar(C_slovicko_tvary&) override {}
+    bool JeTiskarna() override { return false; }
+    void TiskSlovicek(C_slovicko_kolekce&) override {}
+};
+
+OknaSlovicka*& instalovana() {
+    static BezOken bezOken;
+    static OknaSlovicka* okna = &bezOken;
+    return okna;
+}
+
+} // namespace
+
+OknaSlovicka& Okna() {
+    return *instalovana();
+}
+
+ScopedOkna::ScopedOkna(OknaSlovicka& okna) : m_predchozi(instalovana()) {
+    instalovana() = &okna;
+}
+
+ScopedOkna::~ScopedOkna() {
+    instalovana() = m_predchozi;
+}

@@ -1,0 +1,167 @@
+// The word collection: defaults, slots and the 2000-word cap (also during a load), the average level
+// weight, the counters, printing without a printer, and the exchange items and export file.
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+#include "word_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+using namespace testsupport::fixture;
+using wordtest::WordFixture;
+
+TEST(C_slovicko_kolekce, ANewCollectionHasTheDefaults) {
+    C_slovicko_kolekce k;
+    EXPECT_EQ(k.Count(), 0);
+    EXPECT_EQ(k.Limit(), -1);
+    EXPECT_EQ(k.DelkaSlova(), -1);
+    EXPECT_EQ(k.FiltrDatumMensi(), -1);
+    EXPECT_EQ(k.FiltrDatumVetsi(), -1);
+    EXPECT_EQ(k.RaditPodle(), 0);
+    EXPECT_EQ(k.Item(0), nullptr);
+}
+
+TEST(C_slovicko_kolekce, SlotsAndTheCapOf2000) {
+    C_slovicko_kolekce k;
+    for (int i = 0; i < 2000; ++i)
+        k.Add(i + 1);
+    EXPECT_EQ(k.Count(), 2000);
+    EXPECT_EQ(k.Item(1999)->ID(), "2000");
+    k.Add(1234567);
+    EXPECT_EQ(k.Count(), 2000);
+    EXPECT_EQ(k.Item(1999)->ID(), "1234567");
+    EXPECT_EQ(k.Item(1998)->ID(), "1999");
+    for (int16_t spatny : {int16_t(-1), int16_t(2000), int16_t(2005)})
+        EXPECT_EQ(k.Item(spatny), nullptr) << spatny;
+    k.clear();
+    EXPECT_EQ(k.Count(), 0);
+    EXPECT_EQ(k.Item(0), nullptr);
+}
+
+TEST(C_slovicko_kolekce, TheAverageLevelWeightRoundsAsItSums) {
+    const std::pair<std::vector<int16_t>, double> pripady[] = {
+        {{}, 0}, {{1, 2, 3}, 7.0 / 3}, {{0, 0}, 0}, {{1, 0}, 1}, {{0, 1}, 0.5}};
+    for (const auto& [urovne, prumer] : pripady) {
+        C_slovicko_kolekce k;
+        for (int16_t u : urovne)
+            k.Add(1)->SetUroven(u);
+        EXPECT_DOUBLE_EQ(k.UrovenNormalizovana(), prumer);
+    }
+}
+
+TEST_F(WordFixture, ALoadStopsWhenTheCollectionIsFull) {
+    C_slovicko_kolekce k;
+    for (int i = 0; i < 1995; ++i)
+        k.Add(900000 + i);
+    k.PridejSkupinu(QString());
+    ASSERT_EQ(k.Count(), 2000);
+    EXPECT_EQ(k.Item(1994)->ID(), "901994");
+    EXPECT_EQ(k.Item(1995)->Anglicky(), "canine");
+    EXPECT_EQ(k.Item(1999)->Anglicky(), "go") << "the fifth word in order, not the last";
+    k.PridejSkupinu(QString());
+    EXPECT_EQ(k.Item(1999)->Anglicky(), "go");
+}
+
+TEST_F(WordFixture, CountersAndDefaultsAfterALoad) {
+    C_slovicko_kolekce k;
+    k.SetFiltrIdwIN(QStringLiteral("20,21,22,1"));
+    k.NactiVse();
+    EXPECT_EQ(k.CountObrazek(), 2);
+    EXPECT_EQ(k.CountZvuk(), 2);
+    EXPECT_EQ(k.CountVysvetleni(), 0);
+    k.VychoziNastaveni();
+    EXPECT_EQ(k.Count(), 4);
+    EXPECT_EQ(k.FiltrIdwIN(), "");
+}
+
+TEST_F(WordFixture, PrintingWithoutAPrinterSaysSo) {
+    m_zpravy.answer(platform::MsgAnswer::Ok);
+    C_slovicko_kolekce k;
+    k.Tisk();
+    ASSERT_EQ(m_zpravy.shown().size(), 1u);
+    EXPECT_EQ(m_zpravy.shown()[0].text, "Nebyla nalezena žádná tiskárna.");
+    EXPECT_EQ(m_zpravy.shown()[0].icon, platform::MsgIcon::Information);
+}
+
+TEST(C_slovickoExport, UserWordsInFullShippedWordsByReference) {
+    C_slovicko s;
+    s.SetID(QStringLiteral("999999"));
+    EXPECT_EQ(s.Export(), "<item>\r\n     <id>999999</id>\r\n</item>\r\n");
+    s.SetID(QStringLiteral("1000000"));
+    s.SetAnglicky(QStringLiteral("it's"));
+    s.SetCesky(QStringLiteral("to je"));
+    s.SetObrazekStr(QString());
+    s.SetSlovniDruh(-1);
+    EXPECT_EQ(s.Export(), "<item>\r\n"
+                          "    <slovo>it's</slovo>\r\n"
+                          "    <popis>to je</popis>\r\n"
+                          "    <vysvetleni></vysvetleni>\r\n"
+                          "    <vyslovnost></vyslovnost>\r\n"
+                          "    <obrazek><none></obrazek>\r\n"
+                          "    <zvuk></zvuk>\r\n"
+                          "    <slovnidruh>-1</slovnidruh>\r\n"
+                          "    <uroven>0</uroven>\r\n"
+                          "    <anglictina>0</anglictina>\r\n"
+                          "    <forma>0</forma>\r\n"
+                          "</item>\r\n");
+}
+
+TEST_F(WordFixture, ExportWritesTheFileInWindows1250) {
+    QTemporaryDir slozka;
+    wordtest::ZnamaMedia media;
+    media.slozka = slozka.path() + QStringLiteral("/");
+    ScopedMedia m(media);
+    C_slovicko_kolekce k;
+    C_slovicko* vlastni = k.Add(1000001);
+    vlastni->SetAnglicky(QStringLiteral("don't"));
+    vlastni->SetCesky(QStringLiteral("nedělej"));
+    vlastni->SetVysvetleni(QStringLiteral("žluťoučký kůň"));
+    vlastni->SetObrazekStr(QStringLiteral("kůň.jpg"));
+    vlastni->SetZvukStr(QString());
+    vlastni->SetUroven(3);
+    vlastni->SetSlovniDruh(5);
+    vlastni->SetAnglictina(2);
+    vlastni->SetForma(1);
+    k.Add(7);
+    ASSERT_TRUE(k.Export(QStringLiteral("<name>Lekce</name>\r\n"), QStringLiteral("Já/ty.LTX")));
+    QFile soubor(QDir(slozka.path()).filePath(QStringLiteral("Já-ty.LTX")));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    const QByteArray ocekavane = QByteArray("<name>L") +
+                                 "ekce</name>\r\n"
+                                 "<item>\r\n"
+                                 "    <slovo>don't</slovo>\r\n"
+                                 "    <popis>ned\xec"
+                                 "lej</popis>\r\n"
+                                 "    <vysvetleni>\x9elu\x9dou\xe8k\xfd k\xf9\xf2</vysvetleni>\r\n"
+                                 "    <vyslovnost></vyslovnost>\r\n"
+                                 "    <obrazek>k\xf9\xf2.jpg</obrazek>\r\n"
+                                 "    <zvuk><none></zvuk>\r\n"
+                                 "    <slovnidruh>5</slovnidruh>\r\n"
+                                 "    <uroven>3</uroven>\r\n"
+                                 "    <anglictina>2</anglictina>\r\n"
+                                 "    <forma>1</forma>\r\n"
+                                 "</item>\r\n"
+                                 "<item>\r\n"
+                                 "     <id>7</id>\r\n"
+                                 "</item>\r\n"
+                                 "\r\n";
+    EXPECT_EQ(soubor.readAll(), ocekavane);
+}
+
+TEST_F(WordFixture, ExportWithoutAFolderWritesNothingAndWithoutANameUsesTheDate) {
+    QTemporaryDir slozka;
+    wordtest::ZnamaMedia media;
+    ScopedMedia m(media);
+    C_slovicko_kolekce k;
+    EXPECT_FALSE(k.Export(QStringLiteral("hlavička")));
+    media.slozka = slozka.path() + QStringLiteral("/");
+    ASSERT_TRUE(k.Export(QStringLiteral("hlavička")));
+    const QStringList soubory = QDir(slozka.path()).entryList(QDir::Files);
+    ASSERT_EQ(soubory.size(), 1);
+    EXPECT_TRUE(soubory[0].startsWith(QStringLiteral("export_"))) << soubory[0].toStdString();
+    EXPECT_TRUE(soubory[0].endsWith(QStringLiteral(".LTX")));
+}
+
+} // namespace
