@@ -1,0 +1,40 @@
+// Locating the cache and hashing the inputs.
+#include "content_builder/content_cache.h"
+
+#include "content_builder/tsv_table.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace content {
+
+QString contentCacheFolder() {
+    const QString own = qEnvironmentVariable("TARVENIX_CONTENT_CACHE");
+    if (!own.isEmpty())
+        return own;
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty())
+        base = QDir::home().filePath(QStringLiteral(".cache"));
+    return QDir(base).filePath(QStringLiteral("tarvenix-content"));
+}
+
+QString inputDigest(const QStringList& files, const QStringList& texts) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw ContentError(QStringLiteral("%1: nelze otevřít soubor").arg(path));
+        hash.addData(QFileInfo(path).fileName().toUtf8());
+        hash.addData(QByteArray::number(file.size()));
+        hash.addData(&file);
+    }
+    for (const QString& text : texts) {
+        hash.addData(text.toUtf8());
+        hash.addData(QByteArrayView("\n"));
+    }
+    return QString::fromLatin1(hash.result().toHex().left(32));
+}
+
+} // namespace content

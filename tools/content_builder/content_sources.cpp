@@ -1,0 +1,150 @@
+// Reading and cross-checking the content sources of data/.
+#include "content_builder/content_sources.h"
+
+#include "content_builder/tsv_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+
+namespace content {
+namespace {
+
+std::vector<Word> readWords(const QString& path) {
+    const TsvTable table = TsvTable::read(path);
+    std::vector<Word> words;
+    QSet<int> ids;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        Word w;
+        w.id = table.number(r, QStringLiteral("id"));
+        w.english = table.text(r, QStringLiteral("word"));
+        w.partOfSpeech = table.number(r, QStringLiteral("pos"));
+        w.level = table.number(r, QStringLiteral("level"));
+        w.forma = table.number(r, QStringLiteral("forma"));
+        w.variety = table.number(r, QStringLiteral("variety"));
+        w.czech = table.text(r, QStringLiteral("cesky"));
+        if (w.id < 1 || w.id >= kShippedWordIdLimit)
+            throw ContentError(QStringLiteral("%1: id %2 mimo 1 až 32767").arg(table.where(r)).arg(w.id));
+        if (ids.contains(w.id))
+            throw ContentError(QStringLiteral("%1: id %2 je podruhé").arg(table.where(r)).arg(w.id));
+        if (w.english.isEmpty() || w.czech.isEmpty())
+            throw ContentError(QStringLiteral("%1: prázdné slovo nebo význam").arg(table.where(r)));
+        if (w.level < 1 || w.level > 6)
+            throw ContentError(QStringLiteral("%1: úroveň %2 mimo 1 až 6").arg(table.where(r)).arg(w.level));
+        ids.insert(w.id);
+        words.push_back(std::move(w));
+    }
+    return words;
+}
+
+void readForms(const QString& path, const Sources& sources, std::vector<Form>& forms) {
+    const TsvTable table = TsvTable::read(path);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        Form f;
+        f.wordId = table.number(r, QStringLiteral("word_id"));
+        f.typ = table.number(r, QStringLiteral("typ"));
+        f.text = table.text(r, QStringLiteral("form"));
+        if (!sources.findWord(f.wordId))
+            throw ContentError(QStringLiteral("%1: neznámé slovo %2").arg(table.where(r)).arg(f.wordId));
+        if (f.typ < 1 || f.typ > 3 || f.text.isEmpty())
+            throw ContentError(QStringLiteral("%1: chybný typ nebo prázdný tvar").arg(table.where(r)));
+        forms.push_back(std::move(f));
+    }
+}
+
+std::vector<Lesson> readLessons(const QString& lessonsPath, const QString& wordsPath,
+                                const Sources& sources) {
+    const TsvTable lessonTable = TsvTable::read(lessonsPath);
+    std::vector<Lesson> lessons;
+    QHash<int, size_t> byId;
+    for (int r = 0; r < lessonTable.rowCount(); ++r) {
+        Lesson l;
+        l.id = lessonTable.number(r, QStringLiteral("id"));
+        l.title = lessonTable.text(r, QStringLiteral("title"));
+        l.description = lessonTable.text(r, QStringLiteral("description"));
+        if (l.id < 1 || l.id >= kShippedLessonIdLimit || byId.contains(l.id))
+            throw ContentError(
+                QStringLiteral("%1: chybné nebo opakované id lekce").arg(lessonTable.where(r)));
+        byId.insert(l.id, lessons.size());
+        lessons.push_back(std::move(l));
+    }
+    const TsvTable wordTable = TsvTable::read(wordsPath);
+    for (int r = 0; r < wordTable.rowCount(); ++r) {
+        const int lessonId = wordTable.number(r, QStringLiteral("lesson_id"));
+        const int wordId = wordTable.number(r, QStringLiteral("word_id"));
+        if (!byId.contains(lessonId))
+            throw ContentError(QStringLiteral("%1: neznámá lekce %2").arg(wordTable.where(r)).arg(lessonId));
+        if (!sources.findWord(wordId))
+            throw ContentError(QStringLiteral("%1: neznámé slovo %2").arg(wordTable.where(r)).arg(wordId));
+        std::vector<int>& ids = lessons[byId.value(lessonId)].wordIds;
+        if (std::find(ids.begin(), ids.end(), wordId) != ids.end())
+            throw ContentError(QStringLiteral("%1: slovo je v lekci podruhé").arg(wordTable.where(r)));
+        ids.push_back(wordId);
+    }
+    return lessons;
+}
+
+std::vector<Sentence> readSentences(const QString& path, const Sources& sources) {
+    const TsvTable table = TsvTable::read(path);
+    std::vector<Sentence> sentences;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        Sentence s;
+        s.wordId = table.number(r, QStringLiteral("word_id"));
+        s.english = table.text(r, QStringLiteral("sentence"));
+        s.czech = table.text(r, QStringLiteral("translation"));
+        if (!sources.findWord(s.wordId))
+            throw ContentError(QStringLiteral("%1: neznámé slovo %2").arg(table.where(r)).arg(s.wordId));
+        if (s.english.isEmpty())
+            throw ContentError(QStringLiteral("%1: prázdná věta").arg(table.where(r)));
+        sentences.push_back(std::move(s));
+    }
+    return sentences;
+}
+
+QSet<QString> readBlocklist(const QString& path) {
+    QSet<QString> words;
+    if (!QFile::exists(path))
+        return words;
+    const TsvTable table = TsvTable::read(path);
+    for (int r = 0; r < table.rowCount(); ++r)
+        words.insert(table.text(r, QStringLiteral("word")).toLower());
+    return words;
+}
+
+QHash<QString, QString> readOverrides(const QString& path) {
+    QHash<QString, QString> overrides;
+    if (!QFile::exists(path))
+        return overrides;
+    const TsvTable table = TsvTable::read(path);
+    for (int r = 0; r < table.rowCount(); ++r)
+        overrides.insert(table.text(r, QStringLiteral("word")),
+                         table.text(r, QStringLiteral("transcription")));
+    return overrides;
+}
+
+} // namespace
+
+const Word* Sources::findWord(int id) const {
+    const auto it = std::lower_bound(words.begin(), words.end(), id,
+                                     [](const Word& w, int value) { return w.id < value; });
+    return it != words.end() && it->id == id ? &*it : nullptr;
+}
+
+Sources loadSources(const QString& dataFolder) {
+    const QDir dir(dataFolder);
+    Sources sources;
+    sources.words = readWords(dir.filePath(QStringLiteral("words_core.tsv")));
+    std::sort(sources.words.begin(), sources.words.end(),
+              [](const Word& a, const Word& b) { return a.id < b.id; });
+    readForms(dir.filePath(QStringLiteral("irregular_verbs.tsv")), sources, sources.forms);
+    readForms(dir.filePath(QStringLiteral("irregular_plurals.tsv")), sources, sources.forms);
+    sources.lessons = readLessons(dir.filePath(QStringLiteral("lessons.tsv")),
+                                  dir.filePath(QStringLiteral("lesson_words.tsv")), sources);
+    sources.sentences = readSentences(dir.filePath(QStringLiteral("sentences.tsv")), sources);
+    sources.blocklist = readBlocklist(dir.filePath(QStringLiteral("blocklist.tsv")));
+    sources.pronunciationOverrides =
+        readOverrides(dir.filePath(QStringLiteral("pronunciation_overrides.tsv")));
+    return sources;
+}
+
+} // namespace content

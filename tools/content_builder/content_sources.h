@@ -1,0 +1,63 @@
+// The hand-reviewed content sources of data/, read into memory and checked against each other: words,
+// irregular forms, lessons with their words, example sentences, and the optional blocklist and
+// pronunciation overrides.
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <vector>
+
+namespace content {
+
+// Shipped word ids are below this, because the word update handles them as 16-bit numbers.
+inline constexpr int kShippedWordIdLimit = 32768;
+// Shipped lesson ids are below this, where the users' own lessons begin.
+inline constexpr int kShippedLessonIdLimit = 2050000000;
+
+struct Word {
+    int id = 0;
+    QString english;
+    int partOfSpeech = 0;
+    int level = 0;
+    int forma = 0;
+    int variety = 0;
+    QString czech;
+};
+
+struct Form {
+    int wordId = 0;
+    int typ = 0;
+    QString text;
+};
+
+struct Lesson {
+    int id = 0;
+    QString title;
+    QString description;
+    std::vector<int> wordIds; // in the order the lesson lists them
+};
+
+struct Sentence {
+    int wordId = 0;
+    QString english;
+    QString czech;
+};
+
+struct Sources {
+    std::vector<Word> words;
+    std::vector<Form> forms;
+    std::vector<Lesson> lessons;
+    std::vector<Sentence> sentences;
+    // English words that never enter the English word list (lower case).
+    QSet<QString> blocklist;
+    // Transcriptions written by hand, by English word, that win over the generated ones.
+    QHash<QString, QString> pronunciationOverrides;
+
+    const Word* findWord(int id) const;
+};
+
+// Reads every source of the folder; a missing optional file (blocklist, overrides) counts as empty.
+Sources loadSources(const QString& dataFolder);
+
+} // namespace content

@@ -1,0 +1,24 @@
+// Writing the delivered data.dat: the schema, then each table in one transaction, then the statistics
+// for the query planner.
+#pragma once
+
+#include "content_builder/content_sources.h"
+#include "content_builder/media_plan.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace content {
+
+struct DeliveredContent {
+    const Sources& sources;
+    const MediaPlan& media;
+    QHash<QString, QString> transcriptions; // by English text of a word or form
+    QStringList englishWords;
+};
+
+// Writes a new file; an existing file at the path is a fault.
+void writeDatabase(const QString& path, const DeliveredContent& content);
+
+} // namespace content
