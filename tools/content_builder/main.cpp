@@ -1,11 +1,12 @@
 // The content builder: makes the delivered data.dat and recordings of the program folder from the text
 // sources in data/ and the Debian packages named in data/README.md. A build whose inputs were built before
 // is copied from the cache. Usage: content_builder <data folder> <program folder>
+// (content_builder --speak is one of its own recording workers.)
 #include "content_builder/content_cache.h"
 #include "content_builder/content_sources.h"
 #include "content_builder/database_writer.h"
 #include "content_builder/english_word_list.h"
-#include "content_builder/espeak_phonemes.h"
+#include "content_builder/espeak_engine.h"
 #include "content_builder/media_plan.h"
 #include "content_builder/program_stage.h"
 #include "content_builder/recording_store.h"
@@ -68,7 +69,7 @@ int run(const QString& dataFolder, const QString& programFolder) {
          QDir(dataFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
         inputs << source.absoluteFilePath();
     inputs << englishWordListFiles() << QCoreApplication::applicationFilePath();
-    const QString engine = EspeakPhonemes::version();
+    const QString engine = EspeakEngine::version();
     const QString digest = inputDigest(inputs, {engine});
 
     const QDir cache(contentCacheFolder());
@@ -81,7 +82,8 @@ int run(const QString& dataFolder, const QString& programFolder) {
         QDir(partial).removeRecursively();
         QDir().mkpath(partial);
         try {
-            build(dataFolder, partial, RecordingStore(recordingFolder, engine));
+            build(dataFolder, partial,
+                  RecordingStore(recordingFolder, engine, QCoreApplication::applicationFilePath()));
         } catch (...) {
             QDir(partial).removeRecursively();
             throw;
@@ -103,6 +105,8 @@ int run(const QString& dataFolder, const QString& programFolder) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--speak") == 0)
+        return content::speakRecordings();
     if (argc != 3) {
         std::fprintf(stderr, "usage: content_builder <data folder> <program folder>\n");
         return 2;

@@ -1,6 +1,6 @@
-// Recordings made with the espeak-ng program, kept in a store outside the build folder under a key of what
-// decides their sound (voice, text, espeak-ng's version), so that only new or changed words are spoken
-// again. Speaking runs in parallel, one espeak-ng process per recording on each core.
+// Recordings made with espeak-ng, kept in a store outside the build folder under a key of what decides
+// their sound (voice, text, espeak-ng's version), so that only new or changed words are spoken again.
+// Speaking runs in parallel: one worker process per core, each with its own espeak-ng library.
 #pragma once
 
 #include <QString>
@@ -18,8 +18,9 @@ struct Recording {
 
 class RecordingStore {
 public:
-    // folder: where the recordings are kept; engineVersion: what else decides their sound.
-    RecordingStore(QString folder, QString engineVersion);
+    // folder: where the recordings are kept; engineVersion: what else decides their sound; worker: the
+    // program that speaks ("<worker> --speak", see speakRecordings).
+    RecordingStore(QString folder, QString engineVersion, QString worker);
 
     QString pathOf(const Recording& recording) const;
     // Makes every recording not yet in the store; returns how many were made. A recording that espeak-ng
@@ -27,10 +28,13 @@ public:
     int makeMissing(const std::vector<Recording>& recordings) const;
 
 private:
-    void make(const Recording& recording) const;
-
     QString m_folder;
-    QString m_engineVersion;
+    QString m_versionTag;
+    QString m_worker;
 };
+
+// The worker: reads "voice<TAB>text<TAB>file" lines from standard input and writes each text, spoken and
+// trimmed of silence, to its file. Returns the exit code.
+int speakRecordings();
 
 } // namespace content

@@ -1,7 +1,7 @@
 // Transcribing every English text of the sources once.
 #include "content_builder/transcriptions.h"
 
-#include "content_builder/espeak_phonemes.h"
+#include "content_builder/espeak_engine.h"
 #include "content_builder/ipa_transcription.h"
 #include "content_builder/tsv_table.h"
 #include "content_builder/typed_pronunciation.h"
@@ -16,7 +16,8 @@ QHash<QString, QString> transcribeAll(const Sources& sources) {
         texts << w.english;
     for (const Form& f : sources.forms)
         texts << f.text;
-    const EspeakPhonemes british("en-gb-x-rp");
+    EspeakEngine british;
+    british.setVoice(QStringLiteral("en-gb-x-rp"));
     QHash<QString, QString> result;
     QStringList faults;
     for (const QString& text : texts) {
