@@ -64,6 +64,8 @@ TEST_F(DeliveredContent, HasTheCountsOfTheHandReviewedContent) {
               count(QStringLiteral("SELECT count(DISTINCT idw) FROM ntvary")));
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM vety WHERE user = 0")), 1000);
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM anglSLova")), 70000);
+    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM slovnik WHERE vysvetleni <> ''")) * 10,
+              count(QStringLiteral("SELECT count(*) FROM slovnik")) * 9);
     EXPECT_EQ(count(QStringLiteral(
                   "SELECT count(*) FROM (SELECT idw FROM vety GROUP BY idw HAVING count(*) > 11)")),
               0);

@@ -15,6 +15,7 @@ struct DeliveredContent {
     const Sources& sources;
     const MediaPlan& media;
     QHash<QString, QString> transcriptions; // by English text of a word or form
+    QHash<int, QString> explanations;       // by word id
     QStringList englishWords;
 };
 

@@ -12,6 +12,7 @@
 #include "content_builder/recording_store.h"
 #include "content_builder/transcriptions.h"
 #include "content_builder/tsv_table.h"
+#include "content_builder/wordnet.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,9 +35,16 @@ void build(const QString& dataFolder, const QString& folder, const RecordingStor
     step.start();
     const Sources sources = loadSources(dataFolder);
     const MediaPlan media = planMedia(sources);
-    DeliveredContent content{sources, media, transcribeAll(sources), englishWordList(sources.blocklist)};
-    say(QStringLiteral("%1 slov, %2 tvarů, %3 lekcí, %4 anglických slov, přepisy za %5 s")
+    DeliveredContent content{sources, media, transcribeAll(sources), {}, englishWordList(sources.blocklist)};
+    const WordNet wordNet;
+    for (const Word& w : sources.words) {
+        const QString explanation = wordNet.explanation(w.english, w.partOfSpeech);
+        if (!explanation.isEmpty())
+            content.explanations.insert(w.id, explanation);
+    }
+    say(QStringLiteral("%1 slov (%2 s vysvětlením), %3 tvarů, %4 lekcí, %5 anglických slov, za %6 s")
             .arg(sources.words.size())
+            .arg(content.explanations.size())
             .arg(sources.forms.size())
             .arg(sources.lessons.size())
             .arg(content.englishWords.size())
@@ -68,7 +76,7 @@ int run(const QString& dataFolder, const QString& programFolder) {
     for (const QFileInfo& source :
          QDir(dataFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
         inputs << source.absoluteFilePath();
-    inputs << englishWordListFiles() << QCoreApplication::applicationFilePath();
+    inputs << englishWordListFiles() << WordNet::files() << QCoreApplication::applicationFilePath();
     const QString engine = EspeakEngine::version();
     const QString digest = inputDigest(inputs, {engine});
 

@@ -1,0 +1,73 @@
+// Reading WordNet's database files: an index line names a lemma's synsets, most frequent first, by their
+// byte offsets in the data file; a data line ends with "| " and the gloss, a definition followed by quoted
+// examples.
+#include "content_builder/wordnet.h"
+
+#include "content_builder/tsv_table.h"
+#include "content_builder/whole_file.h"
+
+#include <QDir>
+
+namespace content {
+namespace {
+
+const QString kFolder = QStringLiteral("/usr/share/wordnet");
+const std::pair<int, const char*> kParts[] = {{1, "noun"}, {2, "adj"}, {5, "verb"}, {6, "adv"}};
+
+} // namespace
+
+QStringList WordNet::files() {
+    QStringList files;
+    for (const auto& [code, name] : kParts) {
+        files << QDir(kFolder).filePath(QStringLiteral("index.") + QLatin1String(name));
+        files << QDir(kFolder).filePath(QStringLiteral("data.") + QLatin1String(name));
+    }
+    return files;
+}
+
+WordNet::WordNet() {
+    for (const auto& [code, name] : kParts) {
+        Part& part = m_parts[code];
+        part.data = readWhole(QDir(kFolder).filePath(QStringLiteral("data.") + QLatin1String(name)));
+        for (const QByteArray& line :
+             readWhole(QDir(kFolder).filePath(QStringLiteral("index.") + QLatin1String(name))).split('\n')) {
+            if (line.isEmpty() || line.startsWith(' '))
+                continue; // the licence at the top
+            const QList<QByteArray> fields = line.trimmed().split(' ');
+            // lemma pos synset_cnt p_cnt ptr_symbol... sense_cnt tagsense_cnt synset_offset...
+            if (fields.size() < 4)
+                continue;
+            const int synsets = fields[2].toInt();
+            if (synsets < 1 || fields.size() < synsets)
+                continue;
+            bool ok = false;
+            const qsizetype offset = fields[fields.size() - synsets].toLongLong(&ok);
+            if (ok && offset < part.data.size())
+                part.firstSense.insert(QString::fromUtf8(fields[0]), offset);
+        }
+    }
+}
+
+QString WordNet::explanation(const QString& word, int partOfSpeech) const {
+    const auto part = m_parts.constFind(partOfSpeech);
+    if (part == m_parts.cend())
+        return {};
+    const QString lemma = word.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+    const auto offset = part->firstSense.constFind(lemma);
+    if (offset == part->firstSense.cend())
+        return {};
+    const qsizetype end = part->data.indexOf('\n', *offset);
+    const QByteArray line = part->data.mid(*offset, end < 0 ? -1 : end - *offset);
+    const qsizetype bar = line.indexOf(" | ");
+    if (bar < 0)
+        return {};
+    QString gloss = QString::fromUtf8(line.mid(bar + 3)).trimmed();
+    const qsizetype examples = gloss.indexOf(QStringLiteral("; \""));
+    if (examples >= 0)
+        gloss.truncate(examples);
+    if (gloss.startsWith(QLatin1Char('"')))
+        return {}; // examples only, no definition
+    return gloss.trimmed();
+}
+
+} // namespace content
