@@ -8,7 +8,7 @@ packages=(
     libsqlcipher-dev sqlcipher
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
-    espeak-ng libespeak-ng-dev scowl
+    espeak-ng libespeak-ng-dev scowl wordnet-base dict-freedict-eng-ces
 )
 
 missing=()

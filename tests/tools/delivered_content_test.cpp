@@ -51,7 +51,7 @@ protected:
     Connection db;
 };
 
-TEST_F(DeliveredContent, HasTheCountsOfTheHandReviewedContent) {
+TEST_F(DeliveredContent, HasTheCountsOfTheDeliveredContent) {
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM slovnik WHERE user = 0 AND uroven BETWEEN 1 AND 3")),
               2000);
     EXPECT_EQ(

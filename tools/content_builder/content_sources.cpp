@@ -23,8 +23,8 @@ std::vector<Word> readWords(const QString& path) {
         w.forma = table.number(r, QStringLiteral("forma"));
         w.variety = table.number(r, QStringLiteral("variety"));
         w.czech = table.text(r, QStringLiteral("cesky"));
-        if (w.id < 1 || w.id >= kShippedWordIdLimit)
-            throw ContentError(QStringLiteral("%1: id %2 mimo 1 až 32767").arg(table.where(r)).arg(w.id));
+        if (w.id < 1 || w.id >= kFirstExtraWordId)
+            throw ContentError(QStringLiteral("%1: id %2 mimo 1 až 10000").arg(table.where(r)).arg(w.id));
         if (ids.contains(w.id))
             throw ContentError(QStringLiteral("%1: id %2 je podruhé").arg(table.where(r)).arg(w.id));
         if (w.english.isEmpty() || w.czech.isEmpty())
@@ -101,6 +101,24 @@ std::vector<Sentence> readSentences(const QString& path, const Sources& sources)
     return sentences;
 }
 
+std::vector<RegisteredWord> readExtraWords(const QString& path) {
+    std::vector<RegisteredWord> words;
+    if (!QFile::exists(path))
+        return words;
+    const TsvTable table = TsvTable::read(path);
+    QSet<int> ids;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        RegisteredWord w{table.number(r, QStringLiteral("id")), table.text(r, QStringLiteral("word"))};
+        if (w.id < kFirstExtraWordId || w.id >= kShippedWordIdLimit || ids.contains(w.id) ||
+            w.english.isEmpty())
+            throw ContentError(
+                QStringLiteral("%1: chybné nebo opakované id %2").arg(table.where(r)).arg(w.id));
+        ids.insert(w.id);
+        words.push_back(std::move(w));
+    }
+    return words;
+}
+
 QSet<QString> readBlocklist(const QString& path) {
     QSet<QString> words;
     if (!QFile::exists(path))
@@ -141,6 +159,7 @@ Sources loadSources(const QString& dataFolder) {
     sources.lessons = readLessons(dir.filePath(QStringLiteral("lessons.tsv")),
                                   dir.filePath(QStringLiteral("lesson_words.tsv")), sources);
     sources.sentences = readSentences(dir.filePath(QStringLiteral("sentences.tsv")), sources);
+    sources.extraWords = readExtraWords(dir.filePath(QStringLiteral("extra_words.tsv")));
     sources.blocklist = readBlocklist(dir.filePath(QStringLiteral("blocklist.tsv")));
     sources.pronunciationOverrides =
         readOverrides(dir.filePath(QStringLiteral("pronunciation_overrides.tsv")));

@@ -44,8 +44,16 @@ struct Sentence {
     QString czech;
 };
 
+// A word of the registry of generated words: its id and English text; the rest comes from the packages.
+struct RegisteredWord {
+    int id = 0;
+    QString english;
+};
+
 struct Sources {
-    std::vector<Word> words;
+    std::vector<Word> words; // sorted by id
+    // The words beyond the hand-reviewed ones, whose meanings come from ranked dictionary candidates.
+    std::vector<RegisteredWord> extraWords;
     std::vector<Form> forms;
     std::vector<Lesson> lessons;
     std::vector<Sentence> sentences;
@@ -57,7 +65,11 @@ struct Sources {
     const Word* findWord(int id) const;
 };
 
-// Reads every source of the folder; a missing optional file (blocklist, overrides) counts as empty.
+// Ids of generated words start here; the hand-reviewed words keep the ids below.
+inline constexpr int kFirstExtraWordId = 10001;
+
+// Reads every source of the folder; a missing optional file (generated words, blocklist, overrides) counts
+// as empty.
 Sources loadSources(const QString& dataFolder);
 
 } // namespace content

@@ -2,9 +2,9 @@
 #include "content_builder/english_word_list.h"
 
 #include "content_builder/tsv_table.h"
+#include "content_builder/whole_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -34,17 +34,47 @@ QStringList englishWordListFiles() {
     return files;
 }
 
+namespace {
+
+// The words of letters only in one list file. Non-ASCII words are dropped anyway, so the file's encoding
+// does not matter.
+QStringList wordsOfList(const QString& path) {
+    static const QRegularExpression lettersOnly(QStringLiteral("^[A-Za-z]+$"));
+    QStringList words;
+    for (const QByteArray& line : readWhole(path).split('\n')) {
+        const QString word = QString::fromLatin1(line).trimmed();
+        if (lettersOnly.match(word).hasMatch())
+            words << word;
+    }
+    return words;
+}
+
+int sizeOfList(const QString& path) {
+    return path.section(QLatin1Char('.'), -1).toInt();
+}
+
+} // namespace
+
+QHash<QString, int> englishWordSizes() {
+    QHash<QString, int> sizes;
+    for (const QString& path : englishWordListFiles()) {
+        if (!path.contains(QStringLiteral("/english-words.")))
+            continue;
+        const int size = sizeOfList(path);
+        for (const QString& word : wordsOfList(path)) {
+            const auto it = sizes.find(word);
+            if (it == sizes.end() || *it > size)
+                sizes.insert(word, size);
+        }
+    }
+    return sizes;
+}
+
 QStringList englishWordList(const QSet<QString>& blocklist) {
     QSet<QString> words;
-    const QRegularExpression lettersOnly(QStringLiteral("^[A-Za-z]+$"));
     for (const QString& path : englishWordListFiles()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw ContentError(QStringLiteral("%1: nelze otevřít soubor").arg(path));
-        // Non-ASCII words are dropped anyway, so the file's encoding does not matter.
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            const QString word = QString::fromLatin1(line).trimmed();
-            if (lettersOnly.match(word).hasMatch() && !blocklist.contains(word.toLower()))
+        for (const QString& word : wordsOfList(path)) {
+            if (!blocklist.contains(word.toLower()))
                 words.insert(word);
         }
     }

@@ -7,6 +7,8 @@
 #include "content_builder/database_writer.h"
 #include "content_builder/english_word_list.h"
 #include "content_builder/espeak_engine.h"
+#include "content_builder/extra_words.h"
+#include "content_builder/freedict.h"
 #include "content_builder/media_plan.h"
 #include "content_builder/program_stage.h"
 #include "content_builder/recording_store.h"
@@ -33,10 +35,16 @@ void say(const QString& text) {
 void build(const QString& dataFolder, const QString& folder, const RecordingStore& recordings) {
     QElapsedTimer step;
     step.start();
-    const Sources sources = loadSources(dataFolder);
+    Sources sources = loadSources(dataFolder);
+    const WordNet wordNet;
+    QStringList skipped;
+    addExtraWords(sources, wordNet, &skipped);
+    if (!skipped.isEmpty())
+        say(QStringLiteral("%1 slov rejstříku bez významu vynecháno: %2")
+                .arg(skipped.size())
+                .arg(skipped.mid(0, 20).join(QStringLiteral(", "))));
     const MediaPlan media = planMedia(sources);
     DeliveredContent content{sources, media, transcribeAll(sources), {}, englishWordList(sources.blocklist)};
-    const WordNet wordNet;
     for (const Word& w : sources.words) {
         const QString explanation = wordNet.explanation(w.english, w.partOfSpeech);
         if (!explanation.isEmpty())
@@ -76,7 +84,8 @@ int run(const QString& dataFolder, const QString& programFolder) {
     for (const QFileInfo& source :
          QDir(dataFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
         inputs << source.absoluteFilePath();
-    inputs << englishWordListFiles() << WordNet::files() << QCoreApplication::applicationFilePath();
+    inputs << englishWordListFiles() << WordNet::files() << FreeDict::files()
+           << QCoreApplication::applicationFilePath();
     const QString engine = EspeakEngine::version();
     const QString digest = inputDigest(inputs, {engine});
 

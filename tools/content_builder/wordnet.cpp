@@ -42,17 +42,43 @@ WordNet::WordNet() {
                 continue;
             bool ok = false;
             const qsizetype offset = fields[fields.size() - synsets].toLongLong(&ok);
-            if (ok && offset < part.data.size())
-                part.firstSense.insert(QString::fromUtf8(fields[0]), offset);
+            if (!ok || offset >= part.data.size())
+                continue;
+            const QString lemma = QString::fromUtf8(fields[0]);
+            part.firstSense.insert(lemma, offset);
+            const int pointers = fields[3].toInt();
+            if (5 + pointers < fields.size()) {
+                const int tagged = fields[5 + pointers].toInt();
+                part.tagged.insert(lemma, tagged);
+                m_frequency[lemma] += tagged;
+            }
         }
     }
+}
+
+QString WordNet::lemmaOf(const QString& word) {
+    return word.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+int WordNet::mostFrequentPart(const QString& word) const {
+    const QString lemma = lemmaOf(word);
+    int best = 0;
+    int bestCount = -1;
+    for (const auto& [code, name] : kParts) {
+        const Part& part = *m_parts.constFind(code);
+        if (part.firstSense.contains(lemma) && part.tagged.value(lemma) > bestCount) {
+            best = code;
+            bestCount = part.tagged.value(lemma);
+        }
+    }
+    return best;
 }
 
 QString WordNet::explanation(const QString& word, int partOfSpeech) const {
     const auto part = m_parts.constFind(partOfSpeech);
     if (part == m_parts.cend())
         return {};
-    const QString lemma = word.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString lemma = lemmaOf(word);
     const auto offset = part->firstSense.constFind(lemma);
     if (offset == part->firstSense.cend())
         return {};
