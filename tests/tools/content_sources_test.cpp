@@ -59,10 +59,18 @@ TEST_F(ContentSources, ReadsEveryFile) {
 
 TEST_F(ContentSources, ReadsTheOptionalFilesWhenPresent) {
     write("blocklist.tsv", "word\treason\nDamn\tvulgar\n");
-    write("pronunciation_overrides.tsv", "word\ttranscription\ndog\tdog\n");
+    write("pronunciation_overrides.tsv",
+          "word\ttyp\ttranscription\tspoken\ndog\t0\tdog\t\nwent\t1\t\twent away\n");
+    write("extra_words.tsv", "id\tword\n10001\tcanine\n");
     const content::Sources sources = content::loadSources(dir.path());
     EXPECT_TRUE(sources.blocklist.contains(QStringLiteral("damn")));
-    EXPECT_EQ(sources.pronunciationOverrides.value(QStringLiteral("dog")), QStringLiteral("dog"));
+    EXPECT_EQ(sources.pronunciationOverrides.value({QStringLiteral("dog"), 0}).transcription,
+              QStringLiteral("dog"));
+    EXPECT_EQ(sources.spokenText(QStringLiteral("dog"), 0), QStringLiteral("dog"));
+    EXPECT_EQ(sources.spokenText(QStringLiteral("went"), 1), QStringLiteral("went away"));
+    EXPECT_EQ(sources.spokenText(QStringLiteral("went"), 2), QStringLiteral("went"));
+    ASSERT_EQ(sources.extraWords.size(), 1u);
+    EXPECT_EQ(sources.extraWords[0].english, QStringLiteral("canine"));
 }
 
 TEST_F(ContentSources, FaultsNameTheirFileAndLine) {
@@ -82,11 +90,15 @@ TEST_F(ContentSources, FaultsNameTheirFileAndLine) {
          "words_core.tsv:2"},
         {"irregular_verbs.tsv", "word_id\tword\ttyp\tform\n9\tbe\t1\twas\n", "irregular_verbs.tsv:2"},
         {"sentences.tsv", "word_id\tword\tsentence\ttranslation\n3\tdog\t\tpes\n", "sentences.tsv:2"},
+        {"extra_words.tsv", "id\tword\n3\tcanine\n", "extra_words.tsv:2"},
+        {"pronunciation_overrides.tsv", "word\ttyp\ttranscription\tspoken\ngo\t7\tg.u\t\n",
+         "pronunciation_overrides.tsv:2"},
     };
     for (const auto& c : cases) {
         SetUp();
         write(c.file, c.text);
         EXPECT_TRUE(fault().contains(QString::fromLatin1(c.expected))) << fault().toStdString();
+        QFile::remove(dir.filePath(QString::fromLatin1(c.file)));
     }
 }
 

@@ -37,15 +37,21 @@ std::vector<Word> readWords(const QString& path) {
     return words;
 }
 
+// The word id in the row's "word_id" cell; an id of no word is a fault of the file.
+int existingWordId(const TsvTable& table, int row, const Sources& sources) {
+    const int id = table.number(row, QStringLiteral("word_id"));
+    if (!sources.findWord(id))
+        throw ContentError(QStringLiteral("%1: neznámé slovo %2").arg(table.where(row)).arg(id));
+    return id;
+}
+
 void readForms(const QString& path, const Sources& sources, std::vector<Form>& forms) {
     const TsvTable table = TsvTable::read(path);
     for (int r = 0; r < table.rowCount(); ++r) {
         Form f;
-        f.wordId = table.number(r, QStringLiteral("word_id"));
+        f.wordId = existingWordId(table, r, sources);
         f.typ = table.number(r, QStringLiteral("typ"));
         f.text = table.text(r, QStringLiteral("form"));
-        if (!sources.findWord(f.wordId))
-            throw ContentError(QStringLiteral("%1: neznámé slovo %2").arg(table.where(r)).arg(f.wordId));
         if (f.typ < 1 || f.typ > 3 || f.text.isEmpty())
             throw ContentError(QStringLiteral("%1: chybný typ nebo prázdný tvar").arg(table.where(r)));
         forms.push_back(std::move(f));
@@ -71,11 +77,9 @@ std::vector<Lesson> readLessons(const QString& lessonsPath, const QString& words
     const TsvTable wordTable = TsvTable::read(wordsPath);
     for (int r = 0; r < wordTable.rowCount(); ++r) {
         const int lessonId = wordTable.number(r, QStringLiteral("lesson_id"));
-        const int wordId = wordTable.number(r, QStringLiteral("word_id"));
         if (!byId.contains(lessonId))
             throw ContentError(QStringLiteral("%1: neznámá lekce %2").arg(wordTable.where(r)).arg(lessonId));
-        if (!sources.findWord(wordId))
-            throw ContentError(QStringLiteral("%1: neznámé slovo %2").arg(wordTable.where(r)).arg(wordId));
+        const int wordId = existingWordId(wordTable, r, sources);
         std::vector<int>& ids = lessons[byId.value(lessonId)].wordIds;
         if (std::find(ids.begin(), ids.end(), wordId) != ids.end())
             throw ContentError(QStringLiteral("%1: slovo je v lekci podruhé").arg(wordTable.where(r)));
@@ -89,11 +93,9 @@ std::vector<Sentence> readSentences(const QString& path, const Sources& sources)
     std::vector<Sentence> sentences;
     for (int r = 0; r < table.rowCount(); ++r) {
         Sentence s;
-        s.wordId = table.number(r, QStringLiteral("word_id"));
+        s.wordId = existingWordId(table, r, sources);
         s.english = table.text(r, QStringLiteral("sentence"));
         s.czech = table.text(r, QStringLiteral("translation"));
-        if (!sources.findWord(s.wordId))
-            throw ContentError(QStringLiteral("%1: neznámé slovo %2").arg(table.where(r)).arg(s.wordId));
         if (s.english.isEmpty())
             throw ContentError(QStringLiteral("%1: prázdná věta").arg(table.where(r)));
         sentences.push_back(std::move(s));
@@ -129,14 +131,19 @@ QSet<QString> readBlocklist(const QString& path) {
     return words;
 }
 
-QHash<QString, QString> readOverrides(const QString& path) {
-    QHash<QString, QString> overrides;
+QHash<PronunciationKey, PronunciationOverride> readOverrides(const QString& path) {
+    QHash<PronunciationKey, PronunciationOverride> overrides;
     if (!QFile::exists(path))
         return overrides;
     const TsvTable table = TsvTable::read(path);
-    for (int r = 0; r < table.rowCount(); ++r)
-        overrides.insert(table.text(r, QStringLiteral("word")),
-                         table.text(r, QStringLiteral("transcription")));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const int typ = table.number(r, QStringLiteral("typ"));
+        if (typ < 0 || typ > 3)
+            throw ContentError(QStringLiteral("%1: typ %2 mimo 0 až 3").arg(table.where(r)).arg(typ));
+        overrides.insert(
+            {table.text(r, QStringLiteral("word")), typ},
+            {table.text(r, QStringLiteral("transcription")), table.text(r, QStringLiteral("spoken"))});
+    }
     return overrides;
 }
 
@@ -146,6 +153,11 @@ const Word* Sources::findWord(int id) const {
     const auto it = std::lower_bound(words.begin(), words.end(), id,
                                      [](const Word& w, int value) { return w.id < value; });
     return it != words.end() && it->id == id ? &*it : nullptr;
+}
+
+QString Sources::spokenText(const QString& english, int typ) const {
+    const QString spoken = pronunciationOverrides.value({english, typ}).spoken;
+    return spoken.isEmpty() ? english : spoken;
 }
 
 Sources loadSources(const QString& dataFolder) {

@@ -50,6 +50,15 @@ struct RegisteredWord {
     QString english;
 };
 
+// A pronunciation written by hand for a word (typ 0) or an irregular form (its typ): the transcription
+// in code letters, and what the recordings say in place of the written text ("red" for the past tense
+// "read"). An empty field keeps what the builder makes.
+struct PronunciationOverride {
+    QString transcription;
+    QString spoken;
+};
+using PronunciationKey = std::pair<QString, int>;
+
 struct Sources {
     std::vector<Word> words; // sorted by id
     // The words beyond the hand-reviewed ones, whose meanings come from ranked dictionary candidates.
@@ -59,8 +68,11 @@ struct Sources {
     std::vector<Sentence> sentences;
     // English words that never enter the English word list (lower case).
     QSet<QString> blocklist;
-    // Transcriptions written by hand, by English word, that win over the generated ones.
-    QHash<QString, QString> pronunciationOverrides;
+    // Pronunciations written by hand, by English text and form type.
+    QHash<PronunciationKey, PronunciationOverride> pronunciationOverrides;
+
+    // What the recordings of a text say.
+    QString spokenText(const QString& english, int typ) const;
 
     const Word* findWord(int id) const;
 };

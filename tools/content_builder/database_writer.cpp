@@ -30,11 +30,11 @@ void writeWords(Connection& db, const DeliveredContent& c) {
         "VALUES (?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const Word& w : c.sources.words) {
         const QString sound = c.media.wordSound.value(w.id);
-        db.execute(sql,
-                   {w.id, w.english, w.czech, c.explanations.value(w.id), c.transcriptions.value(w.english),
-                    kNone, sound.isEmpty() ? kNone : sound, Value::boolean(false),
-                    Value::boolean(!sound.isEmpty()), w.level, std::pow(2.0, w.level - 1), w.partOfSpeech,
-                    Value::boolean(irregular.contains(w.id)), w.forma, w.variety});
+        db.execute(sql, {w.id, w.english, w.czech, c.explanations.value(w.id),
+                         c.transcriptions.value({w.english, 0}), kNone, sound.isEmpty() ? kNone : sound,
+                         Value::boolean(false), Value::boolean(!sound.isEmpty()), w.level,
+                         std::pow(2.0, w.level - 1), w.partOfSpeech, Value::boolean(irregular.contains(w.id)),
+                         w.forma, w.variety});
     }
     transaction.commit();
 }
@@ -44,8 +44,8 @@ void writeForms(Connection& db, const DeliveredContent& c) {
     const QString sql = QStringLiteral(
         "INSERT INTO ntvary (idw, user, tvar, typ, vyslovnost, zvuk, popis) VALUES (?, 0, ?, ?, ?, ?, ?)");
     for (const Form& f : c.sources.forms)
-        db.execute(sql, {f.wordId, f.text, f.typ, c.transcriptions.value(f.text),
-                         c.media.formSound.value(f.text), QString()});
+        db.execute(sql, {f.wordId, f.text, f.typ, c.transcriptions.value({f.text, f.typ}),
+                         c.media.formSound.value({f.text, f.typ}), QString()});
     transaction.commit();
 }
 

@@ -14,8 +14,8 @@ namespace content {
 struct DeliveredContent {
     const Sources& sources;
     const MediaPlan& media;
-    QHash<QString, QString> transcriptions; // by English text of a word or form
-    QHash<int, QString> explanations;       // by word id
+    QHash<PronunciationKey, QString> transcriptions; // by English text and form type (0 for a word)
+    QHash<int, QString> explanations;                // by word id
     QStringList englishWords;
 };
 

@@ -13,10 +13,11 @@ const QString kAmericanFemale = QStringLiteral("en-us+f3");
 
 class Namer {
 public:
-    // The base name of a text's recordings, the same for the same text.
-    QString nameOf(const QString& text) {
-        if (m_byText.contains(text))
-            return m_byText.value(text);
+    // The base name of a text's recordings, the same for the same text said the same way.
+    QString nameOf(const QString& text, const QString& spoken) {
+        const QString key = text + u'\t' + spoken;
+        if (m_byText.contains(key))
+            return m_byText.value(key);
         QString name;
         for (const QChar c : text)
             name += (c.isLetterOrNumber() || c == u' ' || c == u'\'' || c == u'-') ? c : QChar(u'_');
@@ -24,7 +25,7 @@ public:
         for (int n = 2; m_taken.contains(unique.toLower()); ++n)
             unique = name + QLatin1Char('_') + QString::number(n);
         m_taken.insert(unique.toLower());
-        m_byText.insert(text, unique);
+        m_byText.insert(key, unique);
         return unique;
     }
 
@@ -77,17 +78,19 @@ MediaPlan planMedia(const Sources& sources) {
     for (const Word& w : sources.words) {
         if (!recorded.contains(w.id))
             continue;
-        const QString name = namer.nameOf(w.english);
+        const QString said = sources.spokenText(w.english, 0);
+        const QString name = namer.nameOf(w.english, said);
         plan.wordSound.insert(w.id, name);
         if (!spoken.contains(name))
-            addAccents(plan, name, w.english);
+            addAccents(plan, name, said);
         spoken.insert(name);
     }
     for (const Form& f : sources.forms) {
-        const QString name = namer.nameOf(f.text);
-        plan.formSound.insert(f.text, name);
+        const QString said = sources.spokenText(f.text, f.typ);
+        const QString name = namer.nameOf(f.text, said);
+        plan.formSound.insert({f.text, f.typ}, name);
         if (!spoken.contains(name))
-            addAccents(plan, name, f.text);
+            addAccents(plan, name, said);
         spoken.insert(name);
     }
     addSpelling(plan);

@@ -17,8 +17,8 @@ struct MediaFile {
 };
 
 struct MediaPlan {
-    QHash<int, QString> wordSound;     // word id -> recording base name
-    QHash<QString, QString> formSound; // form text -> recording base name
+    QHash<int, QString> wordSound;              // word id -> recording base name
+    QHash<PronunciationKey, QString> formSound; // form text and type -> recording base name
     std::vector<MediaFile> files;
 };
 

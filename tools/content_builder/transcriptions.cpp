@@ -10,30 +10,31 @@
 
 namespace content {
 
-QHash<QString, QString> transcribeAll(const Sources& sources) {
-    QStringList texts;
+QHash<PronunciationKey, QString> transcribeAll(const Sources& sources) {
+    std::vector<PronunciationKey> keys;
     for (const Word& w : sources.words)
-        texts << w.english;
+        keys.emplace_back(w.english, 0);
     for (const Form& f : sources.forms)
-        texts << f.text;
+        keys.emplace_back(f.text, f.typ);
     EspeakEngine british;
     british.setVoice(QStringLiteral("en-gb-x-rp"));
-    QHash<QString, QString> result;
+    QHash<PronunciationKey, QString> result;
     QStringList faults;
-    for (const QString& text : texts) {
-        if (result.contains(text))
+    for (const PronunciationKey& key : keys) {
+        if (result.contains(key))
             continue;
-        QString code = sources.pronunciationOverrides.value(text);
+        const QString& text = key.first;
+        QString code = sources.pronunciationOverrides.value(key).transcription;
         QStringList unknown;
         if (code.isEmpty()) {
-            const QString ipa = british.ipa(text);
+            const QString ipa = british.ipa(sources.spokenText(text, key.second));
             code = transcriptionFromIpa(ipa, text, &unknown);
             if (!unknown.isEmpty())
                 faults << QStringLiteral("%1 (%2: neznámé %3)").arg(text, ipa, unknown.join(QString()));
         }
         if (code.isEmpty() || !isRenderableTranscription(code) || prevedVyslovnost(code) != code)
             faults << QStringLiteral("%1 (%2)").arg(text, code);
-        result.insert(text, code);
+        result.insert(key, code);
     }
     if (!faults.isEmpty())
         throw ContentError(QStringLiteral("přepis výslovnosti je třeba zapsat do "

@@ -10,7 +10,8 @@
 
 namespace content {
 
-// By English text. A transcription that fails the checks is a fault naming the words to override.
-QHash<QString, QString> transcribeAll(const Sources& sources);
+// By English text and form type (0 for a word). A transcription that fails the checks is a fault naming
+// the words to override.
+QHash<PronunciationKey, QString> transcribeAll(const Sources& sources);
 
 } // namespace content
