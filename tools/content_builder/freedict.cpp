@@ -4,7 +4,8 @@
 //
 // A meaning is ranked by the share that this English word has among all English words it translates,
 // weighted by how common each is: "pes" translates only "dog", "mizera" translates many words, so "pes"
-// comes first. Meanings of the wanted part of speech count double; phrases and proper names count less.
+// comes first. Meanings of the wanted part of speech count double and those of another part of speech
+// less; phrases, proper names and long words count less.
 #include "content_builder/freedict.h"
 
 #include "content_builder/tsv_table.h"
@@ -113,6 +114,9 @@ QStringList FreeDict::meanings(const QString& english, int partOfSpeech, int lim
         double score = own / m_mass.value(c.czech, own);
         if (c.partOfSpeech == partOfSpeech)
             score *= 2;
+        else if (c.partOfSpeech != 0)
+            score *= 0.3;
+        score *= 8.0 / (c.czech.size() + 4); // the common word is usually the short one
         if (c.czech.contains(u' '))
             score *= 0.7;
         if (c.czech.at(0).isUpper() && !english.at(0).isUpper())
