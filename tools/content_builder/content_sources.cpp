@@ -68,7 +68,7 @@ std::vector<Lesson> readLessons(const QString& lessonsPath, const QString& words
         l.id = lessonTable.number(r, QStringLiteral("id"));
         l.title = lessonTable.text(r, QStringLiteral("title"));
         l.description = lessonTable.text(r, QStringLiteral("description"));
-        if (l.id < 1 || l.id >= kShippedLessonIdLimit || byId.contains(l.id))
+        if (l.id < 1 || l.id >= kLevelLessonIds || byId.contains(l.id))
             throw ContentError(
                 QStringLiteral("%1: chybné nebo opakované id lekce").arg(lessonTable.where(r)));
         byId.insert(l.id, lessons.size());

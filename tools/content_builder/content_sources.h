@@ -12,8 +12,9 @@ namespace content {
 
 // Shipped word ids are below this, because the word update handles them as 16-bit numbers.
 inline constexpr int kShippedWordIdLimit = 32768;
-// Shipped lesson ids are below this, where the users' own lessons begin.
-inline constexpr int kShippedLessonIdLimit = 2050000000;
+// Ids of the lessons written in data/ are below this; the builder's lessons by level take ids from here,
+// far below 2050000000 where the users' own lessons begin.
+inline constexpr int kLevelLessonIds = 1000000;
 
 struct Word {
     int id = 0;

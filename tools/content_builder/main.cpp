@@ -9,6 +9,7 @@
 #include "content_builder/espeak_engine.h"
 #include "content_builder/extra_words.h"
 #include "content_builder/freedict.h"
+#include "content_builder/level_lessons.h"
 #include "content_builder/media_plan.h"
 #include "content_builder/program_stage.h"
 #include "content_builder/recording_store.h"
@@ -43,6 +44,7 @@ void build(const QString& dataFolder, const QString& folder, const RecordingStor
         say(QStringLiteral("%1 slov rejstříku bez významu vynecháno: %2")
                 .arg(skipped.size())
                 .arg(skipped.mid(0, 20).join(QStringLiteral(", "))));
+    addLevelLessons(sources);
     const MediaPlan media = planMedia(sources);
     DeliveredContent content{sources, media, transcribeAll(sources), {}, englishWordList(sources.blocklist)};
     for (const Word& w : sources.words) {
