@@ -1,6 +1,7 @@
 // The delivered content as the build staged it into the program folder: the counts, ids that exist, media
 // that the flags promise, transcriptions the renderer can draw, the English word list and the first
 // meanings of common words.
+#include "content_builder/example_sentences.h"
 #include "content_builder/typed_pronunciation.h"
 #include "content_builder/wave_file.h"
 #include "core/database_schema.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -62,7 +64,8 @@ TEST_F(DeliveredContent, HasTheCountsOfTheDeliveredContent) {
     EXPECT_GE(count(QStringLiteral("SELECT count(DISTINCT idw) FROM ntvary WHERE typ = 3")), 40);
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM slovnik WHERE nepravidelne = -1")),
               count(QStringLiteral("SELECT count(DISTINCT idw) FROM ntvary")));
-    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM vety WHERE user = 0")), 1000);
+    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM vety WHERE user = 0")), 3000);
+    EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM vety WHERE preklad <> ''")), 500);
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM anglSLova")), 70000);
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM slovnik WHERE vysvetleni <> ''")) * 10,
               count(QStringLiteral("SELECT count(*) FROM slovnik")) * 9);
@@ -111,6 +114,21 @@ TEST_F(DeliveredContent, EveryMeaningIsAWholeMeaning) {
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST_F(DeliveredContent, EverySentenceHoldsItsWordOrAForm) {
+    QHash<int, QStringList> forms;
+    for (auto rows = db.query(QStringLiteral("SELECT idw, tvar FROM ntvary")); !rows.eof(); rows.moveNext())
+        forms[rows.field(0).toInt()] << rows.field(1).toString();
+    QStringList faults;
+    for (auto rows = db.query(
+             QStringLiteral("SELECT v.idw, s.slovo, v.veta FROM vety v JOIN slovnik s ON s.idw = v.idw"));
+         !rows.eof(); rows.moveNext()) {
+        if (!content::sentenceHoldsWord(rows.field(2).toString(), rows.field(1).toString(),
+                                        forms.value(rows.field(0).toInt())))
+            faults << rows.field(1).toString() + QStringLiteral(": ") + rows.field(2).toString();
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << "\n" << faults.mid(0, 30).join(u'\n').toStdString();
 }
 
 TEST_F(DeliveredContent, RecordingsExistWhereTheFlagsPromiseThem) {

@@ -7,6 +7,7 @@
 #include "content_builder/database_writer.h"
 #include "content_builder/english_word_list.h"
 #include "content_builder/espeak_engine.h"
+#include "content_builder/example_sentences.h"
 #include "content_builder/extra_words.h"
 #include "content_builder/freedict.h"
 #include "content_builder/level_lessons.h"
@@ -45,6 +46,7 @@ void build(const QString& dataFolder, const QString& folder, const RecordingStor
                 .arg(skipped.size())
                 .arg(skipped.mid(0, 20).join(QStringLiteral(", "))));
     addLevelLessons(sources);
+    const int examples = addExampleSentences(sources, wordNet);
     const MediaPlan media = planMedia(sources);
     DeliveredContent content{sources, media, transcribeAll(sources), {}, englishWordList(sources.blocklist)};
     for (const Word& w : sources.words) {
@@ -52,10 +54,14 @@ void build(const QString& dataFolder, const QString& folder, const RecordingStor
         if (!explanation.isEmpty())
             content.explanations.insert(w.id, explanation);
     }
-    say(QStringLiteral("%1 slov (%2 s vysvětlením), %3 tvarů, %4 lekcí, %5 anglických slov, za %6 s")
+    say(QStringLiteral(
+            "%1 slov (%2 s vysvětlením), %3 tvarů, %4 vět (%5 z WordNetu), %6 lekcí, %7 anglických "
+            "slov, za %8 s")
             .arg(sources.words.size())
             .arg(content.explanations.size())
             .arg(sources.forms.size())
+            .arg(sources.sentences.size())
+            .arg(examples)
             .arg(sources.lessons.size())
             .arg(content.englishWords.size())
             .arg(step.elapsed() / 1000.0, 0, 'f', 1));

@@ -7,6 +7,7 @@
 #include "content_builder/whole_file.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace content {
 namespace {
@@ -40,12 +41,17 @@ WordNet::WordNet() {
             const int synsets = fields[2].toInt();
             if (synsets < 1 || fields.size() < synsets)
                 continue;
-            bool ok = false;
-            const qsizetype offset = fields[fields.size() - synsets].toLongLong(&ok);
-            if (!ok || offset >= part.data.size())
+            QList<qsizetype> offsets;
+            for (qsizetype i = fields.size() - synsets; i < fields.size(); ++i) {
+                bool ok = false;
+                const qsizetype offset = fields[i].toLongLong(&ok);
+                if (ok && offset < part.data.size())
+                    offsets << offset;
+            }
+            if (offsets.isEmpty())
                 continue;
             const QString lemma = QString::fromUtf8(fields[0]);
-            part.firstSense.insert(lemma, offset);
+            part.senses.insert(lemma, offsets);
             const int pointers = fields[3].toInt();
             if (5 + pointers < fields.size()) {
                 const int tagged = fields[5 + pointers].toInt();
@@ -66,7 +72,7 @@ int WordNet::mostFrequentPart(const QString& word) const {
     int bestCount = -1;
     for (const auto& [code, name] : kParts) {
         const Part& part = *m_parts.constFind(code);
-        if (part.firstSense.contains(lemma) && part.tagged.value(lemma) > bestCount) {
+        if (part.senses.contains(lemma) && part.tagged.value(lemma) > bestCount) {
             best = code;
             bestCount = part.tagged.value(lemma);
         }
@@ -74,26 +80,41 @@ int WordNet::mostFrequentPart(const QString& word) const {
     return best;
 }
 
-QString WordNet::explanation(const QString& word, int partOfSpeech) const {
+QStringList WordNet::glosses(const QString& word, int partOfSpeech, int limit) const {
     const auto part = m_parts.constFind(partOfSpeech);
     if (part == m_parts.cend())
         return {};
-    const QString lemma = lemmaOf(word);
-    const auto offset = part->firstSense.constFind(lemma);
-    if (offset == part->firstSense.cend())
-        return {};
-    const qsizetype end = part->data.indexOf('\n', *offset);
-    const QByteArray line = part->data.mid(*offset, end < 0 ? -1 : end - *offset);
-    const qsizetype bar = line.indexOf(" | ");
-    if (bar < 0)
-        return {};
-    QString gloss = QString::fromUtf8(line.mid(bar + 3)).trimmed();
+    QStringList glosses;
+    for (const qsizetype offset : part->senses.value(lemmaOf(word)).mid(0, limit)) {
+        const qsizetype end = part->data.indexOf('\n', offset);
+        const QByteArray line = part->data.mid(offset, end < 0 ? -1 : end - offset);
+        const qsizetype bar = line.indexOf(" | ");
+        if (bar >= 0)
+            glosses << QString::fromUtf8(line.mid(bar + 3)).trimmed();
+    }
+    return glosses;
+}
+
+QString WordNet::explanation(const QString& word, int partOfSpeech) const {
+    const QStringList first = glosses(word, partOfSpeech, 1);
+    if (first.isEmpty() || first[0].startsWith(QLatin1Char('"')))
+        return {}; // no definition, examples only
+    QString gloss = first[0];
     const qsizetype examples = gloss.indexOf(QStringLiteral("; \""));
     if (examples >= 0)
         gloss.truncate(examples);
-    if (gloss.startsWith(QLatin1Char('"')))
-        return {}; // examples only, no definition
     return gloss.trimmed();
+}
+
+QStringList WordNet::examples(const QString& word, int partOfSpeech) const {
+    // The examples of the three commonest senses: rarer senses would teach rare uses.
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    QStringList examples;
+    for (const QString& gloss : glosses(word, partOfSpeech, 3)) {
+        for (auto it = quoted.globalMatch(gloss); it.hasNext();)
+            examples << it.next().captured(1).trimmed();
+    }
+    return examples;
 }
 
 } // namespace content
