@@ -1,4 +1,5 @@
 // What the builder takes from the Debian packages: ranked Czech meanings, parts of speech and explanations.
+#include "content_builder/extra_words.h"
 #include "content_builder/freedict.h"
 #include "content_builder/wordnet.h"
 
@@ -45,6 +46,27 @@ TEST_F(PackageSources, PartsOfSpeechAndExplanationsComeFromTheMostFrequentSense)
         wordNet->explanation(QStringLiteral("ice cream"), 1).startsWith(QStringLiteral("frozen dessert")));
     EXPECT_EQ(wordNet->explanation(QStringLiteral("the"), 4), QString());
     EXPECT_EQ(wordNet->explanation(QStringLiteral("xqzt"), 1), QString());
+}
+
+TEST_F(PackageSources, RegisteredWordsAreCompletedFromThePackages) {
+    content::Sources sources;
+    sources.words.push_back({1, QStringLiteral("cat"), 1, 1, 0, 0, QStringLiteral("kočka")});
+    sources.extraWords = {{10001, QStringLiteral("panther")},
+                          {10002, QStringLiteral("xqzt")},
+                          {10003, QStringLiteral("Cat")},
+                          {10004, QStringLiteral("dog")}};
+    sources.blocklist.insert(QStringLiteral("dog"));
+    QStringList skipped;
+    content::addExtraWords(sources, *wordNet, &skipped);
+    EXPECT_EQ(skipped, (QStringList{QStringLiteral("xqzt"), QStringLiteral("Cat")}));
+    ASSERT_EQ(sources.words.size(), 3u);
+    const content::Word* panther = sources.findWord(10001);
+    ASSERT_TRUE(panther);
+    EXPECT_EQ(panther->partOfSpeech, 1);
+    EXPECT_TRUE(panther->czech.startsWith(QStringLiteral("panter")));
+    EXPECT_GE(panther->level, 4);
+    EXPECT_EQ(panther->forma, 0);
+    EXPECT_EQ(sources.findWord(10004)->forma, 5);
 }
 
 } // namespace

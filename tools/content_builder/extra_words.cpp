@@ -39,6 +39,9 @@ void addExtraWords(Sources& sources, const WordNet& wordNet, QStringList* skippe
         w.partOfSpeech = wordNet.mostFrequentPart(r.english);
         w.czech = dictionary.meanings(r.english, w.partOfSpeech, kMeanings).join(QStringLiteral(", "));
         w.level = levelOf(sizes.value(r.english, 60));
+        // A blocked word may still be worth knowing, but the setting that hides vulgar words hides it.
+        if (sources.blocklist.contains(r.english.toLower()))
+            w.forma = 5;
         if (reviewed.contains(r.english.toLower()) || w.partOfSpeech == 0 || w.czech.isEmpty()) {
             if (skipped)
                 *skipped << r.english;

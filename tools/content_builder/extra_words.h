@@ -11,7 +11,8 @@
 namespace content {
 
 // Adds the registered words to the word list, except those that repeat a hand-reviewed word or for which
-// the packages give no part of speech or no Czech meaning; those are listed in `skipped`.
+// the packages give no part of speech or no Czech meaning; those are listed in `skipped`. A word of the
+// blocklist gets the vulgar register.
 void addExtraWords(Sources& sources, const WordNet& wordNet, QStringList* skipped);
 
 } // namespace content
