@@ -37,4 +37,17 @@ QString inputDigest(const QStringList& files, const QStringList& texts) {
     return QString::fromLatin1(hash.result().toHex().left(32));
 }
 
+void pruneBuilds(const QString& buildsFolder, const QString& kept) {
+    constexpr int kBuildsKept = 4;
+    const QFileInfoList builds =
+        QDir(buildsFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time); // newest first
+    int newer = 0;
+    for (const QFileInfo& build : builds) {
+        if (build.absoluteFilePath() == QFileInfo(kept).absoluteFilePath() || build.fileName().contains(u'.'))
+            continue; // the one in use, and builds still being written
+        if (++newer >= kBuildsKept)
+            QDir(build.absoluteFilePath()).removeRecursively();
+    }
+}
+
 } // namespace content

@@ -14,4 +14,8 @@ QString contentCacheFolder();
 // A hex digest of the named files (name and bytes) and of further texts.
 QString inputDigest(const QStringList& files, const QStringList& texts);
 
+// Removes all but the newest few finished builds of the cache's "builds" folder, never `kept`. Every
+// change of a source or of the builder makes a new one, so without this the cache would only grow.
+void pruneBuilds(const QString& buildsFolder, const QString& kept);
+
 } // namespace content

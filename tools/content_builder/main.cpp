@@ -118,6 +118,7 @@ int run(const QString& dataFolder, const QString& programFolder) {
         QDir(partial).removeRecursively();
     }
     const qint64 size = stageBuild(builtFolder, recordingFolder, programFolder);
+    pruneBuilds(cache.filePath(QStringLiteral("builds")), builtFolder);
     say(QStringLiteral("%1 za %2 s, obsah %3 MB (%4)")
             .arg(cached ? QStringLiteral("převzato z mezipaměti") : QStringLiteral("sestaveno"))
             .arg(timer.elapsed() / 1000.0, 0, 'f', 1)
