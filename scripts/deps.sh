@@ -11,6 +11,7 @@ packages=(
     fonts-noto-color-emoji unicode-cldr-core
     libgif-dev fonts-fork-awesome
     locales
+    espeak-ng libespeak-ng-dev scowl wordnet-base dict-freedict-eng-ces
 )
 
 missing=()

@@ -1,0 +1,72 @@
+// What the builder takes from the Debian packages: ranked Czech meanings, parts of speech and explanations.
+#include "content_builder/extra_words.h"
+#include "content_builder/freedict.h"
+#include "content_builder/wordnet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PackageSources : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        wordNet = new content::WordNet;
+        dictionary = new content::FreeDict(wordNet->frequency());
+    }
+    static void TearDownTestSuite() {
+        delete dictionary;
+        delete wordNet;
+    }
+    static inline content::WordNet* wordNet = nullptr;
+    static inline content::FreeDict* dictionary = nullptr;
+};
+
+TEST_F(PackageSources, TheLikeliestMeaningComesFirst) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dog", "pes"},     {"panther", "panter"}, {"parachute", "padák"},
+        {"pantry", "spíž"}, {"twig", "větvička"},
+    };
+    for (const auto& [english, czech] : cases) {
+        const QString word = QString::fromLatin1(english);
+        const QStringList meanings = dictionary->meanings(word, wordNet->mostFrequentPart(word), 3);
+        ASSERT_FALSE(meanings.isEmpty()) << english;
+        EXPECT_EQ(meanings.first(), QString::fromUtf8(czech)) << english;
+        for (const QString& meaning : meanings)
+            EXPECT_FALSE(meaning.contains(u',') || meaning.contains(u'(') || meaning.isEmpty()) << english;
+    }
+}
+
+TEST_F(PackageSources, PartsOfSpeechAndExplanationsComeFromTheMostFrequentSense) {
+    EXPECT_EQ(wordNet->mostFrequentPart(QStringLiteral("dog")), 1);
+    EXPECT_EQ(wordNet->mostFrequentPart(QStringLiteral("accompany")), 5);
+    EXPECT_EQ(wordNet->mostFrequentPart(QStringLiteral("xqzt")), 0);
+    EXPECT_EQ(wordNet->explanation(QStringLiteral("ice"), 1),
+              QStringLiteral("water frozen in the solid state"));
+    EXPECT_TRUE(
+        wordNet->explanation(QStringLiteral("ice cream"), 1).startsWith(QStringLiteral("frozen dessert")));
+    EXPECT_EQ(wordNet->explanation(QStringLiteral("the"), 4), QString());
+    EXPECT_EQ(wordNet->explanation(QStringLiteral("xqzt"), 1), QString());
+}
+
+TEST_F(PackageSources, RegisteredWordsAreCompletedFromThePackages) {
+    content::Sources sources;
+    sources.words.push_back({1, QStringLiteral("cat"), 1, 1, 0, 0, QStringLiteral("kočka")});
+    sources.extraWords = {{10001, QStringLiteral("panther")},
+                          {10002, QStringLiteral("xqzt")},
+                          {10003, QStringLiteral("Cat")},
+                          {10004, QStringLiteral("dog")}};
+    sources.blocklist.insert(QStringLiteral("dog"));
+    QStringList skipped;
+    content::addExtraWords(sources, *wordNet, &skipped);
+    EXPECT_EQ(skipped, (QStringList{QStringLiteral("xqzt"), QStringLiteral("Cat")}));
+    ASSERT_EQ(sources.words.size(), 3u);
+    const content::Word* panther = sources.findWord(10001);
+    ASSERT_TRUE(panther);
+    EXPECT_EQ(panther->partOfSpeech, 1);
+    EXPECT_TRUE(panther->czech.startsWith(QStringLiteral("panter")));
+    EXPECT_GE(panther->level, 4);
+    EXPECT_EQ(panther->forma, 0);
+    EXPECT_EQ(sources.findWord(10004)->forma, 5);
+}
+
+} // namespace

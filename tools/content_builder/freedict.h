@@ -1,0 +1,35 @@
+// Candidate Czech meanings from the English-Czech FreeDict dictionary (dict-freedict-eng-ces), ranked so
+// that the first is the likeliest: the dictionary lists them in no useful order ("dog" gives "hák" before
+// "pes").
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace content {
+
+class FreeDict {
+public:
+    // Reads the whole dictionary. frequency: how common each English word is (a count, 0 when unknown).
+    explicit FreeDict(const QHash<QString, int>& frequency);
+
+    // Up to `limit` meanings of the word, best first, preferring those of the part of speech (codes of the
+    // word list). None holds a comma or is only a note in brackets.
+    QStringList meanings(const QString& english, int partOfSpeech, int limit) const;
+
+    static QStringList files();
+
+private:
+    struct Candidate {
+        QString czech;
+        int partOfSpeech = 0;
+    };
+    QHash<QString, std::vector<Candidate>> m_entries;
+    // The frequency mass of all English words translated by a Czech meaning.
+    QHash<QString, double> m_mass;
+    const QHash<QString, int>& m_frequency;
+};
+
+} // namespace content

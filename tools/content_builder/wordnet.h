@@ -1,0 +1,47 @@
+// English explanations and example sentences from WordNet, as Debian's wordnet-base installs it: the
+// definition of a word's most frequent sense in its part of speech, and the examples of its commonest
+// senses.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace content {
+
+class WordNet {
+public:
+    // Reads the index and data files of the four parts of speech.
+    WordNet();
+
+    // The definition of the most frequent sense of the word as a noun (pos 1), adjective (2), verb (5) or
+    // adverb (6), the codes of the word list; empty for other parts of speech and unknown words.
+    QString explanation(const QString& word, int partOfSpeech) const;
+
+    // The example sentences of the word's most frequent senses in the part of speech, commonest sense first.
+    QStringList examples(const QString& word, int partOfSpeech) const;
+
+    // The part of speech (codes of the word list) in which the word is most often used; 0 when unknown.
+    int mostFrequentPart(const QString& word) const;
+    // How often each word was seen in WordNet's tagged texts, over all its parts of speech.
+    const QHash<QString, int>& frequency() const { return m_frequency; }
+
+    // The files read, so that a change of them rebuilds the content.
+    static QStringList files();
+
+private:
+    struct Part {
+        QByteArray data;
+        QHash<QString, QList<qsizetype>>
+            senses;                 // lemma -> offsets of its synsets in data, most frequent first
+        QHash<QString, int> tagged; // lemma -> times seen in the tagged texts
+    };
+    static QString lemmaOf(const QString& word);
+    // The gloss of the word's synsets in the part of speech, most frequent first; at most `limit`.
+    QStringList glosses(const QString& word, int partOfSpeech, int limit) const;
+
+    QHash<int, Part> m_parts;
+    QHash<QString, int> m_frequency;
+};
+
+} // namespace content
