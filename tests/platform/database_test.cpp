@@ -170,6 +170,13 @@ TEST(DatabaseLayer, CloseLeavesOpenCursorsHarmless) {
     db.close();
     EXPECT_FALSE(db.isOpen());
     EXPECT_THROW(db.query(QStringLiteral("SELECT 1")), DbError);
+    EXPECT_THROW(Transaction{db}, DbError);
+    db.open(fixture.path(), core::kConnectString);
+    {
+        // The program ends with a save still open: its scope must not reach into the closed engine.
+        Transaction open(db);
+        db.close();
+    }
     db.open(fixture.path(), core::kConnectString);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT 1")).toInt(), 1);
 }
