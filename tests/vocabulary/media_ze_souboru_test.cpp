@@ -17,7 +17,7 @@ namespace {
 using namespace testsupport::fixture;
 
 // The banks hold the picture of "stop" (20.jpg, 7 pixels wide, upper case on disk) and the British
-// recording of "hope"; nothing of "study".
+// recording of "hope"; nothing of "study". The skin's placeholder is 1 pixel wide.
 class MediaZeSouboruTest : public wordtest::WordFixture {
 protected:
     void SetUp() override {
@@ -28,6 +28,9 @@ protected:
         QImage obrazek(7, 3, QImage::Format_RGB32);
         obrazek.fill(Qt::blue);
         ASSERT_TRUE(obrazek.save(program.filePath(QStringLiteral("PicBank/20.JPG")), "JPG"));
+        program.mkpath(QStringLiteral("Skiny"));
+        ASSERT_TRUE(QImage(1, 1, QImage::Format_RGB32)
+                        .save(program.filePath(QStringLiteral("Skiny/err.gif")), "PNG"));
         QFile zvuk(program.filePath(QStringLiteral("SndBank/Hope.br.wav")));
         ASSERT_TRUE(zvuk.open(QIODevice::WriteOnly));
     }
@@ -84,6 +87,9 @@ TEST_F(MediaZeSouboruTest, AWordShowsAndPlaysItsOwnFiles) {
     C_slovicko& stop = *k.Item(1);
     EXPECT_EQ(stop.ZobrazObrazek().width(), 7);
     EXPECT_TRUE(hope.ZobrazObrazek().isNull()) << "no picture in the bank";
+    // A new picture name makes the kept picture stale: a name the bank lacks gives the placeholder.
+    stop.SetObrazekStr(QStringLiteral("chybi.jpg"));
+    EXPECT_EQ(stop.ZobrazObrazek().width(), 1);
 
     // Petr prefers British recordings and spells with the British voice.
     hope.PrehrajZvuk();
