@@ -16,7 +16,7 @@
 class ZkouseniProSlovicko;
 
 // The media service reads the word through SlovickoMedia.
-class C_slovicko final : public SlovickoMedia {
+class C_slovicko : public SlovickoMedia {
 public:
     // Memory kinds: 0 overall, 1 sound, 2 spelling, 3 meaning, 4 translation, 5 irregular forms.
     static constexpr int kPocetPameti = 6;

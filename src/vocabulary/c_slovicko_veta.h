@@ -26,7 +26,7 @@ private:
 };
 
 // The media service reads the form's recording name through TvarMedia.
-class C_slovicko_tvary final : public TvarMedia {
+class C_slovicko_tvary : public TvarMedia {
 public:
     int32_t ID() const { return m_id; }
     void SetID(int32_t v) { m_id = v; }
