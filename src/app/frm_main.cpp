@@ -8,7 +8,6 @@
 #include "platform/message_box.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
-#include "ui/builtin/program_pictures.h"
 #include "windows/frm_slovnik.h"
 #include "windows/stranka.h"
 
@@ -32,7 +31,6 @@ frmMain::frmMain()
     : m_timer1(QStringLiteral("frmmain"), std::chrono::milliseconds(500),
                [this](const QString& hodnota) { zpracujPredani(hodnota); }) {
     setObjectName(QStringLiteral("frmmain"));
-    setWindowIcon(vestavene::ikonaProgramu());
     setWindowTitle(QStringLiteral("Tarvenix"));
     C_User& uzivatel = Uzivatel();
     resize(platform::twipsToPixels(uzivatel.GetVlastnost(40).toInt()),

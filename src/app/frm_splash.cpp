@@ -21,7 +21,6 @@ frmSplash::frmSplash()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_pozadi(vestavene::pozadiUvodu()),
       m_lblStatus(this), m_lblVersion(this) {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowIcon(vestavene::ikonaProgramu());
     setFixedSize(platform::twipsToPixels(4995), platform::twipsToPixels(2955));
     const QString bila = QStringLiteral("color: white;");
     m_lblStatus.setStyleSheet(bila);

@@ -16,12 +16,14 @@
 #include "platform/message_box.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "ui/builtin/program_pictures.h"
 #include "ui/controls/c_lang.h"
 #include "ui/controls/start_flag.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/frm_slovnik.h"
 #include "windows/hlavni_stranka.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
@@ -82,6 +84,8 @@ void Main(const QString& rawCommandLine) {
     }
 
     platform::random().seed(static_cast<uint64_t>(platform::clock().now().toMSecsSinceEpoch()));
+    // Every window and dialog of the run takes the program's icon.
+    QApplication::setWindowIcon(vestavene::ikonaProgramu());
 
     g_splash = std::make_unique<frmSplash>();
     g_splash->show();

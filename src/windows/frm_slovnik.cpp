@@ -1,7 +1,6 @@
 #include "windows/frm_slovnik.h"
 
 #include "platform/services.h"
-#include "ui/builtin/program_pictures.h"
 
 #include <memory>
 
@@ -13,7 +12,6 @@ std::unique_ptr<frmSlovnik> g_slovnik;
 frmSlovnik::frmSlovnik() {
     setObjectName(QStringLiteral("frmSlovnik"));
     setWindowTitle(QStringLiteral("Slovník - Tarvenix"));
-    setWindowIcon(vestavene::ikonaProgramu());
     setStyleSheet(QStringLiteral("frmSlovnik { background: white; }"));
     resize(640, 480);
 }

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -198,6 +199,29 @@ TEST(StartUpProcess, DebugInAnyFormRunsTheFrameWithTheDefaultUsersStartPage) {
         EXPECT_TRUE(lines(run, "STATE")[0].endsWith("|0|fills")) << lines(run, "STATE")[0].toStdString();
         EXPECT_EQ(storedSetting(staged, C_User::kVychoziUzivatel, 10), "0") << "the page of the default user";
     }
+}
+
+TEST(StartUpProcess, ClosingTheFrameAsksAndYesSavesTheStateAndEnds) {
+    const Driven staged;
+    const auto run = drive(staged, {"debug"}, "close;close", {"TARVENIX_MSGBOX_ANSWERS=ne,ano"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(testsupport::messageBoxes(run).size(), 2);
+    const QString log = QString::fromLatin1(readAll(QDir(staged.folder()).filePath("log.txt")));
+    for (const char* line : {": frmMain : QueryUnload : bef\r\n", ": frmMain : QueryUnload : cancel2\r\n",
+                             ": frmMain : END : \r\n"})
+        EXPECT_TRUE(log.contains(QLatin1String(line))) << line << log.toStdString();
+    EXPECT_EQ(log.count(": frmMain : QueryUnload : bef"), 2);
+    EXPECT_EQ(storedSetting(staged, C_User::kVychoziUzivatel, 39), "True") << "Yes on the maximised frame";
+
+    const ProgramsSettingsStore store;
+    registry path;
+    path.Appname("TX");
+    path.Section("set");
+    path.Key("path");
+    path.RegGet();
+    EXPECT_EQ(path.Setting(), QFileInfo(staged.program()).canonicalFilePath())
+        << "start-up stored the program's path";
 }
 
 TEST(StartUpProcess, AWordShowsOnlyTheDictionaryWindow) {
