@@ -26,6 +26,7 @@ public:
     std::deque<VolbaTypu> volby;                // the chooser's answers; closed without a choice after
     std::function<void(C_zkouseni&)> nastaveni; // what the settings dialog does
     std::function<void(C_zkouseni&)> priKonci;  // what the end dialog does
+    std::function<void(C_zkouseni_kolekce&)> priVyberu; // what the user does in the chooser first
     QStringList zaznam; // "vyber", "nastaveni", "pamet", "prehled", "test", "konec", "stranka N"
     std::vector<QStringList> nabidky; // the names of the types each chooser showed
     std::vector<int> predvybrane;
@@ -42,6 +43,8 @@ public:
         nabidky.push_back(nazvy);
         pocty.push_back(n);
         predvybrane.push_back(predvybrany);
+        if (priVyberu)
+            priVyberu(typy);
         if (volby.empty())
             return {};
         VolbaTypu v = volby.front();
