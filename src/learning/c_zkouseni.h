@@ -99,6 +99,9 @@ public:
     int CountSpravne();
     int CountSpravneBezChyb();
     int CountVyrazeno() const;
+    // A test type's row in a list of types: 0 the name, 1 the description, 2 how many of the selected words
+    // it would test; any other cell is empty.
+    QString SeznamPolozka(int Index);
     // The share of right last answers among the asked words, 0 to 100; 100 with none asked.
     int Znamka() const;
     // The average knowledge of the usable words, each capped at 100 and counted once answered.

@@ -136,6 +136,19 @@ int C_zkouseni::CountVyrazeno() const {
     return spocitej(*m_kolekce, [](C_slovicko& s) { return s.VyrazenoZeZkouseni(); });
 }
 
+QString C_zkouseni::SeznamPolozka(int Index) {
+    switch (Index) {
+    case 0:
+        return m_nazev;
+    case 1:
+        return m_popis;
+    case 2:
+        return QString::number(CountMuzeOdstraneno());
+    default:
+        return {};
+    }
+}
+
 int C_zkouseni::Znamka() const {
     stopa(QStringLiteral("znamka"));
     const int zkouseno = spocitej(*m_kolekce, [](C_slovicko& s) { return s.PouzitoVKole() > 0; });

@@ -93,6 +93,18 @@ TEST_F(RunningTestCounts, KnowledgeOfExactly100CountsAsKnownButAddsOnlyOnceAnswe
     EXPECT_EQ(zk.CelkovaZnalost(), 100);
 }
 
+TEST_F(RunningTestCounts, TheOverallKnowledgeOfManyLearntWordsStaysTheirAverage) {
+    // 400 words at 110: a 16-bit sum would have overflowed at the 328th.
+    zk.Nastaveni().ZvyhodneniSlovicek = 2;
+    zk.Nastaveni().MiraNahody = 50;
+    nahoda({0.99});
+    for (int i = 0; i < 400; ++i)
+        pridej(1000 + i, QStringLiteral("w%1").arg(i))->SetPrumerPoslednichX(80);
+    zk.VygenerujNahodu();
+    EXPECT_EQ(zk.CelkovaZnalost(), 100);
+    EXPECT_EQ(zk.CountSpravne(), 400);
+}
+
 TEST_F(RunningTestCounts, OnlyOnceTheFiguresStillCountTheAnsweredWords) {
     prirustky(20, 0, 100);
     zk.Nastaveni().FiltrJenJednou = true;
@@ -123,6 +135,22 @@ TEST_F(RunningTestCounts, UsableCountLeavesOutKnownWordsForStyle3AndIsCountedOnc
     EXPECT_EQ(zk.CountMuzeOdstraneno(), 1); // kept
     EXPECT_FALSE(zk.Nastav());
     EXPECT_EQ(zk.CountMuzeOdstraneno(), 2); // counted again after the settings dialog
+}
+
+TEST_F(RunningTestCounts, ATypeInAListShowsItsNameDescriptionAndTheWordsItWouldTest) {
+    pridej(501, QStringLiteral("one"));
+    pridej(502, QStringLiteral("two"), QString());
+    C_zkouseni typ;
+    typ.setNazev(QStringLiteral("Jen česky"));
+    typ.setPopis(QStringLiteral("Slova s českým významem"));
+    typ.Nastaveni().FiltrCesky = true;
+    typ.setKolekce_slovicek(&zk.Kolekce_slovicek());
+    EXPECT_EQ(typ.SeznamPolozka(0), QStringLiteral("Jen česky"));
+    EXPECT_EQ(typ.SeznamPolozka(1), QStringLiteral("Slova s českým významem"));
+    EXPECT_EQ(typ.SeznamPolozka(2), QStringLiteral("1"));
+    EXPECT_EQ(typ.SeznamPolozka(3), QString());
+    typ.setKolekce_slovicek(nullptr); // its own, empty collection again
+    EXPECT_EQ(typ.Count(), 0);
 }
 
 TEST_F(RunningTestCounts, ClearRemovesTheWordsAndRestoreSetKeepsThem) {
