@@ -1,12 +1,19 @@
+// The test-type side of C_zkouseni: creation, saving, restoring the preset and copying a type.
 #include "learning/c_zkouseni.h"
 
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
 #include "learning/cdb_zkouseni.h"
+#include "vocabulary/c_slovicko_kolekce.h"
 
 namespace {
 const QString kObjekt = QStringLiteral("zkouseni");
 }
+
+C_zkouseni::C_zkouseni()
+    : m_vlastniKolekce(std::make_unique<C_slovicko_kolekce>()), m_kolekce(m_vlastniKolekce.get()) {}
+
+C_zkouseni::~C_zkouseni() = default;
 
 void C_zkouseni::Uloz() {
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("uloz"), QString());

@@ -19,7 +19,7 @@ public:
     virtual int32_t IDZkouseni() const = 0;
     virtual bool ZvukNaZacatku() const = 0;
     virtual bool OcekavanaAnglicky() const = 0;
-    // 0 typed answer, 1 picture choice, 2 self-assessment.
+    // 0 typed answer, 1 recalled and self-assessed, 2 one of eight pictures.
     virtual int32_t ZpusobZkouseni() const = 0;
     virtual bool VysvetleniNaZacatku() const = 0;
     virtual bool ObrazekNaZacatku() const = 0;

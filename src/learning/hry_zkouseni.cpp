@@ -1,0 +1,38 @@
+#include "learning/hry_zkouseni.h"
+
+namespace {
+
+// Before the games are installed every settings dialog closes without starting a game.
+class BezHer final : public HryZkouseni {
+public:
+    bool KrizovkaNastaveni(C_zkouseni&) override { return false; }
+    void KrizovkaNekonecne(C_zkouseni&) override {}
+    void KrizovkaTajenka(C_zkouseni&, const QString&) override {}
+    bool ObesenecNastaveni(C_slovicko_kolekce&, bool) override { return false; }
+    void ObesenecNekonecne(C_slovicko_kolekce&, bool) override {}
+    void ObesenecSlovicko(C_slovicko&) override {}
+    void Krabice() override {}
+    void Promeny() override {}
+    int16_t ScrableNastaveni(C_zkouseni&) override { return 0; }
+    void ScrableSpustit(C_zkouseni&, int16_t) override {}
+};
+
+HryZkouseni*& instalovane() {
+    static BezHer bezHer;
+    static HryZkouseni* hry = &bezHer;
+    return hry;
+}
+
+} // namespace
+
+HryZkouseni& hryZkouseni() {
+    return *instalovane();
+}
+
+ScopedHryZkouseni::ScopedHryZkouseni(HryZkouseni& hry) : m_predchozi(instalovane()) {
+    instalovane() = &hry;
+}
+
+ScopedHryZkouseni::~ScopedHryZkouseni() {
+    instalovane() = m_predchozi;
+}
