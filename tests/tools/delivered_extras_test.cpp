@@ -190,6 +190,27 @@ TEST_F(DeliveredContent, TheDictionaryCheckKnowsRealWords) {
     EXPECT_FALSE(MDB_Existence::ExistujeSlovo(QStringLiteral("xqzt")));
 }
 
+TEST_F(DeliveredContent, SixteenLessonsHaveEnoughWordsForTheLetterGames) {
+    EXPECT_GE(
+        count(QStringLiteral(
+            "SELECT count(*) FROM clanky c WHERE (SELECT count(*) FROM slovnik_spojeni s JOIN slovnik w ON "
+            "w.idw = s.idw WHERE s.idc = c.link AND instr(w.slovo, ',') = 0 AND instr(w.slovo, '-') = 0 "
+            "AND instr(w.slovo, ' ') = 0 AND instr(w.slovo, '''') = 0) >= 16")),
+        16);
+}
+
+TEST_F(DeliveredContent, TheEnglishWordListHoldsLettersOnlyAndNoBlockedWord) {
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT count(*) FROM anglSLova WHERE slovo GLOB '*[^A-Za-z]*' OR slovo = ''")),
+        0);
+    const content::TsvTable blocked =
+        content::TsvTable::read(QStringLiteral(TARVENIX_DATA_DIR "/blocklist.tsv"));
+    for (int r = 0; r < blocked.rowCount(); ++r)
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM anglSLova WHERE slovo = ?"),
+                        {blocked.text(r, QStringLiteral("word"))}),
+                  0);
+}
+
 TEST_F(DeliveredContent, NoLessonTitleStartsWithASeriesKeyAndEveryLevelHasWords) {
     C_Skupina_skiny layouts;
     for (auto rows = db.query(QStringLiteral("SELECT titulek FROM clanky")); !rows.eof(); rows.moveNext()) {
