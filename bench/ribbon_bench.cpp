@@ -1,6 +1,6 @@
 // The test window's clock changes its tool bar item every second, and each change redraws the whole bar:
-// the cost of that redraw with the default skin, for the test window's full bar. Run with the program
-// folder of a build as its only argument (build/Tarvenix), so the skin's pictures are the real ones.
+// the cost of that redraw with the default skin, for the test window's full bar. It reads the skin of the
+// build's program folder, or of the program folder given as its only argument.
 #include "platform/program_folder.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/skin/c_skiny.h"
@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (argc > 1)
-        platform::setProgramFolder(QString::fromLocal8Bit(argv[1]));
+    platform::setProgramFolder(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                        : QStringLiteral(TARVENIX_PROGRAM_DIR));
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,4 +1,5 @@
-// The entry point: takes the raw command line, installs the program-wide services and runs start-up.
+// The entry point: takes the raw command line, installs the program-wide services, runs start-up and
+// then the windows it opened until the program ends.
 #include "app/program_services.h"
 #include "app/startup.h"
 
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
 
     QApplication application(argc, argv);
+    // The frame asks before the program ends; closing the last window must not end it behind that.
+    QApplication::setQuitOnLastWindowClosed(false);
     app::ProgramServices services;
     app::Main(app::rawCommandLine(arguments));
-    return 0;
+    return QApplication::exec();
 }

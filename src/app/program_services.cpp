@@ -1,5 +1,6 @@
 #include "app/program_services.h"
 
+#include "core/c_filesystem.h"
 #include "core/main_hlavni.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/scripted_message_boxes.h"
@@ -22,6 +23,7 @@ void traceEnd(int exitCode) {
 
 ProgramServices::ProgramServices()
     : m_end(traceEnd), m_messages(makeMessageBoxes()),
-      m_installed({&m_clock, &m_random, m_messages.get(), &m_end, &m_shell, &m_sound}) {}
+      m_installed({&m_clock, &m_random, m_messages.get(), &m_end, &m_shell, &m_sound}),
+      m_media(FileSystem()) {}
 
 } // namespace app

@@ -1,6 +1,7 @@
 // The real services of a run of the program: the system clock, one seeded random source, message boxes
 // on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell, the sound player and
-// the end of the program, which writes its trace line first. Installed for the life of the object.
+// the end of the program, which writes its trace line first; and the word model's media on the program's
+// folders. Installed for the life of the object.
 #pragma once
 
 #include "platform/clock.h"
@@ -10,6 +11,7 @@
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "platform/shell.h"
+#include "vocabulary/media_ze_souboru.h"
 
 #include <memory>
 
@@ -27,6 +29,8 @@ private:
     platform::ProcessEnd m_end;
     std::unique_ptr<platform::MessageBoxes> m_messages;
     platform::ScopedServices m_installed;
+    MediaZeSouboru m_media;
+    ScopedMedia m_mediaInstalled{m_media};
 };
 
 } // namespace app

@@ -1,16 +1,70 @@
 #include "app/startup.h"
 
+#include "app/command_line.h"
+#include "app/frm_main.h"
+#include "app/frm_splash.h"
+#include "app/user_windows.h"
+#include "core/c_filesystem.h"
+#include "core/c_user.h"
 #include "core/db_init.h"
+#include "core/hand_off_poll.h"
 #include "core/main_hlavni.h"
+#include "exchange/otestuj_internet.h"
+#include "learning/c_zkouseni.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
 #include "platform/message_box.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "ui/builtin/program_pictures.h"
+#include "ui/controls/c_lang.h"
+#include "ui/controls/start_flag.h"
+#include "ui/skin/c_skiny.h"
+#include "windows/frm_slovnik.h"
+#include "windows/hlavni_stranka.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <memory>
 
 namespace app {
+namespace {
+
+std::unique_ptr<frmSplash> g_splash;
+std::unique_ptr<C_zkouseni> g_zkouseni;
+
+void trace(const QString& procedura, const QString& detail) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("main"), procedura, detail);
+}
+
+void stav(const QString& text) {
+    if (g_splash)
+        g_splash->NastavStav(text);
+}
+
+void zavriSplash() {
+    DB_Init::NastavStavovyRadek({});
+    g_splash.reset();
+}
+
+void predej(const QString& hodnota) {
+    registry predani = handOffValue();
+    predani.Setting(hodnota);
+    predani.RegSave();
+}
+
+// The login of step 10: the default user at once for a quick login, else the user windows.
+bool prihlas(bool rychle) {
+    if (rychle) {
+        Uzivatel().Login(C_User::kVychoziUzivatel);
+        return true;
+    }
+    UserWindows* okna = userWindows();
+    return okna && okna->ShowLogin();
+}
+
+} // namespace
 
 QString rawCommandLine(const QStringList& argumentsAfterProgram) {
     return argumentsAfterProgram.join(u' ');
@@ -30,12 +84,91 @@ void Main(const QString& rawCommandLine) {
     }
 
     platform::random().seed(static_cast<uint64_t>(platform::clock().now().toMSecsSinceEpoch()));
+    // Every window and dialog of the run takes the program's icon.
+    QApplication::setWindowIcon(vestavene::ikonaProgramu());
 
+    g_splash = std::make_unique<frmSplash>();
+    g_splash->show();
+    stav(QStringLiteral("Kontrola přístupu k souborům"));
+
+    FileSystem();
     QFile::remove(Main_hlavni::CestaLogu());
-    Main_hlavni::ZapisDoLogu(QStringLiteral("main"), QStringLiteral("load"), QStringLiteral("4"));
+    trace(QStringLiteral("load"), QStringLiteral("4"));
 
+    DB_Init::NastavStavovyRadek(stav);
     DB_Init::OtevriDatabazi();
-    Main_hlavni::ZapisDoLogu(QStringLiteral("main"), QStringLiteral("load"), QStringLiteral("3"));
+    trace(QStringLiteral("load"), QStringLiteral("3"));
+
+    const QString radek = cistyPrikazovyRadek(rawCommandLine);
+    const bool prihlasen = prihlas(RychloPrihlaseni(radek, anotherRunning));
+    trace(QStringLiteral("load"), QStringLiteral("5"));
+    if (!prihlasen) {
+        trace(QStringLiteral("END"), QStringLiteral("user login faild"));
+        platform::endProgram();
+    }
+
+    trace(QStringLiteral("load"), QStringLiteral("6"));
+    Lang();
+
+    stav(QStringLiteral("Načítání skinu"));
+    NastavSkiny(std::make_unique<C_Skiny>(Uzivatel().GetVlastnost(24).toString()));
+    trace(QStringLiteral("load"), QStringLiteral("7"));
+    stav(QStringLiteral("Spouštění programu... "));
+
+    if (!radek.isEmpty() && !jeLadeni(radek)) {
+        trace(QStringLiteral("load"), QStringLiteral("file load"));
+        if (!jeSouborLekce(radek)) {
+            trace(QStringLiteral("load"), QStringLiteral("word"));
+            if (anotherRunning) {
+                predej(radek);
+                platform::endProgram();
+            }
+            trace(QStringLiteral("load-word"), radek);
+            windows::frmSlovnik& okno = windows::slovnik();
+            okno.Slovo(radek);
+            zavriSplash();
+            okno.ZobrazSamostatne();
+            return;
+        }
+        // Absolute, so that the running instance finds the file from its own working folder.
+        predej(QFileInfo(radek).absoluteFilePath());
+        if (anotherRunning)
+            platform::endProgram();
+    }
+
+    DokonceniStartu();
+}
+
+void DokonceniStartu() {
+    trace(QStringLiteral("load"), QStringLiteral("8"));
+    stav(QStringLiteral("načítání nastavení"));
+    g_zkouseni = std::make_unique<C_zkouseni>();
+    frmmain().Timer1().stop();
+    trace(QStringLiteral("load"), QStringLiteral("9"));
+
+    // A start page outside 0 to 5 would leave the frame hidden for good: the lesson choice opens then.
+    int stranka = Uzivatel().GetVlastnost(10).toInt();
+    if (stranka < 0 || stranka >= windows::kPocetHlavnichStranek)
+        stranka = 0;
+    windows::OtevriStranku(stranka, *g_zkouseni);
+
+    frmmain().Timer1().start();
+    Aktualizace::OtestujInternet();
+    zavriSplash();
+    Main_hlavni::UlozCestuProgramu();
+    controls::NastavStartDokoncen(true);
+}
+
+C_zkouseni* BeziciZkouseni() {
+    return g_zkouseni.get();
+}
+
+void uvolniOknaStartu() {
+    zavriSplash();
+    uvolniFrmmain();
+    windows::uvolniSlovnik();
+    g_zkouseni.reset();
+    controls::NastavStartDokoncen(false);
 }
 
 } // namespace app

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+class OknoNastaveni;
+
 namespace platform::db {
 class Connection;
 }
@@ -35,6 +37,11 @@ public:
     HodnotaVlastnosti GetVlastnost(int VybranaVlastnost) const;
     int16_t GetId() const { return m_id; }
     bool JeUzivatelDefautni() const { return m_id == kVychoziUzivatel; }
+
+    // Opens the settings window modally for this user.
+    void Nastaveni();
+    // The settings window; set once the window exists.
+    static void NastavOknoNastaveni(OknoNastaveni* okno);
 
     // The list row of the user list: 0 the name, 1 the date of the last login; anything else empty.
     HodnotaVlastnosti SeznamPolozka(int16_t Index) const;

@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QEventLoop>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -30,9 +31,11 @@ bool QtSoundPlayer::play(const QString& path, bool wait) {
     if (!wait)
         return effect->status() != QSoundEffect::Error;
 
-    // The loop ends when the sound has played, when it fails to load, or at the time limit; user input
-    // waits in the queue until then.
+    // The loop ends when the sound has played, when it fails to load, when another sound replaces it (a
+    // timer may start one meanwhile), or at the time limit; user input waits in the queue until then.
     QEventLoop loop;
+    const QPointer<QSoundEffect> hraje(effect);
+    QObject::connect(effect, &QObject::destroyed, &loop, &QEventLoop::quit);
     bool zacal = effect->isPlaying();
     QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&] {
         if (effect->isPlaying())
@@ -47,6 +50,8 @@ bool QtSoundPlayer::play(const QString& path, bool wait) {
     QTimer::singleShot(*delka + kWaitMarginMs, &loop, &QEventLoop::quit);
     if (effect->status() != QSoundEffect::Error)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!hraje)
+        return true;
     const bool prehrano = effect->status() != QSoundEffect::Error;
     effect->stop();
     return prehrano;

@@ -238,7 +238,7 @@ void C_slovicko::PrehrajZvukAm() const {
 
 void C_slovicko::Vyhlaskovat() const {
     stopa(QStringLiteral("vyhlaskovat"));
-    Media().Vyhlaskuj(m_anglicky);
+    Media().Vyhlaskuj(*this);
 }
 
 QString C_slovicko::VyberObrazek() const {

@@ -3,6 +3,7 @@
 // running test, and the operations that open its windows and store it.
 #pragma once
 
+#include "core/media_objects.h"
 #include "vocabulary/c_slovicko_veta.h"
 
 #include <QImage>
@@ -14,7 +15,8 @@
 
 class ZkouseniProSlovicko;
 
-class C_slovicko {
+// The media service reads the word through SlovickoMedia.
+class C_slovicko : public SlovickoMedia {
 public:
     // Memory kinds: 0 overall, 1 sound, 2 spelling, 3 meaning, 4 translation, 5 irregular forms.
     static constexpr int kPocetPameti = 6;
@@ -23,14 +25,14 @@ public:
     static constexpr int64_t kPrvniUzivatelske = 1000000;
 
     C_slovicko();
-    ~C_slovicko();
+    ~C_slovicko() override;
     C_slovicko(const C_slovicko&) = delete;
     C_slovicko& operator=(const C_slovicko&) = delete;
 
     // Stored fields.
     QString ID() const { return m_id; }
     void SetID(const QString& v) { m_id = v; }
-    QString Anglicky() const { return m_anglicky; }
+    QString Anglicky() const override { return m_anglicky; }
     void SetAnglicky(const QString& v) { m_anglicky = v; }
     QString Cesky() const { return m_cesky; }
     void SetCesky(const QString& v) { m_cesky = v; }
@@ -39,9 +41,9 @@ public:
     QString Vyslovnost() const { return m_vyslovnost; }
     void SetVyslovnost(const QString& v) { m_vyslovnost = v; }
     // An empty name is kept as "<none>"; a new picture name makes the kept picture stale.
-    QString ObrazekStr() const { return m_obrazekStr; }
+    QString ObrazekStr() const override { return m_obrazekStr; }
     void SetObrazekStr(const QString& v);
-    QString ZvukStr() const { return m_zvukStr; }
+    QString ZvukStr() const override { return m_zvukStr; }
     void SetZvukStr(const QString& v);
     // The stored flags that the files exist; only the loader sets them.
     void SetObrazekExistuje(bool v) { m_obrazekExistuje = v; }

@@ -2,6 +2,8 @@
 // dialog that edits each and the recording of a form.
 #pragma once
 
+#include "core/media_objects.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -23,7 +25,8 @@ private:
     int32_t m_id = 0;
 };
 
-class C_slovicko_tvary {
+// The media service reads the form's recording name through TvarMedia.
+class C_slovicko_tvary : public TvarMedia {
 public:
     int32_t ID() const { return m_id; }
     void SetID(int32_t v) { m_id = v; }
@@ -34,7 +37,7 @@ public:
     void SetTvar(const QString& v) { m_tvar = v; }
     QString Vyslovnost() const { return m_vyslovnost; }
     void SetVyslovnost(const QString& v) { m_vyslovnost = v; }
-    QString Zvuk() const { return m_zvuk; }
+    QString Zvuk() const override { return m_zvuk; }
     void SetZvuk(const QString& v) { m_zvuk = v; }
     QString Popis() const { return m_popis; }
     void SetPopis(const QString& v) { m_popis = v; }

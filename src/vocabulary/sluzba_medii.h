@@ -1,7 +1,7 @@
 // What the word model needs of the file and media service: whether a picture or a recording of the
 // banks exists, loading a word's picture, playing and spelling, the media choosers and the folder chooser.
-// The program installs the real service; until then (and in tests that do not care) nothing exists,
-// nothing plays and every chooser is closed without a choice.
+// The program installs the real service (MediaZeSouboru); until then (and in tests that do not care) nothing
+// exists, nothing plays and every chooser is closed without a choice.
 #pragma once
 
 #include <QImage>
@@ -25,7 +25,8 @@ public:
     virtual void PrehrajZvukSlovickaBr(const C_slovicko& slovicko) = 0;
     virtual void PrehrajZvukSlovickaAm(const C_slovicko& slovicko) = 0;
     virtual void PrehrajZvukTvaru(const C_slovicko_tvary& tvar) = 0;
-    virtual void Vyhlaskuj(const QString& text) = 0;
+    // Spells the word's English text.
+    virtual void Vyhlaskuj(const C_slovicko& slovicko) = 0;
 
     // The choosers answer the empty text when the user closed them without a choice; the folder ends in
     // a separator.
@@ -46,7 +47,7 @@ public:
     void PrehrajZvukSlovickaBr(const C_slovicko&) override {}
     void PrehrajZvukSlovickaAm(const C_slovicko&) override {}
     void PrehrajZvukTvaru(const C_slovicko_tvary&) override {}
-    void Vyhlaskuj(const QString&) override {}
+    void Vyhlaskuj(const C_slovicko&) override {}
     QString VyberObrazekSlovicka(const C_slovicko&) override { return {}; }
     QString VyberZvukSLovicka(const C_slovicko&) override { return {}; }
     QString VyberCestu() override { return {}; }

@@ -1,5 +1,8 @@
+#include "app/frm_main.h"
 #include "app/startup.h"
+#include "core/c_user.h"
 #include "core/database_schema.h"
+#include "core/hand_off_poll.h"
 #include "core/main_hlavni.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
@@ -11,8 +14,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -27,6 +32,66 @@ const QStringList kScriptedEnglish{"TARVENIX_MSGBOX_ANSWERS=", "LANG=en_US.UTF-8
 QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The start-up with a scripted user, staged with the fixture database and the built skins.
+struct Driven : StagedProgram {
+    Driven() : StagedProgram(QStringLiteral(TARVENIX_TEST_DRIVEN)) {
+        addDatabase();
+        addSkins();
+    }
+};
+
+testsupport::ChildResult drive(const StagedProgram& staged, const QStringList& arguments,
+                               const QString& steps, const QStringList& environment) {
+    return staged.run(arguments, environment + QStringList{"TARVENIX_DRIVE=" + steps});
+}
+
+// The driver's report lines of one kind, in their order.
+QStringList lines(const testsupport::ChildResult& run, const char* kind) {
+    QStringList found;
+    for (const QString& line : run.out.split(u'\n'))
+        if (line.section(u'|', 0, 0) == QLatin1String(kind))
+            found << line;
+    return found;
+}
+
+QString storedSetting(const StagedProgram& staged, int user, int setting) {
+    platform::db::Connection db;
+    db.open(staged.filePath("data.dat"), core::kConnectString);
+    return db
+        .scalar("select hodnota from user_set where user=? and promena=?", {user, QString::number(setting)})
+        .toString();
+}
+
+void storeSetting(const StagedProgram& staged, int user, int setting, const QString& value) {
+    platform::db::Connection db;
+    db.open(staged.filePath("data.dat"), core::kConnectString);
+    db.execute("delete from user_set where user=? and promena=?", {user, QString::number(setting)});
+    db.insertRow("user_set", {"user", "promena", "hodnota"}, {user, QString::number(setting), value});
+}
+
+// The hand-off value where the program keeps it: in this test's private XDG folders, outside the
+// test mode's own.
+class ProgramsSettingsStore {
+public:
+    ProgramsSettingsStore() { QStandardPaths::setTestModeEnabled(false); }
+    ~ProgramsSettingsStore() { QStandardPaths::setTestModeEnabled(true); }
+    ProgramsSettingsStore(const ProgramsSettingsStore&) = delete;
+    ProgramsSettingsStore& operator=(const ProgramsSettingsStore&) = delete;
+};
+
+QString handOff() {
+    const ProgramsSettingsStore store;
+    registry value = handOffValue();
+    value.RegGet();
+    return value.Setting();
+}
+
+void clearHandOff() {
+    const ProgramsSettingsStore store;
+    registry value = handOffValue();
+    value.RegDel();
 }
 
 void writeOldLog(const QString& folder) {
@@ -51,6 +116,7 @@ TEST(StartUp, SeedsTheRandomSourceFromTheClock) {
         core::createDatabase(db, QDir(folder.path()).filePath("data.dat"));
         testsupport::fillFixture(db);
     }
+    QFile::link(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR "/Skiny"), QDir(folder.path()).filePath("Skiny"));
     const QDateTime start(QDate(2026, 12, 10), QTime(17, 28, 3, 250));
     platform::SetClock clock(start);
     platform::SeededRandom random(0);
@@ -58,14 +124,15 @@ TEST(StartUp, SeedsTheRandomSourceFromTheClock) {
     app::Main("apple");
     platform::SeededRandom expected(static_cast<uint64_t>(start.toMSecsSinceEpoch()));
     EXPECT_EQ(random.next(), expected.next());
+    EXPECT_FALSE(app::frmmainNacten()) << "the dictionary run loads no frame";
+    app::uvolniOknaStartu();
     platform::setProgramFolder(QString());
 }
 
 TEST(StartUpProcess, DebugWritesOneTraceLineInTheCzechFormatAfterDeletingTheOldLog) {
-    StagedProgram staged;
-    staged.addDatabase();
+    const Driven staged;
     writeOldLog(staged.folder());
-    const auto run = staged.run({"debug"}, kScriptedEnglish);
+    const auto run = drive(staged, {"debug"}, "end", kScriptedEnglish);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString log = QString::fromLatin1(readAll(QDir(staged.folder()).filePath("log.txt")));
@@ -77,16 +144,17 @@ TEST(StartUpProcess, DebugWritesOneTraceLineInTheCzechFormatAfterDeletingTheOldL
     for (const QString& l : lines.mid(0, lines.size() - 1))
         EXPECT_TRUE(line.match(l).hasMatch()) << l.toStdString();
     EXPECT_TRUE(lines.first().endsWith(QStringLiteral(": main : load : 4"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral(": main : load : 3\r\n"))) << log.toStdString();
+    for (const char* step : {"3", "5", "6", "7", "8", "9"})
+        EXPECT_TRUE(log.contains(QStringLiteral(": main : load : %1\r\n").arg(QLatin1String(step))))
+            << step << log.toStdString();
 }
 
 TEST(StartUpProcess, AnyOtherCommandLineWritesNoLogAndStillDeletesTheOldOne) {
-    StagedProgram staged;
-    staged.addDatabase();
+    const Driven staged;
     for (const QStringList& arguments : {QStringList{" debug"}, QStringList{"Debug"}, QStringList{"DEBUG"},
                                          QStringList{"debug "}, QStringList{"debug", "x"}, QStringList{}}) {
         writeOldLog(staged.folder());
-        const auto run = staged.run(arguments, kScriptedEnglish);
+        const auto run = drive(staged, arguments, "end", kScriptedEnglish);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(QDir(staged.folder()).filePath("log.txt")))
@@ -96,8 +164,7 @@ TEST(StartUpProcess, AnyOtherCommandLineWritesNoLogAndStillDeletesTheOldOne) {
 }
 
 TEST(StartUpProcess, AnEmptyStartWhileAnotherRunsSaysSoAndEndsUntilThatOneIsKilled) {
-    StagedProgram staged;
-    staged.addDatabase();
+    const Driven staged;
     QProcess first;
     first.start(testsupport::helperProgram(), {"lock"});
     ASSERT_TRUE(first.waitForReadyRead(20000));
@@ -105,18 +172,198 @@ TEST(StartUpProcess, AnEmptyStartWhileAnotherRunsSaysSoAndEndsUntilThatOneIsKill
 
     const auto empty = staged.run({}, kScriptedEnglish);
     EXPECT_EQ(empty.exitCode, 0);
-    EXPECT_TRUE(empty.err.contains(kAlreadyRunning)) << empty.err.toStdString();
+    EXPECT_EQ(testsupport::messageBoxes(empty), QStringList{kAlreadyRunning}) << empty.err.toStdString();
 
     // With a command line the second instance goes on; "debug" gives it its own trace.
-    const auto debug = staged.run({"debug"}, kScriptedEnglish);
+    const auto debug = drive(staged, {"debug"}, "state;end", kScriptedEnglish);
     EXPECT_FALSE(debug.err.contains("MSGBOX")) << debug.err.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(staged.folder()).filePath("log.txt")));
+    EXPECT_EQ(lines(debug, "STATE").size(), 1) << "a full second instance" << debug.out.toStdString();
 
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
     ASSERT_TRUE(first.waitForFinished(20000));
     const auto after = staged.run({}, kScriptedEnglish);
     EXPECT_EQ(after.exitCode, 0);
     EXPECT_FALSE(after.err.contains("MSGBOX")) << after.err.toStdString();
+}
+
+TEST(StartUpProcess, DebugInAnyFormRunsTheFrameWithTheDefaultUsersStartPage) {
+    for (const char* argument : {"debug", " debug", "DEBUG"}) {
+        const Driven staged;
+        const auto run = drive(staged, {QString::fromUtf8(argument)}, "windows;state;end", kScriptedEnglish);
+        ASSERT_TRUE(run.finished) << argument;
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(lines(run, "WINDOWS"), QStringList{"WINDOWS|frmmain:Výběr lekce - Tarvenix"}) << argument;
+        ASSERT_EQ(lines(run, "STATE").size(), 1) << run.out.toStdString();
+        EXPECT_TRUE(lines(run, "STATE")[0].startsWith("STATE|frmVyberSkupiny|Výběr lekce - Tarvenix|"));
+        EXPECT_TRUE(lines(run, "STATE")[0].endsWith("|0|fills")) << lines(run, "STATE")[0].toStdString();
+        EXPECT_EQ(storedSetting(staged, C_User::kVychoziUzivatel, 10), "0") << "the page of the default user";
+    }
+}
+
+TEST(StartUpProcess, ClosingTheFrameAsksAndYesSavesTheStateAndEnds) {
+    const Driven staged;
+    const auto run = drive(staged, {"debug"}, "close;close", {"TARVENIX_MSGBOX_ANSWERS=ne,ano"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(testsupport::messageBoxes(run).size(), 2);
+    const QString log = QString::fromLatin1(readAll(QDir(staged.folder()).filePath("log.txt")));
+    for (const char* line : {": frmMain : QueryUnload : bef\r\n", ": frmMain : QueryUnload : cancel2\r\n",
+                             ": frmMain : END : \r\n"})
+        EXPECT_TRUE(log.contains(QLatin1String(line))) << line << log.toStdString();
+    EXPECT_EQ(log.count(": frmMain : QueryUnload : bef"), 2);
+    EXPECT_EQ(storedSetting(staged, C_User::kVychoziUzivatel, 39), "True") << "Yes on the maximised frame";
+
+    const ProgramsSettingsStore store;
+    registry path;
+    path.Appname("TX");
+    path.Section("set");
+    path.Key("path");
+    path.RegGet();
+    EXPECT_EQ(path.Setting(), QFileInfo(staged.program()).canonicalFilePath())
+        << "start-up stored the program's path";
+}
+
+TEST(StartUpProcess, AWordShowsOnlyTheDictionaryWindow) {
+    const Driven staged;
+    const auto run = drive(staged, {"apple"}, "windows;end", kScriptedEnglish);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(lines(run, "WINDOWS"), QStringList{"WINDOWS|frmSlovnik:Slovník - Tarvenix"});
+    EXPECT_EQ(storedSetting(staged, C_User::kVychoziUzivatel, 10), "") << "no page opened";
+}
+
+TEST(StartUpProcess, AnEmptyLineLogsInThroughTheLoginAndEndsSilentlyWithoutAUser) {
+    const Driven staged;
+    const auto nobody =
+        drive(staged, {}, "windows;end", kScriptedEnglish + QStringList{"TARVENIX_DRIVE_LOGIN=none"});
+    EXPECT_EQ(nobody.exitCode, 0);
+    EXPECT_TRUE(lines(nobody, "WINDOWS").isEmpty()) << "ended before the steps";
+    EXPECT_TRUE(testsupport::messageBoxes(nobody).isEmpty()) << nobody.err.toStdString();
+
+    const auto jana =
+        drive(staged, {}, "state;end", kScriptedEnglish + QStringList{"TARVENIX_DRIVE_LOGIN=2"});
+    ASSERT_EQ(lines(jana, "STATE").size(), 1) << jana.err.toStdString();
+    EXPECT_TRUE(lines(jana, "STATE")[0].startsWith("STATE|frmVyberSkupiny|"));
+    EXPECT_EQ(storedSetting(staged, 2, 10), "0");
+}
+
+TEST(StartUpProcess, ASecondStartWithAWordOrALessonFileHandsItOverAndEnds) {
+    const Driven staged;
+    QProcess first;
+    first.start(testsupport::helperProgram(), {"lock"});
+    ASSERT_TRUE(first.waitForReadyRead(20000));
+    ASSERT_EQ(QString::fromUtf8(first.readLine()).trimmed(), "alone");
+
+    const auto word = drive(staged, {"apple"}, "windows;end", kScriptedEnglish);
+    EXPECT_EQ(word.exitCode, 0);
+    EXPECT_TRUE(lines(word, "WINDOWS").isEmpty()) << word.out.toStdString();
+    EXPECT_TRUE(testsupport::messageBoxes(word).isEmpty());
+    EXPECT_EQ(handOff(), "apple");
+
+    for (const char* file : {"Lekce.LTX", "\"jina lekce.ltx\""}) {
+        const auto lesson = drive(staged, {QString::fromUtf8(file)}, "windows;end", kScriptedEnglish);
+        EXPECT_EQ(lesson.exitCode, 0);
+        EXPECT_TRUE(lines(lesson, "WINDOWS").isEmpty());
+        const QString name = QString::fromUtf8(file).remove(u'"');
+        EXPECT_EQ(handOff(), QDir::current().absoluteFilePath(name)) << "stored absolute";
+    }
+
+    const auto debug = drive(staged, {"DEBUG"}, "end", kScriptedEnglish);
+    EXPECT_EQ(handOff(), QDir::current().absoluteFilePath("jina lekce.ltx")) << "debug is never handed over";
+    clearHandOff();
+    ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+    ASSERT_TRUE(first.waitForFinished(20000));
+}
+
+TEST(StartUpProcess, TheRunningFramesPollShowsAHandedOverWordAndDeletesIt) {
+    const Driven staged;
+    const auto run = drive(staged, {"debug"}, "handover:pear;wait:1500;end", kScriptedEnglish);
+    EXPECT_EQ(lines(run, "CHILD"), QStringList{"CHILD|0"});
+    EXPECT_EQ(lines(run, "DICT"), QStringList{"DICT|pear|My search"}) << run.err.toStdString();
+    EXPECT_EQ(handOff(), "");
+    const QString log = QString::fromLatin1(readAll(QDir(staged.folder()).filePath("log.txt")));
+    EXPECT_TRUE(log.contains(": frmmain : timer : load dicpear\r\n")) << log.toStdString();
+}
+
+TEST(StartUpProcess, ALessonFileOfTheOnlyInstanceIsImportedOnceStartUpIsOver) {
+    const Driven staged;
+    const QStringList withImport{"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=2"};
+    const auto ok = drive(staged, {"\"sub/Lekce.Ltx\""}, "wait:1500;end",
+                          withImport + QStringList{"TARVENIX_DRIVE_IMPORT=ok"});
+    EXPECT_EQ(lines(ok, "IMPORT"),
+              QStringList{"IMPORT|" + QDir::current().absoluteFilePath("sub/Lekce.Ltx")});
+    EXPECT_EQ(testsupport::messageBoxes(ok), QStringList{"MSGBOX|information|ok|Tarvenix|Import proběhl"});
+    EXPECT_EQ(handOff(), "");
+
+    const auto failed =
+        drive(staged, {"Lekce.LTX"}, "wait:1500;end", withImport + QStringList{"TARVENIX_DRIVE_IMPORT=fail"});
+    EXPECT_EQ(lines(failed, "IMPORT").size(), 1) << failed.out.toStdString();
+    EXPECT_TRUE(testsupport::messageBoxes(failed).isEmpty()) << "nothing added to the importer's message";
+    EXPECT_EQ(handOff(), "");
+}
+
+TEST(StartUpProcess, AHandOverWhileImportProbehlIsOpenIsHandledOnceAfterIt) {
+    const Driven staged;
+    const auto run = drive(staged, {"Lekce.LTX"}, "wait:4000;end",
+                           {"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=2",
+                            "TARVENIX_DRIVE_IMPORT=ok", "TARVENIX_DRIVE_DURING_IMPORT_BOX=pear"});
+    QStringList order;
+    for (const QString& line : run.out.split(u'\n'))
+        if (line.startsWith("IMPORT") || line.startsWith("CHILD") || line.startsWith("ANSWERED") ||
+            line.startsWith("DICT"))
+            order << line.section(u'|', 0, 0);
+    EXPECT_EQ(order, (QStringList{"IMPORT", "CHILD", "ANSWERED", "DICT"})) << run.out.toStdString();
+    EXPECT_EQ(lines(run, "DICT"), QStringList{"DICT|pear|My search"});
+    EXPECT_EQ(handOff(), "");
+}
+
+TEST(StartUpProcess, TheFramesStateAndSizeComeBackAtTheNextStart) {
+    const Driven staged;
+    const QStringList jana{"TARVENIX_DRIVE_LOGIN=2"};
+    const auto wide =
+        drive(staged, {}, "restore;resize:2400,700;close", jana + QStringList{"TARVENIX_MSGBOX_ANSWERS=ano"});
+    EXPECT_EQ(wide.exitCode, 0);
+    EXPECT_EQ(testsupport::messageBoxes(wide),
+              QStringList{"MSGBOX|question|yesno|Tarvenix|Opravdu chcete program ukončit?"});
+    EXPECT_EQ(storedSetting(staged, 2, 40), "36000");
+    EXPECT_EQ(storedSetting(staged, 2, 41), "10500");
+
+    const auto restored =
+        drive(staged, {}, "state;maximize;close", jana + QStringList{"TARVENIX_MSGBOX_ANSWERS=ano"});
+    ASSERT_EQ(lines(restored, "STATE").size(), 1) << restored.err.toStdString();
+    EXPECT_EQ(lines(restored, "STATE")[0].section(u'|', 3, 5), "2400|700|normal");
+
+    const auto maximised =
+        drive(staged, {}, "state;close;state;end", jana + QStringList{"TARVENIX_MSGBOX_ANSWERS=ne"});
+    ASSERT_EQ(lines(maximised, "STATE").size(), 2) << "No keeps the program open";
+    EXPECT_EQ(lines(maximised, "STATE")[0].section(u'|', 5, 5), "max");
+    EXPECT_EQ(storedSetting(staged, 2, 40), "36000") << "a maximised frame keeps the restored size";
+}
+
+TEST(StartUpProcess, ChoosingAPageMakesItCurrentAndTheNextStartOpensIt) {
+    const Driven staged;
+    const QStringList jana{"TARVENIX_DRIVE_LOGIN=2"};
+    const auto run = drive(staged, {}, "state;menu:2;state;menu:2;state;menu:6;state;menu:4;state;end", jana);
+    EXPECT_EQ(lines(run, "SETTINGS").size(), 1);
+    QStringList pages;
+    for (const QString& state : lines(run, "STATE"))
+        pages << state.section(u'|', 1, 2) + u'|' + state.section(u'|', 6, 7);
+    EXPECT_EQ(pages, (QStringList{"frmVyberSkupiny|Výběr lekce - Tarvenix|0|fills",
+                                  "frmStatistkaSouhrn|Statistika - Tarvenix|2|fills",
+                                  "frmStatistkaSouhrn|Statistika - Tarvenix|2|fills",
+                                  "frmStatistkaSouhrn|Statistika - Tarvenix|2|fills",
+                                  "frmSlovnicek|Slovníček - Tarvenix|4|fills"}));
+    EXPECT_EQ(storedSetting(staged, 2, 10), "4");
+
+    const auto again = drive(staged, {}, "state;end", jana);
+    ASSERT_EQ(lines(again, "STATE").size(), 1);
+    EXPECT_TRUE(lines(again, "STATE")[0].startsWith("STATE|frmSlovnicek|"));
+
+    storeSetting(staged, 2, 10, "9");
+    const auto outside = drive(staged, {}, "windows;state;end", jana);
+    ASSERT_EQ(lines(outside, "STATE").size(), 1);
+    EXPECT_TRUE(lines(outside, "STATE")[0].startsWith("STATE|frmVyberSkupiny|")) << "never a hidden frame";
+    EXPECT_EQ(lines(outside, "WINDOWS"), QStringList{"WINDOWS|frmmain:Výběr lekce - Tarvenix"});
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // fall-back, the order of recordings, spelling, usable names, choosers, text files and media import.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
+#include "core/main_hlavni.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "platform/text_file_1250.h"
 #include "support/fixture_database.h"
 #include "support/recording_sound.h"
 #include "support/scripted_messages.h"
@@ -362,10 +364,17 @@ TEST_F(FileSystemTest, ImportedMediaAreCopiedUnderTheUsersNames) {
 
     const QStringList before =
         QDir(QDir(program.path()).filePath(QStringLiteral("PicBank"))).entryList(QDir::Files);
+    Main_hlavni::ZapisovatLog = true;
     for (const char* name : {"../x.jpg", "/etc/passwd", "kocka.jpg", "", "sub/pes.jpg"}) {
         EXPECT_EQ(fs.ImportImageFile(lekce, QString::fromLatin1(name)), QStringLiteral("<none>")) << name;
         EXPECT_EQ(fs.ImportSoundFile(lekce, QString::fromLatin1(name)), QStringLiteral("<none>")) << name;
     }
+    Main_hlavni::ZapisovatLog = false;
+    const QString log = platform::readText1250(Main_hlavni::CestaLogu()).text;
+    for (const char* name : {"../x.jpg", "/etc/passwd", "sub/pes.jpg"})
+        EXPECT_TRUE(log.contains(QStringLiteral("filesystem : vSlozce : CHYBA - ") +
+                                 QStringLiteral("název mimo složku: ") + QString::fromLatin1(name)))
+            << name;
     EXPECT_EQ(QDir(QDir(program.path()).filePath(QStringLiteral("PicBank"))).entryList(QDir::Files), before);
     EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("user_3_x.jpg"))));
     EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("import/user_3_x.jpg"))));

@@ -1,6 +1,7 @@
 // The numbered settings store: defaults, the typing of stored texts at login, saving own and shared rows,
 // and the list row of a user.
 #include "core/c_user.h"
+#include "core/okno_nastaveni.h"
 #include "platform/database/connection.h"
 #include "platform/program_folder.h"
 #include "support/fixture_database.h"
@@ -250,6 +251,21 @@ TEST(C_User, ReadersConvertLikeTheProgramAlwaysHas) {
     EXPECT_FALSE(HodnotaVlastnosti::text(QStringLiteral("False")).toBool());
     EXPECT_FALSE(HodnotaVlastnosti::cislo(0).toBool());
     EXPECT_TRUE(HodnotaVlastnosti::cislo(-1).toBool());
+}
+
+TEST(C_User, TheSettingsWindowOpensForThisUser) {
+    struct Okno final : OknoNastaveni {
+        std::vector<int16_t> pro;
+        void Zobraz(C_User& uzivatel) override { pro.push_back(uzivatel.GetId()); }
+    } okno;
+    FixtureDatabase fixture;
+    C_User jana(fixture.db());
+    jana.Login(kJana);
+    EXPECT_THROW(jana.Nastaveni(), std::logic_error);
+    C_User::NastavOknoNastaveni(&okno);
+    jana.Nastaveni();
+    C_User::NastavOknoNastaveni(nullptr);
+    EXPECT_EQ(okno.pro, std::vector<int16_t>{kJana});
 }
 
 TEST(C_User, DefaultUserAndTheProgramWideObject) {

@@ -7,9 +7,9 @@
 #include "platform/program_folder.h"
 #include "platform/scripted_message_boxes.h"
 #include "platform/services.h"
+#include "support/child_process.h"
 #include "support/fixture_database.h"
 #include "support/scripted_messages.h"
-#include "support/child_process.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -66,13 +66,33 @@ TEST(OtevriDatabazi, AnotherKeyGivesTheConnectionMessage) {
     EXPECT_EQ(testsupport::messageBoxes(run), QStringList{box(DB_Init::ZpravaChybyPripojeni(26))});
 }
 
-TEST(OtevriDatabazi, AnEmptyOrMissingWordTableGivesTheReadMessage) {
-    for (const bool withTable : {true, false}) {
+// Overwrites the middle of the word table's first page, which the open itself never reads.
+void damageWordTable(const QString& path) {
+    int64_t page = 0;
+    {
+        platform::db::Connection db;
+        db.open(path, core::kConnectString);
+        page =
+            db.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'slovnik'")).toInt64();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((page - 1) * 4096 + 2048));
+    file.write(QByteArray(64, '\x5A'));
+}
+
+TEST(OtevriDatabazi, AnEmptyMissingOrDamagedWordTableGivesTheReadMessage) {
+    enum class Table { Empty, Missing, Damaged };
+    for (const Table table : {Table::Empty, Table::Missing, Table::Damaged}) {
         StagedProgram program;
-        makeDatabase(program.filePath(QStringLiteral("data.dat")), false, withTable);
+        const QString path = program.filePath(QStringLiteral("data.dat"));
+        makeDatabase(path, table == Table::Damaged, table != Table::Missing);
+        if (table == Table::Damaged)
+            damageWordTable(path);
         const testsupport::ChildResult run = program.run({}, {"TARVENIX_MSGBOX_ANSWERS=ok"});
-        EXPECT_EQ(run.exitCode, 1) << withTable;
-        EXPECT_EQ(testsupport::messageBoxes(run), QStringList{box(DB_Init::ZpravaChybyCteni())}) << withTable;
+        EXPECT_EQ(run.exitCode, 1) << static_cast<int>(table);
+        EXPECT_EQ(testsupport::messageBoxes(run), QStringList{box(DB_Init::ZpravaChybyCteni())})
+            << static_cast<int>(table) << run.err.toStdString();
     }
 }
 

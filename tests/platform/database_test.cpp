@@ -64,6 +64,9 @@ TEST(DatabaseLayer, EveryOpenSetsTheSpeedSettings) {
     Connection db;
     db.open(fixture.path(), core::kConnectString);
     EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA page_size")).toInt(), 4096);
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA cipher_page_size")).toInt(), 4096);
+    // The key ships inside the program: a slow key derivation only delays every start.
+    EXPECT_LE(db.scalar(QStringLiteral("PRAGMA kdf_iter")).toInt(), 4000);
     EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA temp_store")).toInt(), 2);
     EXPECT_GE(db.scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 2000);
     const qint64 cacheKiB = -db.scalar(QStringLiteral("PRAGMA cache_size")).toInt64();
@@ -170,6 +173,13 @@ TEST(DatabaseLayer, CloseLeavesOpenCursorsHarmless) {
     db.close();
     EXPECT_FALSE(db.isOpen());
     EXPECT_THROW(db.query(QStringLiteral("SELECT 1")), DbError);
+    EXPECT_THROW(Transaction{db}, DbError);
+    db.open(fixture.path(), core::kConnectString);
+    {
+        // The program ends with a save still open: its scope must not reach into the closed engine.
+        Transaction open(db);
+        db.close();
+    }
     db.open(fixture.path(), core::kConnectString);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT 1")).toInt(), 1);
 }

@@ -18,6 +18,13 @@ TEST(ScriptedMessages, AnUnscriptedBoxFailsTheTestWithItsText) {
     ASSERT_EQ(boxes.shown().size(), 1u);
 }
 
+TEST(ScriptedMessages, ATestThatInstalledNoBoxesFailsOnItsFirstBoxWithItsText) {
+    EXPECT_NONFATAL_FAILURE(
+        platform::messages().show(
+            {QStringLiteral("Nesprávné heslo"), platform::MsgIcon::Error, platform::MsgButtons::Ok, {}}),
+        "Nesprávné heslo");
+}
+
 TEST(ScriptedMessages, ScriptedAnswersComeInOrderAndEveryBoxIsRecorded) {
     testsupport::ScriptedMessages boxes;
     boxes.answer(platform::MsgAnswer::Yes).answer(platform::MsgAnswer::No);

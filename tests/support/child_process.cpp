@@ -3,6 +3,7 @@
 #include "core/database_schema.h"
 #include "support/fixture_database.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -34,8 +35,9 @@ ChildResult runChild(const QString& program, const QStringList& arguments, const
     return result;
 }
 
-StagedProgram::StagedProgram() {
-    const QString source = QStringLiteral(TARVENIX_TEST_PROGRAM);
+StagedProgram::StagedProgram() : StagedProgram(QStringLiteral(TARVENIX_TEST_PROGRAM)) {}
+
+StagedProgram::StagedProgram(const QString& source) {
     if (!QFile::copy(source, program()))
         ADD_FAILURE() << "Cannot stage " << source.toStdString();
     QFile::setPermissions(program(), QFileInfo(source).permissions());
@@ -53,6 +55,13 @@ void StagedProgram::addDatabase() const {
     platform::db::Connection db;
     core::createDatabase(db, filePath(QStringLiteral("data.dat")));
     fillFixture(db);
+}
+
+void StagedProgram::addSkins() const {
+    const QString skins =
+        QFileInfo(QStringLiteral(TARVENIX_TEST_PROGRAM)).dir().filePath(QStringLiteral("Skiny"));
+    if (!QFile::link(skins, filePath(QStringLiteral("Skiny"))))
+        ADD_FAILURE() << "Cannot link " << skins.toStdString();
 }
 
 QStringList messageBoxes(const ChildResult& result) {

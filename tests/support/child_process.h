@@ -24,15 +24,19 @@ ChildResult runChild(const QString& program, const QStringList& arguments,
 // The "MSGBOX|..." lines that a run with scripted message boxes wrote, in the order of the boxes.
 QStringList messageBoxes(const ChildResult& result);
 
-// The program copied into a temporary program folder.
+// The program (or another build of its start-up, such as the test driver) copied into a temporary
+// program folder, under the program's name.
 class StagedProgram {
 public:
     StagedProgram();
+    explicit StagedProgram(const QString& source);
     QString folder() const { return m_dir.path(); }
     QString filePath(const QString& name) const;
     QString program() const;
     // Puts a healthy data.dat (the schema and the fixture's rows) into the folder.
     void addDatabase() const;
+    // Links the built program's skins (Skiny) into the folder.
+    void addSkins() const;
     ChildResult run(const QStringList& arguments, const QStringList& environment = {}) const;
 
 private:

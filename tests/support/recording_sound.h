@@ -3,6 +3,7 @@
 
 #include "platform/sound_player.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 #include <vector>

@@ -1,14 +1,24 @@
-// The delivered content as the build staged it into the program folder: the counts, ids that exist, media
-// that the flags promise, transcriptions the renderer can draw, the English word list and the first
-// meanings of common words.
+// The delivered content as the build staged it into the program folder: the folder's entries beside the
+// executable, the counts, ids that exist, media that the flags promise, transcriptions the renderer can draw,
+// the English word list and the first meanings of common words.
 #include "content_builder/example_sentences.h"
 #include "content_builder/typed_pronunciation.h"
 #include "delivered_content_fixture.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 
 namespace {
+
+TEST_F(DeliveredContent, TheProgramFolderHoldsTheExecutableBesideItsData) {
+    for (const char* folder : {"PicBank", "SndBank", "SndBank/spelling.br", "SndBank/spelling.am",
+                               "SndBank/spelling.am.female", "user_pic", "Titlepage", "Skiny"})
+        EXPECT_TRUE(QFileInfo(program.filePath(QLatin1String(folder))).isDir()) << folder;
+    for (const char* file : {"data.dat", "game.dat"})
+        EXPECT_TRUE(QFileInfo(program.filePath(QLatin1String(file))).isFile()) << file;
+    EXPECT_TRUE(QFileInfo(program.filePath(QStringLiteral("tarvenix"))).isExecutable());
+}
 
 TEST_F(DeliveredContent, HasTheCountsOfTheDeliveredContent) {
     EXPECT_GE(count(QStringLiteral("SELECT count(*) FROM slovnik WHERE user = 0 AND uroven BETWEEN 1 AND 3")),

@@ -1,5 +1,5 @@
 // The gallery: renders contact sheets of the skin, the built-in pictures and the delivered pictures to PNG
-// files, offscreen, so the artwork can be looked at as a user would see it.
+// files, offscreen, so the artwork and the program's windows can be looked at as a user would see them.
 #include "builtin_sheets.h"
 #include "button_sheets.h"
 #include "content_sheets.h"
@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "skin_sheets.h"
 #include "ui/skin/c_skiny.h"
+#include "window_sheets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
     if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
-        !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2])) {
+        !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
+        !gallery::saveWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

@@ -7,7 +7,8 @@
 namespace platform::db {
 
 Transaction::Transaction(Connection& connection) : m_connection(connection) {
-    m_nested = sqlite3_get_autocommit(connection.handle()) == 0;
+    // On a closed connection the BEGIN below fails with the layer's error; the engine is not asked.
+    m_nested = connection.isOpen() && sqlite3_get_autocommit(connection.handle()) == 0;
     m_connection.execute(m_nested ? QStringLiteral("SAVEPOINT nested") : QStringLiteral("BEGIN IMMEDIATE"));
 }
 
@@ -31,7 +32,7 @@ void Transaction::rollback() {
     if (m_nested) {
         m_connection.execute(QStringLiteral("ROLLBACK TO nested"));
         m_connection.execute(QStringLiteral("RELEASE nested"));
-    } else if (sqlite3_get_autocommit(m_connection.handle()) == 0) {
+    } else if (m_connection.isOpen() && sqlite3_get_autocommit(m_connection.handle()) == 0) {
         m_connection.execute(QStringLiteral("ROLLBACK"));
     }
 }

@@ -1,8 +1,14 @@
 // The list view's sums without a widget: item places around the tall current item, the visible range,
 // the counts that fit, the hit test, and text cuts.
+#include "core/main_hlavni.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "support/scripted_messages.h"
 #include "ui/list/prehled_geometrie.h"
 #include "ui/list/text_cut.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +72,23 @@ TEST(TextCuts, CutAtTheLastSpace) {
          })
         EXPECT_EQ(oriznoutText(QString::fromUtf8(p.text), p.misto, sirka), QString::fromUtf8(p.ocekavano))
             << p.text;
+}
+
+TEST(TextCuts, ATextThatNeverFitsIsGivenUpOnWithATraceLineAndNoMessage) {
+    QTemporaryDir slozka;
+    platform::setProgramFolder(slozka.path());
+    testsupport::ScriptedMessages zpravy;
+    platform::ScopedServices sluzby{{.messages = &zpravy}};
+    Main_hlavni::ZapisovatLog = true;
+    // 1,500 one-letter words on a room narrower than one letter: the cutting stops after 999 cuts.
+    const QString text = QStringLiteral("a ").repeated(1499) + u'a';
+    const QString vysledek = oriznoutText(text, 50, [](const QString& t) { return 100.0 * t.size(); });
+    Main_hlavni::ZapisovatLog = false;
+    EXPECT_EQ(vysledek, QStringLiteral("a ").repeated(500) + QStringLiteral("a..."));
+    EXPECT_TRUE(zpravy.shown().empty());
+    QFile log(Main_hlavni::CestaLogu());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("VypisText"));
 }
 
 } // namespace

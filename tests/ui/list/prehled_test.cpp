@@ -363,6 +363,31 @@ TEST_F(PrehledTest, FrameSetsOfHoveredFlaggedAndCurrentItems) {
     EXPECT_EQ(levyOkraj(m_prehled, 3), qRgb(255, 255, 255));
 }
 
+TEST_F(PrehledTest, PictureCellsAreClippedToTheirItem) {
+    // One picture column at the item's top-left; items of 600 twips (40 pixels), the current one as tall.
+    C_vzhledPrehledu& vzhled = m_prehled.FormatovaniSlupce();
+    vzhled.setVelPolozky(600);
+    vzhled.setVelPolozkyAktualni(600);
+    vzhled.setPocetSloupcu(1);
+    vzhled.setPocetSloupcuAktualni(1);
+    for (int r : {0, 1}) {
+        vzhled.setTypobsahu(r, 2);
+        vzhled.setX(r, 300);
+    }
+    m_seznam = FixtureList::ocislovane(10);
+    QImage vysoky(60, 100, QImage::Format_RGB32); // 1500 twips: taller than two items
+    vysoky.fill(Qt::red);
+    m_seznam.polozky[2].obrazky[0] = vysoky;
+    m_prehled.Seznam(&m_seznam);
+    m_prehled.ZobrazPrehled(0);
+
+    const QImage obraz = m_prehled.plocha().surface().image();
+    EXPECT_EQ(obraz.pixel(40, 85), qRgb(255, 0, 0));      // inside item 2 (80 to 120 pixels)
+    EXPECT_EQ(obraz.pixel(40, 118), qRgb(255, 0, 0));     // its last row but the gap
+    EXPECT_EQ(obraz.pixel(40, 125), qRgb(255, 255, 255)); // item 3: the rest of the picture is cut off
+    EXPECT_EQ(obraz.pixel(40, 150), qRgb(255, 255, 255));
+}
+
 TEST_F(PrehledTest, EmptyListShowsTheNothingFoundText) {
     const QImage predtim = m_prehled.plocha().surface().image();
     m_prehled.Nakresli(true); // no list yet: nothing at all

@@ -1,0 +1,28 @@
+#include "app/command_line.h"
+
+namespace app {
+
+QString cistyPrikazovyRadek(const QString& raw) {
+    QString radek = raw.trimmed();
+    if (radek.startsWith(u'"'))
+        radek.remove(0, 1);
+    if (radek.endsWith(u'"'))
+        radek.chop(1);
+    return radek;
+}
+
+bool jeSouborLekce(const QString& radek) {
+    return radek.trimmed().endsWith(QStringLiteral(".LTX"), Qt::CaseInsensitive);
+}
+
+bool jeLadeni(const QString& cisty) {
+    return cisty.compare(QStringLiteral("debug"), Qt::CaseInsensitive) == 0;
+}
+
+bool RychloPrihlaseni(const QString& cisty, bool jinaInstanceBezi) {
+    if (cisty.isEmpty())
+        return false;
+    return jinaInstanceBezi || !jeSouborLekce(cisty);
+}
+
+} // namespace app

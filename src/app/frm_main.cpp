@@ -1,0 +1,119 @@
+#include "app/frm_main.h"
+
+#include "app/aktivace_formulare.h"
+#include "app/command_line.h"
+#include "app/lesson_import.h"
+#include "core/c_user.h"
+#include "core/main_hlavni.h"
+#include "platform/message_box.h"
+#include "platform/numerics.h"
+#include "platform/services.h"
+#include "windows/frm_slovnik.h"
+#include "windows/stranka.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <memory>
+
+namespace app {
+namespace {
+
+std::unique_ptr<frmMain> g_frmmain;
+
+void trace(const QString& procedura, const QString& detail) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("frmMain"), procedura, detail);
+}
+
+} // namespace
+
+frmMain::frmMain()
+    : m_timer1(QStringLiteral("frmmain"), std::chrono::milliseconds(500),
+               [this](const QString& hodnota) { zpracujPredani(hodnota); }) {
+    setObjectName(QStringLiteral("frmmain"));
+    setWindowTitle(QStringLiteral("Tarvenix"));
+    C_User& uzivatel = Uzivatel();
+    resize(platform::twipsToPixels(uzivatel.GetVlastnost(40).toInt()),
+           platform::twipsToPixels(uzivatel.GetVlastnost(41).toInt()));
+    if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
+        move(obrazovka->availableGeometry().center() - rect().center());
+    if (uzivatel.GetVlastnost(39).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    if (uzivatel.JeUzivatelDefautni())
+        m_timer1.stop();
+    else
+        m_timer1.start();
+}
+
+void frmMain::MDIForm_Resize() {
+    if (windows::Stranka* stranka = Main_hlavni::AktualniFormular())
+        stranka->setGeometry(0, 0, width(), height());
+}
+
+void frmMain::resizeEvent(QResizeEvent*) {
+    MDIForm_Resize();
+}
+
+QSize frmMain::velikostKUlozeni() const {
+    return (isMinimized() ? normalGeometry() : geometry()).size();
+}
+
+void frmMain::zpracujPredani(const QString& hodnota) {
+    if (jeSouborLekce(hodnota)) {
+        LessonImport* importer = lessonImport();
+        if (!importer || !importer->Import(hodnota))
+            return;
+        platform::messages().show(
+            {QStringLiteral("Import proběhl"), platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
+        return;
+    }
+    Main_hlavni::ZapisDoLogu(QStringLiteral("frmmain"), QStringLiteral("timer"),
+                             QStringLiteral("load dic") + hodnota);
+    windows::frmSlovnik& slovnik = windows::slovnik();
+    slovnik.Slovo(hodnota);
+    slovnik.ZobrazModalne();
+}
+
+void frmMain::ulozStavOkna() {
+    C_User& uzivatel = Uzivatel();
+    if (isMaximized()) {
+        uzivatel.SetVlastnost(39, 0, true, true);
+        return;
+    }
+    const QSize velikost = velikostKUlozeni();
+    uzivatel.SetVlastnost(39, 0, false, true);
+    uzivatel.SetVlastnost(41, 1, platform::pixelsToTwips(velikost.height()), true);
+    uzivatel.SetVlastnost(40, 1, platform::pixelsToTwips(velikost.width()), true);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    trace(QStringLiteral("QueryUnload"), QStringLiteral("bef"));
+    event->ignore();
+    const auto odpoved = platform::messages().show({QStringLiteral("Opravdu chcete program ukončit?"),
+                                                    platform::MsgIcon::Question,
+                                                    platform::MsgButtons::YesNo,
+                                                    {}});
+    if (odpoved != platform::MsgAnswer::Yes) {
+        trace(QStringLiteral("QueryUnload"), QStringLiteral("cancel2"));
+        return;
+    }
+    ulozStavOkna();
+    trace(QStringLiteral("END"), QString());
+    platform::endProgram(0);
+}
+
+frmMain& frmmain() {
+    if (!g_frmmain)
+        g_frmmain = std::make_unique<frmMain>();
+    return *g_frmmain;
+}
+
+bool frmmainNacten() {
+    return g_frmmain != nullptr;
+}
+
+void uvolniFrmmain() {
+    g_frmmain.reset();
+}
+
+} // namespace app

@@ -1,0 +1,44 @@
+// The main frame: the window that shows one page at a time, restores its state and size from the
+// user's settings 39 to 41, polls the hand-off value of a second start every 500 ms, and asks before
+// the program ends, saving its state and size first.
+#pragma once
+
+#include "core/hand_off_poll.h"
+
+#include <QWidget>
+
+namespace app {
+
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    frmMain();
+
+    // The poll of the hand-off value; on for every user but the default one.
+    HandOffPoll& Timer1() { return m_timer1; }
+
+    // Fits the current page into the frame.
+    void MDIForm_Resize();
+
+    // The size that shutdown saves, in twips: of the normal window also while the frame is minimised.
+    QSize velikostKUlozeni() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void zpracujPredani(const QString& hodnota);
+    void ulozStavOkna();
+
+    HandOffPoll m_timer1;
+};
+
+// The one frame of the run; the first call loads it (hidden).
+frmMain& frmmain();
+// Whether the frame has been loaded.
+bool frmmainNacten();
+// Unloads the frame and its pages; for the end of a test.
+void uvolniFrmmain();
+
+} // namespace app

@@ -1,0 +1,64 @@
+#include "vocabulary/media_ze_souboru.h"
+
+#include "core/c_filesystem.h"
+#include "vocabulary/c_slovicko.h"
+
+bool MediaZeSouboru::ObsahujeObrazek(const QString& nazev) {
+    return m_soubory.ObsahujeObrazek(nazev);
+}
+
+bool MediaZeSouboru::ObsahujeZvuk(const QString& nazev) {
+    return m_soubory.ObsahujeZvuk(nazev);
+}
+
+bool MediaZeSouboru::ObsahujeSlovickoBr(const C_slovicko& slovicko) {
+    m_soubory.Slovicko(slovicko);
+    return m_soubory.ObsahujeSlovickoBr();
+}
+
+bool MediaZeSouboru::ObsahujeSlovickoAm(const C_slovicko& slovicko) {
+    m_soubory.Slovicko(slovicko);
+    return m_soubory.ObsahujeSlovickoAm();
+}
+
+QImage MediaZeSouboru::NactiObrazekSlovicka(const C_slovicko& slovicko) {
+    m_soubory.Slovicko(slovicko);
+    return m_soubory.NactiObrazekSlovicka();
+}
+
+void MediaZeSouboru::PrehrajZvukSlovicka(const C_slovicko& slovicko) {
+    m_soubory.Slovicko(slovicko);
+    m_soubory.PrehrajZvukSlovicka();
+}
+
+void MediaZeSouboru::PrehrajZvukSlovickaBr(const C_slovicko& slovicko) {
+    m_soubory.Slovicko(slovicko);
+    m_soubory.PrehrajZvukSlovickaBr();
+}
+
+void MediaZeSouboru::PrehrajZvukSlovickaAm(const C_slovicko& slovicko) {
+    m_soubory.Slovicko(slovicko);
+    m_soubory.PrehrajZvukSlovickaAm();
+}
+
+void MediaZeSouboru::PrehrajZvukTvaru(const C_slovicko_tvary& tvar) {
+    m_soubory.Tvar(tvar);
+    m_soubory.PrehrajZvukTvaru();
+}
+
+void MediaZeSouboru::Vyhlaskuj(const C_slovicko& slovicko) {
+    m_soubory.Slovicko(slovicko);
+    m_soubory.Vyhlaskuj();
+}
+
+QString MediaZeSouboru::VyberObrazekSlovicka(const C_slovicko& slovicko) {
+    return m_soubory.VyberObrazekSlovicka(slovicko.ObrazekStr());
+}
+
+QString MediaZeSouboru::VyberZvukSLovicka(const C_slovicko& slovicko) {
+    return m_soubory.VyberZvukSLovicka(slovicko.ZvukStr());
+}
+
+QString MediaZeSouboru::VyberCestu() {
+    return m_soubory.VyberCestu();
+}

@@ -1,0 +1,89 @@
+#include "windows/hlavni_stranka.h"
+
+#include "app/aktivace_formulare.h"
+#include "app/user_windows.h"
+#include "core/c_user.h"
+#include "ui/skin/c_skiny.h"
+
+#include <array>
+
+namespace windows {
+namespace {
+
+struct Popis {
+    const char* jmeno;
+    const char* titulek;
+};
+
+constexpr std::array<Popis, kPocetHlavnichStranek> kStranky{{
+    {"frmVyberSkupiny", "Výběr lekce"},
+    {"frmGenerator", "Generování lekce"},
+    {"frmStatistkaSouhrn", "Statistika"},
+    {"frmStatistka", "Revize"},
+    {"frmSlovnicek", "Slovníček"},
+    {"frmHry", "Hry"},
+}};
+
+int vyskaMenu() {
+    const C_Skiny* skin = Skiny();
+    const int vyska = skin ? skin->MenuBackGround().height() : 0;
+    return vyska > 0 ? vyska : 30;
+}
+
+bool jeCisloStranky(int cislo) {
+    return cislo >= 0 && cislo < kPocetHlavnichStranek;
+}
+
+} // namespace
+
+QString jmenoStranky(int cislo) {
+    return jeCisloStranky(cislo) ? QString::fromUtf8(kStranky[static_cast<size_t>(cislo)].jmeno) : QString();
+}
+
+QString titulekStranky(int cislo) {
+    return jeCisloStranky(cislo) ? QString::fromUtf8(kStranky[static_cast<size_t>(cislo)].titulek)
+                                 : QString();
+}
+
+HlavniStranka::HlavniStranka(int cislo)
+    : Stranka(jmenoStranky(cislo), titulekStranky(cislo)), m_cislo(cislo), m_menu(this) {
+    connect(&m_menu, &controls::qMenu::Click, this, &HlavniStranka::menuClick);
+}
+
+void HlavniStranka::Zobraz() {
+    Main_hlavni::AktivujFormular(*this);
+    Uzivatel().SetVlastnost(10, 1, m_cislo, true);
+    m_menu.ZmenVybranou(static_cast<int16_t>(m_cislo));
+    show();
+}
+
+void HlavniStranka::resizeEvent(QResizeEvent*) {
+    m_menu.setGeometry(0, 0, width(), vyskaMenu());
+    m_menu.Refresh();
+}
+
+void HlavniStranka::menuClick(int index) {
+    if (index == m_cislo)
+        return;
+    if (index == kPolozkaNastaveni) {
+        if (app::UserWindows* okna = app::userWindows())
+            okna->ShowSettings();
+        return;
+    }
+    if (!jeCisloStranky(index) || !m_zkouseni)
+        return;
+    C_zkouseni& zkouseni = *m_zkouseni;
+    close();
+    OtevriStranku(index, zkouseni);
+}
+
+HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni) {
+    if (!jeCisloStranky(cislo))
+        return nullptr;
+    auto* stranka = new HlavniStranka(cislo);
+    stranka->Zkouseni(zkouseni);
+    stranka->Zobraz();
+    return stranka;
+}
+
+} // namespace windows

@@ -1,0 +1,51 @@
+// The six main pages of the frame, known by number (the start page of setting 10): each carries the
+// page menu at its top and switches to the page the user picks. Until their own contents are built they
+// show their caption, the menu and the skin background.
+#pragma once
+
+#include "ui/controls/q_menu.h"
+#include "windows/stranka.h"
+
+class C_zkouseni;
+
+namespace windows {
+
+inline constexpr int kPocetHlavnichStranek = 6;
+// The menu entry that opens the settings window instead of a page.
+inline constexpr int kPolozkaNastaveni = 6;
+
+class HlavniStranka : public Stranka {
+    Q_OBJECT
+public:
+    explicit HlavniStranka(int cislo);
+
+    int cislo() const { return m_cislo; }
+    // The running test, handed over before the page is shown.
+    void Zkouseni(C_zkouseni& zkouseni) { m_zkouseni = &zkouseni; }
+    C_zkouseni* zkouseni() const { return m_zkouseni; }
+    controls::qMenu& menu() { return m_menu; }
+
+    // Loads the page into the frame: it becomes the current page, stores its number in setting 10 and
+    // shows itself.
+    void Zobraz();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void menuClick(int index);
+
+    int m_cislo;
+    C_zkouseni* m_zkouseni = nullptr;
+    controls::qMenu m_menu;
+};
+
+// The window name and the caption of a main page.
+QString jmenoStranky(int cislo);
+QString titulekStranky(int cislo);
+
+// Shows main page 0 to 5 with the running test; any other number shows nothing. The page returned is
+// the frame's current page until another loads.
+HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni);
+
+} // namespace windows

@@ -1,0 +1,213 @@
+// The program's start-up driven by a test, as a real process in a staged program folder: the same
+// services and start-up as the program, plus a user who follows a script and reports what is on screen.
+//   TARVENIX_DRIVE         steps separated by ";", run one after another once start-up returned:
+//                          wait:MS  menu:N (press entry N of the current page's menu)  resize:W,H (pixels)
+//                          restore  maximize  minimize  close (close the frame)  state  windows (the windows
+//                          shown)  handover:ARG (start the program again with ARG and wait for it)
+//                          end (end the program through the end service)
+//   TARVENIX_DRIVE_LOGIN   the id the login logs in; "none" logs nobody in; unset installs no login
+//   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson reader's outcome; unset installs no reader
+//   TARVENIX_DRIVE_DURING_IMPORT_BOX  an argument handed over by a second start while "Import proběhl"
+//                          is open
+// Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
+// the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
+// IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code.
+#include "app/aktivace_formulare.h"
+#include "app/frm_main.h"
+#include "app/lesson_import.h"
+#include "app/program_services.h"
+#include "app/startup.h"
+#include "app/user_windows.h"
+#include "core/c_user.h"
+#include "platform/message_box.h"
+#include "platform/services.h"
+#include "windows/frm_slovnik.h"
+#include "windows/hlavni_stranka.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+void print(const QString& text) {
+    std::printf("%s\n", text.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void pump(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+int startAgain(const QString& argument) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QApplication::applicationFilePath(), {argument});
+    while (child.state() != QProcess::NotRunning)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    print(QStringLiteral("CHILD|%1").arg(child.exitCode()));
+    return child.exitCode();
+}
+
+class ScriptedUserWindows final : public app::UserWindows {
+public:
+    explicit ScriptedUserWindows(QString login) : m_login(std::move(login)) {}
+    bool ShowLogin() override {
+        if (m_login == QStringLiteral("none"))
+            return false;
+        Uzivatel().Login(static_cast<int16_t>(m_login.toInt()));
+        return true;
+    }
+    void ShowSettings() override { print(QStringLiteral("SETTINGS")); }
+
+private:
+    QString m_login;
+};
+
+class ScriptedImport final : public app::LessonImport {
+public:
+    explicit ScriptedImport(bool succeeds) : m_succeeds(succeeds) {}
+    std::optional<QString> Import(const QString& cesta) override {
+        print(QStringLiteral("IMPORT|") + cesta);
+        if (!m_succeeds)
+            return std::nullopt;
+        return QStringLiteral("2050000000");
+    }
+
+private:
+    bool m_succeeds;
+};
+
+// The program's boxes, but a second start hands its line over while "Import proběhl" is open.
+class BoxesWithHandOver final : public platform::MessageBoxes {
+public:
+    BoxesWithHandOver(platform::MessageBoxes& boxes, QString argument)
+        : m_boxes(boxes), m_argument(std::move(argument)) {}
+    platform::MsgAnswer show(const platform::Message& message) override {
+        if (message.text == QStringLiteral("Import proběhl") && !m_argument.isEmpty()) {
+            startAgain(m_argument);
+            pump(1500);
+        }
+        const platform::MsgAnswer answer = m_boxes.show(message);
+        if (message.text == QStringLiteral("Import proběhl"))
+            print(QStringLiteral("ANSWERED|") + message.text);
+        return answer;
+    }
+
+private:
+    platform::MessageBoxes& m_boxes;
+    QString m_argument;
+};
+
+void printState() {
+    app::frmMain& frame = app::frmmain();
+    windows::Stranka* page = Main_hlavni::AktualniFormular();
+    const QSize size = frame.velikostKUlozeni();
+    print(QStringList{QStringLiteral("STATE"), page ? page->objectName() : QString(), frame.windowTitle(),
+                      QString::number(size.width()), QString::number(size.height()),
+                      frame.isMaximized() ? QStringLiteral("max") : QStringLiteral("normal"),
+                      Uzivatel().GetVlastnost(10).toString(),
+                      page && page->geometry() == frame.rect() && page->isVisible() ? QStringLiteral("fills")
+                                                                                    : QStringLiteral("-")}
+              .join(u'|'));
+}
+
+void printWindows() {
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shown << window->objectName() + u':' + window->windowTitle();
+    shown.sort();
+    print(QStringLiteral("WINDOWS|") + shown.join(u','));
+}
+
+void pressMenu(int entry) {
+    auto* page = qobject_cast<windows::HlavniStranka*>(Main_hlavni::AktualniFormular());
+    if (!page)
+        return;
+    const int x = (500 + 1600 * entry + 750) / 15;
+    QTest::mouseClick(&page->menu(), Qt::LeftButton, {}, QPoint(x, page->menu().height() / 2));
+}
+
+void runStep(const QString& step) {
+    const QString name = step.section(u':', 0, 0);
+    const QString argument = step.section(u':', 1);
+    if (name == QStringLiteral("wait"))
+        pump(argument.toInt());
+    else if (name == QStringLiteral("menu"))
+        pressMenu(argument.toInt());
+    else if (name == QStringLiteral("resize"))
+        app::frmmain().resize(argument.section(u',', 0, 0).toInt(), argument.section(u',', 1, 1).toInt());
+    else if (name == QStringLiteral("restore"))
+        app::frmmain().setWindowState(Qt::WindowNoState);
+    else if (name == QStringLiteral("maximize"))
+        app::frmmain().setWindowState(Qt::WindowMaximized);
+    else if (name == QStringLiteral("minimize"))
+        app::frmmain().setWindowState(app::frmmain().windowState() | Qt::WindowMinimized);
+    else if (name == QStringLiteral("close"))
+        app::frmmain().close();
+    else if (name == QStringLiteral("state"))
+        printState();
+    else if (name == QStringLiteral("windows"))
+        printWindows();
+    else if (name == QStringLiteral("handover"))
+        startAgain(argument);
+    else if (name == QStringLiteral("end"))
+        platform::endProgram(0);
+    QApplication::processEvents();
+}
+
+// A modal dictionary window is reported and closed, as a user would close it.
+void watchDictionary() {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        auto* dictionary = qobject_cast<windows::frmSlovnik*>(QApplication::activeModalWidget());
+        if (!dictionary)
+            return;
+        print(QStringLiteral("DICT|%1|%2").arg(dictionary->hledaneSlovo(), dictionary->nazevHledani()));
+        dictionary->reject();
+    });
+    timer->start(50);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::ProgramServices services;
+
+    std::optional<ScriptedUserWindows> userWindows;
+    if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_LOGIN")) {
+        userWindows.emplace(qEnvironmentVariable("TARVENIX_DRIVE_LOGIN"));
+        app::setUserWindows(&*userWindows);
+    }
+    std::optional<ScriptedImport> import;
+    if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_IMPORT")) {
+        import.emplace(qEnvironmentVariable("TARVENIX_DRIVE_IMPORT") == QStringLiteral("ok"));
+        app::setLessonImport(&*import);
+    }
+    BoxesWithHandOver boxes(platform::messages(), qEnvironmentVariable("TARVENIX_DRIVE_DURING_IMPORT_BOX"));
+    platform::Services withBoxes = platform::services();
+    withBoxes.messages = &boxes;
+    platform::ScopedServices installed(withBoxes);
+    watchDictionary();
+
+    app::Main(app::rawCommandLine(arguments));
+    const QStringList steps = qEnvironmentVariable("TARVENIX_DRIVE").split(u';', Qt::SkipEmptyParts);
+    QTimer::singleShot(0, [steps] {
+        for (const QString& step : steps)
+            runStep(step);
+    });
+    return QApplication::exec();
+}

@@ -1,0 +1,165 @@
+#include "app/aktivace_formulare.h"
+#include "app/frm_main.h"
+#include "app/frm_splash.h"
+#include "app/startup.h"
+#include "app/user_windows.h"
+#include "core/c_user.h"
+#include "core/database_schema.h"
+#include "core/db_init.h"
+#include "learning/c_zkouseni.h"
+#include "platform/drawing/surface_widget.h"
+#include "platform/program_folder.h"
+#include "support/built_skin.h"
+#include "support/fixture_database.h"
+#include "ui/skin/c_skiny.h"
+#include "windows/hlavni_stranka.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::fixture::kJana;
+
+// The program's database made from the fixture, the built skin and Jana logged in; the frame and the
+// windows of start-up are unloaded afterwards.
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setProgramFolder(m_folder.path());
+        {
+            platform::db::Connection db;
+            core::createDatabase(db, QDir(m_folder.path()).filePath(QStringLiteral("data.dat")));
+            testsupport::fillFixture(db);
+        }
+        DB_Init::OtevriDatabazi();
+        Uzivatel().Login(kJana);
+    }
+    void TearDown() override {
+        app::uvolniOknaStartu();
+        platform::setProgramFolder(QString());
+    }
+
+    QTemporaryDir m_folder;
+    C_zkouseni m_zkouseni;
+    testsupport::BuiltSkin m_skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
+};
+
+TEST_F(Frame, ThePageShownBecomesTheCurrentChildFillingTheFrameWithTheSkinBackground) {
+    windows::HlavniStranka* stranka = windows::OtevriStranku(3, m_zkouseni);
+    ASSERT_NE(stranka, nullptr);
+    app::frmMain& ram = app::frmmain();
+    EXPECT_EQ(Main_hlavni::AktualniFormular(), stranka);
+    EXPECT_EQ(stranka->parentWidget(), &ram);
+    EXPECT_TRUE(ram.isVisible());
+    EXPECT_EQ(ram.windowTitle(), QStringLiteral("Revize - Tarvenix"));
+    EXPECT_EQ(stranka->geometry(), ram.rect());
+    EXPECT_EQ(stranka->Pozadi(), Skiny()->Pozadi());
+    EXPECT_EQ(Uzivatel().GetVlastnost(10).toInt(), 3);
+    EXPECT_EQ(stranka->menu().vybrana(), 3);
+    EXPECT_EQ(stranka->zkouseni(), &m_zkouseni);
+
+    ram.resize(700, 420);
+    EXPECT_EQ(stranka->geometry(), QRect(0, 0, 700, 420));
+}
+
+TEST_F(Frame, TheCurrentPageNeverDanglesAfterItUnloads) {
+    windows::HlavniStranka* stranka = windows::OtevriStranku(0, m_zkouseni);
+    delete stranka;
+    EXPECT_EQ(Main_hlavni::AktualniFormular(), nullptr);
+    app::frmmain().resize(500, 300); // the resize finds no page and does nothing
+    EXPECT_EQ(windows::OtevriStranku(6, m_zkouseni), nullptr);
+    EXPECT_EQ(windows::OtevriStranku(-1, m_zkouseni), nullptr);
+}
+
+struct RecordedSettings final : app::UserWindows {
+    bool ShowLogin() override { return false; }
+    void ShowSettings() override { ++shown; }
+    int shown = 0;
+};
+
+TEST_F(Frame, TheMenuSwitchesPagesUnloadingTheOldOneAndOpensTheSettingsOverThePage) {
+    RecordedSettings settings;
+    app::setUserWindows(&settings);
+    windows::HlavniStranka* prvni = windows::OtevriStranku(0, m_zkouseni);
+    QPointer<windows::HlavniStranka> stara(prvni);
+    Q_EMIT prvni->menu().Click(0);
+    EXPECT_EQ(Main_hlavni::AktualniFormular(), prvni) << "the page's own entry does nothing";
+    Q_EMIT prvni->menu().Click(6);
+    EXPECT_EQ(settings.shown, 1);
+    EXPECT_EQ(Main_hlavni::AktualniFormular(), prvni);
+    Q_EMIT prvni->menu().Click(7);
+    EXPECT_EQ(Main_hlavni::AktualniFormular(), prvni) << "a press beside the entries";
+
+    Q_EMIT prvni->menu().Click(5);
+    auto* hry = qobject_cast<windows::HlavniStranka*>(Main_hlavni::AktualniFormular());
+    ASSERT_NE(hry, nullptr);
+    EXPECT_EQ(hry->objectName(), QStringLiteral("frmHry"));
+    EXPECT_EQ(hry->zkouseni(), &m_zkouseni);
+    EXPECT_EQ(app::frmmain().windowTitle(), QStringLiteral("Hry - Tarvenix"));
+    EXPECT_EQ(Uzivatel().GetVlastnost(10).toInt(), 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(stara.isNull()) << "the page that was left is unloaded";
+    app::setUserWindows(nullptr);
+}
+
+TEST_F(Frame, EveryMainPageHasItsNameAndCaption) {
+    const char* const ocekavane[][2] = {
+        {"frmVyberSkupiny", "Výběr lekce"},   {"frmGenerator", "Generování lekce"},
+        {"frmStatistkaSouhrn", "Statistika"}, {"frmStatistka", "Revize"},
+        {"frmSlovnicek", "Slovníček"},        {"frmHry", "Hry"}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(windows::jmenoStranky(i), QString::fromUtf8(ocekavane[i][0]));
+        EXPECT_EQ(windows::titulekStranky(i), QString::fromUtf8(ocekavane[i][1]));
+    }
+}
+
+TEST_F(Frame, TheFrameRestoresItsSizeAndStateFromTheSettings) {
+    Uzivatel().SetVlastnost(40, 1, 36000);
+    Uzivatel().SetVlastnost(41, 1, 9000);
+    Uzivatel().SetVlastnost(39, 0, false);
+    app::frmMain& ram = app::frmmain();
+    EXPECT_EQ(ram.size(), QSize(2400, 600));
+    EXPECT_FALSE(ram.isMaximized());
+    EXPECT_TRUE(ram.Timer1().isActive()) << "Jana is not the default user";
+    app::uvolniFrmmain();
+
+    Uzivatel().Login(C_User::kVychoziUzivatel);
+    Uzivatel().SetVlastnost(39, 0, true);
+    EXPECT_TRUE(app::frmmain().isMaximized());
+    EXPECT_FALSE(app::frmmain().Timer1().isActive()) << "no poll for the default user until start-up";
+}
+
+TEST_F(Frame, AMinimisedFrameSavesItsNormalSize) {
+    app::frmMain& ram = app::frmmain();
+    ram.show();
+    ram.resize(900, 500);
+    ram.showMinimized();
+    EXPECT_EQ(ram.velikostKUlozeni(), QSize(900, 500));
+}
+
+TEST_F(Frame, TheBackgroundPainterCopiesThePieceOfTheSkinUnderTheControl) {
+    platform::drawing::SurfaceWidget cil;
+    cil.resize(40, 30);
+    Main_hlavni::VykresliPozadi(cil, 150 * 15, 100 * 15, 40 * 15, 30 * 15);
+    const QImage pozadi = Skiny()->Pozadi();
+    ASSERT_GE(pozadi.width(), 190);
+    ASSERT_GE(pozadi.height(), 130);
+    const QImage nakresleno = cil.surface().image();
+    for (const QPoint bod : {QPoint(0, 0), QPoint(39, 29), QPoint(17, 11)})
+        EXPECT_EQ(nakresleno.pixel(bod), pozadi.pixel(bod + QPoint(150, 100))) << bod.x() << "," << bod.y();
+}
+
+TEST(Splash, ShowsTheVersionAndStartsWithInitialisation) {
+    app::frmSplash splash;
+    EXPECT_EQ(splash.size(), QSize(333, 197));
+    EXPECT_EQ(splash.stav(), QStringLiteral("Inicializace"));
+    EXPECT_EQ(splash.verze(), QStringLiteral("Version 0.9.42"));
+    splash.NastavStav(QStringLiteral("Načítání skinu"));
+    EXPECT_EQ(splash.stav(), QStringLiteral("Načítání skinu"));
+}
+
+} // namespace
