@@ -3,56 +3,13 @@
 // the English word list and the first meanings of common words.
 #include "content_builder/example_sentences.h"
 #include "content_builder/typed_pronunciation.h"
-#include "content_builder/wave_file.h"
-#include "core/database_schema.h"
-#include "platform/database/connection.h"
+#include "delivered_content_fixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
-
-using platform::db::Connection;
-using platform::db::Value;
-
-// The delivered data.dat, copied so that nothing the test does reaches the staged one.
-class DeliveredContent : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_copy.isValid());
-        const QString copy = m_copy.filePath(QStringLiteral("data.dat"));
-        ASSERT_TRUE(QFile::copy(program.filePath(QStringLiteral("data.dat")), copy));
-        db.open(copy, core::kConnectString);
-    }
-
-    int count(const QString& sql, const platform::db::Params& params = {}) {
-        return db.scalar(sql, params).toInt();
-    }
-
-    // The recording as a PCM wave of a usable length that is not silent; empty when it is all right.
-    static QString recordingFault(const QString& path, bool speech = true) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("missing");
-        const std::optional<content::PcmWave> wave = content::parseWave(file.readAll());
-        if (!wave)
-            return QStringLiteral("not a 16-bit mono PCM wave");
-        if (speech && (wave->seconds() < 0.2 || wave->seconds() > 3.0))
-            return QStringLiteral("%1 s long").arg(wave->seconds());
-        if (speech && wave->peak() < 1000)
-            return QStringLiteral("silent");
-        return {};
-    }
-
-    const QDir program{QStringLiteral(TARVENIX_PROGRAM_DIR)};
-    QTemporaryDir m_copy;
-    Connection db;
-};
 
 TEST_F(DeliveredContent, TheProgramFolderHoldsTheExecutableBesideItsData) {
     for (const char* folder : {"PicBank", "SndBank", "SndBank/spelling.br", "SndBank/spelling.am",

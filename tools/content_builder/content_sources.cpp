@@ -37,14 +37,6 @@ std::vector<Word> readWords(const QString& path) {
     return words;
 }
 
-// The word id in the row's "word_id" cell; an id of no word is a fault of the file.
-int existingWordId(const TsvTable& table, int row, const Sources& sources) {
-    const int id = table.number(row, QStringLiteral("word_id"));
-    if (!sources.findWord(id))
-        throw ContentError(QStringLiteral("%1: neznámé slovo %2").arg(table.where(row)).arg(id));
-    return id;
-}
-
 void readForms(const QString& path, const Sources& sources, std::vector<Form>& forms) {
     const TsvTable table = TsvTable::read(path);
     for (int r = 0; r < table.rowCount(); ++r) {
@@ -149,6 +141,13 @@ QHash<PronunciationKey, PronunciationOverride> readOverrides(const QString& path
 
 } // namespace
 
+int existingWordId(const TsvTable& table, int row, const Sources& sources) {
+    const int id = table.number(row, QStringLiteral("word_id"));
+    if (!sources.findWord(id))
+        throw ContentError(QStringLiteral("%1: neznámé slovo %2").arg(table.where(row)).arg(id));
+    return id;
+}
+
 const Word* Sources::findWord(int id) const {
     const auto it = std::lower_bound(words.begin(), words.end(), id,
                                      [](const Word& w, int value) { return w.id < value; });
@@ -175,6 +174,7 @@ Sources loadSources(const QString& dataFolder) {
     sources.blocklist = readBlocklist(dir.filePath(QStringLiteral("blocklist.tsv")));
     sources.pronunciationOverrides =
         readOverrides(dir.filePath(QStringLiteral("pronunciation_overrides.tsv")));
+    loadDeliverySources(dataFolder, sources);
     return sources;
 }
 

@@ -1,6 +1,6 @@
 // The hand-reviewed content sources of data/, read into memory and checked against each other: words,
-// irregular forms, lessons with their words, example sentences, and the optional blocklist and
-// pronunciation overrides.
+// irregular forms, lessons with their words, example sentences, test types, hangman groups, game records,
+// word pictures, and the optional blocklist and pronunciation overrides.
 #pragma once
 
 #include <QHash>
@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace content {
+
+class TsvTable;
 
 // Shipped word ids are below this, because the word update handles them as 16-bit numbers.
 inline constexpr int kShippedWordIdLimit = 32768;
@@ -60,6 +62,29 @@ struct PronunciationOverride {
 };
 using PronunciationKey = std::pair<QString, int>;
 
+// A preset test type: its name, description and settings, by column name in the file's order.
+struct TestType {
+    QString name;
+    QString description;
+    std::vector<std::pair<QString, int>> settings;
+};
+
+// A hangman word group of game.dat.
+struct GameGroup {
+    QString name;
+    std::vector<int> wordIds;
+};
+
+// A delivered game record: a word ladder (table "rekordyPromeny", with a target) or a long word
+// ("rekordyKrabice").
+struct GameRecord {
+    QString table;
+    QString word;
+    QString target;
+    int record = 0;
+    QString holder;
+};
+
 struct Sources {
     std::vector<Word> words; // sorted by id
     // The words beyond the hand-reviewed ones, whose meanings come from ranked dictionary candidates.
@@ -71,6 +96,13 @@ struct Sources {
     QSet<QString> blocklist;
     // Pronunciations written by hand, by English text and form type.
     QHash<PronunciationKey, PronunciationOverride> pronunciationOverrides;
+    std::vector<TestType> testTypes;
+    std::vector<GameGroup> gameGroups;
+    std::vector<GameRecord> gameRecords;
+    // The emoji that shows a word, as text, by word id.
+    QHash<int, QString> pictures;
+    // The lessons offered for the picture test.
+    std::vector<int> pictureLessons;
 
     // What the recordings of a text say.
     QString spokenText(const QString& english, int typ) const;
@@ -80,6 +112,13 @@ struct Sources {
 
 // Ids of generated words start here; the hand-reviewed words keep the ids below.
 inline constexpr int kFirstExtraWordId = 10001;
+
+// The word id in the row's "word_id" cell; an id of no word is a fault of the file.
+int existingWordId(const TsvTable& table, int row, const Sources& sources);
+
+// Reads the test types, hangman groups, game records and word pictures (delivery_sources.cpp); the words
+// and lessons must be read before.
+void loadDeliverySources(const QString& dataFolder, Sources& sources);
 
 // Reads every source of the folder; a missing optional file (generated words, blocklist, overrides) counts
 // as empty.

@@ -30,11 +30,12 @@ void writeWords(Connection& db, const DeliveredContent& c) {
         "VALUES (?, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const Word& w : c.sources.words) {
         const QString sound = c.media.wordSound.value(w.id);
+        const QString picture = c.pictures.value(w.id);
         db.execute(sql, {w.id, w.english, w.czech, c.explanations.value(w.id),
-                         c.transcriptions.value({w.english, 0}), kNone, sound.isEmpty() ? kNone : sound,
-                         Value::boolean(false), Value::boolean(!sound.isEmpty()), w.level,
-                         std::pow(2.0, w.level - 1), w.partOfSpeech, Value::boolean(irregular.contains(w.id)),
-                         w.forma, w.variety});
+                         c.transcriptions.value({w.english, 0}), picture.isEmpty() ? kNone : picture,
+                         sound.isEmpty() ? kNone : sound, Value::boolean(!picture.isEmpty()),
+                         Value::boolean(!sound.isEmpty()), w.level, std::pow(2.0, w.level - 1),
+                         w.partOfSpeech, Value::boolean(irregular.contains(w.id)), w.forma, w.variety});
     }
     transaction.commit();
 }
@@ -85,6 +86,39 @@ void writeEnglishWords(Connection& db, const DeliveredContent& c) {
     transaction.commit();
 }
 
+void writeTestTypes(Connection& db, const DeliveredContent& c) {
+    Transaction transaction(db);
+    for (const TestType& t : c.sources.testTypes) {
+        QStringList columns{QStringLiteral("idz_puvodni"), QStringLiteral("user"), QStringLiteral("nazev"),
+                            QStringLiteral("popis")};
+        Params params{0, 0, t.name, t.description};
+        // The file holds a Boolean as -1 or 0 already, as the table stores it.
+        for (const auto& [column, value] : t.settings) {
+            columns << column;
+            params.push_back(value);
+        }
+        db.execute(QStringLiteral("INSERT INTO zkouseni (%1) VALUES (%2)")
+                       .arg(columns.join(QStringLiteral(", ")),
+                            QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                   params);
+    }
+    transaction.commit();
+}
+
+void writeGameRecords(Connection& db, const DeliveredContent& c) {
+    Transaction transaction(db);
+    for (const GameRecord& r : c.sources.gameRecords) {
+        if (r.table == QStringLiteral("rekordyPromeny"))
+            db.execute(QStringLiteral("INSERT INTO rekordyPromeny (slovoa, slovob, rekord, jmeno) VALUES "
+                                      "(?, ?, ?, ?)"),
+                       {r.word, r.target, r.record, r.holder});
+        else
+            db.execute(QStringLiteral("INSERT INTO rekordyKrabice (slovo, score, user) VALUES (?, ?, ?)"),
+                       {r.word, r.record, r.holder});
+    }
+    transaction.commit();
+}
+
 } // namespace
 
 void writeDatabase(const QString& path, const DeliveredContent& content) {
@@ -95,6 +129,8 @@ void writeDatabase(const QString& path, const DeliveredContent& content) {
     writeSentences(db, content);
     writeLessons(db, content);
     writeEnglishWords(db, content);
+    writeTestTypes(db, content);
+    writeGameRecords(db, content);
     db.executeScript(QStringLiteral("ANALYZE;"));
     db.close();
 }

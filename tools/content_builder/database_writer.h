@@ -1,5 +1,5 @@
-// Writing the delivered data.dat: the schema, then each table in one transaction, then the statistics
-// for the query planner.
+// Writing the delivered data.dat: the schema, then each table in one transaction (words, forms, sentences,
+// lessons, the English word list, test types and game records), then the statistics for the query planner.
 #pragma once
 
 #include "content_builder/content_sources.h"
@@ -17,6 +17,7 @@ struct DeliveredContent {
     QHash<PronunciationKey, QString> transcriptions; // by English text and form type (0 for a word)
     QHash<int, QString> explanations;                // by word id
     QStringList englishWords;
+    QHash<int, QString> pictures; // picture file name by word id
 };
 
 // Writes a new file; an existing file at the path is a fault.

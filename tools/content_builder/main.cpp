@@ -1,7 +1,7 @@
 // The content builder: makes the delivered data.dat and recordings of the program folder from the text
-// sources in data/ and the Debian packages named in data/README.md. A build whose inputs were built before
-// is copied from the cache. Usage: content_builder <data folder> <program folder>
-// (content_builder --speak is one of its own recording workers.)
+// sources in data/ and the Debian packages named in data/README.md, and its pictures and game.dat. A build
+// whose inputs were built before is copied from the cache. Usage: content_builder <data folder> <program
+// folder> (content_builder --speak is one of its own recording workers.)
 #include "content_builder/content_cache.h"
 #include "content_builder/content_sources.h"
 #include "content_builder/database_writer.h"
@@ -10,18 +10,20 @@
 #include "content_builder/example_sentences.h"
 #include "content_builder/extra_words.h"
 #include "content_builder/freedict.h"
+#include "content_builder/game_file.h"
 #include "content_builder/level_lessons.h"
 #include "content_builder/media_plan.h"
+#include "content_builder/pictures.h"
 #include "content_builder/program_stage.h"
 #include "content_builder/recording_store.h"
 #include "content_builder/transcriptions.h"
 #include "content_builder/tsv_table.h"
 #include "content_builder/wordnet.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -48,7 +50,8 @@ void build(const QString& dataFolder, const QString& folder, const RecordingStor
     addLevelLessons(sources);
     const int examples = addExampleSentences(sources, wordNet);
     const MediaPlan media = planMedia(sources);
-    DeliveredContent content{sources, media, transcribeAll(sources), {}, englishWordList(sources.blocklist)};
+    DeliveredContent content{sources, media, transcribeAll(sources), {}, englishWordList(sources.blocklist),
+                             {}};
     for (const Word& w : sources.words) {
         const QString explanation = wordNet.explanation(w.english, w.partOfSpeech);
         if (!explanation.isEmpty())
@@ -77,6 +80,16 @@ void build(const QString& dataFolder, const QString& folder, const RecordingStor
             .arg(step.elapsed() / 1000.0, 0, 'f', 1));
 
     step.restart();
+    const QString files = QDir(folder).filePath(kStagedFiles);
+    content.pictures = writeWordPictures(sources, files);
+    writeOtherPictures(files);
+    writeGameFile(sources, files);
+    say(QStringLiteral("%1 obrázků slov a game.dat se %2 skupinami za %3 s")
+            .arg(content.pictures.size())
+            .arg(sources.gameGroups.size())
+            .arg(step.elapsed() / 1000.0, 0, 'f', 1));
+
+    step.restart();
     writeDatabase(QDir(folder).filePath(QStringLiteral("data.dat")), content);
     std::vector<std::pair<QString, QString>> list;
     for (const MediaFile& f : media.files)
@@ -92,8 +105,8 @@ int run(const QString& dataFolder, const QString& programFolder) {
     for (const QFileInfo& source :
          QDir(dataFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
         inputs << source.absoluteFilePath();
-    inputs << englishWordListFiles() << WordNet::files() << FreeDict::files()
-           << QCoreApplication::applicationFilePath();
+    inputs << englishWordListFiles() << WordNet::files() << FreeDict::files() << pictureFontFiles()
+           << QGuiApplication::applicationFilePath();
     const QString engine = EspeakEngine::version();
     const QString digest = inputDigest(inputs, {engine});
 
@@ -103,12 +116,12 @@ int run(const QString& dataFolder, const QString& programFolder) {
     const bool cached = QFileInfo::exists(builtFolder);
     if (!cached) {
         const QString partial =
-            builtFolder + QStringLiteral(".part%1").arg(QCoreApplication::applicationPid());
+            builtFolder + QStringLiteral(".part%1").arg(QGuiApplication::applicationPid());
         QDir(partial).removeRecursively();
         QDir().mkpath(partial);
         try {
             build(dataFolder, partial,
-                  RecordingStore(recordingFolder, engine, QCoreApplication::applicationFilePath()));
+                  RecordingStore(recordingFolder, engine, QGuiApplication::applicationFilePath()));
         } catch (...) {
             QDir(partial).removeRecursively();
             throw;
@@ -130,7 +143,10 @@ int run(const QString& dataFolder, const QString& programFolder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The pictures are drawn without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (argc == 2 && qstrcmp(argv[1], "--speak") == 0)
         return content::speakRecordings();
     if (argc != 3) {

@@ -47,12 +47,24 @@ qint64 stageBuild(const QString& builtFolder, const QString& recordingFolder, co
         staged.insert(QFileInfo(target).absoluteFilePath());
         size += bytes.size();
     }
-    QDirIterator stale(program.filePath(QStringLiteral("SndBank")), {QStringLiteral("*.wav")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (stale.hasNext()) {
-        const QFileInfo file(stale.next());
-        if (!staged.contains(file.absoluteFilePath()) && !file.fileName().startsWith(QStringLiteral("user_")))
-            QFile::remove(file.absoluteFilePath());
+    const QDir files(QDir(builtFolder).filePath(kStagedFiles));
+    QDirIterator built(files.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (built.hasNext()) {
+        const QString source = built.next();
+        const QString target = program.filePath(files.relativeFilePath(source));
+        const QByteArray bytes = readWhole(source);
+        copyIfDifferent(bytes, target);
+        staged.insert(QFileInfo(target).absoluteFilePath());
+        size += bytes.size();
+    }
+    for (const QString& folder : {QStringLiteral("SndBank"), QStringLiteral("PicBank")}) {
+        QDirIterator stale(program.filePath(folder), QDir::Files, QDirIterator::Subdirectories);
+        while (stale.hasNext()) {
+            const QFileInfo file(stale.next());
+            if (!staged.contains(file.absoluteFilePath()) &&
+                !file.fileName().startsWith(QStringLiteral("user_")))
+                QFile::remove(file.absoluteFilePath());
+        }
     }
     const QByteArray database = readWhole(QDir(builtFolder).filePath(kDatabase));
     copyIfDifferent(database, program.filePath(kDatabase));

@@ -1,7 +1,8 @@
-// The gallery: renders contact sheets of the skin and the built-in pictures to PNG files, offscreen, so
-// the artwork and the program's windows can be looked at as a user would see them.
+// The gallery: renders contact sheets of the skin, the built-in pictures and the delivered pictures to PNG
+// files, offscreen, so the artwork and the program's windows can be looked at as a user would see them.
 #include "builtin_sheets.h"
 #include "button_sheets.h"
+#include "content_sheets.h"
 #include "control_sheets.h"
 #include "list_view_sheets.h"
 #include "platform/program_folder.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
     if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
-        !gallery::saveListViewSheets(args[2]) || !gallery::saveWindowSheets(args[1], args[2])) {
+        !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
+        !gallery::saveWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

@@ -186,9 +186,9 @@ bool saveAssembled(const C_Skiny& skin, const QString& folder, int scale) {
                       s.setCurrentX(1180);
                       s.setCurrentY(top + 285 - s.textHeight() / 2);
                       s.print(QString::fromUtf8(words[look]));
-                      s.paintPicture(skin.Uroven(static_cast<int16_t>(look * 2 + 2)), 3600, top + 165);
+                      s.paintPicture(skin.Uroven(static_cast<int16_t>(look * 2 + 2)), 3450, top + 165);
                       drawPairOn(s, skin.UrovenSmall(static_cast<int16_t>(look * 2 + 1)),
-                                 skin.UrovenSmallMask(static_cast<int16_t>(look * 2 + 1)), 4400, top + 165);
+                                 skin.UrovenSmallMask(static_cast<int16_t>(look * 2 + 1)), 4250, top + 165);
                   }
                   cell = s.image();
               });

@@ -1,0 +1,11 @@
+// A contact sheet of the delivered pictures as the build staged them: the word pictures of PicBank, the
+// user pictures and the blank title page.
+#pragma once
+
+#include <QString>
+
+namespace gallery {
+
+bool saveContentSheets(const QString& programFolder, const QString& folder);
+
+} // namespace gallery
