@@ -99,6 +99,7 @@ int16_t C_skupina::UrovenSkupiny() const {
 }
 
 QImage C_skupina::ZobrazObrazek() const {
+    trasuj("ZobrazObrazek", m_nazev);
     if (!m_obrazekNacten) {
         FileSystem().Skupina(*this);
         m_obrazek = FileSystem().NactiObrazekSkupiny();
@@ -108,6 +109,7 @@ QImage C_skupina::ZobrazObrazek() const {
 }
 
 bool C_skupina::ObsahujeObrazek() const {
+    trasuj("ObsahujeObrazek", m_nazev);
     FileSystem().Skupina(*this);
     return FileSystem().ExistujeObrazekSkupiny();
 }

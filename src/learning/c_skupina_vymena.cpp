@@ -1,10 +1,9 @@
 // The lesson exchange file of a lesson: the export (a header of name and description, then the word
 // items) and the import, which hands the file to the reader of its format, and the import list of a file
 // of the earlier format.
-#include "learning/c_skupina.h"
-
 #include "core/c_filesystem.h"
 #include "core/main_hlavni.h"
+#include "learning/c_skupina.h"
 #include "learning/ctecky_lekci.h"
 #include "learning/hodnota_tagu.h"
 #include "learning/okna_lekci.h"

@@ -35,10 +35,11 @@ Clenstvi clenstvi(platform::db::Connection& db, int64_t lekce, int64_t slovo, in
     c.vlastni = db.scalar(
         QStringLiteral("SELECT odebrat FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ?"),
         {Value(static_cast<long long>(lekce)), Value(static_cast<long long>(slovo)), user});
-    c.dodane = !db.scalar(QStringLiteral("SELECT 1 FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = 0 "
-                                         "AND odebrat = 0"),
-                          {Value(static_cast<long long>(lekce)), Value(static_cast<long long>(slovo))})
-                    .isNull();
+    c.dodane =
+        !db.scalar(QStringLiteral("SELECT 1 FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = 0 "
+                                  "AND odebrat = 0"),
+                   {Value(static_cast<long long>(lekce)), Value(static_cast<long long>(slovo))})
+             .isNull();
     return c;
 }
 
@@ -81,7 +82,8 @@ void CDB_skupiny::PridejSlovickoDoSkupiny(const C_skupina& Skupina, const QStrin
     const Value idc(static_cast<long long>(Skupina.IdCislo()));
     const Value idw(static_cast<long long>(*slovo));
     platform::db::Transaction transakce(m_db);
-    if (m_db.scalar(QStringLiteral("SELECT 1 FROM slovnik WHERE idw = ? AND (user = 0 OR user = ?)"), {idw, user})
+    if (m_db.scalar(QStringLiteral("SELECT 1 FROM slovnik WHERE idw = ? AND (user = 0 OR user = ?)"),
+                    {idw, user})
             .isNull())
         return;
     const Clenstvi c = clenstvi(m_db, Skupina.IdCislo(), *slovo, user);
@@ -95,9 +97,10 @@ void CDB_skupiny::PridejSlovickoDoSkupiny(const C_skupina& Skupina, const QStrin
             m_db.execute(QStringLiteral("DELETE FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ?"),
                          {idc, idw, user});
         else
-            m_db.execute(QStringLiteral("UPDATE slovnik_spojeni SET odebrat = 0 WHERE idc = ? AND idw = ? AND "
-                                        "user = ?"),
-                         {idc, idw, user});
+            m_db.execute(
+                QStringLiteral("UPDATE slovnik_spojeni SET odebrat = 0 WHERE idc = ? AND idw = ? AND "
+                               "user = ?"),
+                {idc, idw, user});
     }
     transakce.commit();
 }
@@ -119,9 +122,10 @@ void CDB_skupiny::OdstranSlovickoZeSkupiny(const C_skupina& Skupina, const QStri
     } else if (!c.vlastni.toBool()) {
         // The user had added it: undo the addition, or turn it into a removal of the shipped word.
         if (c.dodane)
-            m_db.execute(QStringLiteral("UPDATE slovnik_spojeni SET odebrat = -1 WHERE idc = ? AND idw = ? AND "
-                                        "user = ?"),
-                         {idc, idw, user});
+            m_db.execute(
+                QStringLiteral("UPDATE slovnik_spojeni SET odebrat = -1 WHERE idc = ? AND idw = ? AND "
+                               "user = ?"),
+                {idc, idw, user});
         else
             m_db.execute(QStringLiteral("DELETE FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ?"),
                          {idc, idw, user});

@@ -1,11 +1,10 @@
 // The reading side of the lesson storage object: the lesson list query with its filters and order, and
 // reading one lesson. The list with all its figures is one statement; nothing is asked per lesson.
-#include "learning/cdb_skupiny.h"
-
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "learning/c_skupina.h"
 #include "learning/c_skupina_kolekce.h"
+#include "learning/cdb_skupiny.h"
 #include "platform/database/connection.h"
 #include "platform/numerics.h"
 
@@ -21,25 +20,27 @@ void trasuj(const char* procedura, const QString& detail = QString()) {
 
 // The lessons the user sees (c1): the shipped rows and the user's own, a shipped row dropped where the
 // user has a row of the same lesson (c2), deleted ones left out. Their figures (b) come over the lessons'
-// words for the user: a user's membership row takes the place of the shipped one, removed words drop out;
-// a word counts in the level average as the user's copy where there is one, and only with a level above 0.
-// ?1 is the user.
+// words for the user (ss1): a user's membership row takes the place of the shipped one, removed words drop
+// out. A word counts as practised with the user's overall memory row (m), and in the level average as the
+// user's copy (v) where there is one, else as the shipped word (d), only with a level above 0. Every join
+// of the figures is an index look-up per membership. ?1 is the user.
 const QString kZaklad = QStringLiteral(
     "SELECT c1.link, c1.link_puvodni, c1.titulek, c1.uvod, c1.keywords, b.pocet, b.pocetpouziti, b.prumer, "
     "b.prumeruroven "
     "FROM clanky AS c1 "
     "LEFT JOIN clanky AS c2 ON c2.user = ?1 AND c2.link_puvodni > 0 AND c1.link = c2.link_puvodni "
     "LEFT JOIN ("
-    "SELECT ss1.idc AS idc, COUNT(ss1.idw) AS pocet, AVG(sLTM.prumerposlednich) AS prumer, "
-    "COUNT(sLTM.ltm) AS pocetpouziti, AVG(slovnik.ureven_norm) AS prumeruroven "
+    "SELECT ss1.idc AS idc, COUNT(ss1.idw) AS pocet, AVG(m.prumerposlednich) AS prumer, "
+    "COUNT(m.ltm) AS pocetpouziti, "
+    "AVG(CASE WHEN v.idw IS NOT NULL THEN (CASE WHEN v.uroven > 0 THEN v.ureven_norm END) "
+    "WHEN d.uroven > 0 THEN d.ureven_norm END) AS prumeruroven "
     "FROM slovnik_spojeni AS ss1 "
-    "LEFT JOIN slovnik_spojeni AS ss2 ON ss2.user = ?1 AND ss1.idc = ss2.idc AND ss1.idw = ss2.idw "
-    "LEFT JOIN (SELECT s1.idw AS idw, s1.ureven_norm AS ureven_norm FROM slovnik AS s1 "
-    "LEFT JOIN slovnik AS s2 ON s2.user = ?1 AND s2.idw_puvodni > 0 AND s1.idw = s2.idw "
-    "WHERE (s1.user = s2.user OR s2.slovo IS NULL) AND (s1.user = 0 OR s1.user = ?1) AND s1.uroven > 0"
-    ") AS slovnik ON ss1.idw = slovnik.idw "
-    "LEFT JOIN slovnik_ltm AS sLTM ON sLTM.user = ?1 AND sLTM.pamettyp = 0 AND sLTM.idw = ss1.idw "
-    "WHERE (ss1.user = 0 OR ss1.user = ?1) AND (ss2.idc IS NULL OR ss2.user = ss1.user) AND ss1.odebrat = 0 "
+    "LEFT JOIN slovnik AS v ON v.idw = ss1.idw AND v.user = ?1 AND v.idw_puvodni > 0 "
+    "LEFT JOIN slovnik AS d ON d.idw = ss1.idw AND d.user = 0 "
+    "LEFT JOIN slovnik_ltm AS m ON m.user = ?1 AND m.idw = ss1.idw AND m.pamettyp = 0 "
+    "WHERE (ss1.user = 0 OR ss1.user = ?1) AND ss1.odebrat = 0 AND NOT EXISTS (SELECT 1 FROM "
+    "slovnik_spojeni AS ss2 WHERE ss2.idc = ss1.idc AND ss2.idw = ss1.idw AND ss2.user = ?1 AND "
+    "ss2.user <> ss1.user) "
     "GROUP BY ss1.idc"
     ") AS b ON b.idc = c1.link "
     "WHERE (c1.user = 0 OR c1.user = ?1) AND (c1.user = c2.user OR c2.titulek IS NULL) AND c1.odstraneno = 0");

@@ -99,7 +99,8 @@ TEST_F(LessonExchange, AnEmptyLessonIsTheHeaderAloneUnderASafeFileName) {
     C_skupina s;
     s.setNazev(QStringLiteral("A/B: C*"));
     s.Export(); // the words are loaded first
-    EXPECT_EQ(precti(QStringLiteral("A-B- C-.LTX")), QByteArray("<name>A/B: C*</name>\r\n<ldesc></ldesc>\r\n\r\n"));
+    EXPECT_EQ(precti(QStringLiteral("A-B- C-.LTX")),
+              QByteArray("<name>A/B: C*</name>\r\n<ldesc></ldesc>\r\n\r\n"));
 }
 
 TEST_F(LessonExchange, AnExchangeFileBecomesANewSavedLessonFilledByTheItemReader) {
@@ -133,8 +134,9 @@ TEST_F(LessonExchange, AFileWithoutANameGoesToTheEarlierFormatReader) {
         s.SpusteniImportu();
     };
     const int predtim = lekci();
-    for (const QByteArray& obsah : {QByteArray("<name></name>\r\n<ldesc>x</ldesc>"), QByteArray("Lekce/inf:popis"),
-                                    QByteArray("</name>x<name>"), QByteArray()}) {
+    for (const QByteArray& obsah :
+         {QByteArray("<name></name>\r\n<ldesc>x</ldesc>"), QByteArray("Lekce/inf:popis"),
+          QByteArray("</name>x<name>"), QByteArray()}) {
         ctecky.volani.clear();
         okna.otevrena.clear();
         C_skupina s;
@@ -193,18 +195,19 @@ TEST(HodnotaTagu, TheTextBetweenTheFirstOpeningAndTheFirstClosingTag) {
         {QStringLiteral("<a>1</a><a>2</a>"), "a", QStringLiteral("1")},
         {QStringLiteral("<a>ř\r\nž</a>"), "a", QStringLiteral("ř\r\nž")},
         {QStringLiteral("<a></a>"), "a", QString()},
-        {QStringLiteral("hodnota</a>"), "a", QString()},             // no opening tag
-        {QStringLiteral("<a>hodnota"), "a", QString()},              // no closing tag
-        {QStringLiteral("</a>hodnota<a>"), "a", QString()},          // closing before opening
-        {QStringLiteral("</a><a>hodnota</a>"), "a", QString()},      // the first closing tag counts
-        {QStringLiteral("<A>hodnota</A>"), "a", QString()},          // letter case counts
+        {QStringLiteral("hodnota</a>"), "a", QString()},        // no opening tag
+        {QStringLiteral("<a>hodnota"), "a", QString()},         // no closing tag
+        {QStringLiteral("</a>hodnota<a>"), "a", QString()},     // closing before opening
+        {QStringLiteral("</a><a>hodnota</a>"), "a", QString()}, // the first closing tag counts
+        {QStringLiteral("<A>hodnota</A>"), "a", QString()},     // letter case counts
         {QStringLiteral("<ab>hodnota</ab>"), "a", QString()},
         {QStringLiteral("<a>") + dlouhy + QStringLiteral("</a>"), "a", dlouhy},
         {dlouhy + QStringLiteral("<a>konec</a>"), "a", QStringLiteral("konec")},
         {QString(), "a", QString()},
     };
     for (const auto& p : pripady)
-        EXPECT_EQ(HodnotaTagu(p.text, QString::fromLatin1(p.tag)), p.hodnota) << p.text.left(40).toStdString();
+        EXPECT_EQ(HodnotaTagu(p.text, QString::fromLatin1(p.tag)), p.hodnota)
+            << p.text.left(40).toStdString();
 }
 
 } // namespace

@@ -68,8 +68,8 @@ TEST_F(LessonList, TheFiguresOfEachLesson) {
     const std::pair<const char*, Cisla> ocekavane[] = {
         {"Deset slov", {10, 4, 32, 2}}, // four of ten practised at 80 %
         {"Jídlo", {2, 0, 0, 1}},
-        {"Moje lekce", {1, 0, 0, 0}},   // Petr's own word has no level weight yet
-        {"Moje zvířata", {3, 1, 17, 1}}, // the horse taken out, the house added; dog at 50 %
+        {"Moje lekce", {1, 0, 0, 0}},       // Petr's own word has no level weight yet
+        {"Moje zvířata", {3, 1, 17, 1}},    // the horse taken out, the house added; dog at 50 %
         {"Velká lekce", {400, 400, 90, 1}}, // 90 x 400 does not fit in 16 bits
     };
     C_skupina_kolekce k;
@@ -105,7 +105,7 @@ TEST_F(LessonList, HostileFilterTextsFindThemselves) {
 
     const struct {
         const char* filtr;
-        QStringList text;  // by the text filter
+        QStringList text;    // by the text filter
         QStringList skupina; // by the group of that name
     } pripady[] = {
         {"Tom's", {"Tom's"}, {"Tom's"}},
@@ -173,7 +173,8 @@ TEST_F(LessonList, TheListStopsAt2000Lessons) {
     {
         platform::db::Transaction t(db());
         for (int i = 0; i < 2500; ++i)
-            db().insertRow(QStringLiteral("clanky"), {"link", "link_puvodni", "user", "titulek", "odstraneno"},
+            db().insertRow(QStringLiteral("clanky"),
+                           {"link", "link_puvodni", "user", "titulek", "odstraneno"},
                            {5000 + i, 5000 + i, 0, QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0')),
                             platform::db::Value::boolean(false)});
         t.commit();

@@ -47,10 +47,12 @@ protected:
     }
     // The user's membership row of a word: "none", "added" or "removed".
     QString clenstvi(int lekce, int slovo, int user = kPetr) {
-        const Value v =
-            db().scalar(QStringLiteral("SELECT odebrat FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ?"),
-                        {lekce, slovo, user});
-        return v.isNull() ? QStringLiteral("none") : v.toBool() ? QStringLiteral("removed") : QStringLiteral("added");
+        const Value v = db().scalar(
+            QStringLiteral("SELECT odebrat FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ?"),
+            {lekce, slovo, user});
+        return v.isNull()   ? QStringLiteral("none")
+               : v.toBool() ? QStringLiteral("removed")
+                            : QStringLiteral("added");
     }
     int radkyLekce(int user, int64_t link) {
         return db()
@@ -90,7 +92,8 @@ TEST_F(Lessons, NewLessonsTakeIdsFrom2050000000UniqueAcrossUsers) {
     EXPECT_EQ(druha.ID(), "2050000001");
     EXPECT_EQ(radkyLekce(kJana, 2050000000), 1);
     EXPECT_EQ(radkyLekce(kPetr, 2050000001), 1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE link <> link_puvodni")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE link <> link_puvodni")).toInt(),
+              0);
 }
 
 TEST_F(Lessons, SavingAShippedLessonTwiceLeavesOneOwnRowAndTheShippedRowAlone) {
@@ -106,8 +109,9 @@ TEST_F(Lessons, SavingAShippedLessonTwiceLeavesOneOwnRowAndTheShippedRowAlone) {
     EXPECT_EQ(zvirata->ID(), QString::number(kAnimals));
     EXPECT_EQ(radkyLekce(kJana, kAnimals), 1);
     EXPECT_EQ(radkyLekce(0, kAnimals), 1);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT titulek FROM clanky WHERE user = 0 AND link = ?"), {kAnimals}),
-              Value(QStringLiteral("Zvířata")));
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT titulek FROM clanky WHERE user = 0 AND link = ?"), {kAnimals}),
+        Value(QStringLiteral("Zvířata")));
     auto znovu = lekce(kAnimals);
     EXPECT_EQ(znovu->Nazev(), "Tom's \"zvířata\" 100%");
     EXPECT_EQ(znovu->Popis(), "Nový popis");
@@ -190,7 +194,8 @@ TEST_F(Lessons, TheLessonsWordListFollowsItsChanges) {
 }
 
 TEST_F(Lessons, ADeletedLessonLeavesItsUsersListAndGroupsOnly) {
-    db().insertRow(QStringLiteral("stitky"), {"user", "ids", "name"}, {kJana, kAnimals, QStringLiteral("Její")});
+    db().insertRow(QStringLiteral("stitky"), {"user", "ids", "name"},
+                   {kJana, kAnimals, QStringLiteral("Její")});
     EXPECT_TRUE(viditelne().contains(QString::number(kFood))); // Jana deleted it, not Petr
     auto zvirata = lekce(kAnimals);
     C_Stitky& skupiny = zvirata->Stitky();
@@ -263,8 +268,8 @@ TEST_F(Lessons, TheStateMarkAndTheLevelBand) {
         QImage obrazek, maska;
     };
     const Znacka znacky[] = {
-        {10, 5, 90, k.Nic(), k.NicMask()},        {10, 6, 16, k.Spatne(), k.SpatneMask()},
-        {10, 6, 17, k.Dobre(), k.DobreMask()},    {0, 0, 0, k.Nic(), k.NicMask()},
+        {10, 5, 90, k.Nic(), k.NicMask()},     {10, 6, 16, k.Spatne(), k.SpatneMask()},
+        {10, 6, 17, k.Dobre(), k.DobreMask()}, {0, 0, 0, k.Nic(), k.NicMask()},
         {3, 2, 50, k.Dobre(), k.DobreMask()},
     };
     for (const Znacka& z : znacky) {
@@ -277,8 +282,8 @@ TEST_F(Lessons, TheStateMarkAndTheLevelBand) {
         EXPECT_EQ(s.SeznamPolozkaObrazek(9), k.Spatne());
     }
 
-    const std::pair<int, int> pasma[] = {{1, 1},  {2, 2},  {3, 3},  {6, 3},  {7, 4},  {12, 4}, {13, 5},
-                                         {24, 5}, {25, 6}, {48, 6}, {49, 0}, {0, 0},  {-1, 0}};
+    const std::pair<int, int> pasma[] = {{1, 1},  {2, 2},  {3, 3},  {6, 3},  {7, 4}, {12, 4}, {13, 5},
+                                         {24, 5}, {25, 6}, {48, 6}, {49, 0}, {0, 0}, {-1, 0}};
     for (const auto& [prumer, pasmo] : pasma) {
         C_skupina s;
         s.setPrumerUroven(prumer);
