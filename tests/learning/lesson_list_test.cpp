@@ -1,9 +1,11 @@
 // The lesson list: what each user sees, the figures of each lesson, the text, group, edit and level
 // filters (with input that a statement built as text would break), the two orders and the 2000 slots.
 #include "core/c_user.h"
+#include "core/db_init.h"
 #include "learning/c_skupina.h"
 #include "learning/c_skupina_kolekce.h"
 #include "learning/c_stitky.h"
+#include "learning/cdb_stitky.h"
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
 #include "support/fixture_database.h"
@@ -96,37 +98,49 @@ TEST_F(LessonList, TheFiguresOfEachLesson) {
     EXPECT_EQ(k.Item(1)->PrumerUroven(), 0);
 }
 
-// One table of filter texts through the lesson text filter and the group filter: each character is
-// itself, except "*" and "?" in the text filter, and letter case is ignored, Czech letters included.
-TEST_F(LessonList, HostileFilterTextsFindThemselves) {
-    for (const char* nazev : {"Tom's", "100%", "a_b", "hvězda *", "otazník ?", "Čísla"})
-        vlastniLekce(QString::fromUtf8(nazev));
-    const QStringList vsechny = seznam();
+// One table of hostile texts: each is a lesson of Petr's and a group of his holding it (group create),
+// then each goes through the lesson text filter, the lesson group filter and the chooser's group filter;
+// afterwards each group is renamed and deleted. Every character is itself, except "*" and "?" in the
+// text and group-name filters, and letter case is ignored, Czech letters included.
+TEST_F(LessonList, HostileTextsThroughFiltersAndGroupsFindThemselves) {
+    const QStringList zle{"Tom's", "%", "_", "*", "?", "Čísla"};
+    for (const QString& nazev : zle)
+        vlastniLekce(nazev);
+    const QStringList lekce = seznam();
+    C_Stitky vse;
+    vse.setOrderByCount(false);
+    vse.NactiVsechnyStitky();
+    QStringList skupiny;
+    for (int i = 0; i < vse.Count(); ++i)
+        skupiny << vse.Item(i)->Nazev();
 
     const struct {
         const char* filtr;
-        QStringList text;    // by the text filter
-        QStringList skupina; // by the group of that name
+        QStringList text;     // lessons by the text filter
+        QStringList vSkupine; // lessons in the group of exactly that name
+        QStringList skupiny;  // groups whose name starts with it
     } pripady[] = {
-        {"Tom's", {"Tom's"}, {"Tom's"}},
-        {"%", {"100%"}, {}},
-        {"100%", {"100%"}, {"100%"}},
-        {"_", {"a_b"}, {}},
-        {"a_b", {"a_b"}, {"a_b"}},
-        {"*", vsechny, {}},
-        {"hvězda *", {"hvězda *"}, {"hvězda *"}},
-        {"?", vsechny, {}},
-        {"čísla", {"Čísla"}, {"Čísla", "Moje zvířata"}},
-        {"ÚVOD: JÍDLO", {"Jídlo"}, {}}, // the description counts too
-        {"'", {"Tom's"}, {}},
+        {"Tom's", {"Tom's"}, {"Tom's"}, {"Tom's"}},
+        {"%", {"%"}, {"%"}, {"%"}},
+        {"_", {"_"}, {"_"}, {"_"}},
+        {"*", lekce, {"*"}, skupiny},
+        {"?", lekce, {"?"}, skupiny},
+        {"čísla", {"Čísla"}, {"Čísla", "Moje zvířata"}, {"Čísla"}},
+        {"'", {"Tom's"}, {}, {}},
+        {"ÚVOD: JÍDLO", {"Jídlo"}, {}, {}}, // the description counts too
     };
     for (const auto& p : pripady) {
         const QString f = QString::fromUtf8(p.filtr);
         EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setFiltr(f); }), p.text) << p.filtr;
-        EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setKeyWord(f); }), p.skupina) << p.filtr;
-        C_Stitky skupiny;
-        skupiny.setFiltr(f);
-        skupiny.NactiVsechnyStitky(); // the group filter of the chooser: no statement error
+        EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setKeyWord(f); }), p.vSkupine) << p.filtr;
+        C_Stitky nalezene;
+        nalezene.setFiltr(f);
+        nalezene.setOrderByCount(false);
+        nalezene.NactiVsechnyStitky();
+        QStringList jmena;
+        for (int i = 0; i < nalezene.Count(); ++i)
+            jmena << nalezene.Item(i)->Nazev();
+        EXPECT_EQ(jmena, p.skupiny) << p.filtr;
     }
 
     // The chooser keeps its filters in settings 4 and 28 and restores them at the next start.
@@ -138,6 +152,19 @@ TEST_F(LessonList, HostileFilterTextsFindThemselves) {
                   k.setKeyWord(Uzivatel().GetVlastnost(28).toString());
               }),
               QStringList{"Tom's"});
+
+    for (const QString& nazev : zle) {
+        const QString novy = nazev + QStringLiteral(" 2");
+        DB_Init::Stitky().PrejmenovatStitek(nazev.toLower(), novy);
+        const QStringList vSkupine =
+            nazev == "Čísla" ? QStringList{"Čísla", "Moje zvířata"} : QStringList{nazev};
+        EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setKeyWord(novy); }), vSkupine) << nazev.toStdString();
+        DB_Init::Stitky().OdstranSkupinu(novy.toUpper());
+        EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setKeyWord(novy); }), QStringList{})
+            << nazev.toStdString();
+    }
+    EXPECT_EQ(seznam([](C_skupina_kolekce& k) { k.setKeyWord(QStringLiteral("Oblíbené")); }),
+              (QStringList{"Moje lekce", "Moje zvířata"}));
 }
 
 TEST_F(LessonList, EditFiltersListTheUsersOwnRows) {
