@@ -244,6 +244,16 @@ TEST_F(Lessons, AFaultInTheMiddleOfASaveChangesNothing) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM stitky WHERE user = ? AND ids = ?"),
                           {kPetr, kAnimals}),
               Value(2));
+
+    // Deleting a lesson whose groups cannot be taken away keeps the lesson too.
+    db().executeScript(
+        QStringLiteral("DROP TRIGGER selhani_clanky; CREATE TRIGGER selhani_stitky BEFORE DELETE ON "
+                       "stitky BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+    EXPECT_THROW(zvirata->OdstranSkupinu(), platform::db::DbError);
+    EXPECT_FALSE(zvirata->Odstraneno());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT odstraneno FROM clanky WHERE user = ? AND link = ?"),
+                          {kPetr, kAnimals}),
+              Value(0));
 }
 
 TEST_F(Lessons, TheSummaryCellAndTheOtherTextCells) {
