@@ -8,6 +8,8 @@
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
 
+#include <optional>
+
 namespace {
 
 using platform::db::Value;
@@ -30,15 +32,15 @@ struct Clenstvi {
     bool dodane = false;
 };
 
-Clenstvi clenstvi(platform::db::Connection& db, int64_t lekce, int64_t slovo, int user) {
+Clenstvi clenstvi(platform::db::Connection& db, const Value& idc, const Value& idw, int user) {
     Clenstvi c;
     c.vlastni = db.scalar(
         QStringLiteral("SELECT odebrat FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ?"),
-        {Value(static_cast<long long>(lekce)), Value(static_cast<long long>(slovo)), user});
+        {idc, idw, user});
     c.dodane =
         !db.scalar(QStringLiteral("SELECT 1 FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = 0 "
                                   "AND odebrat = 0"),
-                   {Value(static_cast<long long>(lekce)), Value(static_cast<long long>(slovo))})
+                   {idc, idw})
              .isNull();
     return c;
 }
@@ -86,7 +88,7 @@ void CDB_skupiny::PridejSlovickoDoSkupiny(const C_skupina& Skupina, const QStrin
                     {idw, user})
             .isNull())
         return;
-    const Clenstvi c = clenstvi(m_db, Skupina.IdCislo(), *slovo, user);
+    const Clenstvi c = clenstvi(m_db, idc, idw, user);
     if (c.vlastni.isNull()) {
         if (!c.dodane)
             m_db.insertRow(QStringLiteral("slovnik_spojeni"), {"idc", "idw", "user", "odebrat"},
@@ -114,7 +116,7 @@ void CDB_skupiny::OdstranSlovickoZeSkupiny(const C_skupina& Skupina, const QStri
     const Value idc(static_cast<long long>(Skupina.IdCislo()));
     const Value idw(static_cast<long long>(*slovo));
     platform::db::Transaction transakce(m_db);
-    const Clenstvi c = clenstvi(m_db, Skupina.IdCislo(), *slovo, user);
+    const Clenstvi c = clenstvi(m_db, idc, idw, user);
     if (c.vlastni.isNull()) {
         if (c.dodane)
             m_db.insertRow(QStringLiteral("slovnik_spojeni"), {"idc", "idw", "user", "odebrat"},
