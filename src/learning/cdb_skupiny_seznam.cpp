@@ -43,7 +43,8 @@ const QString kZaklad = QStringLiteral(
     "ss2.user <> ss1.user) "
     "GROUP BY ss1.idc"
     ") AS b ON b.idc = c1.link "
-    "WHERE (c1.user = 0 OR c1.user = ?1) AND (c1.user = c2.user OR c2.titulek IS NULL) AND c1.odstraneno = 0");
+    "WHERE (c1.user = 0 OR c1.user = ?1) AND (c1.user = c2.user OR c2.titulek IS NULL) AND c1.odstraneno = "
+    "0");
 
 // Numbered placeholders after the user's ?1, so a value can stand twice in the text.
 class Hodnoty {
