@@ -258,6 +258,17 @@ TEST_F(LessonGroups, TakingOneLessonOutOfAGroup) {
     EXPECT_EQ(radky(kJana, QStringLiteral("Oblíbené")), 1);
 }
 
+TEST_F(LessonGroups, AListHoldsMoreThan101Groups) {
+    QStringList jmena;
+    for (int i = 0; i < 150; ++i)
+        jmena << QStringLiteral("Skupina %1").arg(i, 3, 10, QLatin1Char('0'));
+    ulozSkupiny(kFood, jmena);
+    const QStringList vse = vsechny(QStringLiteral("Skupina"), false);
+    ASSERT_EQ(vse.size(), 150);
+    EXPECT_EQ(vse.last(), "Skupina 149:1");
+    EXPECT_EQ(skupinyLekce(kFood).size(), 150);
+}
+
 // Names that a statement built as text would break or misread, through create, filter, rename and delete.
 TEST_F(LessonGroups, HostileNamesAreTheirOwnGroups) {
     const QStringList zle{"Tom's", "%", "_", "*", "?"};

@@ -83,6 +83,15 @@ TEST_F(TestTypes, ItemOutsideTheListYieldsNone) {
     EXPECT_EQ(kolekce.Item(1), nullptr);
 }
 
+TEST_F(TestTypes, TheListHasNoFixedNumberOfSlots) {
+    for (int i = 0; i < 40; ++i)
+        pridejPredlohu(QStringLiteral("Typ %1").arg(i, 2, 10, QLatin1Char('0')));
+    C_zkouseni_kolekce kolekce;
+    ASSERT_EQ(kolekce.Count(), 41);
+    EXPECT_EQ(kolekce.Item(0)->Nazev(), "Standardní");
+    EXPECT_EQ(kolekce.Item(40)->Nazev(), "Typ 39");
+}
+
 TEST_F(TestTypes, SavingTwiceLeavesOneOwnRowThatOnlyItsUserSees) {
     Uzivatel().Login(kJana);
     C_zkouseni_kolekce kolekce;

@@ -183,6 +183,29 @@ void fillWordCases(platform::db::Connection& db) {
     transaction.commit();
 }
 
+void fillLessonCases(platform::db::Connection& db) {
+    platform::db::Transaction transaction(db);
+    auto practised = [&](int idw, double prumer) {
+        db.insertRow(
+            QStringLiteral("slovnik_ltm"),
+            {"idw", "user", "pamettyp", "ltm", "minp", "prvnip", "pocet", "spravne", "prumerposlednich"},
+            {idw, kPetr, 0, 7, kDnes, kDnes, 1, 1, prumer});
+    };
+    lesson(db, kTenWords, 0, QStringLiteral("Deset slov"));
+    lesson(db, kBigLesson, 0, QStringLiteral("Velká lekce"));
+    for (int i = 0; i < 410; ++i) {
+        const int idw = kFirstCaseWord + i;
+        const bool ten = i < 10;
+        word(db, idw, 0, QStringLiteral("word%1").arg(i), QStringLiteral("slovo %1").arg(i), ten ? 2 : 1);
+        membership(db, ten ? kTenWords : kBigLesson, idw, 0, false);
+        if (i < 4)
+            practised(idw, 80.0);
+        else if (!ten)
+            practised(idw, 90.0);
+    }
+    transaction.commit();
+}
+
 FixtureDatabase::FixtureDatabase() {
     core::createDatabase(m_db, path());
     fillFixture(m_db);

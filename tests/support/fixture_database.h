@@ -26,6 +26,10 @@ inline constexpr int kPresetTest = 1;
 // Czech meanings around "pes", and answers of both users on known days.
 inline constexpr int kStop = 20, kHope = 21, kStudy = 22, kPuppy = 23, kMutt = 24, kHound = 25, kCanine = 26,
                      kPessimist = 27, kDamn = 28, kOx = 29;
+// Lessons that fillLessonCases adds, with their words from kFirstCaseWord on: ten words of level weight 2,
+// four of them practised by Petr at 80 %; and 400 words, all practised by Petr at 90 %.
+inline constexpr int kTenWords = 102, kBigLesson = 103;
+inline constexpr int kFirstCaseWord = 3000;
 // The day the word cases are seen from: 12 December 2026.
 inline constexpr int kDnes = 2026 * 372 + 12 * 31 + 12;
 } // namespace fixture
@@ -49,5 +53,7 @@ private:
 void fillFixture(platform::db::Connection& db);
 // Adds the rows of the word query's cases to a filled fixture.
 void fillWordCases(platform::db::Connection& db);
+// Adds the lessons of the lesson list's figures to a filled fixture.
+void fillLessonCases(platform::db::Connection& db);
 
 } // namespace testsupport

@@ -1,0 +1,79 @@
+// The lesson exchange file of a lesson: the export (a header of name and description, then the word
+// items) and the import, which hands the file to the reader of its format, and the import list of a file
+// of the earlier format.
+#include "core/c_filesystem.h"
+#include "core/main_hlavni.h"
+#include "learning/c_skupina.h"
+#include "learning/ctecky_lekci.h"
+#include "learning/hodnota_tagu.h"
+#include "learning/okna_lekci.h"
+#include "platform/message_box.h"
+#include "platform/services.h"
+#include "ui/list/c_slepy_seznam.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+
+namespace {
+
+void trasuj(const char* procedura, const QString& detail = QString()) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("skupina"), QString::fromLatin1(procedura), detail);
+}
+
+// The wait window stays up for exactly the import of the items, also when the import fails.
+class CekaciOkno {
+public:
+    CekaciOkno() { oknaLekci().Cekejte(true); }
+    ~CekaciOkno() { oknaLekci().Cekejte(false); }
+    CekaciOkno(const CekaciOkno&) = delete;
+    CekaciOkno& operator=(const CekaciOkno&) = delete;
+};
+
+} // namespace
+
+void C_skupina::Export() {
+    trasuj("Export", m_id);
+    const QString hlavicka = QStringLiteral("<name>") + m_nazev + QStringLiteral("</name>\r\n<ldesc>") +
+                             m_popis + QStringLiteral("</ldesc>\r\n");
+    slovicka().Export(hlavicka, m_nazev + QStringLiteral(".LTX"));
+}
+
+void C_skupina::Import(const QString& Cesta) {
+    trasuj("Import", Cesta);
+    if (!FileSystem().FileExists(Cesta)) {
+        platform::messages().show({QStringLiteral("Soubor lekce nebyl nalezen: ") + Cesta,
+                                   platform::MsgIcon::Information,
+                                   platform::MsgButtons::Ok,
+                                   {}});
+        return;
+    }
+    m_slovicka = std::make_unique<C_slovicko_kolekce>();
+    const QString text = FileSystem().LoadStrFile(Cesta);
+    const QString nazev = HodnotaTagu(text, QStringLiteral("name"));
+    if (nazev.isEmpty()) {
+        // No name tag: a lesson file of the earlier product.
+        m_importList = std::make_unique<c_slepySeznam>();
+        cteckyLekci().ImportujSoubor(*this, Cesta, text);
+        return;
+    }
+    m_nazev = nazev;
+    m_popis = HodnotaTagu(text, QStringLiteral("ldesc"));
+    Uloz();
+    CekaciOkno cekejte;
+    cteckyLekci().ImportujPolozky(*this, Cesta, text);
+}
+
+void C_skupina::AddWordQZ3(const QString& Anglicky, const QString& Cesky, const QString& Vysvetleni,
+                           const QString& Zvuk, const QString& Obrazek, const QString& Vyslovnost) {
+    trasuj("AddWordQZ3", Anglicky);
+    SeznamNaImportZQZ3().Add(Anglicky, Cesky, Vysvetleni, Zvuk, Obrazek, QString(), Vyslovnost);
+}
+
+c_slepySeznam& C_skupina::SeznamNaImportZQZ3() {
+    if (!m_importList)
+        m_importList = std::make_unique<c_slepySeznam>();
+    return *m_importList;
+}
+
+void C_skupina::SpusteniImportu() {
+    trasuj("SpusteniImportu", m_id);
+    oknaLekci().ImportZQZ3(*this);
+}
