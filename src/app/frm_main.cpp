@@ -2,9 +2,9 @@
 
 #include "app/aktivace_formulare.h"
 #include "app/command_line.h"
-#include "app/lesson_import.h"
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
+#include "learning/c_skupina.h"
 #include "platform/message_box.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
@@ -60,8 +60,8 @@ QSize frmMain::velikostKUlozeni() const {
 
 void frmMain::zpracujPredani(const QString& hodnota) {
     if (jeSouborLekce(hodnota)) {
-        LessonImport* importer = lessonImport();
-        if (!importer || !importer->Import(hodnota))
+        C_skupina lekce;
+        if (!lekce.Import(hodnota))
             return;
         platform::messages().show(
             {QStringLiteral("Import proběhl"), platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});

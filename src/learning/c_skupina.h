@@ -96,9 +96,10 @@ public:
     void Tisk();
 
     // The lesson exchange file: written with the name and description as its header, and read into this
-    // new lesson by the reader of its format.
+    // new lesson by the reader of its format. Import is true when the file was read; otherwise the user
+    // has been told why.
     void Export();
-    void Import(const QString& Cesta);
+    bool Import(const QString& Cesta);
     // The words of an earlier-format file, each a row of seven texts, and the window that matches them.
     void AddWordQZ3(const QString& Anglicky, const QString& Cesky, const QString& Vysvetleni,
                     const QString& Zvuk, const QString& Obrazek, const QString& Vyslovnost);

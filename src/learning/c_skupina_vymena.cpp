@@ -36,14 +36,20 @@ void C_skupina::Export() {
     slovicka().Export(hlavicka, m_nazev + QStringLiteral(".LTX"));
 }
 
-void C_skupina::Import(const QString& Cesta) {
+bool C_skupina::Import(const QString& Cesta) {
     trasuj("Import", Cesta);
+    const auto oznam = [](const QString& text) {
+        platform::messages().show({text, platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
+    };
     if (!FileSystem().FileExists(Cesta)) {
-        platform::messages().show({QStringLiteral("Soubor lekce nebyl nalezen: ") + Cesta,
-                                   platform::MsgIcon::Information,
-                                   platform::MsgButtons::Ok,
-                                   {}});
-        return;
+        oznam(QStringLiteral("Soubor lekce nebyl nalezen: ") + Cesta);
+        return false;
+    }
+    CteckyLekci* ctecky = cteckyLekci();
+    if (!ctecky) {
+        // This build reads no lesson files: the import fails before anything is saved.
+        oznam(QStringLiteral("Import neproběhl vpořádku"));
+        return false;
     }
     m_slovicka = std::make_unique<C_slovicko_kolekce>();
     const QString text = FileSystem().LoadStrFile(Cesta);
@@ -51,14 +57,13 @@ void C_skupina::Import(const QString& Cesta) {
     if (nazev.isEmpty()) {
         // No name tag: a lesson file of the earlier product.
         m_importList = std::make_unique<c_slepySeznam>();
-        cteckyLekci().ImportujSoubor(*this, Cesta, text);
-        return;
+        return ctecky->ImportujSoubor(*this, Cesta, text);
     }
     m_nazev = nazev;
     m_popis = HodnotaTagu(text, QStringLiteral("ldesc"));
     Uloz();
     CekaciOkno cekejte;
-    cteckyLekci().ImportujPolozky(*this, Cesta, text);
+    return ctecky->ImportujPolozky(*this, Cesta, text);
 }
 
 void C_skupina::AddWordQZ3(const QString& Anglicky, const QString& Cesky, const QString& Vysvetleni,

@@ -11,14 +11,15 @@ public:
     virtual ~CteckyLekci() = default;
     // Imports every "<item>" block of an exchange file into the lesson, which is already saved, adding
     // each word with PridatSlovicko. Pictures of user words come from the folder Cesta + " files".
-    virtual void ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
+    // False when the file could not be read; the reader has told the user why.
+    virtual bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
     // Reads a lesson file of the earlier format: names and saves the lesson from its first line, appends
     // every word with AddWordQZ3 and ends with the lesson's SpusteniImportu. A file it cannot read shows
-    // "Import neproběhl vpořádku".
-    virtual void ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
+    // "Import neproběhl vpořádku" and gives false.
+    virtual bool ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
 };
 
-// The installed readers; throws std::logic_error when none are installed.
-CteckyLekci& cteckyLekci();
+// The installed readers, or nullptr when none are installed.
+CteckyLekci* cteckyLekci();
 // Installs the readers (none with nullptr) and returns the ones installed before.
 CteckyLekci* nastavCteckyLekci(CteckyLekci* ctecky);

@@ -6,7 +6,7 @@
 //                          shown)  handover:ARG (start the program again with ARG and wait for it)
 //                          end (end the program through the end service)
 //   TARVENIX_DRIVE_LOGIN   the id the login logs in; "none" logs nobody in; unset installs no login
-//   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson reader's outcome; unset installs no reader
+//   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
 //   TARVENIX_DRIVE_DURING_IMPORT_BOX  an argument handed over by a second start while "Import proběhl"
 //                          is open
 // Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
@@ -14,11 +14,12 @@
 // IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code.
 #include "app/aktivace_formulare.h"
 #include "app/frm_main.h"
-#include "app/lesson_import.h"
 #include "app/program_services.h"
 #include "app/startup.h"
 #include "app/user_windows.h"
 #include "core/c_user.h"
+#include "learning/ctecky_lekci.h"
+#include "learning/okna_lekci.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
 #include "windows/frm_slovnik.h"
@@ -71,18 +72,29 @@ private:
     QString m_login;
 };
 
-class ScriptedImport final : public app::LessonImport {
+// Lesson-file readers that report the file and read it, or fail, as the script says.
+class ScriptedReaders final : public CteckyLekci {
 public:
-    explicit ScriptedImport(bool succeeds) : m_succeeds(succeeds) {}
-    std::optional<QString> Import(const QString& cesta) override {
-        print(QStringLiteral("IMPORT|") + cesta);
-        if (!m_succeeds)
-            return std::nullopt;
-        return QStringLiteral("2050000000");
-    }
+    explicit ScriptedReaders(bool succeeds) : m_succeeds(succeeds) {}
+    bool ImportujPolozky(C_skupina&, const QString& Cesta, const QString&) override { return read(Cesta); }
+    bool ImportujSoubor(C_skupina&, const QString& Cesta, const QString&) override { return read(Cesta); }
 
 private:
+    bool read(const QString& cesta) const {
+        print(QStringLiteral("IMPORT|") + cesta);
+        return m_succeeds;
+    }
     bool m_succeeds;
+};
+
+// The lesson windows an import opens: only the wait window, which shows nothing here.
+class QuietLessonWindows final : public OknaLekci {
+public:
+    void Edituj(C_skupina&) override {}
+    void UpravSlovicka(C_skupina&) override {}
+    void AddForm(C_skupina&, const QString&) override {}
+    void ImportZQZ3(C_skupina&) override {}
+    void Cekejte(bool) override {}
 };
 
 // The program's boxes, but a second start hands its line over while "Import proběhl" is open.
@@ -192,10 +204,12 @@ int main(int argc, char** argv) {
         userWindows.emplace(qEnvironmentVariable("TARVENIX_DRIVE_LOGIN"));
         app::setUserWindows(&*userWindows);
     }
-    std::optional<ScriptedImport> import;
+    std::optional<ScriptedReaders> readers;
+    QuietLessonWindows lessonWindows;
     if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_IMPORT")) {
-        import.emplace(qEnvironmentVariable("TARVENIX_DRIVE_IMPORT") == QStringLiteral("ok"));
-        app::setLessonImport(&*import);
+        readers.emplace(qEnvironmentVariable("TARVENIX_DRIVE_IMPORT") == QStringLiteral("ok"));
+        nastavCteckyLekci(&*readers);
+        nastavOknaLekci(&lessonWindows);
     }
     BoxesWithHandOver boxes(platform::messages(), qEnvironmentVariable("TARVENIX_DRIVE_DURING_IMPORT_BOX"));
     platform::Services withBoxes = platform::services();

@@ -285,8 +285,21 @@ TEST(StartUpProcess, TheRunningFramesPollShowsAHandedOverWordAndDeletesIt) {
     EXPECT_TRUE(log.contains(": frmmain : timer : load dicpear\r\n")) << log.toStdString();
 }
 
+// A lesson file in the current folder for as long as a test needs it.
+struct LessonFile {
+    explicit LessonFile(const QString& path) : path(path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("<name>Lekce</name>\r\n<ldesc></ldesc>\r\n");
+    }
+    ~LessonFile() { QFile::remove(path); }
+    QString path;
+};
+
 TEST(StartUpProcess, ALessonFileOfTheOnlyInstanceIsImportedOnceStartUpIsOver) {
     const Driven staged;
+    const LessonFile inSub("sub/Lekce.Ltx"), here("Lekce.LTX");
     const QStringList withImport{"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=2"};
     const auto ok = drive(staged, {"\"sub/Lekce.Ltx\""}, "wait:1500;end",
                           withImport + QStringList{"TARVENIX_DRIVE_IMPORT=ok"});
@@ -304,7 +317,8 @@ TEST(StartUpProcess, ALessonFileOfTheOnlyInstanceIsImportedOnceStartUpIsOver) {
 
 TEST(StartUpProcess, AHandOverWhileImportProbehlIsOpenIsHandledOnceAfterIt) {
     const Driven staged;
-    const auto run = drive(staged, {"Lekce.LTX"}, "wait:4000;end",
+    const LessonFile lesson("Predani.LTX");
+    const auto run = drive(staged, {"Predani.LTX"}, "wait:4000;end",
                            {"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=2",
                             "TARVENIX_DRIVE_IMPORT=ok", "TARVENIX_DRIVE_DURING_IMPORT_BOX=pear"});
     QStringList order;

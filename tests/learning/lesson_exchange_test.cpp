@@ -112,7 +112,7 @@ TEST_F(LessonExchange, AnExchangeFileBecomesANewSavedLessonFilledByTheItemReader
     };
     const int predtim = lekci();
     C_skupina s;
-    s.Import(cesta);
+    EXPECT_TRUE(s.Import(cesta));
     EXPECT_EQ(s.ID(), "2050000001");
     EXPECT_EQ(s.Nazev(), "Unit 1");
     EXPECT_EQ(s.Popis(), "Food");
@@ -141,7 +141,7 @@ TEST_F(LessonExchange, AFileWithoutANameGoesToTheEarlierFormatReader) {
         okna.otevrena.clear();
         C_skupina s;
         const QString cesta = zapis(obsah);
-        s.Import(cesta);
+        EXPECT_TRUE(s.Import(cesta));
         EXPECT_EQ(ctecky.volani, QStringList{QStringLiteral("soubor 0 ") + cesta}) << obsah.constData();
         EXPECT_EQ(okna.otevrena, QStringList{"Import z QZ3: 1"});
         const C_slepySeznam_polozka& radek = *s.SeznamNaImportZQZ3().Item(0);
@@ -174,7 +174,7 @@ TEST_F(LessonExchange, AMissingFileIsReportedAndChangesNothing) {
     const int predtim = lekci();
     C_skupina s;
     const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("není.LTX"));
-    s.Import(cesta);
+    EXPECT_FALSE(s.Import(cesta));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Soubor lekce nebyl nalezen: ") + cesta);
     EXPECT_EQ(messages.shown()[0].icon, platform::MsgIcon::Information);
@@ -211,3 +211,24 @@ TEST(HodnotaTagu, TheTextBetweenTheFirstOpeningAndTheFirstClosingTag) {
 }
 
 } // namespace
+
+TEST_F(LessonExchange, TheImportSaysWhetherTheReaderReadTheFile) {
+    const QString cesta = zapis("<name>Unit 2</name>\r\n");
+    ctecky.precte = false;
+    C_skupina s;
+    EXPECT_FALSE(s.Import(cesta));
+    EXPECT_EQ(okna.otevrena, (QStringList{"Prosím čekejte", "konec čekání"}));
+}
+
+TEST_F(LessonExchange, WithoutReadersTheImportFailsAndSavesNothing) {
+    CteckyLekci* predtim = nastavCteckyLekci(nullptr);
+    messages.answer(platform::MsgAnswer::Ok);
+    const int lekcePredtim = lekci();
+    C_skupina s;
+    EXPECT_FALSE(s.Import(zapis("<name>Unit 3</name>\r\n")));
+    nastavCteckyLekci(predtim);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Import neproběhl vpořádku"));
+    EXPECT_EQ(s.ID(), "0");
+    EXPECT_EQ(lekci(), lekcePredtim);
+}

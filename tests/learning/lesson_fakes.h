@@ -56,23 +56,26 @@ public:
     FakeCteckyLekci(const FakeCteckyLekci&) = delete;
     FakeCteckyLekci& operator=(const FakeCteckyLekci&) = delete;
 
-    void ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) override {
+    bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) override {
         volani << QStringLiteral("polozky ") + skupina.ID() + QStringLiteral(" ") + Cesta;
         prectenyText = text;
         if (polozky)
             polozky(skupina);
+        return precte;
     }
-    void ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) override {
+    bool ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) override {
         volani << QStringLiteral("soubor ") + skupina.ID() + QStringLiteral(" ") + Cesta;
         prectenyText = text;
         if (soubor)
             soubor(skupina);
+        return precte;
     }
 
     std::function<void(C_skupina&)> polozky;
     std::function<void(C_skupina&)> soubor;
     QStringList volani;
     QString prectenyText;
+    bool precte = true; // what both readers answer
 
 private:
     CteckyLekci* m_predtim;
