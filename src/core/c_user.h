@@ -5,6 +5,7 @@
 
 #include "core/hodnota_vlastnosti.h"
 
+#include <QImage>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -42,6 +43,26 @@ public:
     // Makes aId the user: the defaults first, then the user's rows and the shared rows of user 0.
     void Login(int16_t aId);
 
+    // The login of start-up: the default user for a quick login; else the only user when it logs in
+    // automatically (setting 27) and passes the password check; else the login window. The id stays -1
+    // when nobody logged in.
+    void Prihlaseni(bool RychloPrihlaseni);
+    // True when the user has no password or types it (compared as text, letter case included) in the
+    // prompt; otherwise "Nesprávné heslo" and false.
+    bool KontrolaHesla();
+    // The text the password prompt hands over.
+    void VkladaneHeslo(const QString& aHeslo) { m_vkladaneHeslo = aHeslo; }
+    // Whether the text is the user's password (setting 20) as it was typed.
+    bool JeHeslo(const QString& heslo) const;
+    void ZmenaHesla();
+    // The user-picture chooser on setting 22; a choice is saved at once. The picture is read again.
+    void ZmenaObrazku();
+    // The picture named by setting 22 (the placeholder for a missing file), null when none is named.
+    QImage ZobrazObrazek() const;
+    QImage SeznamPolozkaObrazek(int16_t Index) const;
+    // The settings window for this user.
+    void Nastaveni();
+
 private:
     void SavePartStr(int VybranaVlastnost, const QString& Hodnota, bool aForAllUsers);
     void SavePartBool(int VybranaVlastnost, bool Hodnota);
@@ -51,6 +72,9 @@ private:
     platform::db::Connection& m_db;
     int16_t m_id = 0;
     std::array<HodnotaVlastnosti, kPocetVlastnosti> m_vlastnosti{};
+    QString m_vkladaneHeslo;
+    mutable QImage m_obrazek;
+    mutable bool m_obrazekNacten = false;
 };
 
 // The program-wide user, on the program's database; start-up logs a user into it.
