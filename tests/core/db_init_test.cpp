@@ -7,9 +7,9 @@
 #include "platform/program_folder.h"
 #include "platform/scripted_message_boxes.h"
 #include "platform/services.h"
+#include "support/child_process.h"
 #include "support/fixture_database.h"
 #include "support/scripted_messages.h"
-#include "support/child_process.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
