@@ -31,6 +31,9 @@ public:
     void Umisteni(const QString& aUmisteni);
 
     QString odpoved() const { return m_odpoved; }
+    // The listed files, and the name of the current one (empty with none).
+    const c_slepySeznam& soubory() const { return m_soubory; }
+    QString aktualniSoubor() const;
     // Whether the file name is of the kind this chooser lists.
     static bool JeSouborTypu(int typ, const QString& nazev);
 
@@ -49,7 +52,6 @@ private:
     void prehraj();
     void otevriSlozku();
     void potvrd();
-    QString aktualniSoubor() const;
 
     QString m_umisteni;
     QString m_minSoubor;
