@@ -6,6 +6,7 @@
 #include "list_view_sheets.h"
 #include "platform/program_folder.h"
 #include "skin_sheets.h"
+#include "window_sheets.h"
 #include "ui/skin/c_skiny.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
     if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
-        !gallery::saveListViewSheets(args[2])) {
+        !gallery::saveListViewSheets(args[2]) || !gallery::saveWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

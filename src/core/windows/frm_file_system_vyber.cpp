@@ -88,7 +88,7 @@ void FrmFileSystemVyber::Umisteni(const QString& aUmisteni) {
 
 void FrmFileSystemVyber::NactiSoubory() {
     m_soubory.clear();
-    const QStringList vsechny = QDir(m_umisteni).entryList(QDir::Files, QDir::Name);
+    const QStringList vsechny = QDir(m_umisteni).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     const QStringList shody = {m_minSoubor, m_minSoubor + QStringLiteral(".wav"),
                                m_minSoubor + QStringLiteral(".am.wav"),
                                m_minSoubor + QStringLiteral(".br.wav")};

@@ -254,8 +254,12 @@ void frmNastaveni::NacistNastaveni() {
         m_optZnamkaA->setChecked(true);
         break;
     }
-    m_lblAktualizaceMin->setText(QStringLiteral("Poslední aktualizace proběhla dne ") +
-                                 u.GetVlastnost(55).toString());
+    // Setting 55 is stored by the first update; before it there is no date to name.
+    const HodnotaVlastnosti posledni = u.GetVlastnost(55);
+    m_lblAktualizaceMin->setText(posledni.typ() == TypVlastnosti::Boolean
+                                     ? QStringLiteral("Poslední aktualizace dosud neproběhla")
+                                     : QStringLiteral("Poslední aktualizace proběhla dne ") +
+                                           posledni.toString());
 }
 
 void frmNastaveni::ZobrazObrazekUzivatele() {
@@ -266,7 +270,7 @@ void frmNastaveni::ZobrazObrazekUzivatele() {
 void frmNastaveni::NacistVzhledy() {
     m_cmbVzhled->clear();
     const QDir skiny(platform::programFolder() + QStringLiteral("/Skiny"));
-    m_cmbVzhled->addItems(skiny.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+    m_cmbVzhled->addItems(skiny.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
     const int shoda = m_cmbVzhled->findText(m_user->GetVlastnost(24).toString(), Qt::MatchFixedString);
     m_cmbVzhled->setCurrentIndex(m_cmbVzhled->count() == 0 ? -1 : qMax(shoda, 0));
 }

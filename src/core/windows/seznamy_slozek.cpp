@@ -60,6 +60,7 @@ bool SeznamJednotek::setDrive(const QString& cesta) {
 
 SeznamSlozek::SeznamSlozek(QWidget* parent) : QListWidget(parent) {
     setFont(pismo(8.25));
+    setIconSize(QSize(16, 16));
     connect(this, &QListWidget::itemDoubleClicked, this, &SeznamSlozek::otevriVybranou);
 }
 
@@ -83,8 +84,8 @@ bool SeznamSlozek::setPath(const QString& cesta) {
         ++odsazeni;
     }
     setCurrentRow(count() - 1);
-    const QStringList podslozky =
-        QDir(m_cesta).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name);
+    const QStringList podslozky = QDir(m_cesta).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable,
+                                                          QDir::Name | QDir::IgnoreCase);
     for (const QString& nazev : podslozky) {
         auto* polozka = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon),
                                             QString(odsazeni * 2, u' ') + nazev, this);
