@@ -3,9 +3,11 @@
 // without letter case), and the update page with a service that reports no changed words.
 #include "core/aktualizace_slovniku.h"
 #include "core/windows/frm_nastaveni.h"
+#include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/option_setting.h"
+#include "ui/list/prehled.h"
 #include "ui/skin/c_skiny.h"
 #include "windows_fixture.h"
 
@@ -69,6 +71,7 @@ TEST_F(SettingsWindowTest, FillsTheControlsFromTheUser) {
         EXPECT_EQ(okno.cmbVzhled().currentText(), QStringLiteral("modry"));
         EXPECT_EQ(okno.lblverze().text(), QStringLiteral("0.9.42"));
         EXPECT_EQ(okno.picShow(6), nullptr);
+        EXPECT_EQ(okno.lblAktualizace_min().text(), QStringLiteral("Poslední aktualizace dosud neproběhla"));
         okno.vHranicniZnalost().setValue(42);
         EXPECT_EQ(okno.lblHranicniZnalost().text(), QStringLiteral("42%"));
         QTest::keyClick(&okno, Qt::Key_Escape);
@@ -207,6 +210,61 @@ TEST_F(SettingsWindowTest, TheUpdateReportsAnUnreachableServiceOrNothingToUpdate
         EXPECT_EQ(okno.lblAktualizace_min().text(), QStringLiteral("Aktualizace byla právě dokončena"));
         QTest::keyClick(&okno, Qt::Key_Escape);
     });
+}
+
+// Two changed words; while the update runs it looks at the window through the given check.
+class DveSlovicka final : public AktualizaceSlovniku {
+public:
+    bool JeSluzbaDostupna() override { return true; }
+    void ZkontrolujVerzi() override {}
+    int16_t PocetAktualizaci(int16_t) override { return 2; }
+    void AktualizujSlovicka(int16_t od, const Vystupy& vystupy) override {
+        EXPECT_EQ(od, 0);
+        vystupy.prubeh(QStringLiteral("Probíhá aktualizace slovíček"));
+        vystupy.pocet(QStringLiteral("1"));
+        vystupy.slovicko(QStringLiteral("2"), QStringLiteral("cat"), 1, 1);
+        vystupy.pocet(QStringLiteral("2"));
+        behem();
+    }
+    std::function<void()> behem;
+};
+
+TEST_F(SettingsWindowTest, AnUpdateShowsItsProgressAndOneWordOfEachPage) {
+    DveSlovicka sluzba;
+    AktualizaceSlovniku* predtim = nastavAktualizaciSlovniku(&sluzba);
+    vOkne([this, &sluzba](frmNastaveni& okno) {
+        sluzba.behem = [&okno] {
+            EXPECT_FALSE(okno.isEnabled());
+            EXPECT_TRUE(okno.cmdAktualizace().isHidden());
+            EXPECT_EQ(okno.lblPrubeh().text(), QStringLiteral("Probíhá aktualizace slovíček"));
+            ASSERT_EQ(okno.Prehled1().ListIndex(), 0);
+            EXPECT_EQ(okno.Prehled1().GetAktualId(), QString::number(testsupport::fixture::kCat));
+        };
+        zpravy.answer(MsgAnswer::Ok);
+        klik(okno.cmdAktualizace());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace dokončena"));
+        EXPECT_TRUE(okno.isEnabled());
+        EXPECT_TRUE(okno.Prehled1().isHidden());
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    nastavAktualizaciSlovniku(predtim);
+}
+
+TEST_F(SettingsWindowTest, ARefusedOrUncheckedDeletionKeepsTheUser) {
+    Uzivatel().Login(testsupport::fixture::kJana); // password "heslo"
+    vOkne([this](frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::No);
+        klik(okno.cmdOdstranit());
+        EXPECT_EQ(zpravy.shown().back().text,
+                  QStringLiteral("Opravdu chcete odstranit uživatele včetně všech jeho statistik?"));
+        EXPECT_EQ(zpravy.shown().back().icon, platform::MsgIcon::Warning);
+        naOkne<frmUserHeslo>([](frmUserHeslo& heslo) { QTest::keyClick(&heslo, Qt::Key_Escape); });
+        zpravy.answer(MsgAnswer::Yes).answer(MsgAnswer::Ok);
+        klik(okno.cmdOdstranit());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Nesprávné heslo"));
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    EXPECT_EQ(radek(testsupport::fixture::kJana, 21), QStringLiteral("Jana"));
 }
 
 } // namespace
