@@ -2,6 +2,7 @@
 // (settings 17 and 24 only when changed, an unknown voice or grade stored as 2, the skin name matched
 // without letter case), and the update page with a service that reports no changed words.
 #include "core/aktualizace_slovniku.h"
+#include "core/windows/frm_file_system_vyber.h"
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
@@ -176,6 +177,23 @@ TEST_F(SettingsWindowTest, TheUserPageChangesThePasswordAtOnce) {
         QTest::keyClick(&okno, Qt::Key_Escape);
     });
     EXPECT_EQ(radek(kPetr, 20), QStringLiteral("007"));
+}
+
+TEST_F(SettingsWindowTest, TheUserPageChangesThePictureThroughTheChooser) {
+    QFile::copy(fixture.folder() + QStringLiteral("/Skiny/err.gif"),
+                fixture.folder() + QStringLiteral("/user_pic/kocka.gif"));
+    vOkne([](frmNastaveni& okno) {
+        naOkne<FrmFileSystemVyber>(
+            [](FrmFileSystemVyber& vyber) { QTest::keyClick(&vyber, Qt::Key_Escape); });
+        klik(okno.cmdObrazek());
+        naOkne<FrmFileSystemVyber>([](FrmFileSystemVyber& vyber) {
+            EXPECT_EQ(vyber.aktualniSoubor(), QStringLiteral("kocka.gif"));
+            QTest::mouseClick(&vyber.cmdOk(), Qt::LeftButton);
+        });
+        klik(okno.cmdObrazek());
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    EXPECT_EQ(radek(kPetr, 22), QStringLiteral("kocka.gif"));
 }
 
 class BezZmen final : public AktualizaceSlovniku {

@@ -92,6 +92,18 @@ TEST_F(UserWindowsTest, OBrienIsCreatedAsUserOneAndLogsInWith007Only) {
     EXPECT_TRUE(zpravy.allAnswersUsed());
 }
 
+TEST_F(UserWindowsTest, TheOnlyAutomaticUserWithoutAPasswordIsLoggedInWithoutAWindow) {
+    fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE user = ?"),
+                         {testsupport::fixture::kJana});
+    Uzivatel().SetVlastnost(27, 0, true, true); // Petr, who has no password
+    naOkne<QDialog>([](QDialog& okno) {
+        ADD_FAILURE() << "a window was shown: " << okno.windowTitle().toStdString();
+        okno.reject();
+    });
+    EXPECT_TRUE(okna::ShowLogin());
+    EXPECT_EQ(Uzivatel().GetId(), testsupport::fixture::kPetr);
+}
+
 TEST_F(UserWindowsTest, DifferentPasswordsKeepTheNewUserWindowOpen) {
     cDB_User_vypis seznam;
     naOkne<frmUserCreate>([this](frmUserCreate& nove) {

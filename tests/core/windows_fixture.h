@@ -58,6 +58,14 @@ protected:
                     slozka.filePath(QStringLiteral("Skiny/err.gif")));
         fixture.logInProgramUser(fixture::kPetr);
         okna::NainstalujOkna();
+        // A window that no action closes would wait for ever: after a while it fails and closes.
+        m_hlidac.setSingleShot(true);
+        QObject::connect(&m_hlidac, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a window stayed open";
+            while (QWidget* okno = QApplication::activeModalWidget())
+                okno->close();
+        });
+        m_hlidac.start(30000);
     }
 
     // The rows of user_set, in one text, for comparing before and after.
@@ -83,6 +91,9 @@ protected:
     platform::SetClock hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
     ZaznamShellu shell;
     platform::ScopedServices sluzby{{.clock = &hodiny, .messages = &zpravy, .shell = &shell}};
+
+private:
+    QTimer m_hlidac;
 };
 
 } // namespace testsupport
