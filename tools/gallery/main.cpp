@@ -6,8 +6,8 @@
 #include "list_view_sheets.h"
 #include "platform/program_folder.h"
 #include "skin_sheets.h"
-#include "window_sheets.h"
 #include "ui/skin/c_skiny.h"
+#include "window_sheets.h"
 
 #include <QApplication>
 #include <QDir>
