@@ -2,6 +2,7 @@
 
 #include "core/c_filesystem.h"
 #include "core/main_hlavni.h"
+#include "core/windows/okna_jadra.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/scripted_message_boxes.h"
 
@@ -24,6 +25,8 @@ void traceEnd(int exitCode) {
 ProgramServices::ProgramServices()
     : m_end(traceEnd), m_messages(makeMessageBoxes()),
       m_installed({&m_clock, &m_random, m_messages.get(), &m_end, &m_shell, &m_sound}),
-      m_media(FileSystem()) {}
+      m_media(FileSystem()) {
+    okna::NainstalujOkna();
+}
 
 } // namespace app

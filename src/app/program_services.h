@@ -1,7 +1,7 @@
 // The real services of a run of the program: the system clock, one seeded random source, message boxes
 // on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell, the sound player and
 // the end of the program, which writes its trace line first; and the word model's media on the program's
-// folders. Installed for the life of the object.
+// folders; the user windows and the file choosers. Installed for the life of the object.
 #pragma once
 
 #include "platform/clock.h"

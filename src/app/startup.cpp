@@ -3,7 +3,6 @@
 #include "app/command_line.h"
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
-#include "app/user_windows.h"
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "core/db_init.h"
@@ -54,14 +53,11 @@ void predej(const QString& hodnota) {
     predani.RegSave();
 }
 
-// The login of step 10: the default user at once for a quick login, else the user windows.
+// The login of step 10: the default user at once for a quick login, else the automatic login of the
+// only user or the login window. True when somebody is logged in.
 bool prihlas(bool rychle) {
-    if (rychle) {
-        Uzivatel().Login(C_User::kVychoziUzivatel);
-        return true;
-    }
-    UserWindows* okna = userWindows();
-    return okna && okna->ShowLogin();
+    Uzivatel().Prihlaseni(rychle);
+    return Uzivatel().GetId() != C_User::kNikdo;
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
-#include "core/okno_nastaveni.h"
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
 #include "platform/numerics.h"
@@ -65,11 +64,6 @@ struct Vychozi {
     int slot;
     HodnotaVlastnosti hodnota;
 };
-
-OknoNastaveni*& oknoNastaveni() {
-    static OknoNastaveni* okno = nullptr;
-    return okno;
-}
 
 std::vector<Vychozi> vychoziHodnoty() {
     const auto b = HodnotaVlastnosti::boolean;
@@ -205,16 +199,6 @@ HodnotaVlastnosti C_User::GetVlastnost(int VybranaVlastnost) const {
     overSlot(VybranaVlastnost);
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("GetVlastnost"), QString());
     return m_vlastnosti[VybranaVlastnost];
-}
-
-void C_User::Nastaveni() {
-    if (!oknoNastaveni())
-        throw std::logic_error("the settings window is not set");
-    oknoNastaveni()->Zobraz(*this);
-}
-
-void C_User::NastavOknoNastaveni(OknoNastaveni* okno) {
-    oknoNastaveni() = okno;
 }
 
 HodnotaVlastnosti C_User::SeznamPolozka(int16_t Index) const {

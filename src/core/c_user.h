@@ -5,12 +5,12 @@
 
 #include "core/hodnota_vlastnosti.h"
 
+#include <QImage>
 #include <QString>
 #include <QVariant>
 #include <array>
 #include <cstdint>
 
-class OknoNastaveni;
 
 namespace platform::db {
 class Connection;
@@ -38,16 +38,31 @@ public:
     int16_t GetId() const { return m_id; }
     bool JeUzivatelDefautni() const { return m_id == kVychoziUzivatel; }
 
-    // Opens the settings window modally for this user.
-    void Nastaveni();
-    // The settings window; set once the window exists.
-    static void NastavOknoNastaveni(OknoNastaveni* okno);
-
     // The list row of the user list: 0 the name, 1 the date of the last login; anything else empty.
     HodnotaVlastnosti SeznamPolozka(int16_t Index) const;
 
     // Makes aId the user: the defaults first, then the user's rows and the shared rows of user 0.
     void Login(int16_t aId);
+
+    // The login of start-up: the default user for a quick login; else the only user when it logs in
+    // automatically (setting 27) and passes the password check; else the login window. The id stays -1
+    // when nobody logged in.
+    void Prihlaseni(bool RychloPrihlaseni);
+    // True when the user has no password or types it (compared as text, letter case included) in the
+    // prompt; otherwise "Nesprávné heslo" and false.
+    bool KontrolaHesla();
+    // The text the password prompt hands over.
+    void VkladaneHeslo(const QString& aHeslo) { m_vkladaneHeslo = aHeslo; }
+    // Whether the text is the user's password (setting 20) as it was typed.
+    bool JeHeslo(const QString& heslo) const;
+    void ZmenaHesla();
+    // The user-picture chooser on setting 22; a choice is saved at once. The picture is read again.
+    void ZmenaObrazku();
+    // The picture named by setting 22 (the placeholder for a missing file), null when none is named.
+    QImage ZobrazObrazek() const;
+    QImage SeznamPolozkaObrazek(int16_t Index) const;
+    // The settings window for this user.
+    void Nastaveni();
 
 private:
     void SavePartStr(int VybranaVlastnost, const QString& Hodnota, bool aForAllUsers);
@@ -58,6 +73,9 @@ private:
     platform::db::Connection& m_db;
     int16_t m_id = 0;
     std::array<HodnotaVlastnosti, kPocetVlastnosti> m_vlastnosti{};
+    QString m_vkladaneHeslo;
+    mutable QImage m_obrazek;
+    mutable bool m_obrazekNacten = false;
 };
 
 // The program-wide user, on the program's database; start-up logs a user into it.

@@ -1,7 +1,6 @@
 #include "windows/hlavni_stranka.h"
 
 #include "app/aktivace_formulare.h"
-#include "app/user_windows.h"
 #include "core/c_user.h"
 #include "ui/skin/c_skiny.h"
 
@@ -66,8 +65,7 @@ void HlavniStranka::menuClick(int index) {
     if (index == m_cislo)
         return;
     if (index == kPolozkaNastaveni) {
-        if (app::UserWindows* okna = app::userWindows())
-            okna->ShowSettings();
+        Uzivatel().Nastaveni();
         return;
     }
     if (!jeCisloStranky(index) || !m_zkouseni)

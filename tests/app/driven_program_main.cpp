@@ -5,7 +5,7 @@
 //                          restore  maximize  minimize  close (close the frame)  state  windows (the windows
 //                          shown)  handover:ARG (start the program again with ARG and wait for it)
 //                          end (end the program through the end service)
-//   TARVENIX_DRIVE_LOGIN   the id the login logs in; "none" logs nobody in; unset installs no login
+//   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
 //   TARVENIX_DRIVE_DURING_IMPORT_BOX  an argument handed over by a second start while "Import proběhl"
 //                          is open
@@ -16,8 +16,8 @@
 #include "app/frm_main.h"
 #include "app/program_services.h"
 #include "app/startup.h"
-#include "app/user_windows.h"
 #include "core/c_user.h"
+#include "core/okna_uzivatele.h"
 #include "learning/ctecky_lekci.h"
 #include "learning/okna_lekci.h"
 #include "platform/message_box.h"
@@ -57,16 +57,18 @@ int startAgain(const QString& argument) {
     return child.exitCode();
 }
 
-class ScriptedUserWindows final : public app::UserWindows {
+// The user windows: the login window logs in the scripted user, the settings window reports itself.
+class ScriptedUserWindows final : public OknaUzivatele {
 public:
     explicit ScriptedUserWindows(QString login) : m_login(std::move(login)) {}
-    bool ShowLogin() override {
-        if (m_login == QStringLiteral("none"))
-            return false;
-        Uzivatel().Login(static_cast<int16_t>(m_login.toInt()));
-        return true;
+    void Prihlaseni(C_User& uzivatel) override {
+        if (m_login != QStringLiteral("none"))
+            uzivatel.Login(static_cast<int16_t>(m_login.toInt()));
     }
-    void ShowSettings() override { print(QStringLiteral("SETTINGS")); }
+    void ZadejHeslo(C_User&) override {}
+    void VytvoreniUzivatele(cDB_User_vypis&) override {}
+    void ZmenaHesla(C_User&) override {}
+    void Nastaveni(C_User&) override { print(QStringLiteral("SETTINGS")); }
 
 private:
     QString m_login;
@@ -199,11 +201,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     app::ProgramServices services;
 
-    std::optional<ScriptedUserWindows> userWindows;
-    if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_LOGIN")) {
-        userWindows.emplace(qEnvironmentVariable("TARVENIX_DRIVE_LOGIN"));
-        app::setUserWindows(&*userWindows);
-    }
+    ScriptedUserWindows userWindows(qEnvironmentVariable("TARVENIX_DRIVE_LOGIN", QStringLiteral("none")));
+    nastavOknaUzivatele(&userWindows);
     std::optional<ScriptedReaders> readers;
     QuietLessonWindows lessonWindows;
     if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_IMPORT")) {

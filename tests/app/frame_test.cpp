@@ -2,7 +2,7 @@
 #include "app/frm_main.h"
 #include "app/frm_splash.h"
 #include "app/startup.h"
-#include "app/user_windows.h"
+#include "core/okna_uzivatele.h"
 #include "core/c_user.h"
 #include "core/database_schema.h"
 #include "core/db_init.h"
@@ -75,15 +75,18 @@ TEST_F(Frame, TheCurrentPageNeverDanglesAfterItUnloads) {
     EXPECT_EQ(windows::OtevriStranku(-1, m_zkouseni), nullptr);
 }
 
-struct RecordedSettings final : app::UserWindows {
-    bool ShowLogin() override { return false; }
-    void ShowSettings() override { ++shown; }
+struct RecordedSettings final : OknaUzivatele {
+    void Prihlaseni(C_User&) override {}
+    void ZadejHeslo(C_User&) override {}
+    void VytvoreniUzivatele(cDB_User_vypis&) override {}
+    void ZmenaHesla(C_User&) override {}
+    void Nastaveni(C_User&) override { ++shown; }
     int shown = 0;
 };
 
 TEST_F(Frame, TheMenuSwitchesPagesUnloadingTheOldOneAndOpensTheSettingsOverThePage) {
     RecordedSettings settings;
-    app::setUserWindows(&settings);
+    OknaUzivatele* predtim = nastavOknaUzivatele(&settings);
     windows::HlavniStranka* prvni = windows::OtevriStranku(0, m_zkouseni);
     QPointer<windows::HlavniStranka> stara(prvni);
     Q_EMIT prvni->menu().Click(0);
@@ -103,7 +106,7 @@ TEST_F(Frame, TheMenuSwitchesPagesUnloadingTheOldOneAndOpensTheSettingsOverThePa
     EXPECT_EQ(Uzivatel().GetVlastnost(10).toInt(), 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(stara.isNull()) << "the page that was left is unloaded";
-    app::setUserWindows(nullptr);
+    nastavOknaUzivatele(predtim);
 }
 
 TEST_F(Frame, EveryMainPageHasItsNameAndCaption) {

@@ -253,21 +253,6 @@ TEST(C_User, ReadersConvertLikeTheProgramAlwaysHas) {
     EXPECT_TRUE(HodnotaVlastnosti::cislo(-1).toBool());
 }
 
-TEST(C_User, TheSettingsWindowOpensForThisUser) {
-    struct Okno final : OknoNastaveni {
-        std::vector<int16_t> pro;
-        void Zobraz(C_User& uzivatel) override { pro.push_back(uzivatel.GetId()); }
-    } okno;
-    FixtureDatabase fixture;
-    C_User jana(fixture.db());
-    jana.Login(kJana);
-    EXPECT_THROW(jana.Nastaveni(), std::logic_error);
-    C_User::NastavOknoNastaveni(&okno);
-    jana.Nastaveni();
-    C_User::NastavOknoNastaveni(nullptr);
-    EXPECT_EQ(okno.pro, std::vector<int16_t>{kJana});
-}
-
 TEST(C_User, DefaultUserAndTheProgramWideObject) {
     FixtureDatabase fixture;
     fixture.logInProgramUser(C_User::kVychoziUzivatel);

@@ -1,0 +1,33 @@
+// The online word update and version check as the settings window runs them. The data-exchange layer
+// installs the real service; while none is installed the service counts as unreachable.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class AktualizaceSlovniku {
+public:
+    // Where the update reports its progress: the running counter, the status line, the total, and the
+    // first word of every page it stores (id, English text, part of speech, level).
+    struct Vystupy {
+        std::function<void(const QString&)> pocet;
+        std::function<void(const QString&)> prubeh;
+        std::function<void(const QString&)> celkem;
+        std::function<void(const QString&, const QString&, int32_t, int32_t)> slovicko;
+    };
+
+    virtual ~AktualizaceSlovniku() = default;
+    // True when the service answers with a number.
+    virtual bool JeSluzbaDostupna() = 0;
+    // Announces a newer program version with its own question.
+    virtual void ZkontrolujVerzi() = 0;
+    // The number of words changed since setting 11 (since 0 with -1).
+    virtual int16_t PocetAktualizaci(int16_t od) = 0;
+    virtual void AktualizujSlovicka(int16_t od, const Vystupy& vystupy) = 0;
+};
+
+// The installed service, null when none is.
+AktualizaceSlovniku* aktualizaceSlovniku();
+// Installs the service (none with nullptr) and returns the one installed before.
+AktualizaceSlovniku* nastavAktualizaciSlovniku(AktualizaceSlovniku* sluzba);

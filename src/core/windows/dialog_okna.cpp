@@ -1,0 +1,91 @@
+#include "core/windows/dialog_okna.h"
+
+#include "platform/drawing/vb_font.h"
+#include "platform/numerics.h"
+#include "ui/controls/button_w.h"
+#include "ui/skin/c_skiny.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
+
+namespace okna {
+
+void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska, Pozadi pozadi,
+                   bool nastroj) {
+    dialog.setWindowTitle(titulek);
+    Qt::WindowFlags priznaky = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (nastroj)
+        priznaky |= Qt::Tool;
+    dialog.setWindowFlags(priznaky);
+    dialog.setModal(true);
+    dialog.setFixedSize(platform::twipsToPixels(sirka), platform::twipsToPixels(vyska));
+    dialog.setWindowIcon(QApplication::windowIcon());
+    QPalette paleta = dialog.palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    const C_Skiny* skin = Skiny();
+    if (pozadi != Pozadi::Bile && skin) {
+        const QImage obrazek = pozadi == Pozadi::SkinMale ? skin->PozadiSmall() : skin->Pozadi();
+        if (!obrazek.isNull())
+            paleta.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(obrazek)));
+    }
+    dialog.setPalette(paleta);
+    dialog.setAutoFillBackground(true);
+}
+
+void umisti(QWidget& w, int vlevo, int nahore, int sirka, int vyska) {
+    w.setGeometry(platform::twipsToPixels(vlevo), platform::twipsToPixels(nahore),
+                  platform::twipsToPixels(sirka), platform::twipsToPixels(vyska));
+}
+
+QFont pismo(double body, bool tucne, bool kurziva) {
+    platform::drawing::VbFont vb;
+    vb.size = body;
+    vb.bold = tucne;
+    vb.italic = kurziva;
+    return platform::drawing::toQFont(vb);
+}
+
+QLabel* popisek(QWidget* rodic, const QString& text, int vlevo, int nahore, int sirka, int vyska,
+                double body) {
+    auto* l = new QLabel(text, rodic);
+    l->setFont(pismo(body));
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    umisti(*l, vlevo, nahore, sirka, vyska);
+    return l;
+}
+
+QLineEdit* policko(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, bool heslo, double body) {
+    auto* e = new QLineEdit(rodic);
+    e->setFont(pismo(body));
+    if (heslo) {
+        e->setEchoMode(QLineEdit::Password);
+        e->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    }
+    umisti(*e, vlevo, nahore, sirka, vyska);
+    return e;
+}
+
+controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, int nahore, int sirka,
+                            int vyska) {
+    auto* b = new controls::ButtonW(rodic);
+    umisti(*b, vlevo, nahore, sirka, vyska);
+    b->setCaption(titulek);
+    return b;
+}
+
+void ukazObrazek(QLabel& misto, const QImage& obrazek) {
+    if (obrazek.isNull()) {
+        misto.clear();
+        return;
+    }
+    QImage zmenseny = obrazek;
+    if (obrazek.width() > misto.width() || obrazek.height() > misto.height())
+        zmenseny = obrazek.scaled(misto.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    misto.setPixmap(QPixmap::fromImage(zmenseny));
+}
+
+} // namespace okna

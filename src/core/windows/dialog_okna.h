@@ -1,0 +1,39 @@
+// What every dialog of the user, settings and chooser windows shares: the modal window of a fixed size in
+// twips with the program's icon and its background (plain white or the skin's small background), controls
+// placed in twips, and the Arial fonts of the Central European character set. Esc closes every dialog.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+
+namespace controls {
+class ButtonW;
+}
+
+namespace okna {
+
+enum class Pozadi { Bile, Skin, SkinMale };
+
+// Caption, fixed client size (twips), modality, icon and background. A tool window keeps out of the
+// task bar.
+void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska, Pozadi pozadi,
+                   bool nastroj = true);
+// Places a control (twips).
+void umisti(QWidget& w, int vlevo, int nahore, int sirka, int vyska);
+// Arial of the given size in points, Central European letters included.
+QFont pismo(double body, bool tucne = false, bool kurziva = false);
+
+QLabel* popisek(QWidget* rodic, const QString& text, int vlevo, int nahore, int sirka, int vyska,
+                double body = 9.75);
+QLineEdit* policko(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, bool heslo = false,
+                   double body = 9.75);
+controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, int nahore, int sirka = 1575,
+                            int vyska = 615);
+// A picture scaled into the box without changing its proportions; a null picture leaves the box empty.
+void ukazObrazek(QLabel& misto, const QImage& obrazek);
+
+} // namespace okna

@@ -1,0 +1,34 @@
+#include "core/windows/frm_file_system_vybrat_cestu.h"
+
+#include "core/c_user.h"
+#include "core/windows/dialog_okna.h"
+#include "core/windows/seznamy_slozek.h"
+
+#include <QPushButton>
+
+frmFileSystemVybratCestu::frmFileSystemVybratCestu(QWidget* parent) : QDialog(parent) {
+    okna::pripravDialog(*this, QStringLiteral("Vyberte cestu"), 3570, 5820, okna::Pozadi::SkinMale);
+    m_drive = new okna::SeznamJednotek(this);
+    okna::umisti(*m_drive, 120, 120, 3375, 315);
+    m_dir = new okna::SeznamSlozek(this);
+    okna::umisti(*m_dir, 120, 480, 3375, 4590);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    okna::umisti(*m_ok, 720, 5280, 1275, 450);
+    auto* storno = new QPushButton(QStringLiteral("Storno"), this);
+    okna::umisti(*storno, 2115, 5280, 1320, 435);
+
+    connect(m_drive, &okna::SeznamJednotek::Change, m_dir, &okna::SeznamSlozek::setPath);
+    connect(m_ok, &QPushButton::clicked, this, &frmFileSystemVybratCestu::potvrd);
+    connect(storno, &QPushButton::clicked, this, &QDialog::reject);
+
+    const QString posledni = Uzivatel().GetVlastnost(45).toString();
+    m_drive->setDrive(posledni);
+    if (!m_dir->setPath(posledni) && m_dir->Path().isEmpty())
+        m_dir->setPath(m_drive->Drive());
+}
+
+void frmFileSystemVybratCestu::potvrd() {
+    m_odpoved = m_dir->Path();
+    Uzivatel().SetVlastnost(45, 2, m_odpoved, true);
+    accept();
+}

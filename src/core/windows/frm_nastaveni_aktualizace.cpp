@@ -1,0 +1,146 @@
+// The update page of the settings window: the online word update with its progress, the version check
+// first, and one word of every page received shown in the list view.
+#include "core/aktualizace_slovniku.h"
+#include "core/c_user.h"
+#include "core/list_source.h"
+#include "core/windows/dialog_okna.h"
+#include "core/windows/frm_nastaveni.h"
+#include "platform/message_box.h"
+#include "platform/services.h"
+#include "ui/controls/button_w.h"
+#include "ui/controls/prog.h"
+#include "ui/list/prehled.h"
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+
+void zprava(const QString& text) {
+    platform::messages().show({text, platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
+}
+
+} // namespace
+
+// The words of a collection as the list view reads them.
+class frmNastaveni::SlovickaVPrehledu final : public core::ListSource {
+public:
+    explicit SlovickaVPrehledu(C_slovicko_kolekce& slovicka) : m_slovicka(slovicka) {}
+    int32_t Count() const override { return m_slovicka.Count(); }
+    const core::ListItem* Item(int32_t i) const override {
+        C_slovicko* slovicko = i >= 0 && i < Count() ? m_slovicka.Item(static_cast<int16_t>(i)) : nullptr;
+        if (!slovicko)
+            return nullptr;
+        m_polozka.slovicko = slovicko;
+        return &m_polozka;
+    }
+
+private:
+    struct Polozka final : core::ListItem {
+        QString SeznamPolozka(int32_t k) const override {
+            return slovicko->SeznamPolozka(static_cast<int16_t>(k));
+        }
+        QImage SeznamPolozkaObrazek(int32_t k) const override {
+            return slovicko->SeznamPolozkaObrazek(static_cast<int16_t>(k));
+        }
+        QString ID() const override { return slovicko->ID(); }
+        C_slovicko* slovicko = nullptr;
+    };
+
+    C_slovicko_kolekce& m_slovicka;
+    mutable Polozka m_polozka;
+};
+
+frmNastaveni::~frmNastaveni() = default;
+
+void frmNastaveni::vytvorStrankuAktualizace(QWidget* stranka) {
+    m_lblPopisAktualizace =
+        okna::popisek(stranka, QStringLiteral("Slovník programu aktualizujete kliknutím na tlačítko níže:"),
+                      0, 1560, 5700, 255);
+    m_cmdAktualizace = okna::tlacitko(stranka, QStringLiteral("Aktualizace"), 1920, 1920);
+    m_lblAktualizaceMin = okna::popisek(stranka, QString(), 0, 3840, 5700, 255);
+    m_prog = new Prog(stranka);
+    okna::umisti(*m_prog, 840, 840, 3855, 375);
+    m_lblPrubeh = okna::popisek(stranka, QString(), 840, 1200, 4800, 255);
+    m_lblPocet = okna::popisek(stranka, QStringLiteral("0"), 1320, 600, 855, 255);
+    m_lblPocet->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblLomitko = okna::popisek(stranka, QStringLiteral("/"), 2280, 600, 375, 255);
+    m_lblCelkem = okna::popisek(stranka, QStringLiteral("0"), 2760, 600, 1200, 255);
+    m_lblNahodne =
+        okna::popisek(stranka, QStringLiteral("Náhodné aktualizované slovíčko:"), 0, 1560, 5700, 255);
+    m_prehled = new Prehled(stranka);
+    okna::umisti(*m_prehled, 0, 1800, 5415, 2655);
+    stavAktualizace(false);
+    connect(m_cmdAktualizace, &controls::ButtonW::Click, this, &frmNastaveni::aktualizace);
+}
+
+void frmNastaveni::stavAktualizace(bool bezi) {
+    m_cmdAktualizace->setVisible(!bezi);
+    m_lblPopisAktualizace->setVisible(!bezi);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_prog, m_lblPocet, m_lblLomitko, m_lblCelkem,
+                                                      m_lblPrubeh, m_lblNahodne, m_prehled})
+        w->setVisible(bezi);
+    setEnabled(!bezi);
+}
+
+void frmNastaveni::aktualizace() {
+    AktualizaceSlovniku* sluzba = aktualizaceSlovniku();
+    if (!sluzba || !sluzba->JeSluzbaDostupna()) {
+        zprava(QStringLiteral(
+            "Program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a "
+            "brány firewall"));
+        return;
+    }
+    stavAktualizace(true);
+    m_lblPrubeh->setText(QStringLiteral("Probíhá kontrola dostupnosti nové verze programu"));
+    sluzba->ZkontrolujVerzi();
+    QCoreApplication::processEvents();
+    m_prog->setValue(QStringLiteral("0"));
+    m_lblPrubeh->setText(QStringLiteral("Probíhá zjišťování aktualizací"));
+    QCoreApplication::processEvents();
+    const auto celkem = [this](const QString& text) {
+        m_lblCelkem->setText(text);
+        m_prog->setMax(text);
+    };
+    const auto pocet = [this](const QString& text) {
+        m_lblPocet->setText(text);
+        m_prog->setValue(text);
+    };
+    const int16_t zmen = sluzba->PocetAktualizaci(0);
+    celkem(QString::number(zmen));
+    if (zmen < 1) {
+        zprava(QStringLiteral("Pragram je aktuální"));
+    } else {
+        m_prehled->FormatovaniSlupce().NactiVypisSlovicek();
+        QCoreApplication::processEvents();
+        AktualizaceSlovniku::Vystupy vystupy;
+        vystupy.pocet = pocet;
+        vystupy.prubeh = [this](const QString& text) { m_lblPrubeh->setText(text); };
+        vystupy.celkem = celkem;
+        vystupy.slovicko = [this](const QString& id, const QString& anglicky, int32_t druh, int32_t uroven) {
+            ZobrazAktualizovaneSlovicko(id, anglicky, druh, uroven);
+        };
+        sluzba->AktualizujSlovicka(0, vystupy);
+        zprava(QStringLiteral("Aktualizace dokončena"));
+    }
+    stavAktualizace(false);
+    m_lblAktualizaceMin->setText(QStringLiteral("Aktualizace byla právě dokončena"));
+}
+
+void frmNastaveni::ZobrazAktualizovaneSlovicko(const QString&, const QString& Anglicky, int32_t SlovniDruh,
+                                               int32_t Uroven) {
+    auto slovicka = std::make_unique<C_slovicko_kolekce>();
+    slovicka->SetFiltr(Anglicky);
+    slovicka->SetFiltrPresne(true);
+    slovicka->SetFiltrSlovniDruh(SlovniDruh);
+    slovicka->SetUroven(Uroven);
+    slovicka->SetLimit(1);
+    slovicka->NactiVse();
+    auto zdroj = std::make_unique<SlovickaVPrehledu>(*slovicka);
+    m_prehled->Seznam(zdroj.get());
+    m_slovicka = std::move(slovicka);
+    m_zdrojSlovicek = std::move(zdroj);
+    m_prehled->ZobrazPrehled(0);
+}

@@ -1,0 +1,46 @@
+#include "core/windows/frm_user_zmena_hesla.h"
+
+#include "core/c_user.h"
+#include "core/windows/dialog_okna.h"
+#include "platform/message_box.h"
+#include "platform/services.h"
+#include "ui/controls/button_w.h"
+
+#include <QLineEdit>
+
+namespace {
+
+void zprava(const QString& text) {
+    platform::messages().show({text, platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
+}
+
+} // namespace
+
+frmUserZmenaHesla::frmUserZmenaHesla(C_User& uzivatel, QWidget* parent)
+    : QDialog(parent), m_uzivatel(uzivatel) {
+    okna::pripravDialog(*this, QStringLiteral("Změna hesla"), 4245, 2895, okna::Pozadi::SkinMale);
+    okna::popisek(this, QStringLiteral("Původní heslo:"), 120, 150, 1680, 285);
+    m_puvodni = okna::policko(this, 1800, 120, 2325, 345, true);
+    okna::popisek(this, QStringLiteral("Nové heslo:"), 120, 630, 1680, 285);
+    m_nove = okna::policko(this, 1800, 600, 2325, 345, true);
+    okna::popisek(this, QStringLiteral("Nové heslo znovu: "), 120, 1110, 1680, 285);
+    m_nove2 = okna::policko(this, 1800, 1080, 2325, 345, true);
+    m_cmdOk = okna::tlacitko(this, QStringLiteral("Ok"), 855, 1680, 1575, 615);
+    m_cmdStorno = okna::tlacitko(this, QStringLiteral("Storno"), 2550, 1680, 1575, 615);
+    connect(m_cmdOk, &controls::ButtonW::Click, this, &frmUserZmenaHesla::potvrd);
+    connect(m_cmdStorno, &controls::ButtonW::Click, this, &QDialog::reject);
+    m_puvodni->setFocus();
+}
+
+void frmUserZmenaHesla::potvrd() {
+    if (!m_uzivatel.JeHeslo(m_puvodni->text())) {
+        zprava(QStringLiteral("Neschoduje se původní heslo"));
+        return;
+    }
+    if (m_nove->text() != m_nove2->text()) {
+        zprava(QStringLiteral("Nové heslo není správně napsané dvakrát"));
+        return;
+    }
+    m_uzivatel.SetVlastnost(20, 2, m_nove->text(), true);
+    accept();
+}

@@ -1,0 +1,64 @@
+// The drive, folder and file lists of the lesson-file and folder choosers. On this desktop the "drives"
+// are the mounted volumes with "/" and the home folder; every listing is sorted by name, so it is always
+// the same. The folder list shows the open folder under its parents, with its subfolders below it; a
+// double click or Enter opens the highlighted folder.
+#pragma once
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QStringList>
+
+namespace okna {
+
+class SeznamJednotek : public QComboBox {
+    Q_OBJECT
+public:
+    explicit SeznamJednotek(QWidget* parent = nullptr);
+    // The chosen drive's folder.
+    QString Drive() const;
+    // Chooses the drive that holds the path (the deepest one); false when the path does not exist.
+    bool setDrive(const QString& cesta);
+    // "/", the home folder and the mounted volumes that can be read, sorted, each once.
+    static QStringList jednotky();
+
+Q_SIGNALS:
+    void Change(const QString& drive);
+};
+
+class SeznamSlozek : public QListWidget {
+    Q_OBJECT
+public:
+    explicit SeznamSlozek(QWidget* parent = nullptr);
+    // The open folder.
+    QString Path() const { return m_cesta; }
+    // Opens the folder; false, leaving the list as it is, when it does not exist.
+    bool setPath(const QString& cesta);
+
+Q_SIGNALS:
+    void Change(const QString& cesta);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void otevriVybranou();
+
+    QString m_cesta;
+};
+
+class SeznamSouboru : public QListWidget {
+    Q_OBJECT
+public:
+    // The pattern: names separated by ";", "*" for any run of characters, letter case aside.
+    explicit SeznamSouboru(const QString& vzor, QWidget* parent = nullptr);
+    QString Path() const { return m_cesta; }
+    void setPath(const QString& cesta);
+    // The selected file's name; empty with none selected.
+    QString FileName() const;
+
+private:
+    QStringList m_vzory;
+    QString m_cesta;
+};
+
+} // namespace okna

@@ -1,0 +1,147 @@
+// The media, lesson-file and folder choosers through the file service: what each lists and preselects,
+// search, Ok and Esc, opening the folder through the shell, and setting 45.
+#include "core/c_filesystem.h"
+#include "core/windows/frm_file_system_vyber.h"
+#include "core/windows/frm_file_system_vyber_soubor.h"
+#include "core/windows/frm_file_system_vybrat_cestu.h"
+#include "core/windows/seznamy_slozek.h"
+#include "ui/controls/button_w.h"
+#include "ui/list/prehled.h"
+#include "windows_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace testsupport;
+using testsupport::fixture::kPetr;
+
+class ChoosersTest : public WindowsFixture {
+protected:
+    QString soubory(const QString& slozka, const QStringList& nazvy) {
+        const QString cesta = fixture.folder() + u'/' + slozka;
+        QDir().mkpath(cesta);
+        for (const QString& n : nazvy) {
+            QFile f(cesta + u'/' + n);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        return cesta;
+    }
+};
+
+void klik(controls::ButtonW& tlacitko) {
+    QTest::mouseClick(&tlacitko, Qt::LeftButton);
+}
+
+TEST_F(ChoosersTest, ThePictureChooserListsPicturesPreselectsSearchesAndAnswersOnOk) {
+    soubory(QStringLiteral("PicBank"), {"Thumbs.db", "a.txt", "cat.jpg", "dog.jpg", "PES.GIF", "pes.jpeg"});
+    naOkne<FrmFileSystemVyber>([](FrmFileSystemVyber& okno) {
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Vyberte obrázek slovíčka"));
+        EXPECT_EQ(okno.palette().color(QPalette::Window), QColor(Qt::white));
+        ASSERT_EQ(okno.soubory().Count(), 3);
+        EXPECT_EQ(okno.soubory().Item(2)->SeznamPolozka(0), QStringLiteral("PES.GIF"));
+        EXPECT_EQ(okno.aktualniSoubor(), QStringLiteral("dog.jpg"));
+        EXPECT_TRUE(okno.cmdOpen().isHidden());
+        EXPECT_TRUE(okno.cmdPrehratZvuk().isHidden());
+        EXPECT_FALSE(okno.imgVybrana().pixmap().isNull()) << "the placeholder stands in for a broken picture";
+        QTest::keyClicks(&okno.txtHledat(), QStringLiteral("p"));
+        EXPECT_EQ(okno.aktualniSoubor(), QStringLiteral("PES.GIF"));
+        okno.txtHledat().setText(QStringLiteral("x"));
+        EXPECT_EQ(okno.aktualniSoubor(), QStringLiteral("PES.GIF"));
+        okno.txtHledat().clear();
+        EXPECT_EQ(okno.aktualniSoubor(), QStringLiteral("cat.jpg"));
+        QTest::keyClicks(&okno.txtHledat(), QStringLiteral("P"));
+        klik(okno.cmdOk());
+    });
+    EXPECT_EQ(FileSystem().VyberObrazekSlovicka(QStringLiteral("dog.jpg")), QStringLiteral("PES.GIF"));
+
+    naOkne<FrmFileSystemVyber>([](FrmFileSystemVyber& okno) { QTest::keyClick(&okno, Qt::Key_Escape); });
+    EXPECT_EQ(FileSystem().VyberObrazekSlovicka(QStringLiteral("dog.jpg")), QString());
+    EXPECT_EQ(FileSystem().FileName(), QString());
+}
+
+TEST_F(ChoosersTest, TheRecordingChooserPreselectsTheLastMatchAndAnswersTheBaseName) {
+    soubory(QStringLiteral("SndBank"), {"dog.am.wav", "dog.br.wav", "dog.wav", "cat.WAV", "dog.mp3"});
+    naOkne<FrmFileSystemVyber>([](FrmFileSystemVyber& okno) {
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Vyberte zvuk slovíčka"));
+        EXPECT_EQ(okno.soubory().Count(), 4);
+        EXPECT_EQ(okno.aktualniSoubor(), QStringLiteral("dog.wav"));
+        EXPECT_FALSE(okno.cmdPrehratZvuk().isHidden());
+        EXPECT_TRUE(okno.imgVybrana().isHidden());
+        QTest::keyClicks(&okno.txtHledat(), QStringLiteral("dog.b"));
+        klik(okno.cmdOk());
+    });
+    EXPECT_EQ(FileSystem().VyberZvukSLovicka(QStringLiteral("dog")), QStringLiteral("dog"));
+}
+
+TEST_F(ChoosersTest, TheUserPictureChooserOpensItsFolderThroughTheShellAndOkIgnoresAnEmptyList) {
+    naOkne<FrmFileSystemVyber>([this](FrmFileSystemVyber& okno) {
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Vyberte obrázek uživatele"));
+        EXPECT_EQ(okno.soubory().Count(), 0);
+        klik(okno.cmdOk());
+        EXPECT_TRUE(okno.isVisible());
+        klik(okno.cmdOpen());
+        ASSERT_EQ(shell.pozadavky.size(), 1u);
+        EXPECT_EQ(shell.pozadavky[0].verb, QStringLiteral("open"));
+        EXPECT_TRUE(shell.pozadavky[0].file.endsWith(QStringLiteral("user_pic/")));
+        EXPECT_TRUE(okno.isVisible());
+        klik(okno.cmdStorno());
+    });
+    EXPECT_EQ(FileSystem().VyberObrazekUser(QStringLiteral("s86.gif")), QString());
+}
+
+TEST_F(ChoosersTest, TheLessonFileChooserStartsInSetting45AndStoresTheFolderOnOk) {
+    const QString slozka = soubory(QStringLiteral("lekce"), {"b.txt", "a.LTX", "c.doc", "d.qzl"});
+    QDir().mkpath(slozka + QStringLiteral("/vnorena"));
+    Uzivatel().SetVlastnost(45, 2, slozka, true);
+    naOkne<frmFileSystemVyberSoubor>([&](frmFileSystemVyberSoubor& okno) {
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Výběr souboru"));
+        EXPECT_EQ(okno.Dir1().Path(), slozka);
+        ASSERT_EQ(okno.File1().count(), 3);
+        EXPECT_EQ(okno.File1().item(0)->text(), QStringLiteral("a.LTX"));
+        EXPECT_EQ(okno.File1().item(2)->text(), QStringLiteral("d.qzl"));
+        Uzivatel().SetVlastnost(45, 2, QStringLiteral("/jinde"), true);
+        QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton);
+        EXPECT_TRUE(okno.isVisible()) << "no file is selected";
+        EXPECT_EQ(radek(kPetr, 45), slozka);
+        okno.File1().setCurrentRow(1);
+        QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton);
+    });
+    EXPECT_EQ(FileSystem().VyberSouobor(), slozka + QStringLiteral("/b.txt"));
+}
+
+TEST_F(ChoosersTest, TheFolderChooserAnswersTheOpenFolderAndAMissingSetting45IsIgnored) {
+    const QString slozka = soubory(QStringLiteral("export"), {});
+    QDir().mkpath(slozka + QStringLiteral("/Nová"));
+    Uzivatel().SetVlastnost(45, 2, slozka, true);
+    naOkne<frmFileSystemVybratCestu>([](frmFileSystemVybratCestu& okno) {
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Vyberte cestu"));
+        okno.Dir1().setCurrentRow(okno.Dir1().count() - 1);
+        QTest::keyClick(&okno.Dir1(), Qt::Key_Return);
+        QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton);
+    });
+    EXPECT_EQ(FileSystem().VyberCestu(), slozka + QStringLiteral("/Nová/"));
+    EXPECT_EQ(radek(kPetr, 45), slozka + QStringLiteral("/Nová"));
+
+    Uzivatel().SetVlastnost(45, 2, slozka + QStringLiteral("/smazana"), true);
+    naOkne<frmFileSystemVybratCestu>([](frmFileSystemVybratCestu& okno) {
+        EXPECT_EQ(okno.Dir1().Path(), okno.Drive1().Drive());
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    EXPECT_EQ(FileSystem().VyberCestu(), QString());
+}
+
+TEST(DriveList, HoldsTheRootAndTheHomeFolderSortedOnce) {
+    const QStringList jednotky = okna::SeznamJednotek::jednotky();
+    EXPECT_TRUE(jednotky.contains(QStringLiteral("/")));
+    EXPECT_TRUE(jednotky.contains(QDir::cleanPath(QDir::homePath())));
+    QStringList serazene = jednotky;
+    serazene.sort();
+    serazene.removeDuplicates();
+    EXPECT_EQ(jednotky, serazene);
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+// The settings window: filling from the user, the page menu, Esc writing nothing, and what Ok writes
+// (settings 17 and 24 only when changed, an unknown voice or grade stored as 2, the skin name matched
+// without letter case), and the update page with a service that reports no changed words.
+#include "core/aktualizace_slovniku.h"
+#include "core/windows/frm_file_system_vyber.h"
+#include "core/windows/frm_nastaveni.h"
+#include "core/windows/frm_user_heslo.h"
+#include "core/windows/frm_user_zmena_hesla.h"
+#include "ui/controls/button_w.h"
+#include "ui/controls/option_setting.h"
+#include "ui/list/prehled.h"
+#include "ui/skin/c_skiny.h"
+#include "windows_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+using namespace testsupport;
+using platform::MsgAnswer;
+using testsupport::fixture::kPetr;
+
+class SettingsWindowTest : public WindowsFixture {
+protected:
+    void nastav(int slot, const QString& hodnota) {
+        fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE user = ? AND promena = ?"),
+                             {kPetr, QString::number(slot)});
+        fixture.db().insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"},
+                               {kPetr, QString::number(slot), hodnota});
+        Uzivatel().Login(kPetr);
+    }
+    // A row written again gets a new rowid.
+    int64_t rowid(int slot) {
+        return fixture.db()
+            .scalar(QStringLiteral("SELECT rowid FROM user_set WHERE user = ? AND promena = ?"),
+                    {kPetr, QString::number(slot)})
+            .toInt64();
+    }
+    // Opens the window for Petr, runs the action in it, and returns after the window closed.
+    void vOkne(std::function<void(frmNastaveni&)> akce) {
+        naOkne<frmNastaveni>(std::move(akce));
+        Uzivatel().Nastaveni();
+    }
+};
+
+void klik(controls::ButtonW& tlacitko) {
+    QTest::mouseClick(&tlacitko, Qt::LeftButton);
+}
+
+TEST_F(SettingsWindowTest, FillsTheControlsFromTheUser) {
+    nastav(18, QStringLiteral("1"));
+    nastav(35, QStringLiteral("9"));
+    nastav(19, QStringLiteral("5"));
+    nastav(24, QStringLiteral("MODRY"));
+    vOkne([](frmNastaveni& okno) {
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Nastavení programu"));
+        EXPECT_EQ(okno.zobrazenaStranka(), 0);
+        EXPECT_TRUE(okno.optBr().isChecked()); // Petr's setting 0 is False
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FALSE(okno.optSpelling(i).isChecked());
+        EXPECT_EQ(okno.lblPrumerZ().text(), QStringLiteral("3"));
+        EXPECT_EQ(okno.lblHranicniZnalost().text(), QStringLiteral("1%"));
+        EXPECT_TRUE(okno.optZnamkovaniA().isChecked());
+        EXPECT_EQ(okno.lblUser().text(), QStringLiteral("Přihlášený uživatel: Petr (ID: 1)"));
+        EXPECT_FALSE(okno.chcAutomatickePrihlaseni().isEnabled()); // two users
+        EXPECT_EQ(okno.cmbVzhled().currentText(), QStringLiteral("modry"));
+        EXPECT_EQ(okno.lblverze().text(), QStringLiteral("0.9.42"));
+        EXPECT_EQ(okno.picShow(6), nullptr);
+        EXPECT_EQ(okno.lblAktualizace_min().text(), QStringLiteral("Poslední aktualizace dosud neproběhla"));
+        okno.vHranicniZnalost().setValue(42);
+        EXPECT_EQ(okno.lblHranicniZnalost().text(), QStringLiteral("42%"));
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, ThePageMenuShowsThePageOfTheChosenEntry) {
+    vOkne([](frmNastaveni& okno) {
+        controls::OptionSetting& menu = okno.OptionSetting1();
+        menu.show();
+        const int vyskaRadku = menu.height() / 8;
+        const struct {
+            int radek;
+            int stranka;
+        } pripady[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 7}, {0, 0}};
+        for (const auto& p : pripady) {
+            const QPoint bod(menu.width() / 2, p.radek * vyskaRadku + 4);
+            QTest::mouseMove(&menu, bod);
+            QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, bod);
+            EXPECT_EQ(okno.zobrazenaStranka(), p.stranka) << "row " << p.radek;
+        }
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, EscAfterChangingBoxesOptionsBarsAndTheSkinListWritesNothing) {
+    const QString predtim = radky();
+    const C_Skiny* skin = Skiny();
+    vOkne([](frmNastaveni& okno) {
+        for (QCheckBox* c :
+             {&okno.chcZvukZadny(), &okno.chcFiltrovatSprostaSlova(), &okno.chcZobrazitNahledZkouseni(),
+              &okno.chcZobrazitVyberZkouseni(), &okno.chcZobrazitCas()})
+            c->toggle();
+        okno.optAM().setChecked(true);
+        okno.optSpelling(0).setChecked(true);
+        okno.optZnamkovani1().setChecked(true);
+        okno.PocitatZnalostZ().setValue(50);
+        okno.vHranicniZnalost().setValue(10);
+        okno.cmbVzhled().setCurrentText(QStringLiteral("modry"));
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    EXPECT_EQ(radky(), predtim);
+    EXPECT_EQ(Skiny(), skin);
+}
+
+TEST_F(SettingsWindowTest, OkWritesTheSettingsAndOnlyChanged17And24) {
+    nastav(19, QStringLiteral("5"));
+    nastav(35, QStringLiteral("9"));
+    nastav(24, QStringLiteral("ZAKLADNI"));
+    const C_Skiny* skin = Skiny();
+    const int64_t radek17 = rowid(17);
+    const int64_t radek24 = rowid(24);
+    vOkne([](frmNastaveni& okno) {
+        okno.chcZvukZadny().setChecked(true);
+        okno.optAM().setChecked(true);
+        okno.vHranicniZnalost().setValue(80);
+        klik(okno.cmdOk());
+    });
+    EXPECT_EQ(radek(kPetr, 19), QStringLiteral("2"));
+    EXPECT_EQ(radek(kPetr, 35), QStringLiteral("2"));
+    EXPECT_EQ(radek(kPetr, 25), QStringLiteral("True"));
+    EXPECT_EQ(radek(kPetr, 0), QStringLiteral("True"));
+    EXPECT_EQ(radek(kPetr, 18), QStringLiteral("80"));
+    EXPECT_EQ(radek(kPetr, 27), QStringLiteral("False"));
+    EXPECT_EQ(rowid(17), radek17);
+    EXPECT_EQ(rowid(24), radek24);
+    EXPECT_EQ(Skiny(), skin) << "an unchanged skin is not loaded again";
+
+    vOkne([](frmNastaveni& okno) {
+        okno.PocitatZnalostZ().setValue(7);
+        okno.cmbVzhled().setCurrentText(QStringLiteral("modry"));
+        klik(okno.cmdOk());
+    });
+    EXPECT_EQ(radek(kPetr, 17), QStringLiteral("7"));
+    EXPECT_EQ(radek(kPetr, 24), QStringLiteral("modry"));
+    EXPECT_NE(Skiny(), skin);
+}
+
+TEST_F(SettingsWindowTest, SkinFoldersDecideWhatOkStoresAsSetting24) {
+    nastav(24, QStringLiteral("chybi"));
+    vOkne([](frmNastaveni& okno) { klik(okno.cmdOk()); });
+    EXPECT_EQ(radek(kPetr, 24), QStringLiteral("modry")) << "a missing skin selects the first folder";
+
+    QDir(fixture.folder() + QStringLiteral("/Skiny/modry")).removeRecursively();
+    QDir(fixture.folder() + QStringLiteral("/Skiny/zakladni")).removeRecursively();
+    nastav(24, QStringLiteral("chybi"));
+    vOkne([](frmNastaveni& okno) {
+        EXPECT_EQ(okno.cmbVzhled().count(), 0);
+        klik(okno.cmdOk());
+    });
+    EXPECT_EQ(radek(kPetr, 24), QStringLiteral("chybi"));
+}
+
+TEST_F(SettingsWindowTest, TheUserPageChangesThePasswordAtOnce) {
+    vOkne([](frmNastaveni& okno) {
+        naOkne<frmUserZmenaHesla>([](frmUserZmenaHesla& zmena) {
+            zmena.txtNov().setText(QStringLiteral("007"));
+            zmena.txtNov2().setText(QStringLiteral("007"));
+            QTest::mouseClick(&zmena.cmdOk(), Qt::LeftButton);
+        });
+        klik(okno.cmdZmenit());
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    EXPECT_EQ(radek(kPetr, 20), QStringLiteral("007"));
+}
+
+TEST_F(SettingsWindowTest, TheUserPageChangesThePictureThroughTheChooser) {
+    QFile::copy(fixture.folder() + QStringLiteral("/Skiny/err.gif"),
+                fixture.folder() + QStringLiteral("/user_pic/kocka.gif"));
+    vOkne([](frmNastaveni& okno) {
+        naOkne<FrmFileSystemVyber>(
+            [](FrmFileSystemVyber& vyber) { QTest::keyClick(&vyber, Qt::Key_Escape); });
+        klik(okno.cmdObrazek());
+        naOkne<FrmFileSystemVyber>([](FrmFileSystemVyber& vyber) {
+            EXPECT_EQ(vyber.aktualniSoubor(), QStringLiteral("kocka.gif"));
+            QTest::mouseClick(&vyber.cmdOk(), Qt::LeftButton);
+        });
+        klik(okno.cmdObrazek());
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    EXPECT_EQ(radek(kPetr, 22), QStringLiteral("kocka.gif"));
+}
+
+class BezZmen final : public AktualizaceSlovniku {
+public:
+    bool JeSluzbaDostupna() override { return true; }
+    void ZkontrolujVerzi() override { ++verzi; }
+    int16_t PocetAktualizaci(int16_t od) override {
+        EXPECT_EQ(od, 0);
+        return 0;
+    }
+    void AktualizujSlovicka(int16_t, const Vystupy&) override { ADD_FAILURE() << "nothing to update"; }
+    int verzi = 0;
+};
+
+TEST_F(SettingsWindowTest, TheUpdateReportsAnUnreachableServiceOrNothingToUpdate) {
+    BezZmen sluzba;
+    vOkne([this, &sluzba](frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::Ok).answer(MsgAnswer::Ok);
+        klik(okno.cmdAktualizace());
+        EXPECT_EQ(zpravy.shown().back().text,
+                  QStringLiteral(
+                      "Program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a "
+                      "brány firewall"));
+        AktualizaceSlovniku* predtim = nastavAktualizaciSlovniku(&sluzba);
+        klik(okno.cmdAktualizace());
+        nastavAktualizaciSlovniku(predtim);
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Pragram je aktuální"));
+        EXPECT_EQ(sluzba.verzi, 1);
+        EXPECT_TRUE(okno.isEnabled());
+        EXPECT_FALSE(okno.cmdAktualizace().isHidden());
+        EXPECT_TRUE(okno.lblPrubeh().isHidden());
+        EXPECT_EQ(okno.lblAktualizace_min().text(), QStringLiteral("Aktualizace byla právě dokončena"));
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+}
+
+// Two changed words; while the update runs it looks at the window through the given check.
+class DveSlovicka final : public AktualizaceSlovniku {
+public:
+    bool JeSluzbaDostupna() override { return true; }
+    void ZkontrolujVerzi() override {}
+    int16_t PocetAktualizaci(int16_t) override { return 2; }
+    void AktualizujSlovicka(int16_t od, const Vystupy& vystupy) override {
+        EXPECT_EQ(od, 0);
+        vystupy.prubeh(QStringLiteral("Probíhá aktualizace slovíček"));
+        vystupy.pocet(QStringLiteral("1"));
+        vystupy.slovicko(QStringLiteral("2"), QStringLiteral("cat"), 1, 1);
+        vystupy.pocet(QStringLiteral("2"));
+        behem();
+    }
+    std::function<void()> behem;
+};
+
+TEST_F(SettingsWindowTest, AnUpdateShowsItsProgressAndOneWordOfEachPage) {
+    DveSlovicka sluzba;
+    AktualizaceSlovniku* predtim = nastavAktualizaciSlovniku(&sluzba);
+    vOkne([this, &sluzba](frmNastaveni& okno) {
+        sluzba.behem = [&okno] {
+            EXPECT_FALSE(okno.isEnabled());
+            EXPECT_TRUE(okno.cmdAktualizace().isHidden());
+            EXPECT_EQ(okno.lblPrubeh().text(), QStringLiteral("Probíhá aktualizace slovíček"));
+            ASSERT_EQ(okno.Prehled1().ListIndex(), 0);
+            EXPECT_EQ(okno.Prehled1().GetAktualId(), QString::number(testsupport::fixture::kCat));
+        };
+        zpravy.answer(MsgAnswer::Ok);
+        klik(okno.cmdAktualizace());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace dokončena"));
+        EXPECT_TRUE(okno.isEnabled());
+        EXPECT_TRUE(okno.Prehled1().isHidden());
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    nastavAktualizaciSlovniku(predtim);
+}
+
+TEST_F(SettingsWindowTest, ARefusedOrUncheckedDeletionKeepsTheUser) {
+    Uzivatel().Login(testsupport::fixture::kJana); // password "heslo"
+    vOkne([this](frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::No);
+        klik(okno.cmdOdstranit());
+        EXPECT_EQ(zpravy.shown().back().text,
+                  QStringLiteral("Opravdu chcete odstranit uživatele včetně všech jeho statistik?"));
+        EXPECT_EQ(zpravy.shown().back().icon, platform::MsgIcon::Warning);
+        naOkne<frmUserHeslo>([](frmUserHeslo& heslo) { QTest::keyClick(&heslo, Qt::Key_Escape); });
+        zpravy.answer(MsgAnswer::Yes).answer(MsgAnswer::Ok);
+        klik(okno.cmdOdstranit());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Nesprávné heslo"));
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    EXPECT_EQ(radek(testsupport::fixture::kJana, 21), QStringLiteral("Jana"));
+}
+
+} // namespace

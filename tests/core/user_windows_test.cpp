@@ -1,0 +1,151 @@
+// The login, new-user, password prompt and password change windows, driven with clicks and keys.
+#include "core/cdb_user_vypis.h"
+#include "core/windows/frm_prihlaseni.h"
+#include "core/windows/frm_user_create.h"
+#include "core/windows/frm_user_heslo.h"
+#include "core/windows/frm_user_zmena_hesla.h"
+#include "ui/controls/button_w.h"
+#include "ui/list/prehled.h"
+#include "windows_fixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using namespace testsupport;
+using platform::MsgAnswer;
+
+class UserWindowsTest : public WindowsFixture {};
+
+void klik(controls::ButtonW& tlacitko) {
+    QTest::mouseClick(&tlacitko, Qt::LeftButton);
+}
+
+// The password prompt takes the text and Enter.
+void napisHeslo(const QString& heslo) {
+    naOkne<frmUserHeslo>([heslo](frmUserHeslo& okno) {
+        QTest::keyClicks(&okno.txtHeslo(), heslo);
+        QTest::keyClick(&okno.txtHeslo(), Qt::Key_Return);
+    });
+}
+
+TEST_F(UserWindowsTest, AnEmptyListShowsTheHintAndLoginDoesNothingUntilEsc) {
+    fixture.db().execute(QStringLiteral("DELETE FROM user_set"));
+    bool videno = false;
+    naOkne<frmPrihlaseni>([&](frmPrihlaseni& okno) {
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Přihlášení"));
+        EXPECT_EQ(okno.Prehled1().NicNenalezeno(),
+                  QStringLiteral("Uživatele vytvoříte kliknutím na Přidat uživatele"));
+        EXPECT_EQ(okno.palette().color(QPalette::Window), QColor(Qt::white));
+        klik(okno.cmdPrihlasit());
+        videno = okno.isVisible();
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(prihlas());
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(Uzivatel().GetId(), C_User::kNikdo);
+}
+
+TEST_F(UserWindowsTest, OBrienIsCreatedAsUserOneAndLogsInWith007Only) {
+    fixture.db().execute(QStringLiteral("DELETE FROM user_set"));
+    naOkne<frmPrihlaseni>([this](frmPrihlaseni& okno) {
+        naOkne<frmUserCreate>([this](frmUserCreate& nove) {
+            EXPECT_EQ(nove.txtObr().text(), QStringLiteral("s86.gif"));
+            QTest::keyClicks(&nove.Text1(), QStringLiteral("A"));
+            zpravy.answer(MsgAnswer::Ok);
+            klik(nove.cmdVytvorit());
+            ASSERT_EQ(zpravy.shown().size(), 1u);
+            EXPECT_EQ(zpravy.shown()[0].text, QStringLiteral("Uživatelské jméno je příliš krátké"));
+            EXPECT_TRUE(nove.isVisible());
+            nove.Text1().setText(QStringLiteral("O'Brien"));
+            QTest::keyClick(&nove.Text1(), Qt::Key_Return);
+            EXPECT_TRUE(nove.txtHeslo().hasFocus());
+            QTest::keyClicks(&nove.txtHeslo(), QStringLiteral("007"));
+            QTest::keyClicks(&nove.txtHeslo2(), QStringLiteral("007"));
+            klik(nove.cmdVytvorit());
+        });
+        klik(okno.cmdPridat());
+        ASSERT_EQ(okno.uzivatele().Count(), 1);
+        EXPECT_EQ(okno.uzivatele().Item(0)->GetId(), 1);
+        napisHeslo(QStringLiteral("007"));
+        klik(okno.cmdPrihlasit());
+    });
+    ASSERT_TRUE(prihlas());
+    EXPECT_EQ(Uzivatel().GetId(), 1);
+    EXPECT_EQ(Uzivatel().GetVlastnost(21).toString(), QStringLiteral("O'Brien"));
+    EXPECT_EQ(radek(1, 23), QLocale().toString(QDate(2026, 12, 12), QLocale::ShortFormat));
+
+    // A new login reads the stored password: "7" is wrong, "007" passes.
+    naOkne<frmPrihlaseni>([this](frmPrihlaseni& okno) {
+        napisHeslo(QStringLiteral("7"));
+        zpravy.answer(MsgAnswer::Ok);
+        klik(okno.cmdPrihlasit());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Nesprávné heslo"));
+        EXPECT_TRUE(okno.isVisible());
+        napisHeslo(QStringLiteral("007"));
+        QTest::keyClick(&okno.Prehled1(), Qt::Key_Return);
+    });
+    Uzivatel().Login(999);
+    ASSERT_TRUE(prihlas());
+    EXPECT_EQ(Uzivatel().GetId(), 1);
+    EXPECT_TRUE(zpravy.allAnswersUsed());
+}
+
+TEST_F(UserWindowsTest, TheOnlyAutomaticUserWithoutAPasswordIsLoggedInWithoutAWindow) {
+    fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE user = ?"),
+                         {testsupport::fixture::kJana});
+    Uzivatel().SetVlastnost(27, 0, true, true); // Petr, who has no password
+    naOkne<QDialog>([](QDialog& okno) {
+        ADD_FAILURE() << "a window was shown: " << okno.windowTitle().toStdString();
+        okno.reject();
+    });
+    EXPECT_TRUE(prihlas());
+    EXPECT_EQ(Uzivatel().GetId(), testsupport::fixture::kPetr);
+}
+
+TEST_F(UserWindowsTest, DifferentPasswordsKeepTheNewUserWindowOpen) {
+    cDB_User_vypis seznam;
+    naOkne<frmUserCreate>([this](frmUserCreate& nove) {
+        nove.Text1().setText(QStringLiteral("Ema"));
+        nove.txtHeslo().setText(QStringLiteral("abc"));
+        nove.txtHeslo2().setText(QStringLiteral("ABC"));
+        zpravy.answer(MsgAnswer::Ok);
+        klik(nove.cmdVytvorit());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Hesla se neschodují"));
+        EXPECT_TRUE(nove.isVisible());
+        QTest::keyClick(&nove, Qt::Key_Escape);
+    });
+    seznam.Pridat();
+    EXPECT_EQ(seznam.Count(), 2);
+}
+
+TEST_F(UserWindowsTest, ThePasswordChangeChecksTheOldOneAndTheNewOneTwice) {
+    Uzivatel().Login(testsupport::fixture::kJana); // password "heslo"
+    naOkne<frmUserZmenaHesla>([this](frmUserZmenaHesla& okno) {
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Změna hesla"));
+        zpravy.answer(MsgAnswer::Ok).answer(MsgAnswer::Ok);
+        okno.txtPuvodni().setText(QStringLiteral("Heslo"));
+        klik(okno.cmdOk());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Neschoduje se původní heslo"));
+        okno.txtPuvodni().setText(QStringLiteral("heslo"));
+        okno.txtNov().setText(QStringLiteral("nove'"));
+        okno.txtNov2().setText(QStringLiteral("nove"));
+        klik(okno.cmdOk());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Nové heslo není správně napsané dvakrát"));
+        EXPECT_TRUE(okno.isVisible());
+        okno.txtNov2().setText(QStringLiteral("nove'"));
+        klik(okno.cmdOk());
+    });
+    Uzivatel().ZmenaHesla();
+    EXPECT_EQ(radek(testsupport::fixture::kJana, 20), QStringLiteral("nove'"));
+
+    naOkne<frmUserZmenaHesla>([](frmUserZmenaHesla& okno) {
+        okno.txtPuvodni().setText(QStringLiteral("nove'"));
+        klik(okno.cmdStorno());
+    });
+    Uzivatel().ZmenaHesla();
+    EXPECT_EQ(radek(testsupport::fixture::kJana, 20), QStringLiteral("nove'"));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The program's user, skin and windows for tests of the user, settings and chooser windows: a fixture
+// database in a program folder with the placeholder picture and two skin folders, Petr logged in, scripted
+// message boxes, a set clock and a recording shell. Modal windows are driven by actions that run as soon
+// as the window of the type is the modal one.
+#pragma once
+
+#include "core/c_user.h"
+#include "core/windows/okna_jadra.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "platform/shell.h"
+#include "support/built_skin.h"
+#include "support/fixture_database.h"
+#include "support/scripted_messages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace testsupport {
+
+class ZaznamShellu final : public platform::Shell {
+public:
+    bool execute(const platform::ShellRequest& request) override {
+        pozadavky.push_back(request);
+        return true;
+    }
+    std::vector<platform::ShellRequest> pozadavky;
+};
+
+// Runs the action once, on the first modal window of type T that appears.
+template <class T> void naOkne(std::function<void(T&)> akce) {
+    auto* casovac = new QTimer;
+    casovac->setInterval(5);
+    QObject::connect(casovac, &QTimer::timeout, [casovac, akce] {
+        auto* okno = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!okno || !okno->isVisible())
+            return;
+        casovac->stop();
+        casovac->deleteLater();
+        akce(*okno);
+    });
+    casovac->start();
+}
+
+class WindowsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QDir slozka(fixture.folder());
+        slozka.mkpath(QStringLiteral("Skiny/zakladni"));
+        slozka.mkpath(QStringLiteral("Skiny/modry"));
+        slozka.mkpath(QStringLiteral("user_pic"));
+        QFile::copy(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR "/Skiny/err.gif"),
+                    slozka.filePath(QStringLiteral("Skiny/err.gif")));
+        fixture.logInProgramUser(fixture::kPetr);
+        okna::NainstalujOkna();
+        // A window that no action closes would wait for ever: after a while it fails and closes.
+        m_hlidac.setSingleShot(true);
+        QObject::connect(&m_hlidac, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a window stayed open";
+            while (QWidget* okno = QApplication::activeModalWidget())
+                okno->close();
+        });
+        m_hlidac.start(30000);
+    }
+
+    // The login of a start without a quick login; true when somebody is logged in.
+    static bool prihlas() {
+        Uzivatel().Prihlaseni(false);
+        return Uzivatel().GetId() != C_User::kNikdo;
+    }
+
+    // The rows of user_set, in one text, for comparing before and after.
+    QString radky() {
+        QString text;
+        for (auto r = fixture.db().query(QStringLiteral(
+                 "SELECT user, promena, hodnota FROM user_set ORDER BY user, CAST(promena AS INTEGER)"));
+             !r.eof(); r.moveNext())
+            text +=
+                r.field(0).toString() + u'|' + r.field(1).toString() + u'|' + r.field(2).toString() + u'\n';
+        return text;
+    }
+    QString radek(int user, int promena) {
+        return fixture.db()
+            .scalar(QStringLiteral("SELECT hodnota FROM user_set WHERE user = ? AND promena = ?"),
+                    {user, QString::number(promena)})
+            .toString();
+    }
+
+    BuiltSkin skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
+    FixtureDatabase fixture;
+    ScriptedMessages zpravy;
+    platform::SetClock hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    ZaznamShellu shell;
+    platform::ScopedServices sluzby{{.clock = &hodiny, .messages = &zpravy, .shell = &shell}};
+
+private:
+    QTimer m_hlidac;
+};
+
+} // namespace testsupport

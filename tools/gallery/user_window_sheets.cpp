@@ -1,0 +1,170 @@
+#include "user_window_sheets.h"
+
+#include "contact_sheet.h"
+#include "core/c_filesystem.h"
+#include "core/c_user.h"
+#include "core/cdb_user_vypis.h"
+#include "core/db_init.h"
+#include "core/windows/frm_file_system_vyber.h"
+#include "core/windows/frm_file_system_vyber_soubor.h"
+#include "core/windows/frm_file_system_vybrat_cestu.h"
+#include "core/windows/frm_nastaveni.h"
+#include "core/windows/frm_prihlaseni.h"
+#include "core/windows/frm_user_create.h"
+#include "core/windows/frm_user_heslo.h"
+#include "core/windows/frm_user_zmena_hesla.h"
+#include "core/windows/okna_jadra.h"
+#include "platform/program_folder.h"
+#include "ui/controls/option_setting.h"
+#include "ui/controls/start_flag.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+namespace gallery {
+
+namespace {
+
+// The dialog shown, so that its drawn controls paint, then grabbed and closed.
+QImage grab(QDialog& okno) {
+    okno.show();
+    QCoreApplication::processEvents();
+    const QImage obraz = okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    okno.hide();
+    return obraz;
+}
+
+// A click on a row of the page menu, which holds eight rows' height.
+void klikNaRadek(QWidget& menu, int radek) {
+    const QPointF bod(menu.width() / 2.0, radek * menu.height() / 8.0 + 4);
+    for (const QEvent::Type typ : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButton tlacitko = typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent udalost(typ, bod, menu.mapToGlobal(bod), tlacitko,
+                            typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&menu, &udalost);
+    }
+}
+
+void pridej(ContactSheet& sheet, const QString& popis, QDialog& okno) {
+    sheet.add(popis, okno.size(), [&](QImage& cell) { cell = grab(okno); });
+}
+
+// A program folder with a copy of the delivered database, the skins and a few media files.
+bool pripravSlozku(const QString& zdroj, const QString& cil) {
+    QDir d(cil);
+    for (const char* s : {"Skiny/zakladni", "Skiny/modry", "user_pic", "PicBank", "SndBank", "lekce/starsi"})
+        d.mkpath(QString::fromLatin1(s));
+    if (!QFile::copy(zdroj + QStringLiteral("/data.dat"), d.filePath(QStringLiteral("data.dat"))) ||
+        !QFile::copy(zdroj + QStringLiteral("/Skiny/err.gif"), d.filePath(QStringLiteral("Skiny/err.gif"))))
+        return false;
+    // The delivered folders hold no pictures yet: the skin's game pictures stand in for word and user
+    // pictures.
+    const QString hry = zdroj + QStringLiteral("/Skiny/zakladni/games/");
+    for (const auto& [z, c] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"hm.bmp", "PicBank/cat.bmp"},
+                                                                    {"mm.bmp", "PicBank/dog.bmp"},
+                                                                    {"xw.bmp", "PicBank/house.bmp"},
+                                                                    {"wi.bmp", "PicBank/Tea.bmp"},
+                                                                    {"r.bmp", "user_pic/s86.bmp"},
+                                                                    {"hm.bmp", "user_pic/s87.bmp"}})
+        QFile::copy(hry + QString::fromLatin1(z), d.filePath(QString::fromLatin1(c)));
+    for (const char* s : {"SndBank/dog.wav", "SndBank/dog.am.wav", "SndBank/dog.br.wav", "SndBank/house.wav",
+                          "lekce/Zvířata.LTX", "lekce/jídlo.txt", "lekce/poznámky.doc"}) {
+        QFile f(d.filePath(QString::fromUtf8(s)));
+        f.open(QIODevice::WriteOnly);
+    }
+    return true;
+}
+
+} // namespace
+
+bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
+    QTemporaryDir docasna;
+    if (!pripravSlozku(programFolder, docasna.path()))
+        return false;
+    platform::setProgramFolder(docasna.path());
+    DB_Init::OtevriDatabazi();
+    okna::NainstalujOkna();
+
+    bool ok = true;
+    {
+        controls::NastavStartDokoncen(false);
+        ContactSheet sheet(QStringLiteral("Login and user windows, as start-up shows them"), 1400);
+        sheet.heading(QStringLiteral("Login with no user yet"));
+        C_User prihlasovany;
+        {
+            frmPrihlaseni prazdne(prihlasovany);
+            pridej(sheet, QStringLiteral("\"Přihlášení\", empty list"), prazdne);
+        }
+        cDB_User_vypis uzivatele;
+        uzivatele.Vytvorit(QStringLiteral("Jiří Šťastný"), QString(), QStringLiteral("s86.bmp"));
+        uzivatele.Vytvorit(QStringLiteral("O'Brien"), QStringLiteral("007"), QStringLiteral("s86.gif"));
+        uzivatele.Nacist();
+        uzivatele.Item(0)->SetVlastnost(23, 2, QStringLiteral("12.12.2026"), true);
+        sheet.heading(QStringLiteral("Login with two users, new user, password prompt, password change"));
+        frmPrihlaseni prihlaseni(prihlasovany);
+        pridej(sheet, QStringLiteral("\"Přihlášení\", two users"), prihlaseni);
+        frmUserCreate nove(uzivatele);
+        nove.Text1().setText(QStringLiteral("Žofie"));
+        nove.txtHeslo().setText(QStringLiteral("tajné"));
+        nove.txtHeslo2().setText(QStringLiteral("tajné"));
+        pridej(sheet, QStringLiteral("\"Vytvoření nového uživatele\""), nove);
+        frmUserHeslo heslo(*uzivatele.Item(1));
+        heslo.txtHeslo().setText(QStringLiteral("007"));
+        pridej(sheet, QStringLiteral("\"Zadejte Heslo\""), heslo);
+        frmUserZmenaHesla zmena(*uzivatele.Item(1));
+        zmena.txtPuvodni().setText(QStringLiteral("007"));
+        pridej(sheet, QStringLiteral("\"Změna hesla\""), zmena);
+        ok = sheet.save(folder + QStringLiteral("/windows_users.png")) && ok;
+        Uzivatel().Login(uzivatele.Item(0)->GetId());
+    }
+    controls::NastavStartDokoncen(true);
+    {
+        ContactSheet sheet(QStringLiteral("Settings window, each page"), 1300);
+        const char* stranky[] = {"Zvuk", "Zobrazení", "Uživatelé", "Paměť", "Aktualizace", "O programu"};
+        for (int radek = 0; radek < 6; ++radek) {
+            frmNastaveni nastaveni;
+            nastaveni.User(Uzivatel());
+            nastaveni.show();
+            klikNaRadek(nastaveni.OptionSetting1(), radek);
+            const char* popis = stranky[radek];
+            pridej(sheet, QStringLiteral("\"Nastavení programu\", page ") + QString::fromUtf8(popis),
+                   nastaveni);
+        }
+        ok = sheet.save(folder + QStringLiteral("/windows_settings.png")) && ok;
+    }
+    {
+        ContactSheet sheet(QStringLiteral("Choosers"), 1300);
+        const QString slozka = docasna.path() + u'/';
+        FrmFileSystemVyber obrazky;
+        obrazky.MinSoubor(QStringLiteral("dog.bmp"));
+        obrazky.TypVyberu(FrmFileSystemVyber::ObrazekSlovicka);
+        obrazky.Umisteni(slozka + QStringLiteral("PicBank/"));
+        pridej(sheet, QStringLiteral("word picture"), obrazky);
+        FrmFileSystemVyber zvuky;
+        zvuky.MinSoubor(QStringLiteral("dog"));
+        zvuky.TypVyberu(FrmFileSystemVyber::ZvukSlovicka);
+        zvuky.Umisteni(slozka + QStringLiteral("SndBank/"));
+        pridej(sheet, QStringLiteral("word recording"), zvuky);
+        FrmFileSystemVyber uzivatel;
+        uzivatel.MinSoubor(QStringLiteral("s87.bmp"));
+        uzivatel.TypVyberu(FrmFileSystemVyber::ObrazekUzivatele);
+        uzivatel.Umisteni(slozka + QStringLiteral("user_pic/"));
+        pridej(sheet, QStringLiteral("user picture"), uzivatel);
+        Uzivatel().SetVlastnost(45, 2, slozka + QStringLiteral("lekce"));
+        frmFileSystemVyberSoubor soubor;
+        pridej(sheet, QStringLiteral("lesson file"), soubor);
+        frmFileSystemVybratCestu cesta;
+        pridej(sheet, QStringLiteral("folder"), cesta);
+        ok = sheet.save(folder + QStringLiteral("/windows_choosers.png")) && ok;
+    }
+    controls::NastavStartDokoncen(false);
+    platform::setProgramFolder(programFolder);
+    return ok;
+}
+
+} // namespace gallery
