@@ -1,7 +1,6 @@
 // The numbered settings store: defaults, the typing of stored texts at login, saving own and shared rows,
 // and the list row of a user.
 #include "core/c_user.h"
-#include "core/okno_nastaveni.h"
 #include "platform/database/connection.h"
 #include "platform/program_folder.h"
 #include "support/fixture_database.h"
