@@ -97,7 +97,7 @@ TEST(OtevriDatabazi, AnEmptyMissingOrDamagedWordTableGivesTheReadMessage) {
 }
 
 TEST(OtevriDatabazi, AHealthyDatabaseShowsNoMessage) {
-    StagedProgram program;
+    StagedProgram program(QStringLiteral(TARVENIX_TEST_DRIVEN));
     makeDatabase(program.filePath(QStringLiteral("data.dat")), true);
     const testsupport::ChildResult run = program.run({}, {"TARVENIX_MSGBOX_ANSWERS=ok"});
     EXPECT_TRUE(run.finished);
