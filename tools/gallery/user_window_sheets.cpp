@@ -61,19 +61,12 @@ bool pripravSlozku(const QString& zdroj, const QString& cil) {
     if (!QFile::copy(zdroj + QStringLiteral("/data.dat"), d.filePath(QStringLiteral("data.dat"))) ||
         !QFile::copy(zdroj + QStringLiteral("/Skiny/err.gif"), d.filePath(QStringLiteral("Skiny/err.gif"))))
         return false;
-    // The delivered folders hold no pictures yet: the skin's game pictures stand in for word and user
-    // pictures.
-    const QString hry = zdroj + QStringLiteral("/Skiny/zakladni/games/");
-    for (const auto& [z, c] :
-         std::initializer_list<std::pair<const char*, const char*>>{{"hm.bmp", "PicBank/cat.bmp"},
-                                                                    {"mm.bmp", "PicBank/dog.bmp"},
-                                                                    {"xw.bmp", "PicBank/house.bmp"},
-                                                                    {"wi.bmp", "PicBank/Tea.bmp"},
-                                                                    {"r.bmp", "user_pic/s86.bmp"},
-                                                                    {"hm.bmp", "user_pic/s87.bmp"}})
-        QFile::copy(hry + QString::fromLatin1(z), d.filePath(QString::fromLatin1(c)));
-    for (const char* s : {"SndBank/dog.wav", "SndBank/dog.am.wav", "SndBank/dog.br.wav", "SndBank/house.wav",
-                          "lekce/Zvířata.LTX", "lekce/jídlo.txt", "lekce/poznámky.doc"}) {
+    // A few of the delivered pictures and recordings, so the choosers preview what a user sees.
+    for (const char* s : {"PicBank/cat.jpg", "PicBank/dog.jpg", "PicBank/house.jpg", "PicBank/tea.jpg",
+                          "user_pic/s86.gif", "user_pic/s87.gif", "SndBank/dog.am.wav", "SndBank/dog.br.wav",
+                          "SndBank/house.am.wav", "SndBank/house.br.wav"})
+        QFile::copy(zdroj + u'/' + QString::fromLatin1(s), d.filePath(QString::fromLatin1(s)));
+    for (const char* s : {"lekce/Zvířata.LTX", "lekce/jídlo.txt", "lekce/poznámky.doc"}) {
         QFile f(d.filePath(QString::fromUtf8(s)));
         f.open(QIODevice::WriteOnly);
     }
@@ -101,8 +94,8 @@ bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
             pridej(sheet, QStringLiteral("\"Přihlášení\", empty list"), prazdne);
         }
         cDB_User_vypis uzivatele;
-        uzivatele.Vytvorit(QStringLiteral("Jiří Šťastný"), QString(), QStringLiteral("s86.bmp"));
-        uzivatele.Vytvorit(QStringLiteral("O'Brien"), QStringLiteral("007"), QStringLiteral("s86.gif"));
+        uzivatele.Vytvorit(QStringLiteral("Jiří Šťastný"), QString(), QStringLiteral("s86.gif"));
+        uzivatele.Vytvorit(QStringLiteral("O'Brien"), QStringLiteral("007"), QStringLiteral("s87.gif"));
         uzivatele.Nacist();
         uzivatele.Item(0)->SetVlastnost(23, 2, QStringLiteral("12.12.2026"), true);
         sheet.heading(QStringLiteral("Login with two users, new user, password prompt, password change"));
@@ -141,7 +134,7 @@ bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
         ContactSheet sheet(QStringLiteral("Choosers"), 1300);
         const QString slozka = docasna.path() + u'/';
         FrmFileSystemVyber obrazky;
-        obrazky.MinSoubor(QStringLiteral("dog.bmp"));
+        obrazky.MinSoubor(QStringLiteral("dog.jpg"));
         obrazky.TypVyberu(FrmFileSystemVyber::ObrazekSlovicka);
         obrazky.Umisteni(slozka + QStringLiteral("PicBank/"));
         pridej(sheet, QStringLiteral("word picture"), obrazky);
@@ -151,7 +144,7 @@ bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
         zvuky.Umisteni(slozka + QStringLiteral("SndBank/"));
         pridej(sheet, QStringLiteral("word recording"), zvuky);
         FrmFileSystemVyber uzivatel;
-        uzivatel.MinSoubor(QStringLiteral("s87.bmp"));
+        uzivatel.MinSoubor(QStringLiteral("s87.gif"));
         uzivatel.TypVyberu(FrmFileSystemVyber::ObrazekUzivatele);
         uzivatel.Umisteni(slozka + QStringLiteral("user_pic/"));
         pridej(sheet, QStringLiteral("user picture"), uzivatel);
