@@ -6,15 +6,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    // Read before Qt takes its own options out of argv: the raw line is what the user typed.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-
+    const QString commandLine = app::rawCommandLine(argc, argv);
     QApplication application(argc, argv);
     // The frame asks before the program ends; closing the last window must not end it behind that.
     QApplication::setQuitOnLastWindowClosed(false);
     app::ProgramServices services;
-    app::Main(app::rawCommandLine(arguments));
+    app::Main(commandLine);
     return QApplication::exec();
 }

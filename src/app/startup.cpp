@@ -66,6 +66,13 @@ QString rawCommandLine(const QStringList& argumentsAfterProgram) {
     return argumentsAfterProgram.join(u' ');
 }
 
+QString rawCommandLine(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return rawCommandLine(arguments);
+}
+
 void Main(const QString& rawCommandLine) {
     Main_hlavni::ZapisovatLog = rawCommandLine == QStringLiteral("debug");
 

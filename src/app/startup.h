@@ -13,6 +13,9 @@ namespace app {
 // The command line as the program hands it on: the arguments after the program's name, joined by
 // single blanks, untouched otherwise (" debug" stays " debug").
 QString rawCommandLine(const QStringList& argumentsAfterProgram);
+// The same from main's own arguments. Read it before QApplication takes its options out of argv: the raw
+// line is what the user typed.
+QString rawCommandLine(int argc, const char* const* argv);
 
 // Runs start-up for the raw command line. Returns with the frame and its start page shown, or with
 // the dictionary window shown for a word; ends the program when it hands the line over, when another

@@ -1,15 +1,15 @@
 #include "core/aktualizace_slovniku.h"
 
+#include "platform/installed.h"
+
 namespace {
-AktualizaceSlovniku* g_sluzba = nullptr;
+constinit platform::Installed<AktualizaceSlovniku> g_sluzba;
 }
 
 AktualizaceSlovniku* aktualizaceSlovniku() {
-    return g_sluzba;
+    return g_sluzba.get();
 }
 
 AktualizaceSlovniku* nastavAktualizaciSlovniku(AktualizaceSlovniku* sluzba) {
-    AktualizaceSlovniku* predtim = g_sluzba;
-    g_sluzba = sluzba;
-    return predtim;
+    return g_sluzba.install(sluzba);
 }

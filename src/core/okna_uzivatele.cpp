@@ -1,19 +1,15 @@
 #include "core/okna_uzivatele.h"
 
-#include <stdexcept>
+#include "platform/installed.h"
 
 namespace {
-OknaUzivatele* g_okna = nullptr;
+constinit platform::Installed<OknaUzivatele> g_okna;
 }
 
 OknaUzivatele& oknaUzivatele() {
-    if (!g_okna)
-        throw std::logic_error("no user windows are installed");
-    return *g_okna;
+    return g_okna.required("no user windows are installed");
 }
 
 OknaUzivatele* nastavOknaUzivatele(OknaUzivatele* okna) {
-    OknaUzivatele* predtim = g_okna;
-    g_okna = okna;
-    return predtim;
+    return g_okna.install(okna);
 }

@@ -1,15 +1,15 @@
 #include "learning/ctecky_lekci.h"
 
+#include "platform/installed.h"
+
 namespace {
-CteckyLekci* g_ctecky = nullptr;
+constinit platform::Installed<CteckyLekci> g_ctecky;
 }
 
 CteckyLekci* cteckyLekci() {
-    return g_ctecky;
+    return g_ctecky.get();
 }
 
 CteckyLekci* nastavCteckyLekci(CteckyLekci* ctecky) {
-    CteckyLekci* predtim = g_ctecky;
-    g_ctecky = ctecky;
-    return predtim;
+    return g_ctecky.install(ctecky);
 }

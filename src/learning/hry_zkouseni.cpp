@@ -17,22 +17,13 @@ public:
     void ScrableSpustit(C_zkouseni&, int16_t) override {}
 };
 
-HryZkouseni*& instalovane() {
-    static BezHer bezHer;
-    static HryZkouseni* hry = &bezHer;
-    return hry;
-}
+BezHer bezHer;
+constinit platform::Installed<HryZkouseni> g_hry{bezHer};
 
 } // namespace
 
 HryZkouseni& hryZkouseni() {
-    return *instalovane();
+    return *g_hry.get();
 }
 
-ScopedHryZkouseni::ScopedHryZkouseni(HryZkouseni& hry) : m_predchozi(instalovane()) {
-    instalovane() = &hry;
-}
-
-ScopedHryZkouseni::~ScopedHryZkouseni() {
-    instalovane() = m_predchozi;
-}
+ScopedHryZkouseni::ScopedHryZkouseni(HryZkouseni& hry) : ScopedInstall(g_hry, hry) {}

@@ -3,6 +3,8 @@
 // settings dialog closes without starting anything.
 #pragma once
 
+#include "platform/installed.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -41,13 +43,7 @@ public:
 
 HryZkouseni& hryZkouseni();
 // Installs the games for the life of the object and puts the earlier ones back afterwards.
-class ScopedHryZkouseni {
+class ScopedHryZkouseni : public platform::ScopedInstall<HryZkouseni> {
 public:
     explicit ScopedHryZkouseni(HryZkouseni& hry);
-    ~ScopedHryZkouseni();
-    ScopedHryZkouseni(const ScopedHryZkouseni&) = delete;
-    ScopedHryZkouseni& operator=(const ScopedHryZkouseni&) = delete;
-
-private:
-    HryZkouseni* m_predchozi;
 };

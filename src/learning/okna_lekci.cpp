@@ -1,19 +1,15 @@
 #include "learning/okna_lekci.h"
 
-#include <stdexcept>
+#include "platform/installed.h"
 
 namespace {
-OknaLekci* g_okna = nullptr;
+constinit platform::Installed<OknaLekci> g_okna;
 }
 
 OknaLekci& oknaLekci() {
-    if (!g_okna)
-        throw std::logic_error("no lesson windows are installed");
-    return *g_okna;
+    return g_okna.required("no lesson windows are installed");
 }
 
 OknaLekci* nastavOknaLekci(OknaLekci* okna) {
-    OknaLekci* predtim = g_okna;
-    g_okna = okna;
-    return predtim;
+    return g_okna.install(okna);
 }

@@ -1,19 +1,15 @@
 #include "learning/okna_skupin.h"
 
-#include <stdexcept>
+#include "platform/installed.h"
 
 namespace {
-OknaSkupin* g_okna = nullptr;
+constinit platform::Installed<OknaSkupin> g_okna;
 }
 
 OknaSkupin& oknaSkupin() {
-    if (!g_okna)
-        throw std::logic_error("no group windows are installed");
-    return *g_okna;
+    return g_okna.required("no group windows are installed");
 }
 
 OknaSkupin* nastavOknaSkupin(OknaSkupin* okna) {
-    OknaSkupin* predtim = g_okna;
-    g_okna = okna;
-    return predtim;
+    return g_okna.install(okna);
 }

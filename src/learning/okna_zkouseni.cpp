@@ -14,22 +14,13 @@ public:
     void ZobrazStranku(int, C_zkouseni&) override {}
 };
 
-OknaZkouseni*& instalovana() {
-    static BezOken bezOken;
-    static OknaZkouseni* okna = &bezOken;
-    return okna;
-}
+BezOken bezOken;
+constinit platform::Installed<OknaZkouseni> g_okna{bezOken};
 
 } // namespace
 
 OknaZkouseni& oknaZkouseni() {
-    return *instalovana();
+    return *g_okna.get();
 }
 
-ScopedOknaZkouseni::ScopedOknaZkouseni(OknaZkouseni& okna) : m_predchozi(instalovana()) {
-    instalovana() = &okna;
-}
-
-ScopedOknaZkouseni::~ScopedOknaZkouseni() {
-    instalovana() = m_predchozi;
-}
+ScopedOknaZkouseni::ScopedOknaZkouseni(OknaZkouseni& okna) : ScopedInstall(g_okna, okna) {}

@@ -3,6 +3,8 @@
 // layer installs them; until then every dialog closes at once without a choice and no page is shown.
 #pragma once
 
+#include "platform/installed.h"
+
 #include <cstdint>
 
 class C_zkouseni;
@@ -41,13 +43,7 @@ public:
 
 OknaZkouseni& oknaZkouseni();
 // Installs windows for the life of the object and puts the earlier ones back afterwards.
-class ScopedOknaZkouseni {
+class ScopedOknaZkouseni : public platform::ScopedInstall<OknaZkouseni> {
 public:
     explicit ScopedOknaZkouseni(OknaZkouseni& okna);
-    ~ScopedOknaZkouseni();
-    ScopedOknaZkouseni(const ScopedOknaZkouseni&) = delete;
-    ScopedOknaZkouseni& operator=(const ScopedOknaZkouseni&) = delete;
-
-private:
-    OknaZkouseni* m_predchozi;
 };

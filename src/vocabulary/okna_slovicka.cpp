@@ -14,22 +14,13 @@ public:
     void TiskSlovicek(C_slovicko_kolekce&) override {}
 };
 
-OknaSlovicka*& instalovana() {
-    static BezOken bezOken;
-    static OknaSlovicka* okna = &bezOken;
-    return okna;
-}
+BezOken bezOken;
+constinit platform::Installed<OknaSlovicka> g_okna{bezOken};
 
 } // namespace
 
 OknaSlovicka& Okna() {
-    return *instalovana();
+    return *g_okna.get();
 }
 
-ScopedOkna::ScopedOkna(OknaSlovicka& okna) : m_predchozi(instalovana()) {
-    instalovana() = &okna;
-}
-
-ScopedOkna::~ScopedOkna() {
-    instalovana() = m_predchozi;
-}
+ScopedOkna::ScopedOkna(OknaSlovicka& okna) : ScopedInstall(g_okna, okna) {}

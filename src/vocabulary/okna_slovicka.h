@@ -3,6 +3,8 @@
 // until then every dialog closes at once without a change.
 #pragma once
 
+#include "platform/installed.h"
+
 class C_slovicko;
 class C_slovicko_veta;
 class C_slovicko_tvary;
@@ -26,13 +28,7 @@ public:
 
 OknaSlovicka& Okna();
 // Installs windows for the life of the object and puts the earlier ones back afterwards.
-class ScopedOkna {
+class ScopedOkna : public platform::ScopedInstall<OknaSlovicka> {
 public:
     explicit ScopedOkna(OknaSlovicka& okna);
-    ~ScopedOkna();
-    ScopedOkna(const ScopedOkna&) = delete;
-    ScopedOkna& operator=(const ScopedOkna&) = delete;
-
-private:
-    OknaSlovicka* m_predchozi;
 };

@@ -2,22 +2,13 @@
 
 namespace {
 
-SluzbaMedii*& instalovana() {
-    static BezMedii bezMedii;
-    static SluzbaMedii* media = &bezMedii;
-    return media;
-}
+BezMedii bezMedii;
+constinit platform::Installed<SluzbaMedii> g_media{bezMedii};
 
 } // namespace
 
 SluzbaMedii& Media() {
-    return *instalovana();
+    return *g_media.get();
 }
 
-ScopedMedia::ScopedMedia(SluzbaMedii& media) : m_predchozi(instalovana()) {
-    instalovana() = &media;
-}
-
-ScopedMedia::~ScopedMedia() {
-    instalovana() = m_predchozi;
-}
+ScopedMedia::ScopedMedia(SluzbaMedii& media) : ScopedInstall(g_media, media) {}

@@ -4,6 +4,8 @@
 // exists, nothing plays and every chooser is closed without a choice.
 #pragma once
 
+#include "platform/installed.h"
+
 #include <QImage>
 #include <QString>
 
@@ -56,13 +58,7 @@ public:
 // The installed service; BezMedii until the program installs its own.
 SluzbaMedii& Media();
 // Installs a service for the life of the object and puts the earlier one back afterwards.
-class ScopedMedia {
+class ScopedMedia : public platform::ScopedInstall<SluzbaMedii> {
 public:
     explicit ScopedMedia(SluzbaMedii& media);
-    ~ScopedMedia();
-    ScopedMedia(const ScopedMedia&) = delete;
-    ScopedMedia& operator=(const ScopedMedia&) = delete;
-
-private:
-    SluzbaMedii* m_predchozi;
 };

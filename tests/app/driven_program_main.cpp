@@ -194,9 +194,7 @@ void watchDictionary() {
 } // namespace
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString commandLine = app::rawCommandLine(argc, argv);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     app::ProgramServices services;
@@ -216,7 +214,7 @@ int main(int argc, char** argv) {
     platform::ScopedServices installed(withBoxes);
     watchDictionary();
 
-    app::Main(app::rawCommandLine(arguments));
+    app::Main(commandLine);
     const QStringList steps = qEnvironmentVariable("TARVENIX_DRIVE").split(u';', Qt::SkipEmptyParts);
     QTimer::singleShot(0, [steps] {
         for (const QString& step : steps)

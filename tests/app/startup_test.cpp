@@ -108,6 +108,13 @@ TEST(RawCommandLine, IsTheArgumentsJoinedBySingleBlanks) {
     EXPECT_EQ(app::rawCommandLine({"a", "", "b"}), "a  b");
 }
 
+TEST(RawCommandLine, FromMainLeavesOutTheProgramName) {
+    const char* const alone[] = {"tarvenix"};
+    EXPECT_EQ(app::rawCommandLine(1, alone), "");
+    const char* const withArguments[] = {"tarvenix", " debug", "C:\\a b.LTX"};
+    EXPECT_EQ(app::rawCommandLine(3, withArguments), " debug C:\\a b.LTX");
+}
+
 TEST(StartUp, SeedsTheRandomSourceFromTheClock) {
     QTemporaryDir folder;
     platform::setProgramFolder(folder.path());
