@@ -6,6 +6,7 @@
 //                          shown)  handover:ARG (start the program again with ARG and wait for it)
 //                          end (end the program through the end service)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
+//   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
 //   TARVENIX_DRIVE_DURING_IMPORT_BOX  an argument handed over by a second start while "Import proběhl"
 //                          is open
@@ -65,7 +66,10 @@ public:
         if (m_login != QStringLiteral("none"))
             uzivatel.Login(static_cast<int16_t>(m_login.toInt()));
     }
-    void ZadejHeslo(C_User&) override {}
+    void ZadejHeslo(C_User& uzivatel) override {
+        if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_PASSWORD"))
+            uzivatel.VkladaneHeslo(qEnvironmentVariable("TARVENIX_DRIVE_PASSWORD"));
+    }
     void VytvoreniUzivatele(cDB_User_vypis&) override {}
     void ZmenaHesla(C_User&) override {}
     void Nastaveni(C_User&) override { print(QStringLiteral("SETTINGS")); }

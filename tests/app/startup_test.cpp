@@ -254,6 +254,32 @@ TEST(StartUpProcess, AnEmptyLineLogsInThroughTheLoginAndEndsSilentlyWithoutAUser
     EXPECT_EQ(storedSetting(staged, 2, 10), "0");
 }
 
+TEST(StartUpProcess, TheOnlyUserWithAutomaticLoginIsLoggedInWithoutTheLoginWindow) {
+    const Driven staged;
+    {
+        platform::db::Connection db;
+        db.open(staged.filePath("data.dat"), core::kConnectString);
+        db.execute("delete from user_set where user=?", {2});
+    }
+    storeSetting(staged, 1, 27, "True");
+    // The scripted login window would log nobody in: a frame shows that no window was needed.
+    const auto petr =
+        drive(staged, {}, "state;end", kScriptedEnglish + QStringList{"TARVENIX_DRIVE_LOGIN=none"});
+    ASSERT_EQ(lines(petr, "STATE").size(), 1) << petr.err.toStdString();
+    EXPECT_EQ(storedSetting(staged, 1, 10), "0") << "Petr's start page";
+    EXPECT_TRUE(testsupport::messageBoxes(petr).isEmpty()) << petr.err.toStdString();
+
+    // With a password the prompt comes first: "007" passes, "7" says so and the login window follows.
+    storeSetting(staged, 1, 20, "007");
+    const QStringList prompt{"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=none"};
+    const auto right = drive(staged, {}, "state;end", prompt + QStringList{"TARVENIX_DRIVE_PASSWORD=007"});
+    EXPECT_EQ(lines(right, "STATE").size(), 1) << right.err.toStdString();
+    EXPECT_TRUE(testsupport::messageBoxes(right).isEmpty()) << right.err.toStdString();
+    const auto wrong = drive(staged, {}, "windows;end", prompt + QStringList{"TARVENIX_DRIVE_PASSWORD=7"});
+    EXPECT_TRUE(lines(wrong, "WINDOWS").isEmpty()) << "nobody logged in";
+    EXPECT_EQ(testsupport::messageBoxes(wrong), QStringList{"MSGBOX|warning|ok|Tarvenix|Nesprávné heslo"});
+}
+
 TEST(StartUpProcess, ASecondStartWithAWordOrALessonFileHandsItOverAndEnds) {
     const Driven staged;
     QProcess first;
