@@ -60,7 +60,7 @@ TEST_F(UserWindowsTest, OBrienIsCreatedAsUserOneAndLogsInWith007Only) {
             EXPECT_TRUE(nove.isVisible());
             nove.Text1().setText(QStringLiteral("O'Brien"));
             QTest::keyClick(&nove.Text1(), Qt::Key_Return);
-            EXPECT_TRUE(nove.txtHeslo().hasFocus());
+            EXPECT_EQ(nove.focusWidget(), &nove.txtHeslo()) << "Enter moves on to the password";
             QTest::keyClicks(&nove.txtHeslo(), QStringLiteral("007"));
             QTest::keyClicks(&nove.txtHeslo2(), QStringLiteral("007"));
             klik(nove.cmdVytvorit());
