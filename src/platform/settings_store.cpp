@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -8,14 +9,29 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <functional>
 #include <optional>
 
 namespace platform {
 namespace {
 
-// How long a change waits for another process that holds the lock.
+// How long a change waits for other processes that hold the lock, and how often it looks again. Qt's own
+// wait doubles its sleep up to seconds, so a writer queued behind a few others could sleep past a lock
+// that was long free and give up.
 constexpr int kLockWaitMs = 5000;
+constexpr int kLockPollMs = 5;
+
+bool acquire(QLockFile& lock) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || waited.hasExpired(kLockWaitMs))
+            return false;
+        QThread::msleep(kLockPollMs);
+    }
+    return true;
+}
 
 // The whole store: {application: {section: {key: value}}}. A missing file is an empty store; a damaged
 // one is moved aside when the next change is written, and the program goes on without its values.
@@ -49,7 +65,7 @@ bool change(const QString& path, const std::function<bool(QJsonObject&)>& edit) 
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
+    if (!acquire(lock))
         return false;
     Loaded loaded = load(path);
     if (!edit(loaded.root))
