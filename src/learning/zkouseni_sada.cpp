@@ -60,6 +60,7 @@ void C_zkouseni::clear() {
     stopa(QStringLiteral("clear"));
     m_kolekce->clear();
     m_aktualni = nullptr;
+    m_vyber.fill(nullptr);
     m_aktualniKolo = 0;
 }
 

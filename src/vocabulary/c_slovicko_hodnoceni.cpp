@@ -12,6 +12,7 @@
 #include "vocabulary/zkouseni_pro_slovicko.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -24,9 +25,10 @@ bool platnePoradi(int16_t Poradi) {
     return Poradi >= 0 && Poradi < C_slovicko::kPocetPreklepu;
 }
 
-// Int(n x r), r the next single-precision random value in [0, 1).
+// Int(n x r), r the next single-precision random value in [0, 1). A value just below 1 would round up to 1
+// as a single, so it is held at the largest single below 1.
 int32_t nahoda(int32_t n) {
-    const float r = static_cast<float>(platform::random().next());
+    const float r = std::min(static_cast<float>(platform::random().next()), std::nextafter(1.0f, 0.0f));
     return static_cast<int32_t>(static_cast<float>(n) * r);
 }
 

@@ -118,6 +118,11 @@ TEST_F(PictureChoice, APickedPictureIsJudgedAndRecordedEachTime) {
                                          "odpoved = '' AND spravne = 0"))
                   .toInt(),
               2);
+
+    // Emptying the selection takes the offered pictures with it.
+    zk.clear();
+    for (int i = 0; i < C_zkouseni::kPocetObrazku; ++i)
+        EXPECT_EQ(zk.SlovickoVyberu(i), nullptr) << i;
 }
 
 } // namespace

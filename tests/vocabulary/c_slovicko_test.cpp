@@ -135,6 +135,21 @@ TEST_F(WordFixture, TheRandomShareOfARightAnswer) {
     EXPECT_EQ(s.AktualniZnalost(), 20 + 48 + 5);
 }
 
+TEST_F(WordFixture, ARandomValueJustBelowOneStaysBelowTheRate) {
+    // As a single-precision number this value would be 1, which would add the whole rate.
+    platform::FixedRandom nahoda({0.99999999});
+    platform::ScopedServices sluzby({.clock = &m_hodiny, .random = &nahoda, .messages = &m_zpravy});
+    C_slovicko novy;
+    novy.PripoctiNahodu(10, 0);
+    EXPECT_EQ(novy.AktualniZnalost(), 10); // 9 + 1
+    Zkouseni z;
+    z.nahoda = 10;
+    C_slovicko s;
+    s.SetID(QString::number(kHouse));
+    s.HodnoceniSlovicka(true, z, QString());
+    EXPECT_EQ(s.AktualniZnalost(), 20 + 48 + 9);
+}
+
 TEST_F(WordFixture, TheHistoryOfARun) {
     Zkouseni z;
     C_slovicko s;
