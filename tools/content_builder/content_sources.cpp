@@ -4,7 +4,6 @@
 #include "content_builder/tsv_table.h"
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 
 namespace content {
@@ -97,9 +96,7 @@ std::vector<Sentence> readSentences(const QString& path, const Sources& sources)
 
 std::vector<RegisteredWord> readExtraWords(const QString& path) {
     std::vector<RegisteredWord> words;
-    if (!QFile::exists(path))
-        return words;
-    const TsvTable table = TsvTable::read(path);
+    const TsvTable table = TsvTable::readIfPresent(path);
     QSet<int> ids;
     for (int r = 0; r < table.rowCount(); ++r) {
         RegisteredWord w{table.number(r, QStringLiteral("id")), table.text(r, QStringLiteral("word"))};
@@ -115,9 +112,7 @@ std::vector<RegisteredWord> readExtraWords(const QString& path) {
 
 QSet<QString> readBlocklist(const QString& path) {
     QSet<QString> words;
-    if (!QFile::exists(path))
-        return words;
-    const TsvTable table = TsvTable::read(path);
+    const TsvTable table = TsvTable::readIfPresent(path);
     for (int r = 0; r < table.rowCount(); ++r)
         words.insert(table.text(r, QStringLiteral("word")).toLower());
     return words;
@@ -125,9 +120,7 @@ QSet<QString> readBlocklist(const QString& path) {
 
 QHash<PronunciationKey, PronunciationOverride> readOverrides(const QString& path) {
     QHash<PronunciationKey, PronunciationOverride> overrides;
-    if (!QFile::exists(path))
-        return overrides;
-    const TsvTable table = TsvTable::read(path);
+    const TsvTable table = TsvTable::readIfPresent(path);
     for (int r = 0; r < table.rowCount(); ++r) {
         const int typ = table.number(r, QStringLiteral("typ"));
         if (typ < 0 || typ > 3)

@@ -5,7 +5,6 @@
 #include "content_builder/tsv_table.h"
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 
 namespace content {
@@ -56,9 +55,7 @@ constexpr int kMaxTestTypes = 31;
 constexpr int kMaxGameGroups = 101;
 
 std::vector<TestType> readTestTypes(const QString& path) {
-    if (!QFile::exists(path))
-        return {};
-    const TsvTable table = TsvTable::read(path);
+    const TsvTable table = TsvTable::readIfPresent(path);
     std::vector<TestType> types;
     for (int r = 0; r < table.rowCount(); ++r) {
         TestType t{table.text(r, QStringLiteral("nazev")), table.text(r, QStringLiteral("popis")), {}};
@@ -83,9 +80,7 @@ std::vector<TestType> readTestTypes(const QString& path) {
 }
 
 std::vector<GameGroup> readGameGroups(const QString& path, const Sources& sources) {
-    if (!QFile::exists(path))
-        return {};
-    const TsvTable table = TsvTable::read(path);
+    const TsvTable table = TsvTable::readIfPresent(path);
     std::vector<GameGroup> groups;
     for (int r = 0; r < table.rowCount(); ++r) {
         const QString name = table.text(r, QStringLiteral("group"));
@@ -101,9 +96,7 @@ std::vector<GameGroup> readGameGroups(const QString& path, const Sources& source
 }
 
 std::vector<GameRecord> readGameRecords(const QString& path) {
-    if (!QFile::exists(path))
-        return {};
-    const TsvTable table = TsvTable::read(path);
+    const TsvTable table = TsvTable::readIfPresent(path);
     std::vector<GameRecord> records;
     for (int r = 0; r < table.rowCount(); ++r) {
         GameRecord g{table.text(r, QStringLiteral("table")), table.text(r, QStringLiteral("word")),
@@ -119,9 +112,7 @@ std::vector<GameRecord> readGameRecords(const QString& path) {
 }
 
 QHash<int, QString> readPictures(const QString& path, const Sources& sources) {
-    if (!QFile::exists(path))
-        return {};
-    const TsvTable table = TsvTable::read(path);
+    const TsvTable table = TsvTable::readIfPresent(path);
     QHash<int, QString> pictures;
     for (int r = 0; r < table.rowCount(); ++r) {
         const int id = existingWordId(table, r, sources);
@@ -141,9 +132,7 @@ QHash<int, QString> readPictures(const QString& path, const Sources& sources) {
 }
 
 std::vector<int> readPictureLessons(const QString& path, const Sources& sources) {
-    if (!QFile::exists(path))
-        return {};
-    const TsvTable table = TsvTable::read(path);
+    const TsvTable table = TsvTable::readIfPresent(path);
     std::vector<int> lessons;
     for (int r = 0; r < table.rowCount(); ++r) {
         const int id = table.number(r, QStringLiteral("lesson_id"));

@@ -2,6 +2,8 @@
 // two texts that differ only in case ("US", "us") get different names.
 #include "content_builder/media_plan.h"
 
+#include "content_builder/unique_name.h"
+
 #include <QSet>
 
 namespace content {
@@ -21,10 +23,7 @@ public:
         QString name;
         for (const QChar c : text)
             name += (c.isLetterOrNumber() || c == u' ' || c == u'\'' || c == u'-') ? c : QChar(u'_');
-        QString unique = name;
-        for (int n = 2; m_taken.contains(unique.toLower()); ++n)
-            unique = name + QLatin1Char('_') + QString::number(n);
-        m_taken.insert(unique.toLower());
+        const QString unique = uniqueIgnoringCase(name, m_taken);
         m_byText.insert(key, unique);
         return unique;
     }

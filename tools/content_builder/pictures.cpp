@@ -3,6 +3,7 @@
 #include "content_builder/pictures.h"
 
 #include "content_builder/tsv_table.h"
+#include "content_builder/unique_name.h"
 #include "content_builder/whole_file.h"
 #include "gif_writer.h"
 #include "palette.h"
@@ -57,11 +58,7 @@ QString pictureName(const QString& english, QSet<QString>& taken) {
     QString base;
     for (const QChar c : english)
         base += c.isLetterOrNumber() && c.unicode() < 0x80 ? c : QChar(u'_');
-    QString name = base;
-    for (int n = 2; taken.contains(name.toLower()); ++n)
-        name = base + QLatin1Char('_') + QString::number(n);
-    taken.insert(name.toLower());
-    return name + QStringLiteral(".jpg");
+    return uniqueIgnoringCase(base, taken) + QStringLiteral(".jpg");
 }
 
 } // namespace

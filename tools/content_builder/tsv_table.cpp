@@ -1,17 +1,16 @@
 // Reading of the tab-separated content sources.
 #include "content_builder/tsv_table.h"
 
+#include "content_builder/whole_file.h"
+
 #include <QFile>
 
 namespace content {
 
 TsvTable TsvTable::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ContentError(QStringLiteral("%1: nelze otevřít soubor").arg(path));
     TsvTable table;
     table.m_path = path;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(readWhole(path)).split(QLatin1Char('\n'));
     int lineNumber = 0;
     for (QString line : lines) {
         ++lineNumber;
@@ -36,6 +35,15 @@ TsvTable TsvTable::read(const QString& path) {
     if (table.m_header.isEmpty())
         throw ContentError(QStringLiteral("%1: soubor nemá záhlaví").arg(path));
     return table;
+}
+
+TsvTable TsvTable::readIfPresent(const QString& path) {
+    if (!QFile::exists(path)) {
+        TsvTable empty;
+        empty.m_path = path;
+        return empty;
+    }
+    return read(path);
 }
 
 int TsvTable::columnIndex(const QString& name) const {

@@ -19,6 +19,8 @@ class TsvTable {
 public:
     // Reads a UTF-8 file; every row must have as many cells as the header.
     static TsvTable read(const QString& path);
+    // The same for an optional source: a missing file reads as a table without rows.
+    static TsvTable readIfPresent(const QString& path);
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     bool hasColumn(const QString& name) const { return m_header.contains(name); }

@@ -2,6 +2,8 @@
 // to the character (or to the pair it starts) writes its output and moves on by one or two characters.
 #include "content_builder/typed_pronunciation.h"
 
+#include "ui/builtin/pronunciation_glyphs.h"
+
 namespace content {
 namespace {
 
@@ -47,9 +49,6 @@ const Rule kRules[] = {
     {[](QChar, const QString& p) { return pairIs(p, u"nk"); }, u"ňk", 2},
 };
 
-// The 41 code letters of the renderer; the space has a rule of its own.
-constexpr QStringView kRenderable = u"^áa'@b:dďe3fghiíjklmnňo0qprřsštťuú.,vwzž!";
-
 } // namespace
 
 QString prevedVyslovnost(const QString& typed) {
@@ -77,7 +76,8 @@ QString prevedVyslovnost(const QString& typed) {
 
 bool isRenderableTranscription(const QString& text) {
     for (const QChar c : text) {
-        if (c != u' ' && !kRenderable.contains(c))
+        // The space has no glyph: the renderer draws a blank of its own for it.
+        if (c != u' ' && !vestavene::glyfVyslovnosti(c))
             return false;
     }
     return true;

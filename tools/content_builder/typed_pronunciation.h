@@ -1,6 +1,6 @@
-// The word editor's conversion of a typed pronunciation into the code letters the renderer draws, and the
-// set of those letters. The builder uses both to make sure every shipped transcription is drawn whole and
-// survives a round trip through the word editor unchanged.
+// The word editor's conversion of a typed pronunciation into the code letters the renderer draws, and a
+// check against the renderer's glyph table. The builder uses both to make sure every shipped transcription is
+// drawn whole and survives a round trip through the word editor unchanged.
 #pragma once
 
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <utility>
+#include <vector>
 
 namespace skinart {
 
@@ -46,14 +47,25 @@ const Pravidlo kPravidla[] = {
     {R"(woldico\\ico\d\.jpg)", {16, 16}},
 };
 
+// The rules' patterns, compiled once for all the files asked about.
+const std::vector<std::pair<QRegularExpression, QSize>>& pravidla() {
+    static const std::vector<std::pair<QRegularExpression, QSize>> zkompilovana = [] {
+        std::vector<std::pair<QRegularExpression, QSize>> result;
+        for (const auto& pravidlo : kPravidla)
+            result.emplace_back(
+                QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pravidlo.vzor))),
+                pravidlo.velikost);
+        return result;
+    }();
+    return zkompilovana;
+}
+
 } // namespace
 
 QSize velikostSouboru(const QString& soubor) {
-    for (const auto& pravidlo : kPravidla) {
-        const QRegularExpression vzor(
-            QRegularExpression::anchoredPattern(QString::fromLatin1(pravidlo.vzor)));
+    for (const auto& [vzor, velikost] : pravidla()) {
         if (vzor.match(soubor).hasMatch())
-            return pravidlo.velikost;
+            return velikost;
     }
     return {};
 }
