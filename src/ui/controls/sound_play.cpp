@@ -66,7 +66,7 @@ void SoundPlay::rozvrzeni() {
 
 void SoundPlay::PaintPicture(const QImage& picture, double X1, double Y1,
                              const platform::drawing::PictureArea& area, RasterOp) {
-    m_pozadi = UlozenePozadi{picture, X1, Y1, area};
+    m_pozadi = {picture, X1, Y1, area};
     Nakresli(0);
 }
 
@@ -78,8 +78,7 @@ void SoundPlay::Nakresli(int Jak) {
     for (auto* s : {&reproduktor, &vlastni}) {
         s->setBackColor(barva);
         s->cls();
-        if (m_pozadi && m_pozadi->area.width1.value_or(0) != 0)
-            s->paintPicture(m_pozadi->picture, m_pozadi->x1, m_pozadi->y1, m_pozadi->area);
+        m_pozadi.nakresli(*s);
     }
     if (const C_Skiny* skiny = Skiny()) {
         reproduktor.paintPicture(skiny->IcoSoundM(), 0, 0, {}, RasterOp::And);
