@@ -20,7 +20,11 @@ SoundPlay::SoundPlay(QWidget* parent)
       m_imgBr(new OblastIkony(this)) {
     m_imgAm->resize(kSirkaVlajky, kVyskaVlajky);
     m_imgBr->resize(kSirkaVlajky, kVyskaVlajky);
-    connect(m_reproduktor, &OblastIkony::najeti, this, [this](bool uvnitr) { Nakresli(uvnitr ? 1 : 0); });
+    // The area reports every move over it; the face changes only when the pointer comes or goes.
+    connect(m_reproduktor, &OblastIkony::najeti, this, [this](bool uvnitr) {
+        if (uvnitr != m_najeto)
+            Nakresli(uvnitr ? 1 : 0);
+    });
     connect(m_reproduktor, &OblastIkony::klik, this, &SoundPlay::SoundPlayClick);
     connect(m_imgBr, &OblastIkony::klik, this, &SoundPlay::SoundPlayBr);
     connect(m_imgAm, &OblastIkony::klik, this, &SoundPlay::SoundPlayAm);
@@ -72,6 +76,7 @@ void SoundPlay::PaintPicture(const QImage& picture, double X1, double Y1,
 
 void SoundPlay::Nakresli(int Jak) {
     const uint32_t barva = m_barvaPozadi == 1 ? 0xFFFFFF : 0xE0E0E0;
+    m_najeto = Jak != 0;
     rozvrzeni(); // a hidden control gets its resize event only when shown
     auto& reproduktor = m_reproduktor->surface();
     auto& vlastni = surface();

@@ -56,6 +56,7 @@ private:
     int32_t m_barvaPozadi = 0;
     bool m_am = false;
     bool m_br = false;
+    bool m_najeto = false; // the speaker as last drawn: hovered or not
     controls::UlozenePozadi m_pozadi;
     OblastIkony* m_reproduktor;
     OblastIkony* m_imgAm;
