@@ -1,6 +1,7 @@
 #include "button_sheets.h"
 
 #include "contact_sheet.h"
+#include "control_events.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -23,18 +23,8 @@ namespace {
 
 using controls::MyRibbon;
 
-void pohyb(QWidget& w, double x, double y, Qt::MouseButtons drzena = Qt::NoButton) {
-    const QPointF kde(x / 15.0, y / 15.0);
-    QMouseEvent e(QEvent::MouseMove, kde, w.mapToGlobal(kde), Qt::NoButton, drzena, Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
-
-void stisk(QWidget& w, double x, double y) {
-    const QPointF kde(x / 15.0, y / 15.0);
-    QMouseEvent e(QEvent::MouseButtonPress, kde, w.mapToGlobal(kde), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
-    QApplication::sendEvent(&w, &e);
-}
+using testsupport::mys::pohyb;
+using testsupport::mys::stisk;
 
 // The widget with its children as the screen shows it, over the skin background.
 void naPozadi(QImage& cell, QWidget& w, QPoint kde = {8, 8}) {
@@ -238,9 +228,7 @@ void ribbons(ContactSheet& sheet) {
               [&](QImage& cell) { naPozadi(cell, bar); });
     stisk(bar, bar.levy(2) + 400, 500);
     sheet.add(QStringLiteral("pressed Nová"), velikostBunky(bar), [&](QImage& cell) { naPozadi(cell, bar); });
-    QMouseEvent uvolneni(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton,
-                         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&bar, &uvolneni);
+    testsupport::mys::uvolneni(bar, 0, 0);
     pohyb(bar, bar.levy(13) + 400, 500);
     sheet.add(QStringLiteral("hover on the selected group"), velikostBunky(bar),
               [&](QImage& cell) { naPozadi(cell, bar); });

@@ -40,14 +40,17 @@ QList<Pair> pairs(const C_Skiny& skin) {
     return result;
 }
 
-// Draws the pair as the controls do, with AND then OR, over a ground already in `cell`.
+// Draws a picture through its mask as the controls do, with AND then OR.
+void drawPairOn(RasterSurface& s, const QImage& picture, const QImage& mask, double x, double y) {
+    s.paintPicture(mask, x, y, {}, RasterOp::And);
+    s.paintPicture(picture, x, y, {}, RasterOp::Or);
+}
+
+// The same over a ground already in `cell`.
 void drawPair(QImage& cell, const Pair& pair, QPoint at) {
     RasterSurface surface(cell.size());
     surface.setPicture(cell);
-    const double x = at.x() * 15.0;
-    const double y = at.y() * 15.0;
-    surface.paintPicture(pair.mask, x, y, {}, RasterOp::And);
-    surface.paintPicture(pair.picture, x, y, {}, RasterOp::Or);
+    drawPairOn(surface, pair.picture, pair.mask, at.x() * 15.0, at.y() * 15.0);
     cell = surface.image();
 }
 
@@ -73,11 +76,6 @@ void drawFrame(RasterSurface& s, const C_Skiny& skin, int look, QRect r) {
     s.paintPicture(piece(6), L, B - h(6));
     s.paintPicture(piece(2), R - w(2), T);
     s.paintPicture(piece(8), R - w(8), B - h(8));
-}
-
-void drawPairOn(RasterSurface& s, const QImage& picture, const QImage& mask, double x, double y) {
-    s.paintPicture(mask, x, y, {}, RasterOp::And);
-    s.paintPicture(picture, x, y, {}, RasterOp::Or);
 }
 
 bool savePictures(const C_Skiny& skin, const QString& folder) {

@@ -4,7 +4,6 @@
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "core/cdb_user_vypis.h"
-#include "core/db_init.h"
 #include "core/windows/frm_file_system_vyber.h"
 #include "core/windows/frm_file_system_vyber_soubor.h"
 #include "core/windows/frm_file_system_vybrat_cestu.h"
@@ -14,7 +13,7 @@
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
 #include "core/windows/okna_jadra.h"
-#include "platform/program_folder.h"
+#include "program_copy.h"
 #include "ui/controls/option_setting.h"
 #include "ui/controls/start_flag.h"
 
@@ -23,7 +22,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 
 namespace gallery {
 
@@ -53,13 +51,12 @@ void pridej(ContactSheet& sheet, const QString& popis, QDialog& okno) {
     sheet.add(popis, okno.size(), [&](QImage& cell) { cell = grab(okno); });
 }
 
-// A program folder with a copy of the delivered database, the skins and a few media files.
+// Beside the database copy: the skins and a few media files.
 bool pripravSlozku(const QString& zdroj, const QString& cil) {
     QDir d(cil);
     for (const char* s : {"Skiny/zakladni", "Skiny/modry", "user_pic", "PicBank", "SndBank", "lekce/starsi"})
         d.mkpath(QString::fromLatin1(s));
-    if (!QFile::copy(zdroj + QStringLiteral("/data.dat"), d.filePath(QStringLiteral("data.dat"))) ||
-        !QFile::copy(zdroj + QStringLiteral("/Skiny/err.gif"), d.filePath(QStringLiteral("Skiny/err.gif"))))
+    if (!QFile::copy(zdroj + QStringLiteral("/Skiny/err.gif"), d.filePath(QStringLiteral("Skiny/err.gif"))))
         return false;
     // A few of the delivered pictures and recordings, so the choosers preview what a user sees.
     for (const char* s : {"PicBank/cat.jpg", "PicBank/dog.jpg", "PicBank/house.jpg", "PicBank/tea.jpg",
@@ -76,11 +73,9 @@ bool pripravSlozku(const QString& zdroj, const QString& cil) {
 } // namespace
 
 bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
-    QTemporaryDir docasna;
-    if (!pripravSlozku(programFolder, docasna.path()))
+    ProgramCopy docasna(programFolder);
+    if (!pripravSlozku(programFolder, docasna.path()) || !docasna.open())
         return false;
-    platform::setProgramFolder(docasna.path());
-    DB_Init::OtevriDatabazi();
     okna::NainstalujOkna();
 
     bool ok = true;
@@ -156,7 +151,6 @@ bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
         ok = sheet.save(folder + QStringLiteral("/windows_choosers.png")) && ok;
     }
     controls::NastavStartDokoncen(false);
-    platform::setProgramFolder(programFolder);
     return ok;
 }
 

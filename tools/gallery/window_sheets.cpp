@@ -5,18 +5,14 @@
 #include "app/startup.h"
 #include "contact_sheet.h"
 #include "core/c_user.h"
-#include "core/db_init.h"
 #include "learning/c_zkouseni.h"
-#include "platform/database/connection.h"
-#include "platform/program_folder.h"
+#include "program_copy.h"
 #include "ui/controls/start_flag.h"
 #include "windows/hlavni_stranka.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QPainter>
-#include <QTemporaryDir>
 
 namespace gallery {
 namespace {
@@ -38,12 +34,9 @@ bool saveSplash(const QString& folder) {
 }
 
 bool saveFrame(const QString& programFolder, const QString& folder) {
-    QTemporaryDir copy;
-    if (!QFile::copy(QDir(programFolder).filePath(QStringLiteral("data.dat")),
-                     QDir(copy.path()).filePath(QStringLiteral("data.dat"))))
+    ProgramCopy copy(programFolder);
+    if (!copy.open())
         return false;
-    platform::setProgramFolder(copy.path());
-    DB_Init::OtevriDatabazi();
     Uzivatel().Login(C_User::kVychoziUzivatel);
     Uzivatel().SetVlastnost(39, 0, false);
     Uzivatel().SetVlastnost(40, 1, 960 * 15);
@@ -65,8 +58,6 @@ bool saveFrame(const QString& programFolder, const QString& folder) {
         delete stranka;
     }
     app::uvolniOknaStartu();
-    DB_Init::Databaze().close();
-    platform::setProgramFolder(programFolder);
     return sheet.save(QDir(folder).filePath(QStringLiteral("window_frame.png"))) &&
            closeUp.save(QDir(folder).filePath(QStringLiteral("window_frame_top.png")));
 }

@@ -1,6 +1,7 @@
 #include "ui/builtin/control_pictures.h"
 
 #include <QPainter>
+#include <array>
 
 namespace vestavene {
 
@@ -60,9 +61,7 @@ QImage blok(int h, const QColor& nahore, const QColor& dole) {
     return obrazek;
 }
 
-} // namespace
-
-QImage tvarTlacitka(char vzhled) {
+QImage nakresliTvarTlacitka(char vzhled) {
     QImage obrazek(105, 41, QImage::Format_RGB32);
     obrazek.fill(QColor(0xF0, 0xF0, 0xF0));
     QPainter p(&obrazek);
@@ -77,6 +76,48 @@ QImage tvarTlacitka(char vzhled) {
     p.setBrush(vypln);
     p.drawRoundedRect(QRectF(0.5, 0.5, 104, 40), 4, 4);
     return obrazek;
+}
+
+QImage nakresliKusMeridla(KusMeridla kus) {
+    const QColor zelenaSvetla(0xA8, 0xE0, 0x9C);
+    const QColor zelena(0x4C, 0xB0, 0x4A);
+    const QColor zelenaTmava(0x2E, 0x85, 0x30);
+    switch (kus) {
+    case KusMeridla::plocha:
+        return bila(482, 312);
+    case KusMeridla::HranaH:
+        return hrana(504, 4, true, true);
+    case KusMeridla::hranad:
+        return hrana(499, 3, true, false);
+    case KusMeridla::hranaL:
+        return hrana(5, 33, false, true);
+    case KusMeridla::hranap:
+        return hrana(5, 33, false, false);
+    case KusMeridla::rohlh:
+        return roh(6, 6, true, true);
+    case KusMeridla::rohph:
+        return roh(5, 7, false, true);
+    case KusMeridla::rohld:
+        return roh(6, 5, true, false);
+    case KusMeridla::rohpd:
+        return roh(6, 5, false, false);
+    case KusMeridla::progH:
+        return blok(6, zelenaSvetla, zelena);
+    case KusMeridla::progS:
+        return blok(5, zelena, zelena);
+    case KusMeridla::progD:
+        return blok(5, zelena, zelenaTmava);
+    }
+    return {};
+}
+
+} // namespace
+
+QImage tvarTlacitka(char vzhled) {
+    // Drawn once: the button repaints its face at every change of its look.
+    static const std::array<QImage, 3> tvary{nakresliTvarTlacitka('N'), nakresliTvarTlacitka('A'),
+                                             nakresliTvarTlacitka('D')};
+    return tvary[vzhled == 'A' ? 1 : vzhled == 'D' ? 2 : 0];
 }
 
 QImage vlajkaAmericka() {
@@ -117,36 +158,14 @@ QImage vlajkaBritska() {
 }
 
 QImage kusMeridla(KusMeridla kus) {
-    const QColor zelenaSvetla(0xA8, 0xE0, 0x9C);
-    const QColor zelena(0x4C, 0xB0, 0x4A);
-    const QColor zelenaTmava(0x2E, 0x85, 0x30);
-    switch (kus) {
-    case KusMeridla::plocha:
-        return bila(482, 312);
-    case KusMeridla::HranaH:
-        return hrana(504, 4, true, true);
-    case KusMeridla::hranad:
-        return hrana(499, 3, true, false);
-    case KusMeridla::hranaL:
-        return hrana(5, 33, false, true);
-    case KusMeridla::hranap:
-        return hrana(5, 33, false, false);
-    case KusMeridla::rohlh:
-        return roh(6, 6, true, true);
-    case KusMeridla::rohph:
-        return roh(5, 7, false, true);
-    case KusMeridla::rohld:
-        return roh(6, 5, true, false);
-    case KusMeridla::rohpd:
-        return roh(6, 5, false, false);
-    case KusMeridla::progH:
-        return blok(6, zelenaSvetla, zelena);
-    case KusMeridla::progS:
-        return blok(5, zelena, zelena);
-    case KusMeridla::progD:
-        return blok(5, zelena, zelenaTmava);
-    }
-    return {};
+    // Drawn once: the meter repaints from these pieces, and measures them, at every change of its value.
+    static const std::array<QImage, kPocetKusuMeridla> kusy = [] {
+        std::array<QImage, kPocetKusuMeridla> vsechny;
+        for (int k = 0; k < kPocetKusuMeridla; ++k)
+            vsechny[static_cast<size_t>(k)] = nakresliKusMeridla(static_cast<KusMeridla>(k));
+        return vsechny;
+    }();
+    return kusy[static_cast<size_t>(kus)];
 }
 
 const char* nazevKusuMeridla(KusMeridla kus) {

@@ -3,6 +3,8 @@
 // transcription field draws for a space and for "/".
 #pragma once
 
+#include "platform/numerics.h"
+
 #include <QChar>
 #include <QImage>
 #include <array>
@@ -24,7 +26,7 @@ struct GlyfVyslovnosti {
     QChar kod;
     QString drzak;
     QImage obrazek;
-    int sirkaTwips() const { return obrazek.width() * 15; }
+    int sirkaTwips() const { return platform::pixelsToTwips(obrazek.width()); }
 };
 
 // All 41 glyphs in the order of the notation's table, made once.

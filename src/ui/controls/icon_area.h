@@ -3,9 +3,9 @@
 // click of the left button released over it.
 #pragma once
 
-#include "platform/drawing/surface_widget.h"
+#include "ui/controls/drawn_control.h"
 
-class OblastIkony : public platform::drawing::SurfaceWidget {
+class OblastIkony : public controls::DrawnControl {
     Q_OBJECT
 public:
     explicit OblastIkony(QWidget* parent = nullptr);
@@ -17,15 +17,12 @@ Q_SIGNALS:
     void klik();
 
 protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void pohyb(double x, double y, Qt::MouseButtons tlacitka) override;
+    void odchod() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    bool obsahuje(QPointF bod) const;
     void nastavUvnitr(bool uvnitr);
 
     bool m_uvnitr = false;

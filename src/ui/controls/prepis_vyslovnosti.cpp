@@ -1,5 +1,6 @@
 #include "ui/controls/prepis_vyslovnosti.h"
 
+#include "platform/numerics.h"
 #include "ui/builtin/pronunciation_glyphs.h"
 #include "ui/controls/pronunciation_row.h"
 
@@ -29,7 +30,7 @@ double PrepisVyslovnosti::nakresli() {
     vyslovnost::PravidlaRadku pravidla;
     pravidla.vykricnikMaGlyf = false;
     pravidla.mezera = vestavene::mezeraVyslovnosti();
-    pravidla.posunMezery = pravidla.mezera.width() * 15.0;
+    pravidla.posunMezery = platform::pixelsToTwips(pravidla.mezera.width());
     pravidla.lomitko = vestavene::lomitkoVyslovnosti();
     const double konec = vyslovnost::projdiRadek(
         text, 0, pravidla, [&](const QImage& obrazek, double x) { s.paintPicture(obrazek, x, 0); });

@@ -1,17 +1,9 @@
 #include "ui/controls/pronunciation_row.h"
 
+#include "platform/numerics.h"
 #include "ui/builtin/pronunciation_glyphs.h"
 
 namespace vyslovnost {
-
-namespace {
-
-// A picture at its own width in twips.
-double sirka(const QImage& obrazek) {
-    return obrazek.width() * 15.0;
-}
-
-} // namespace
 
 double projdiRadek(const QString& text, double x, const PravidlaRadku& pravidla,
                    const std::function<void(const QImage&, double)>& kresli) {
@@ -26,7 +18,7 @@ double projdiRadek(const QString& text, double x, const PravidlaRadku& pravidla,
             if (pravidla.lomitko.isNull())
                 continue;
             obrazek = &pravidla.lomitko;
-            posun = sirka(pravidla.lomitko);
+            posun = platform::pixelsToTwips(pravidla.lomitko.width());
         } else if (c == u'!' && !pravidla.vykricnikMaGlyf) {
             continue;
         } else if (const vestavene::GlyfVyslovnosti* glyf = vestavene::glyfVyslovnosti(c)) {

@@ -72,7 +72,10 @@ void qMenu::pohyb(double x, double y, Qt::MouseButtons) {
         odchod();
         return;
     }
-    m_aktivni = polozkaNaX(x);
+    const int16_t polozka = polozkaNaX(x);
+    if (polozka == m_aktivni)
+        return;
+    m_aktivni = polozka;
     Refresh();
 }
 

@@ -20,7 +20,11 @@ SoundPlay::SoundPlay(QWidget* parent)
       m_imgBr(new OblastIkony(this)) {
     m_imgAm->resize(kSirkaVlajky, kVyskaVlajky);
     m_imgBr->resize(kSirkaVlajky, kVyskaVlajky);
-    connect(m_reproduktor, &OblastIkony::najeti, this, [this](bool uvnitr) { Nakresli(uvnitr ? 1 : 0); });
+    // The area reports every move over it; the face changes only when the pointer comes or goes.
+    connect(m_reproduktor, &OblastIkony::najeti, this, [this](bool uvnitr) {
+        if (uvnitr != m_najeto)
+            Nakresli(uvnitr ? 1 : 0);
+    });
     connect(m_reproduktor, &OblastIkony::klik, this, &SoundPlay::SoundPlayClick);
     connect(m_imgBr, &OblastIkony::klik, this, &SoundPlay::SoundPlayBr);
     connect(m_imgAm, &OblastIkony::klik, this, &SoundPlay::SoundPlayAm);
@@ -66,20 +70,20 @@ void SoundPlay::rozvrzeni() {
 
 void SoundPlay::PaintPicture(const QImage& picture, double X1, double Y1,
                              const platform::drawing::PictureArea& area, RasterOp) {
-    m_pozadi = UlozenePozadi{picture, X1, Y1, area};
+    m_pozadi = {picture, X1, Y1, area};
     Nakresli(0);
 }
 
 void SoundPlay::Nakresli(int Jak) {
     const uint32_t barva = m_barvaPozadi == 1 ? 0xFFFFFF : 0xE0E0E0;
+    m_najeto = Jak != 0;
     rozvrzeni(); // a hidden control gets its resize event only when shown
     auto& reproduktor = m_reproduktor->surface();
     auto& vlastni = surface();
     for (auto* s : {&reproduktor, &vlastni}) {
         s->setBackColor(barva);
         s->cls();
-        if (m_pozadi && m_pozadi->area.width1.value_or(0) != 0)
-            s->paintPicture(m_pozadi->picture, m_pozadi->x1, m_pozadi->y1, m_pozadi->area);
+        m_pozadi.nakresli(*s);
     }
     if (const C_Skiny* skiny = Skiny()) {
         reproduktor.paintPicture(skiny->IcoSoundM(), 0, 0, {}, RasterOp::And);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "platform/drawing/surface_widget.h"
+#include "ui/controls/background_piece.h"
 
 #include <QImage>
-#include <optional>
 
 class OblastIkony;
 
@@ -50,20 +50,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct UlozenePozadi {
-        QImage picture;
-        double x1;
-        double y1;
-        platform::drawing::PictureArea area;
-    };
-
     void rozvrzeni();
     void nakresliVlajku(OblastIkony& oblast, const QImage& vlajka, uint32_t barva);
 
     int32_t m_barvaPozadi = 0;
     bool m_am = false;
     bool m_br = false;
-    std::optional<UlozenePozadi> m_pozadi;
+    bool m_najeto = false; // the speaker as last drawn: hovered or not
+    controls::UlozenePozadi m_pozadi;
     OblastIkony* m_reproduktor;
     OblastIkony* m_imgAm;
     OblastIkony* m_imgBr;

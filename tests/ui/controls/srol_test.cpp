@@ -1,5 +1,6 @@
 // The skinned scroll bar: the thumb's sums, the value model, the arrows and page steps with their repeats
 // on a driven clock, dragging, and the layout's lower limit.
+#include "control_events.h"
 #include "platform/drawing/surface_widget.h"
 #include "platform/interval_timer.h"
 #include "support/built_skin.h"
@@ -7,7 +8,7 @@
 #include "ui/controls/srol_geometry.h"
 
 #include <QApplication>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -60,19 +61,14 @@ protected:
     QWidget* draha() { return m_bar.childAt(8, 100); }
     QWidget* dolu() { return m_bar.childAt(8, 197); }
 
-    static void posli(QWidget* w, QEvent::Type typ, QPointF kde, Qt::MouseButton tlacitko,
-                      Qt::MouseButtons drzena) {
-        QMouseEvent e(typ, kde, w->mapToGlobal(kde), tlacitko, drzena, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     static void stisk(QWidget* w, QPointF kde) {
-        posli(w, QEvent::MouseButtonPress, kde, Qt::LeftButton, Qt::LeftButton);
+        testsupport::mys::posli(*w, QEvent::MouseButtonPress, kde, Qt::LeftButton, Qt::LeftButton);
     }
     static void pohyb(QWidget* w, QPointF kde, Qt::MouseButtons drzena) {
-        posli(w, QEvent::MouseMove, kde, Qt::NoButton, drzena);
+        testsupport::mys::posli(*w, QEvent::MouseMove, kde, Qt::NoButton, drzena);
     }
     static void uvolneni(QWidget* w, QPointF kde) {
-        posli(w, QEvent::MouseButtonRelease, kde, Qt::LeftButton, Qt::NoButton);
+        testsupport::mys::posli(*w, QEvent::MouseButtonRelease, kde, Qt::LeftButton, Qt::NoButton);
     }
 
     testsupport::BuiltSkin m_skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};

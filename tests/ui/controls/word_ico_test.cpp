@@ -2,6 +2,7 @@
 #include "skin_fixture.h"
 #include "ui/controls/always_on_top.h"
 #include "ui/controls/word_ico.h"
+#include "ui/skin/c_skiny.h"
 
 #include <QLabel>
 #include <QPushButton>
