@@ -113,33 +113,20 @@ double C_slovicko_kolekce::UrovenNormalizovana() const {
     return static_cast<double>(soucet) / m_pocet;
 }
 
-namespace {
-
-template <typename Podminka>
-int16_t spocitej(const std::vector<std::unique_ptr<C_slovicko>>& sloty, int32_t pocet, Podminka podminka) {
-    int16_t n = 0;
-    for (int32_t i = 0; i < pocet; ++i)
-        if (podminka(*sloty[static_cast<size_t>(i)]))
-            ++n;
-    return n;
-}
-
-} // namespace
-
 int16_t C_slovicko_kolekce::CountVysvetleni() const {
-    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return !s.Vysvetleni().isEmpty(); });
+    return static_cast<int16_t>(Spocitej([](const C_slovicko& s) { return !s.Vysvetleni().isEmpty(); }));
 }
 
 int16_t C_slovicko_kolekce::CountVyslovnost() const {
-    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return !s.Vyslovnost().isEmpty(); });
+    return static_cast<int16_t>(Spocitej([](const C_slovicko& s) { return !s.Vyslovnost().isEmpty(); }));
 }
 
 int16_t C_slovicko_kolekce::CountObrazek() const {
-    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return s.ObsahujeObrazek(); });
+    return static_cast<int16_t>(Spocitej([](const C_slovicko& s) { return s.ObsahujeObrazek(); }));
 }
 
 int16_t C_slovicko_kolekce::CountZvuk() const {
-    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return s.ObsahujeZvuk(); });
+    return static_cast<int16_t>(Spocitej([](const C_slovicko& s) { return s.ObsahujeZvuk(); }));
 }
 
 void C_slovicko_kolekce::Tisk() {

@@ -74,6 +74,14 @@ public:
     int16_t CountVyslovnost() const;
     int16_t CountObrazek() const;
     int16_t CountZvuk() const;
+    // How many of the words held pass the test.
+    template <typename Podminka> int32_t Spocitej(Podminka podminka) const {
+        int32_t n = 0;
+        for (int32_t i = 0; i < m_pocet; ++i)
+            if (podminka(*m_sloty[static_cast<size_t>(i)]))
+                ++n;
+        return n;
+    }
 
     void Tisk();
     // The header followed by the items of the words, written to the file of that name in a folder the
