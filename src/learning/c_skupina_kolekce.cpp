@@ -26,30 +26,21 @@ void C_skupina_kolekce::PridatSkupinu(const QString& aId) {
 
 C_skupina& C_skupina_kolekce::Add(const QString& aId) {
     trasuj("Add", aId);
-    if (m_count + 1 >= kKapacita)
-        m_count = kKapacita - 1;
-    if (m_sloty.size() <= static_cast<size_t>(m_count))
-        m_sloty.resize(static_cast<size_t>(m_count) + 1);
-    auto& slot = m_sloty[static_cast<size_t>(m_count)];
-    slot = std::make_unique<C_skupina>(m_uloziste);
-    slot->setID(aId);
-    ++m_count;
-    return *slot;
+    C_skupina& skupina = m_sloty.Pridej(m_uloziste);
+    skupina.setID(aId);
+    return skupina;
 }
 
 void C_skupina_kolekce::NactiVse() {
     trasuj("NactiVse");
-    m_count = 0;
+    m_sloty.Vyprazdni();
     m_uloziste.NactiKolekci(*this);
 }
 
 C_skupina* C_skupina_kolekce::Item(int32_t Index) const {
-    if (Index < 0 || Index >= m_count) {
+    if (Index < 0 || Index >= m_sloty.Pocet()) {
         trasuj("Item", QStringLiteral("CHYBA - špatný index"));
         return nullptr;
     }
-    C_skupina* skupina = m_sloty[static_cast<size_t>(Index)].get();
-    if (!skupina)
-        trasuj("Item", QStringLiteral("CHYBA - položka nebyla inicializovana"));
-    return skupina;
+    return m_sloty.Polozka(Index);
 }

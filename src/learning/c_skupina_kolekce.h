@@ -5,11 +5,10 @@
 
 #include "core/list_source.h"
 #include "learning/c_skupina.h"
+#include "vocabulary/sloty_kolekce.h"
 
 #include <QString>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 class CDB_skupiny;
 
@@ -39,7 +38,7 @@ public:
     int32_t FiltrEdit() const { return m_filtrEdit; }
     void setFiltrEdit(int32_t filtrEdit) { m_filtrEdit = filtrEdit; }
 
-    void clear() { m_count = 0; }
+    void clear() { m_sloty.Vyprazdni(); }
     // Appends a lesson of that id and reads its row.
     void PridatSkupinu(const QString& aId);
     // Appends a new lesson object of that id; once 2000 are held it replaces the last one.
@@ -47,7 +46,7 @@ public:
     // Empties the list and loads it anew by its filters.
     void NactiVse();
 
-    int32_t Count() const override { return m_count; }
+    int32_t Count() const override { return m_sloty.Pocet(); }
     // The lesson at an index from 0 to Count - 1; any other index writes a trace line and yields none.
     C_skupina* Item(int32_t Index) const override;
 
@@ -58,6 +57,5 @@ private:
     int16_t m_filtrUroven = 0;
     QString m_keyWord;
     int32_t m_filtrEdit = 0;
-    std::vector<std::unique_ptr<C_skupina>> m_sloty;
-    int32_t m_count = 0;
+    SlotyKolekce<C_skupina, kKapacita> m_sloty;
 };

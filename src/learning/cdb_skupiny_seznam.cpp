@@ -7,11 +7,11 @@
 #include "learning/cdb_skupiny.h"
 #include "platform/database/connection.h"
 #include "platform/numerics.h"
+#include "vocabulary/cislovane_hodnoty.h"
 
 namespace {
 
 using platform::db::Cursor;
-using platform::db::Params;
 using platform::db::Value;
 
 void trasuj(const char* procedura, const QString& detail = QString()) {
@@ -46,38 +46,24 @@ const QString kZaklad = QStringLiteral(
     "WHERE (c1.user = 0 OR c1.user = ?1) AND (c1.user = c2.user OR c2.titulek IS NULL) AND c1.odstraneno = "
     "0");
 
-// Numbered placeholders after the user's ?1, so a value can stand twice in the text.
-class Hodnoty {
-public:
-    explicit Hodnoty(int user) : m_params{user} {}
-    QString operator()(const Value& v) {
-        m_params.push_back(v);
-        return QStringLiteral("?") + QString::number(m_params.size());
-    }
-    const Params& params() const { return m_params; }
-
-private:
-    Params m_params;
-};
-
-QString pripravFiltr(const C_skupina_kolekce& k, Hodnoty& h) {
+QString pripravFiltr(const C_skupina_kolekce& k, CislovaneHodnoty& h) {
     trasuj("PripravFiltr");
     QString filtr;
     if (!k.Filtr().isEmpty()) {
-        const QString f = h(k.Filtr());
+        const QString f = h.hodnota(k.Filtr());
         filtr += QStringLiteral(" AND (tx_contains(c1.titulek, %1) OR tx_contains(c1.uvod, %1))").arg(f);
     }
     if (!k.KeyWord().isEmpty())
         filtr += QStringLiteral(" AND c1.link IN (SELECT ids FROM stitky WHERE name = %1 AND user = ?1)")
-                     .arg(h(k.KeyWord()));
+                     .arg(h.hodnota(k.KeyWord()));
     if (k.FiltrEdit() == 1)
         filtr += QStringLiteral(" AND c1.user = ?1");
     else if (k.FiltrEdit() != 0)
         filtr += QStringLiteral(" AND c1.user = ?1 AND c1.link_puvodni = c1.link");
     if (k.FiltrUroven() > 0) {
-        const QString od = h(static_cast<int>(k.FiltrUroven()) - 1);
+        const QString od = h.hodnota(static_cast<int>(k.FiltrUroven()) - 1);
         filtr += QStringLiteral(" AND b.prumeruroven > %1 AND b.prumeruroven < %2")
-                     .arg(od, h(static_cast<int>(k.FiltrUroven()) + 1));
+                     .arg(od, h.hodnota(static_cast<int>(k.FiltrUroven()) + 1));
     }
     return filtr;
 }
@@ -128,11 +114,11 @@ void CDB_skupiny::NactiKolekci(C_skupina_kolekce& Kolekce) {
     const int32_t volno = C_skupina_kolekce::kKapacita - Kolekce.Count();
     if (volno <= 0)
         return;
-    Hodnoty h(m_uzivatel.GetId());
+    CislovaneHodnoty h(m_uzivatel.GetId());
     QString sql = kZaklad + pripravFiltr(Kolekce, h) + pripravOrder(Kolekce);
     // Never more rows than the list has room for, so no lesson overwrites its last slot.
-    sql += QStringLiteral(" LIMIT ") + h(volno);
-    for (Cursor r = m_db.query(sql, h.params()); !r.eof(); r.moveNext()) {
+    sql += QStringLiteral(" LIMIT ") + h.hodnota(volno);
+    for (Cursor r = m_db.query(sql, h.hodnoty()); !r.eof(); r.moveNext()) {
         const int64_t link = r.field(0).toInt64();
         const int64_t id = link != 0 ? link : r.field(1).toInt64();
         namapujZDB(r, Kolekce.Add(QString::number(id)));

@@ -5,13 +5,12 @@
 #include "core/main_hlavni.h"
 #include "learning/c_stitky.h"
 #include "platform/database/connection.h"
-#include "platform/database/czech_collation.h"
 #include "platform/database/transaction.h"
+#include "vocabulary/cislovane_hodnoty.h"
 
 namespace {
 
 using platform::db::Cursor;
-using platform::db::Params;
 using platform::db::Value;
 
 void trasuj(const char* procedura, const QString& detail = QString()) {
@@ -31,24 +30,14 @@ CDB_stitky::CDB_stitky(platform::db::Connection& databaze, const C_User& uzivate
 
 void CDB_stitky::NactiStitky(C_Stitky& stitky) {
     trasuj("NactiStitky");
-    QString sql = QStringLiteral("SELECT name, COUNT(name) AS pocet FROM stitky WHERE user = ?");
-    Params hodnoty{m_uzivatel.GetId()};
-    const QString& filtr = stitky.Filtr();
-    if (!filtr.isEmpty()) {
-        // A prefix without wildcards is a range of the name order, which the index serves.
-        if (platform::db::hasWildcards(filtr)) {
-            sql += QStringLiteral(" AND tx_starts(name, ?)");
-            hodnoty.push_back(filtr);
-        } else {
-            sql += QStringLiteral(" AND name >= ? AND name < ?");
-            hodnoty.push_back(filtr);
-            hodnoty.push_back(platform::db::czechPrefixEnd(filtr));
-        }
-    }
+    CislovaneHodnoty hodnoty(m_uzivatel.GetId());
+    QString sql = QStringLiteral("SELECT name, COUNT(name) AS pocet FROM stitky WHERE user = ?1");
+    if (!stitky.Filtr().isEmpty())
+        sql += QStringLiteral(" AND ") + hodnoty.zacina(QStringLiteral("name"), stitky.Filtr());
     sql += QStringLiteral(" GROUP BY name");
     sql += stitky.OrderByCount() ? QStringLiteral(" ORDER BY COUNT(name) DESC, name")
                                  : QStringLiteral(" ORDER BY name");
-    for (Cursor c = m_db.query(sql, hodnoty); !c.eof(); c.moveNext())
+    for (Cursor c = m_db.query(sql, hodnoty.hodnoty()); !c.eof(); c.moveNext())
         stitky.Insert(0, c.field(0).toString(), c.field(1).toInt());
 }
 

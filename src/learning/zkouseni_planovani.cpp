@@ -15,6 +15,22 @@ void stopa(const QString& procedura) {
     Main_hlavni::ZapisDoLogu(kObjekt, procedura, QString());
 }
 
+// The index of the first usable word of the lowest knowledge below 1000 that also passes the test; -1
+// when there is none.
+template <typename Podminka>
+int nejmensiZnalost(const C_zkouseni& z, const C_slovicko_kolekce& kolekce, Podminka podminka) {
+    int32_t hranice = kHraniceZnalosti;
+    int nejlepsi = -1;
+    for (int16_t i = 0; i < kolekce.Count(); ++i) {
+        C_slovicko& s = *kolekce.Item(i);
+        if (z.MuzePouzitSlovicko(s) && podminka(s) && s.AktualniZnalost() < hranice) {
+            nejlepsi = i;
+            hranice = s.AktualniZnalost();
+        }
+    }
+    return nejlepsi;
+}
+
 } // namespace
 
 bool C_zkouseni::MuzePouzitSlovicko(C_slovicko& aSlovicko) const {
@@ -51,17 +67,9 @@ bool C_zkouseni::JeKonec() {
 
 C_slovicko* C_zkouseni::DalsiSlovicko() {
     stopa(QStringLiteral("DalsiSlovicko"));
-    int32_t hranice = kHraniceZnalosti;
-    int nejlepsi = -1;
-    for (int16_t i = 0; i < m_kolekce->Count(); ++i) {
-        C_slovicko& s = *m_kolekce->Item(i);
-        const bool zadrzeno =
-            s.PouzitoVKole() != 0 && m_aktualniKolo - s.PouzitoVKole() < m_nastaveni.PotlacOpakovani;
-        if (MuzePouzitSlovicko(s) && !zadrzeno && s.AktualniZnalost() < hranice) {
-            nejlepsi = i;
-            hranice = s.AktualniZnalost();
-        }
-    }
+    int nejlepsi = nejmensiZnalost(*this, *m_kolekce, [&](const C_slovicko& s) {
+        return s.PouzitoVKole() == 0 || m_aktualniKolo - s.PouzitoVKole() >= m_nastaveni.PotlacOpakovani;
+    });
     if (nejlepsi < 0)
         nejlepsi = NajdiNejmensiIndex();
     m_aktualni = nejlepsi < 0 ? nullptr : m_kolekce->Item(static_cast<int16_t>(nejlepsi));
@@ -70,16 +78,7 @@ C_slovicko* C_zkouseni::DalsiSlovicko() {
 
 int C_zkouseni::NajdiNejmensiIndex() const {
     stopa(QStringLiteral("NajdiNejmensiIndex"));
-    int32_t hranice = kHraniceZnalosti;
-    int nejlepsi = -1;
-    for (int16_t i = 0; i < m_kolekce->Count(); ++i) {
-        C_slovicko& s = *m_kolekce->Item(i);
-        if (MuzePouzitSlovicko(s) && s.AktualniZnalost() < hranice) {
-            nejlepsi = i;
-            hranice = s.AktualniZnalost();
-        }
-    }
-    return nejlepsi;
+    return nejmensiZnalost(*this, *m_kolekce, [](const C_slovicko&) { return true; });
 }
 
 void C_zkouseni::VygenerujNahodu() {

@@ -70,21 +70,9 @@ void C_zkouseni::RestoreSet() {
     m_aktualniKolo = 0;
 }
 
-namespace {
-
-template <typename Podminka> int spocitej(const C_slovicko_kolekce& kolekce, Podminka podminka) {
-    int n = 0;
-    for (int16_t i = 0; i < kolekce.Count(); ++i)
-        if (podminka(*kolekce.Item(i)))
-            ++n;
-    return n;
-}
-
-} // namespace
-
 int C_zkouseni::CountGames() const {
     stopa(QStringLiteral("CountGames"));
-    return spocitej(*m_kolekce, [](C_slovicko& s) {
+    return m_kolekce->Spocitej([](C_slovicko& s) {
         const QString a = s.Anglicky();
         return !a.contains(u',') && !a.contains(u'-') && !a.contains(u' ') && !a.contains(u'\'');
     });
@@ -95,7 +83,7 @@ int C_zkouseni::CountMuzeOdstraneno() {
     if (m_pocetMuzeOdstraneno < 0) {
         const bool bezZnamych = m_nastaveni.ZvyhodneniSlovicek == 3;
         const int hranice = Uzivatel().GetVlastnost(18).toInt();
-        m_pocetMuzeOdstraneno = spocitej(*m_kolekce, [&](C_slovicko& s) {
+        m_pocetMuzeOdstraneno = m_kolekce->Spocitej([&](C_slovicko& s) {
             return MuzePouzitSlovicko(s) && (!bezZnamych || s.PrumerPoslednichX() < hranice);
         });
     }
@@ -104,37 +92,37 @@ int C_zkouseni::CountMuzeOdstraneno() {
 
 int C_zkouseni::CountMuze() {
     stopa(QStringLiteral("CountMuze"));
-    return spocitej(*m_kolekce, [&](C_slovicko& s) { return JePouzitelneProPrehled(s); });
+    return m_kolekce->Spocitej([&](C_slovicko& s) { return JePouzitelneProPrehled(s); });
 }
 
 int C_zkouseni::CountVeZkouseni() {
     stopa(QStringLiteral("CountVeZkouseni"));
-    return spocitej(*m_kolekce, [&](C_slovicko& s) {
+    return m_kolekce->Spocitej([&](C_slovicko& s) {
         return MuzePouzitSlovicko(s) && s.CoutUsageZk() > 0 && s.AktualniZnalost() < 100;
     });
 }
 
 int C_zkouseni::CountNevyzkouseno() {
     stopa(QStringLiteral("CountNevyzkouseno"));
-    return spocitej(*m_kolekce, [&](C_slovicko& s) { return MuzePouzitSlovicko(s) && s.CoutUsageZk() == 0; });
+    return m_kolekce->Spocitej([&](C_slovicko& s) { return MuzePouzitSlovicko(s) && s.CoutUsageZk() == 0; });
 }
 
 int C_zkouseni::CountSpravne() {
     stopa(QStringLiteral("CountSpravne"));
-    return spocitej(*m_kolekce,
-                    [&](C_slovicko& s) { return JePouzitelneProPrehled(s) && s.AktualniZnalost() >= 100; });
+    return m_kolekce->Spocitej(
+        [&](C_slovicko& s) { return JePouzitelneProPrehled(s) && s.AktualniZnalost() >= 100; });
 }
 
 int C_zkouseni::CountSpravneBezChyb() {
     stopa(QStringLiteral("CountSpravneBezChyb"));
-    return spocitej(*m_kolekce, [&](C_slovicko& s) {
+    return m_kolekce->Spocitej([&](C_slovicko& s) {
         return JePouzitelneProPrehled(s) && s.AktualniZnalost() >= 100 && s.PocetSpravne() == s.CoutUsageZk();
     });
 }
 
 int C_zkouseni::CountVyrazeno() const {
     stopa(QStringLiteral("CountVyrazeno"));
-    return spocitej(*m_kolekce, [](C_slovicko& s) { return s.VyrazenoZeZkouseni(); });
+    return m_kolekce->Spocitej([](C_slovicko& s) { return s.VyrazenoZeZkouseni(); });
 }
 
 QString C_zkouseni::SeznamPolozka(int Index) {
@@ -152,11 +140,11 @@ QString C_zkouseni::SeznamPolozka(int Index) {
 
 int C_zkouseni::Znamka() const {
     stopa(QStringLiteral("znamka"));
-    const int zkouseno = spocitej(*m_kolekce, [](C_slovicko& s) { return s.PouzitoVKole() > 0; });
+    const int zkouseno = m_kolekce->Spocitej([](C_slovicko& s) { return s.PouzitoVKole() > 0; });
     if (zkouseno == 0)
         return 100;
     const int spravne =
-        spocitej(*m_kolekce, [](C_slovicko& s) { return s.PouzitoVKole() > 0 && s.MinSpravne(); });
+        m_kolekce->Spocitej([](C_slovicko& s) { return s.PouzitoVKole() > 0 && s.MinSpravne(); });
     return static_cast<int>(platform::roundHalfEven(static_cast<double>(spravne) / zkouseno * 100.0));
 }
 

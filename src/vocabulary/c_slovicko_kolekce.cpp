@@ -38,28 +38,21 @@ C_slovicko_kolekce::C_slovicko_kolekce() {
 C_slovicko_kolekce::~C_slovicko_kolekce() = default;
 
 C_slovicko* C_slovicko_kolekce::Item(int16_t Index) const {
-    if (Index < 0 || Index >= m_pocet || !m_sloty[static_cast<size_t>(Index)]) {
+    C_slovicko* slovicko = m_sloty.Polozka(Index);
+    if (!slovicko)
         stopa(QStringLiteral("Item"), QString::number(Index) + QStringLiteral(" CHYBA: špatný index"));
-        return nullptr;
-    }
-    return m_sloty[static_cast<size_t>(Index)].get();
+    return slovicko;
 }
 
 C_slovicko* C_slovicko_kolekce::Add(int64_t aId) {
     stopa(QStringLiteral("add"), QString::number(aId));
-    if (m_pocet + 1 >= kKapacita)
-        m_pocet = kKapacita - 1;
-    if (m_sloty.size() <= static_cast<size_t>(m_pocet))
-        m_sloty.resize(static_cast<size_t>(m_pocet) + 1);
-    auto& slot = m_sloty[static_cast<size_t>(m_pocet)];
-    slot = std::make_unique<C_slovicko>();
-    slot->SetID(QString::number(aId));
-    ++m_pocet;
-    return slot.get();
+    C_slovicko& slovicko = m_sloty.Pridej();
+    slovicko.SetID(QString::number(aId));
+    return &slovicko;
 }
 
 void C_slovicko_kolekce::clear() {
-    m_pocet = 0;
+    m_sloty.Vyprazdni();
 }
 
 void C_slovicko_kolekce::VychoziNastaveni() {
@@ -84,7 +77,7 @@ void C_slovicko_kolekce::VychoziNastaveni() {
 
 void C_slovicko_kolekce::NactiVse() {
     stopa(QStringLiteral("nactivse"));
-    m_pocet = 0;
+    m_sloty.Vyprazdni();
     CDB_Slovicko& db = DB_Init::Slovicko();
     db.SetKolekce(this);
     db.NactiKolekci();
@@ -104,42 +97,30 @@ void C_slovicko_kolekce::NactiSkupinu(const QString& Skupina) {
 }
 
 double C_slovicko_kolekce::UrovenNormalizovana() const {
-    if (m_pocet == 0)
+    const int32_t pocet = m_sloty.Pocet();
+    if (pocet == 0)
         return 0;
     int32_t soucet = 0;
-    for (int32_t i = 0; i < m_pocet; ++i)
-        soucet = static_cast<int32_t>(
-            platform::roundHalfEven(m_sloty[static_cast<size_t>(i)]->UrovenNormalizovana() + soucet));
-    return static_cast<double>(soucet) / m_pocet;
-}
-
-namespace {
-
-template <typename Podminka>
-int16_t spocitej(const std::vector<std::unique_ptr<C_slovicko>>& sloty, int32_t pocet, Podminka podminka) {
-    int16_t n = 0;
     for (int32_t i = 0; i < pocet; ++i)
-        if (podminka(*sloty[static_cast<size_t>(i)]))
-            ++n;
-    return n;
+        soucet =
+            static_cast<int32_t>(platform::roundHalfEven(m_sloty.Polozka(i)->UrovenNormalizovana() + soucet));
+    return static_cast<double>(soucet) / pocet;
 }
-
-} // namespace
 
 int16_t C_slovicko_kolekce::CountVysvetleni() const {
-    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return !s.Vysvetleni().isEmpty(); });
+    return static_cast<int16_t>(Spocitej([](const C_slovicko& s) { return !s.Vysvetleni().isEmpty(); }));
 }
 
 int16_t C_slovicko_kolekce::CountVyslovnost() const {
-    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return !s.Vyslovnost().isEmpty(); });
+    return static_cast<int16_t>(Spocitej([](const C_slovicko& s) { return !s.Vyslovnost().isEmpty(); }));
 }
 
 int16_t C_slovicko_kolekce::CountObrazek() const {
-    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return s.ObsahujeObrazek(); });
+    return static_cast<int16_t>(Spocitej([](const C_slovicko& s) { return s.ObsahujeObrazek(); }));
 }
 
 int16_t C_slovicko_kolekce::CountZvuk() const {
-    return spocitej(m_sloty, m_pocet, [](const C_slovicko& s) { return s.ObsahujeZvuk(); });
+    return static_cast<int16_t>(Spocitej([](const C_slovicko& s) { return s.ObsahujeZvuk(); }));
 }
 
 void C_slovicko_kolekce::Tisk() {
@@ -156,8 +137,8 @@ void C_slovicko_kolekce::Tisk() {
 
 QString C_slovicko_kolekce::ExportText(const QString& NazevPopisLekce) const {
     QString text = NazevPopisLekce;
-    for (int32_t i = 0; i < m_pocet; ++i)
-        text += m_sloty[static_cast<size_t>(i)]->Export();
+    for (int32_t i = 0; i < m_sloty.Pocet(); ++i)
+        text += m_sloty.Polozka(i)->Export();
     return text;
 }
 

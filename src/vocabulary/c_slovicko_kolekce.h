@@ -3,10 +3,10 @@
 // the words.
 #pragma once
 
+#include "vocabulary/sloty_kolekce.h"
+
 #include <QString>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 class C_slovicko;
 
@@ -57,7 +57,7 @@ public:
     void SetUrovenOmezeni(int32_t v) { m_urovenOmezeni = v; }
 
     // The list source.
-    int16_t Count() const { return static_cast<int16_t>(m_pocet); }
+    int16_t Count() const { return static_cast<int16_t>(m_sloty.Pocet()); }
     C_slovicko* Item(int16_t Index) const;
 
     // Appends a new word of that id; once 2000 words are held it replaces the last one.
@@ -74,6 +74,14 @@ public:
     int16_t CountVyslovnost() const;
     int16_t CountObrazek() const;
     int16_t CountZvuk() const;
+    // How many of the words held pass the test.
+    template <typename Podminka> int32_t Spocitej(Podminka podminka) const {
+        int32_t n = 0;
+        for (int32_t i = 0; i < m_sloty.Pocet(); ++i)
+            if (podminka(*m_sloty.Polozka(i)))
+                ++n;
+        return n;
+    }
 
     void Tisk();
     // The header followed by the items of the words, written to the file of that name in a folder the
@@ -84,8 +92,7 @@ public:
     QString ExportText(const QString& NazevPopisLekce) const;
 
 private:
-    std::vector<std::unique_ptr<C_slovicko>> m_sloty;
-    int32_t m_pocet = 0;
+    SlotyKolekce<C_slovicko, kKapacita> m_sloty;
 
     QString m_filtr;
     bool m_filtrCesky = false;

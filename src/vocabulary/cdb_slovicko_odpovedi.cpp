@@ -8,8 +8,6 @@
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/cdb_slovicko.h"
 
-#include <vector>
-
 namespace {
 
 using platform::db::Value;
@@ -37,6 +35,22 @@ int32_t noveLtm(int32_t ltm, bool spravne, float dni) {
         nove = ltm / 2.0;
     }
     return std::min<int32_t>(static_cast<int32_t>(platform::roundHalfEven(nove)), kNejvyssiLtm);
+}
+
+// One statement for every word the condition names: the share of right answers among the user's last ?2
+// answers to the word, stored as a number in per cent in the row of kind 0. A word without such answers
+// keeps its value. ?1 is the user.
+void prepocitejPrumer(platform::db::Connection& db, const QString& podminka,
+                      const platform::db::Params& hodnoty) {
+    const QString posledni =
+        QStringLiteral("SELECT id FROM slovnik_statistika AS p WHERE p.idw = slovnik_ltm.idw AND p.user = ?1 "
+                       "ORDER BY p.id DESC LIMIT ?2");
+    db.execute(
+        QStringLiteral("UPDATE slovnik_ltm SET prumerposlednich = (SELECT -100.0 * ifnull(avg(spravne), 0) "
+                       "FROM slovnik_statistika WHERE id IN (%1)) WHERE user = ?1 AND pamettyp = 0%2 "
+                       "AND EXISTS (SELECT 1 FROM slovnik_statistika WHERE id IN (%1))")
+            .arg(posledni, podminka),
+        hodnoty);
 }
 
 } // namespace
@@ -84,34 +98,14 @@ void CDB_Slovicko::UlozLTM(bool Spravne, int32_t Pamet) {
 
 void CDB_Slovicko::VypocitejPrumerSlovicka(const QString& IDw) {
     stopa(QStringLiteral("VypocitejPrumerSlovicka"), IDw);
-    platform::db::Connection& d = db();
-    const Value idw(static_cast<long long>(IDw.toLongLong()));
-    platform::db::Cursor r =
-        d.query(QStringLiteral("SELECT avg(spravne), count(*) FROM (SELECT spravne FROM slovnik_statistika "
-                               "WHERE idw = ? AND user = ? ORDER BY id DESC LIMIT ?)"),
-                {idw, u(), uzivatel().GetVlastnost(17).toInt()});
-    if (r.eof() || r.field(1).toInt() == 0)
-        return;
-    // Stored as a number: the share of right answers in per cent.
-    const double procenta = -100.0 * r.field(0).toDouble();
-    r.moveNext();
-    d.execute(QStringLiteral(
-                  "UPDATE slovnik_ltm SET prumerposlednich = ? WHERE user = ? AND pamettyp = 0 AND idw = ?"),
-              {procenta, u(), idw});
+    prepocitejPrumer(
+        db(), QStringLiteral(" AND idw = ?3"),
+        {u(), uzivatel().GetVlastnost(17).toInt(), Value(static_cast<long long>(IDw.toLongLong()))});
 }
 
 void CDB_Slovicko::VypocitejPrumerVsech() {
     stopa(QStringLiteral("VypocitejPrumerVsech"));
-    platform::db::Connection& d = db();
-    std::vector<QString> slova;
-    for (platform::db::Cursor r = d.query(
-             QStringLiteral("SELECT DISTINCT idw FROM slovnik_ltm WHERE user = ? ORDER BY idw"), {u()});
-         !r.eof(); r.moveNext())
-        slova.push_back(r.field(0).toString());
-    platform::db::Transaction transakce(d);
-    for (const QString& idw : slova)
-        VypocitejPrumerSlovicka(idw);
-    transakce.commit();
+    prepocitejPrumer(db(), QString(), {u(), uzivatel().GetVlastnost(17).toInt()});
 }
 
 void CDB_Slovicko::NacistStatistiku() {

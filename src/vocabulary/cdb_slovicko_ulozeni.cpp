@@ -77,29 +77,26 @@ void CDB_Slovicko::NacistVety() {
     platform::db::Connection& d = db();
     const Value idw(static_cast<long long>(s.ID().toLongLong()));
     const int16_t uzivatel = u();
-    // The user's own set of each kind replaces the shipped set as a whole.
-    auto sada = [&](const QString& tabulka) {
-        const bool vlastni =
-            !d.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE idw = ? AND user = ? LIMIT 1").arg(tabulka),
-                      {idw, uzivatel})
-                 .isNull();
-        return vlastni ? uzivatel : int16_t(0);
+    // The user's own set of each kind replaces the shipped set as a whole. ?1 is the word, ?2 the user.
+    auto sada = [](const char* tabulka) {
+        return QStringLiteral(
+                   "WHERE idw = ?1 AND user = CASE WHEN EXISTS (SELECT 1 FROM %1 WHERE idw = ?1 AND "
+                   "user = ?2) THEN ?2 ELSE 0 END")
+            .arg(QLatin1String(tabulka));
     };
-    const int16_t uVet = sada(QStringLiteral("vety"));
-    for (platform::db::Cursor r = d.query(
-             QStringLiteral("SELECT id, veta, preklad FROM vety WHERE idw = ? AND user = ? ORDER BY id"),
-             {idw, uVet});
+    for (platform::db::Cursor r =
+             d.query(QStringLiteral("SELECT id, veta, preklad FROM vety %1 ORDER BY id").arg(sada("vety")),
+                     {idw, uzivatel});
          !r.eof(); r.moveNext()) {
         C_slovicko_veta* v = s.PrikladovaVetaAdd();
         v->SetID(static_cast<int32_t>(r.field(0).toInt64()));
         v->SetVeta(r.field(1).toString());
         v->SetPreklad(r.field(2).toString());
     }
-    const int16_t uTvaru = sada(QStringLiteral("ntvary"));
-    for (platform::db::Cursor r =
-             d.query(QStringLiteral("SELECT id, tvar, typ, vyslovnost, zvuk, popis FROM ntvary "
-                                    "WHERE idw = ? AND user = ? ORDER BY typ, id"),
-                     {idw, uTvaru});
+    for (platform::db::Cursor r = d.query(
+             QStringLiteral("SELECT id, tvar, typ, vyslovnost, zvuk, popis FROM ntvary %1 ORDER BY typ, id")
+                 .arg(sada("ntvary")),
+             {idw, uzivatel});
          !r.eof(); r.moveNext()) {
         C_slovicko_tvary* t = s.NepravidelnyTvarAdd();
         t->SetID(static_cast<int32_t>(r.field(0).toInt64()));

@@ -2,13 +2,13 @@
 
 #include "platform/database/czech_collation.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/cislovane_hodnoty.h"
 
 #include <QStringList>
 
 namespace dotaz_slovicek {
 namespace {
 
-using platform::db::Params;
 using platform::db::Value;
 
 // The columns of the words that the load returns, with the user's memory row of kind 0 and note. The
@@ -39,16 +39,11 @@ const QString kPocetChyb = QStringLiteral(
     "(SELECT count(*) + sum(a.spravne) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw)");
 
 // Builds the tail of the statement; the user id is always the first value (?1).
-class Sestava {
+class Sestava : public CislovaneHodnoty {
 public:
-    explicit Sestava(int32_t uzivatel) { m_parametry.push_back(uzivatel); }
+    explicit Sestava(int32_t uzivatel) : CislovaneHodnoty(uzivatel) {}
 
     void pridej(const QString& text) { m_sql += text; }
-    QString hodnota(const Value& v) {
-        // Numbered, so the order in which a clause's values are taken does not matter.
-        m_parametry.push_back(v);
-        return QStringLiteral("?%1").arg(m_parametry.size());
-    }
     // A list of decimal ids as bound values; items that are not whole numbers are left out.
     QString seznam(const QString& ids) {
         QStringList otazniky;
@@ -60,14 +55,6 @@ public:
         }
         return otazniky.isEmpty() ? QStringLiteral("NULL") : otazniky.join(QStringLiteral(", "));
     }
-    // LIKE 'R*': a range on the column's index unless the text holds a wildcard.
-    QString zacina(const QString& sloupec, const QString& r) {
-        if (platform::db::hasWildcards(r))
-            return QStringLiteral("tx_starts(%1, %2)").arg(sloupec, hodnota(r));
-        const QString od = hodnota(r);
-        return QStringLiteral("(%1 >= %2 AND %1 < %3)")
-            .arg(sloupec, od, hodnota(platform::db::czechPrefixEnd(r)));
-    }
     // LIKE 'R' without a star at either end: equality unless the text holds a wildcard.
     QString odpovida(const QString& sloupec, const QString& r) {
         if (platform::db::hasWildcards(r))
@@ -76,7 +63,6 @@ public:
     }
 
     QString m_sql;
-    Params m_parametry;
 };
 
 void lekce(Sestava& s, const QString& skupiny) {
@@ -276,7 +262,7 @@ Dotaz sestav(const C_slovicko_kolekce& kolekce, const Okolnosti& okolnosti) {
     s.pridej(QStringLiteral(")"));
     poradi(s, kod, klicNahody);
     s.pridej(QStringLiteral(" LIMIT ") + limit);
-    return {s.m_sql, s.m_parametry};
+    return {s.m_sql, s.hodnoty()};
 }
 
 QString ZakladniTvar(const QString& filtr) {

@@ -1,0 +1,17 @@
+// The numbered placeholders of a statement and the prefix condition that uses the column's index.
+#include "vocabulary/cislovane_hodnoty.h"
+
+#include "platform/database/czech_collation.h"
+
+QString CislovaneHodnoty::hodnota(const platform::db::Value& v) {
+    m_hodnoty.push_back(v);
+    return QStringLiteral("?%1").arg(m_hodnoty.size());
+}
+
+QString CislovaneHodnoty::zacina(const QString& sloupec, const QString& text) {
+    if (platform::db::hasWildcards(text))
+        return QStringLiteral("tx_starts(%1, %2)").arg(sloupec, hodnota(text));
+    const QString od = hodnota(text);
+    return QStringLiteral("(%1 >= %2 AND %1 < %3)")
+        .arg(sloupec, od, hodnota(platform::db::czechPrefixEnd(text)));
+}
