@@ -8,9 +8,9 @@
 #include "core/windows/okna_jadra.h"
 #include "platform/clock.h"
 #include "platform/services.h"
-#include "platform/shell.h"
 #include "support/built_skin.h"
 #include "support/fixture_database.h"
+#include "support/recording_shell.h"
 #include "support/scripted_messages.h"
 
 #include <QApplication>
@@ -22,15 +22,6 @@
 #include <memory>
 
 namespace testsupport {
-
-class ZaznamShellu final : public platform::Shell {
-public:
-    bool execute(const platform::ShellRequest& request) override {
-        pozadavky.push_back(request);
-        return true;
-    }
-    std::vector<platform::ShellRequest> pozadavky;
-};
 
 // Runs the action once, on the first modal window of type T that appears.
 template <class T> void naOkne(std::function<void(T&)> akce) {
@@ -95,7 +86,7 @@ protected:
     FixtureDatabase fixture;
     ScriptedMessages zpravy;
     platform::SetClock hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
-    ZaznamShellu shell;
+    RecordingShell shell;
     platform::ScopedServices sluzby{{.clock = &hodiny, .messages = &zpravy, .shell = &shell}};
 
 private:
