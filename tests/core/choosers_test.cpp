@@ -32,10 +32,6 @@ protected:
     }
 };
 
-void klik(controls::ButtonW& tlacitko) {
-    QTest::mouseClick(&tlacitko, Qt::LeftButton);
-}
-
 TEST_F(ChoosersTest, ThePictureChooserListsPicturesPreselectsSearchesAndAnswersOnOk) {
     soubory(QStringLiteral("PicBank"), {"Thumbs.db", "a.txt", "cat.jpg", "dog.jpg", "PES.GIF", "pes.jpeg"});
     naOkne<FrmFileSystemVyber>([](FrmFileSystemVyber& okno) {

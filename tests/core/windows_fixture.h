@@ -12,16 +12,23 @@
 #include "support/fixture_database.h"
 #include "support/recording_shell.h"
 #include "support/scripted_messages.h"
+#include "ui/controls/button_w.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace testsupport {
+
+// A left click on the button.
+inline void klik(controls::ButtonW& tlacitko) {
+    QTest::mouseClick(&tlacitko, Qt::LeftButton);
+}
 
 // Runs the action once, on the first modal window of type T that appears.
 template <class T> void naOkne(std::function<void(T&)> akce) {
@@ -75,12 +82,7 @@ protected:
                 r.field(0).toString() + u'|' + r.field(1).toString() + u'|' + r.field(2).toString() + u'\n';
         return text;
     }
-    QString radek(int user, int promena) {
-        return fixture.db()
-            .scalar(QStringLiteral("SELECT hodnota FROM user_set WHERE user = ? AND promena = ?"),
-                    {user, QString::number(promena)})
-            .toString();
-    }
+    QString radek(int user, int promena) { return storedSetting(fixture.db(), user, promena); }
 
     BuiltSkin skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
     FixtureDatabase fixture;
