@@ -59,9 +59,7 @@ QStringList lines(const testsupport::ChildResult& run, const char* kind) {
 QString storedSetting(const StagedProgram& staged, int user, int setting) {
     platform::db::Connection db;
     db.open(staged.filePath("data.dat"), core::kConnectString);
-    return db
-        .scalar("select hodnota from user_set where user=? and promena=?", {user, QString::number(setting)})
-        .toString();
+    return testsupport::storedSetting(db, user, setting);
 }
 
 void storeSetting(const StagedProgram& staged, int user, int setting, const QString& value) {
