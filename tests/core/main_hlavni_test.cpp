@@ -2,6 +2,7 @@
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "support/file_bytes.h"
 #include "support/recording_shell.h"
 
 #include <QDir>
@@ -110,10 +111,7 @@ protected:
         Main_hlavni::ZapisovatLog = false;
         platform::setProgramFolder(QString());
     }
-    QByteArray logBytes() const {
-        QFile file(Main_hlavni::CestaLogu());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray logBytes() const { return testsupport::fileBytes(Main_hlavni::CestaLogu()); }
     QTemporaryDir m_folder;
 };
 
