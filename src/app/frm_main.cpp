@@ -63,8 +63,7 @@ void frmMain::zpracujPredani(const QString& hodnota) {
         C_skupina lekce;
         if (!lekce.Import(hodnota))
             return;
-        platform::messages().show(
-            {QStringLiteral("Import proběhl"), platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
+        platform::inform(QStringLiteral("Import proběhl"));
         return;
     }
     Main_hlavni::ZapisDoLogu(QStringLiteral("frmmain"), QStringLiteral("timer"),

@@ -162,10 +162,6 @@ void DokonceniStartu() {
     controls::NastavStartDokoncen(true);
 }
 
-C_zkouseni* BeziciZkouseni() {
-    return g_zkouseni.get();
-}
-
 void uvolniOknaStartu() {
     zavriSplash();
     uvolniFrmmain();

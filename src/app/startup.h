@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class C_zkouseni;
-
 namespace app {
 
 // The command line as the program hands it on: the arguments after the program's name, joined by
@@ -25,9 +23,6 @@ void Main(const QString& rawCommandLine);
 // The second half of start-up of a full run: the running test, the frame, the start page of setting 10
 // (page 0 for a number outside 0 to 5), the hand-off poll, the network probe, the program's path.
 void DokonceniStartu();
-
-// The running test of the run; nullptr until DokonceniStartu made it.
-C_zkouseni* BeziciZkouseni();
 
 // Unloads the windows and the running test that start-up made; for the end of a test.
 void uvolniOknaStartu();

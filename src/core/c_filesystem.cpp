@@ -106,6 +106,13 @@ bool C_fileSystem::FileExists(const QString& FullFileName) const {
     return QFileInfo(FullFileName).isFile() && soubor.open(QIODevice::ReadOnly);
 }
 
+std::optional<QString> C_fileSystem::existujici(const QString& slozka, const QString& nazev) const {
+    std::optional<QString> cesta = vSlozce(slozka, nazev);
+    if (!cesta || !FileExists(*cesta))
+        return std::nullopt;
+    return cesta;
+}
+
 std::optional<QString> C_fileSystem::cestaObrazku(int umisteni, const QString& nazev) const {
     switch (umisteni) {
     case PicBank:
@@ -166,9 +173,8 @@ QImage C_fileSystem::NactiObrazekSkinu(const QString& Nazev) const {
 
 bool C_fileSystem::ExistujeObrazekSkupinySoubor(const QString& soubor) const {
     trace(QStringLiteral("ExistujeObrazekSkupiny"), soubor);
-    const std::optional<QString> cesta =
-        vSlozce(slozkaProgramu(QStringLiteral("Titlepage")), soubor + QStringLiteral(".gif"));
-    return cesta && FileExists(*cesta);
+    return existujici(slozkaProgramu(QStringLiteral("Titlepage")), soubor + QStringLiteral(".gif"))
+        .has_value();
 }
 
 std::optional<QString> C_fileSystem::nazevTitulniho() const {
@@ -206,8 +212,7 @@ void C_fileSystem::prehrajPrvni(const QString& zaklad, bool sBezPriznaku) const 
         koncovky.prepend(QStringLiteral(".wav"));
     const QString sndBank = slozkaProgramu(QStringLiteral("SndBank"));
     for (const QString& koncovka : koncovky) {
-        const std::optional<QString> cesta = vSlozce(sndBank, zaklad + koncovka);
-        if (cesta && FileExists(*cesta)) {
+        if (const std::optional<QString> cesta = existujici(sndBank, zaklad + koncovka)) {
             PlayASound(*cesta, false);
             return;
         }
@@ -224,30 +229,32 @@ void C_fileSystem::PrehrajZvukSlovicka() const {
     prehrajPrvni(m_slovicko->ZvukStr(), true);
 }
 
+std::optional<QString> C_fileSystem::zvukSlovickaBr() const {
+    trace(QStringLiteral("prehrajzvukslovickaBR"));
+    return existujici(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".br.wav");
+}
+
+std::optional<QString> C_fileSystem::zvukSlovickaAm() const {
+    trace(QStringLiteral("prehrajzvukslovickaAm"));
+    return existujici(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".am.wav");
+}
+
 void C_fileSystem::PrehrajZvukSlovickaBr() const {
-    if (ObsahujeSlovickoBr())
-        PlayASound(*vSlozce(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".br.wav"),
-                   false);
+    if (const std::optional<QString> cesta = zvukSlovickaBr())
+        PlayASound(*cesta, false);
 }
 
 void C_fileSystem::PrehrajZvukSlovickaAm() const {
-    if (ObsahujeSlovickoAm())
-        PlayASound(*vSlozce(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".am.wav"),
-                   false);
+    if (const std::optional<QString> cesta = zvukSlovickaAm())
+        PlayASound(*cesta, false);
 }
 
 bool C_fileSystem::ObsahujeSlovickoBr() const {
-    trace(QStringLiteral("prehrajzvukslovickaBR"));
-    const std::optional<QString> cesta =
-        vSlozce(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".br.wav");
-    return cesta && FileExists(*cesta);
+    return zvukSlovickaBr().has_value();
 }
 
 bool C_fileSystem::ObsahujeSlovickoAm() const {
-    trace(QStringLiteral("prehrajzvukslovickaAm"));
-    const std::optional<QString> cesta =
-        vSlozce(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".am.wav");
-    return cesta && FileExists(*cesta);
+    return zvukSlovickaAm().has_value();
 }
 
 void C_fileSystem::PrehrajHlasku(const QString& hlaska) const {
@@ -272,8 +279,7 @@ bool C_fileSystem::ObsahujeObrazek(const QString& NazevSouboru) const {
     trace(QStringLiteral("ObsahujeObrazek"), NazevSouboru);
     if (NazevSouboru.isEmpty() || obsahujeZakazane(NazevSouboru))
         return false;
-    const std::optional<QString> cesta = vSlozce(slozkaProgramu(QStringLiteral("PicBank")), NazevSouboru);
-    return cesta && FileExists(*cesta);
+    return existujici(slozkaProgramu(QStringLiteral("PicBank")), NazevSouboru).has_value();
 }
 
 bool C_fileSystem::ObsahujeZvuk(const QString& NazevSouboru) const {
@@ -282,11 +288,9 @@ bool C_fileSystem::ObsahujeZvuk(const QString& NazevSouboru) const {
         return false;
     const QString sndBank = slozkaProgramu(QStringLiteral("SndBank"));
     for (const QString& koncovka :
-         {QStringLiteral(".wav"), QStringLiteral(".am.wav"), QStringLiteral(".br.wav")}) {
-        const std::optional<QString> cesta = vSlozce(sndBank, NazevSouboru + koncovka);
-        if (cesta && FileExists(*cesta))
+         {QStringLiteral(".wav"), QStringLiteral(".am.wav"), QStringLiteral(".br.wav")})
+        if (existujici(sndBank, NazevSouboru + koncovka))
             return true;
-    }
     return false;
 }
 
@@ -345,8 +349,8 @@ QString C_fileSystem::LoadStrFile(const QString& Cesta) const {
 // Copies the medium as "user_<id>_<name>" through a temporary file, so a failed copy leaves the old
 // file of that name whole.
 QString C_fileSystem::importuj(const QString& path, const QString& nazev, const QString& slozka) const {
-    const std::optional<QString> zdroj = vSlozce(path + QStringLiteral(" files"), nazev);
-    if (!zdroj || !FileExists(*zdroj))
+    const std::optional<QString> zdroj = existujici(path + QStringLiteral(" files"), nazev);
+    if (!zdroj)
         return kZadny;
     const QString cil = QStringLiteral("user_") + QString::number(Uzivatel().GetId()) + u'_' + nazev;
     const QString cesta = *platform::resolveInFolder(slozkaProgramu(slozka), cil);

@@ -82,7 +82,12 @@ public:
 private:
     bool PlayASound(const QString& cesta, bool wait) const;
     void PrehrajHlasku(const QString& hlaska) const;
+    // The path of the name inside the folder when a readable file lies there.
+    std::optional<QString> existujici(const QString& slozka, const QString& nazev) const;
     std::optional<QString> cestaObrazku(int umisteni, const QString& nazev) const;
+    // The current word's accent recordings, when present.
+    std::optional<QString> zvukSlovickaBr() const;
+    std::optional<QString> zvukSlovickaAm() const;
     std::optional<QString> nazevTitulniho() const;
     QImage zastupnyObrazek() const;
     void prehrajPrvni(const QString& zaklad, bool sBezPriznaku) const;

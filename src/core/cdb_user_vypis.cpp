@@ -5,7 +5,6 @@
 #include "core/okna_uzivatele.h"
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
-#include "platform/message_box.h"
 #include "platform/services.h"
 
 #include <limits>
@@ -16,10 +15,6 @@ const QString kObjekt = QStringLiteral("db_user_vypis");
 
 void stopa(const QString& procedura, const QString& detail = {}) {
     Main_hlavni::ZapisDoLogu(kObjekt, procedura, detail);
-}
-
-void zprava(const QString& text) {
-    platform::messages().show({text, platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
 }
 
 } // namespace
@@ -106,13 +101,14 @@ void cDB_User_vypis::Vytvorit(const QString& Jmeno, const QString& Heslo, const 
     stopa(QStringLiteral("Vytvorit"), Jmeno);
     const int32_t id = NoveId();
     if (id > std::numeric_limits<int16_t>::max()) {
-        zprava(QStringLiteral("Dalšího uživatele již nelze vytvořit: čísla uživatelů jsou vyčerpána."));
+        platform::inform(
+            QStringLiteral("Dalšího uživatele již nelze vytvořit: čísla uživatelů jsou vyčerpána."));
         return;
     }
     if (!m_db.scalar(QStringLiteral("SELECT user FROM user_set WHERE promena = '21' AND hodnota = ?"),
                      {Jmeno})
              .isNull()) {
-        zprava(QStringLiteral("Uživatel s tímto jménem již existuje"));
+        platform::inform(QStringLiteral("Uživatel s tímto jménem již existuje"));
         return;
     }
     platform::db::Transaction transakce(m_db);

@@ -31,7 +31,7 @@ struct Databaze_ {
     std::unique_ptr<CDB_zkouseni> zkouseni;
     std::unique_ptr<CDB_Hry> hry;
     std::function<void(const QString&)> ukazStav;
-    int closer = 0;
+    bool closerAdded = false;
 };
 
 Databaze_& stav() {
@@ -83,8 +83,10 @@ void OtevriDatabazi() {
     } catch (const platform::db::DbError& e) {
         fatalniChyba(ZpravaChybyPripojeni(e.code()));
     }
-    if (!s.closer)
-        s.closer = platform::addCloser([] { stav().connection.close(); });
+    if (!s.closerAdded) {
+        platform::addCloser([] { stav().connection.close(); });
+        s.closerAdded = true;
+    }
     s.slovicko = std::make_unique<CDB_Slovicko>();
     s.skupiny = std::make_unique<CDB_skupiny>();
     s.stitky = std::make_unique<CDB_stitky>();

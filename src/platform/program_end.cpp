@@ -2,33 +2,25 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <vector>
 
 namespace platform {
 namespace {
-std::map<int, std::function<void()>>& closers() {
-    static std::map<int, std::function<void()>> registry;
+std::vector<std::function<void()>>& closers() {
+    static std::vector<std::function<void()>> registry;
     return registry;
 }
-int nextCloserId = 1;
 } // namespace
 
-int addCloser(std::function<void()> closer) {
-    const int id = nextCloserId++;
-    closers().emplace(id, std::move(closer));
-    return id;
-}
-
-void removeCloser(int id) {
-    closers().erase(id);
+void addCloser(std::function<void()> closer) {
+    closers().push_back(std::move(closer));
 }
 
 void runClosers() {
     auto& all = closers();
     while (!all.empty()) {
-        auto last = std::prev(all.end());
-        auto closer = std::move(last->second);
-        all.erase(last);
+        auto closer = std::move(all.back());
+        all.pop_back();
         closer();
     }
 }

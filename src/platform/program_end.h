@@ -25,9 +25,8 @@ private:
     Trace m_trace;
 };
 
-// Something to do before the process ends (close the database). Returns an id for removal.
-int addCloser(std::function<void()> closer);
-void removeCloser(int id);
+// Something to do before the process ends (close the database).
+void addCloser(std::function<void()> closer);
 void runClosers();
 
 } // namespace platform

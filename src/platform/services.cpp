@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include "platform/message_box.h"
 #include "platform/program_end.h"
 
 #include <cassert>
@@ -24,6 +25,10 @@ RandomSource& random() {
 MessageBoxes& messages() {
     assert(services().messages);
     return *services().messages;
+}
+
+void inform(const QString& text) {
+    messages().show({text, MsgIcon::Information, MsgButtons::Ok, {}});
 }
 
 Shell& shell() {

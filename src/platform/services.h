@@ -2,6 +2,8 @@
 // installs the real ones at start-up; a test installs fakes with ScopedServices.
 #pragma once
 
+class QString;
+
 namespace platform {
 
 class Clock;
@@ -26,6 +28,8 @@ Services& services();
 Clock& clock();
 RandomSource& random();
 MessageBoxes& messages();
+// Shows the text with the information icon and an OK button.
+void inform(const QString& text);
 Shell& shell();
 SoundPlayer& sound();
 [[noreturn]] void endProgram(int exitCode = 0);

@@ -9,6 +9,7 @@
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "support/child_process.h"
+#include "support/file_bytes.h"
 #include "support/fixture_database.h"
 #include "support/scripted_messages.h"
 
@@ -29,10 +30,7 @@ const QString kAlreadyRunning = QStringLiteral("MSGBOX|information|ok|Tarvenix|P
 // Another locale than Czech: the trace date must not follow it.
 const QStringList kScriptedEnglish{"TARVENIX_MSGBOX_ANSWERS=", "LANG=en_US.UTF-8", "LC_ALL=en_US.UTF-8"};
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::fileBytes;
 
 // The start-up with a scripted user, staged with the fixture database and the built skins.
 struct Driven : StagedProgram {
@@ -59,9 +57,7 @@ QStringList lines(const testsupport::ChildResult& run, const char* kind) {
 QString storedSetting(const StagedProgram& staged, int user, int setting) {
     platform::db::Connection db;
     db.open(staged.filePath("data.dat"), core::kConnectString);
-    return db
-        .scalar("select hodnota from user_set where user=? and promena=?", {user, QString::number(setting)})
-        .toString();
+    return testsupport::storedSetting(db, user, setting);
 }
 
 void storeSetting(const StagedProgram& staged, int user, int setting, const QString& value) {
@@ -142,7 +138,7 @@ TEST(StartUpProcess, DebugWritesOneTraceLineInTheCzechFormatAfterDeletingTheOldL
     const auto run = drive(staged, {"debug"}, "end", kScriptedEnglish);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QString log = QString::fromLatin1(readAll(QDir(staged.folder()).filePath("log.txt")));
+    const QString log = QString::fromLatin1(fileBytes(QDir(staged.folder()).filePath("log.txt")));
     static const QRegularExpression line(
         QStringLiteral("^\\d{1,2}\\.\\d{1,2}\\.\\d{4} \\d{1,2}:\\d\\d:\\d\\d: (.*) : (.*) : (.*)$"));
     const QStringList lines = log.split(QStringLiteral("\r\n"));
@@ -214,7 +210,7 @@ TEST(StartUpProcess, ClosingTheFrameAsksAndYesSavesTheStateAndEnds) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(testsupport::messageBoxes(run).size(), 2);
-    const QString log = QString::fromLatin1(readAll(QDir(staged.folder()).filePath("log.txt")));
+    const QString log = QString::fromLatin1(fileBytes(QDir(staged.folder()).filePath("log.txt")));
     for (const char* line : {": frmMain : QueryUnload : bef\r\n", ": frmMain : QueryUnload : cancel2\r\n",
                              ": frmMain : END : \r\n"})
         EXPECT_TRUE(log.contains(QLatin1String(line))) << line << log.toStdString();
@@ -314,7 +310,7 @@ TEST(StartUpProcess, TheRunningFramesPollShowsAHandedOverWordAndDeletesIt) {
     EXPECT_EQ(lines(run, "CHILD"), QStringList{"CHILD|0"});
     EXPECT_EQ(lines(run, "DICT"), QStringList{"DICT|pear|My search"}) << run.err.toStdString();
     EXPECT_EQ(handOff(), "");
-    const QString log = QString::fromLatin1(readAll(QDir(staged.folder()).filePath("log.txt")));
+    const QString log = QString::fromLatin1(fileBytes(QDir(staged.folder()).filePath("log.txt")));
     EXPECT_TRUE(log.contains(": frmmain : timer : load dicpear\r\n")) << log.toStdString();
 }
 

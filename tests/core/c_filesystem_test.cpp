@@ -4,13 +4,13 @@
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "platform/message_box.h"
-#include "platform/program_end.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/text_file_1250.h"
 #include "support/fixture_database.h"
 #include "support/recording_sound.h"
 #include "support/scripted_messages.h"
+#include "support/throwing_end.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,13 +25,8 @@ using testsupport::RecordingSound;
 const QByteArray kGif1x1 = QByteArray::fromHex(
     "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
-struct ProgramEnded {
-    int exitCode;
-};
-class ThrowingEnd final : public platform::ProgramEnd {
-public:
-    [[noreturn]] void end(int exitCode) override { throw ProgramEnded{exitCode}; }
-};
+using testsupport::ProgramEnded;
+using testsupport::ThrowingEnd;
 
 struct Slovo final : SlovickoMedia {
     QString obrazek, zvuk, anglicky;

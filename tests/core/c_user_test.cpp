@@ -10,19 +10,13 @@
 namespace {
 using namespace testsupport::fixture;
 using testsupport::FixtureDatabase;
+using testsupport::storedSetting;
 
 int pocetRadku(platform::db::Connection& db, int user, int promena) {
     return db
         .scalar(QStringLiteral("SELECT COUNT(*) FROM user_set WHERE user = ? AND promena = ?"),
                 {user, QString::number(promena)})
         .toInt();
-}
-
-QString radek(platform::db::Connection& db, int user, int promena) {
-    return db
-        .scalar(QStringLiteral("SELECT hodnota FROM user_set WHERE user = ? AND promena = ?"),
-                {user, QString::number(promena)})
-        .toString();
 }
 
 TEST(C_User, ANewObjectHoldsFalseEverywhereAndIdZero) {
@@ -157,7 +151,7 @@ TEST(C_User, ForAllUsersWritesTheSharedRowOfAnIntegerOrText) {
     petr.Login(kPetr);
     petr.SetVlastnost(46, 1, 250, true, true);
     petr.SetVlastnost(65, 2, QStringLiteral("Petr"), true, true);
-    EXPECT_EQ(radek(fixture.db(), 0, 46), QStringLiteral("250"));
+    EXPECT_EQ(storedSetting(fixture.db(), 0, 46), QStringLiteral("250"));
     EXPECT_EQ(pocetRadku(fixture.db(), 0, 46), 1);
     EXPECT_EQ(pocetRadku(fixture.db(), kPetr, 46), 0);
     C_User jana(fixture.db());
@@ -171,10 +165,10 @@ TEST(C_User, ABooleanIsAlwaysStoredUnderTheOwnIdAndFalseSurvivesALogin) {
     C_User jana(fixture.db());
     jana.Login(kJana);
     jana.SetVlastnost(25, 0, true, true, true);
-    EXPECT_EQ(radek(fixture.db(), kJana, 25), QStringLiteral("True"));
+    EXPECT_EQ(storedSetting(fixture.db(), kJana, 25), QStringLiteral("True"));
     EXPECT_EQ(pocetRadku(fixture.db(), 0, 25), 0);
     jana.SetVlastnost(0, 0, false, true);
-    EXPECT_EQ(radek(fixture.db(), kJana, 0), QStringLiteral("False"));
+    EXPECT_EQ(storedSetting(fixture.db(), kJana, 0), QStringLiteral("False"));
     jana.SetVlastnost(25, 0, false, true);
     EXPECT_EQ(pocetRadku(fixture.db(), kJana, 25), 1);
     jana.Login(kJana);
@@ -223,7 +217,7 @@ TEST(C_User, AWindowSizeBeyond16BitsIsStoredAsItsDecimalText) {
     user.Login(kJana);
     user.SetVlastnost(40, 1, 40000.0, true);
     user.SetVlastnost(41, 1, 12345.0, true);
-    EXPECT_EQ(radek(fixture.db(), kJana, 40), QStringLiteral("40000"));
+    EXPECT_EQ(storedSetting(fixture.db(), kJana, 40), QStringLiteral("40000"));
     EXPECT_EQ(user.GetVlastnost(40).toInt(), 40000);
     user.Login(kJana);
     EXPECT_EQ(user.GetVlastnost(40).toInt(), 40000);
@@ -237,7 +231,7 @@ TEST(C_User, AFailedSaveKeepsTheOldRow) {
     fixture.db().executeScript(QStringLiteral(
         "CREATE TRIGGER no_insert BEFORE INSERT ON user_set BEGIN SELECT RAISE(ABORT, 'full'); END"));
     EXPECT_THROW(jana.SetVlastnost(21, 2, QStringLiteral("Jana B."), true), platform::db::DbError);
-    EXPECT_EQ(radek(fixture.db(), kJana, 21), QStringLiteral("Jana"));
+    EXPECT_EQ(storedSetting(fixture.db(), kJana, 21), QStringLiteral("Jana"));
 }
 
 TEST(C_User, ReadersConvertLikeTheProgramAlwaysHas) {

@@ -32,10 +32,6 @@ protected:
     }
 };
 
-void klik(controls::ButtonW& tlacitko) {
-    QTest::mouseClick(&tlacitko, Qt::LeftButton);
-}
-
 TEST_F(ChoosersTest, ThePictureChooserListsPicturesPreselectsSearchesAndAnswersOnOk) {
     soubory(QStringLiteral("PicBank"), {"Thumbs.db", "a.txt", "cat.jpg", "dog.jpg", "PES.GIF", "pes.jpeg"});
     naOkne<FrmFileSystemVyber>([](FrmFileSystemVyber& okno) {
@@ -84,9 +80,9 @@ TEST_F(ChoosersTest, TheUserPictureChooserOpensItsFolderThroughTheShellAndOkIgno
         klik(okno.cmdOk());
         EXPECT_TRUE(okno.isVisible());
         klik(okno.cmdOpen());
-        ASSERT_EQ(shell.pozadavky.size(), 1u);
-        EXPECT_EQ(shell.pozadavky[0].verb, QStringLiteral("open"));
-        EXPECT_TRUE(shell.pozadavky[0].file.endsWith(QStringLiteral("user_pic/")));
+        ASSERT_EQ(shell.requests.size(), 1u);
+        EXPECT_EQ(shell.requests[0].verb, QStringLiteral("open"));
+        EXPECT_TRUE(shell.requests[0].file.endsWith(QStringLiteral("user_pic/")));
         EXPECT_TRUE(okno.isVisible());
         klik(okno.cmdStorno());
     });

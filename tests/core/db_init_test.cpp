@@ -10,6 +10,7 @@
 #include "support/child_process.h"
 #include "support/fixture_database.h"
 #include "support/scripted_messages.h"
+#include "support/throwing_end.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -105,14 +106,8 @@ TEST(OtevriDatabazi, AHealthyDatabaseShowsNoMessage) {
     EXPECT_TRUE(testsupport::messageBoxes(run).isEmpty());
 }
 
-// Ends a test's "program" by throwing, so the test sees where the program would have ended.
-struct ProgramEnded {
-    int exitCode;
-};
-class ThrowingEnd final : public platform::ProgramEnd {
-public:
-    [[noreturn]] void end(int exitCode) override { throw ProgramEnded{exitCode}; }
-};
+using testsupport::ProgramEnded;
+using testsupport::ThrowingEnd;
 
 TEST(OtevriDatabazi, ShowsTheStatusOpensTheConnectionAndMakesTheStorageObjects) {
     testsupport::FixtureDatabase fixture;

@@ -2,13 +2,13 @@
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
-#include "platform/shell.h"
+#include "support/file_bytes.h"
+#include "support/recording_shell.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 
@@ -16,15 +16,7 @@ using Main_hlavni::CisloDne;
 using Main_hlavni::DatumZCislaDne;
 using Main_hlavni::DnesniCisloDne;
 
-class RecordingShell final : public platform::Shell {
-public:
-    bool execute(const platform::ShellRequest& request) override {
-        requests.push_back(request);
-        return accept;
-    }
-    std::vector<platform::ShellRequest> requests;
-    bool accept = true;
-};
+using testsupport::RecordingShell;
 
 // A set day of 10 December 2026, 17:28:03, and a recording shell.
 class MainHlavni : public ::testing::Test {
@@ -119,10 +111,7 @@ protected:
         Main_hlavni::ZapisovatLog = false;
         platform::setProgramFolder(QString());
     }
-    QByteArray logBytes() const {
-        QFile file(Main_hlavni::CestaLogu());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray logBytes() const { return testsupport::fileBytes(Main_hlavni::CestaLogu()); }
     QTemporaryDir m_folder;
 };
 

@@ -49,10 +49,6 @@ protected:
     }
 };
 
-void klik(controls::ButtonW& tlacitko) {
-    QTest::mouseClick(&tlacitko, Qt::LeftButton);
-}
-
 TEST_F(SettingsWindowTest, FillsTheControlsFromTheUser) {
     nastav(18, QStringLiteral("1"));
     nastav(35, QStringLiteral("9"));

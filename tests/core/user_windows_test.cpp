@@ -18,10 +18,6 @@ using platform::MsgAnswer;
 
 class UserWindowsTest : public WindowsFixture {};
 
-void klik(controls::ButtonW& tlacitko) {
-    QTest::mouseClick(&tlacitko, Qt::LeftButton);
-}
-
 // The password prompt takes the text and Enter.
 void napisHeslo(const QString& heslo) {
     naOkne<frmUserHeslo>([heslo](frmUserHeslo& okno) {

@@ -8,14 +8,16 @@
 #include "core/windows/okna_jadra.h"
 #include "platform/clock.h"
 #include "platform/services.h"
-#include "platform/shell.h"
 #include "support/built_skin.h"
 #include "support/fixture_database.h"
+#include "support/recording_shell.h"
 #include "support/scripted_messages.h"
+#include "ui/controls/button_w.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -23,14 +25,10 @@
 
 namespace testsupport {
 
-class ZaznamShellu final : public platform::Shell {
-public:
-    bool execute(const platform::ShellRequest& request) override {
-        pozadavky.push_back(request);
-        return true;
-    }
-    std::vector<platform::ShellRequest> pozadavky;
-};
+// A left click on the button.
+inline void klik(controls::ButtonW& tlacitko) {
+    QTest::mouseClick(&tlacitko, Qt::LeftButton);
+}
 
 // Runs the action once, on the first modal window of type T that appears.
 template <class T> void naOkne(std::function<void(T&)> akce) {
@@ -84,18 +82,13 @@ protected:
                 r.field(0).toString() + u'|' + r.field(1).toString() + u'|' + r.field(2).toString() + u'\n';
         return text;
     }
-    QString radek(int user, int promena) {
-        return fixture.db()
-            .scalar(QStringLiteral("SELECT hodnota FROM user_set WHERE user = ? AND promena = ?"),
-                    {user, QString::number(promena)})
-            .toString();
-    }
+    QString radek(int user, int promena) { return storedSetting(fixture.db(), user, promena); }
 
     BuiltSkin skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
     FixtureDatabase fixture;
     ScriptedMessages zpravy;
     platform::SetClock hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
-    ZaznamShellu shell;
+    RecordingShell shell;
     platform::ScopedServices sluzby{{.clock = &hodiny, .messages = &zpravy, .shell = &shell}};
 
 private:

@@ -1,4 +1,5 @@
 #include "platform/text_file_1250.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,10 +8,7 @@
 
 namespace {
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::fileBytes;
 
 class TextFile1250 : public ::testing::Test {
 protected:
@@ -21,7 +19,7 @@ protected:
 TEST_F(TextFile1250, WritesCzechAsWindows1250WithCrLf) {
     ASSERT_EQ(platform::writeText1250(path("a.txt"), QStringLiteral("č\nŘÍŠ")),
               platform::TextFileError::None);
-    EXPECT_EQ(bytesOf(path("a.txt")), QByteArray("\xE8\r\n\xD8\xCD\x8A"));
+    EXPECT_EQ(fileBytes(path("a.txt")), QByteArray("\xE8\r\n\xD8\xCD\x8A"));
     const auto read = platform::readText1250(path("a.txt"));
     EXPECT_EQ(read.error, platform::TextFileError::None);
     EXPECT_EQ(read.text, QStringLiteral("č\nŘÍŠ"));
@@ -53,14 +51,14 @@ TEST_F(TextFile1250, RewriteReplacesTheWholeFile) {
               platform::TextFileError::None);
     ASSERT_EQ(platform::writeText1250(path("d.txt"), QStringLiteral("nový\n")),
               platform::TextFileError::None);
-    EXPECT_EQ(bytesOf(path("d.txt")), QByteArray("nov\xFD\r\n"));
+    EXPECT_EQ(fileBytes(path("d.txt")), QByteArray("nov\xFD\r\n"));
 }
 
 TEST_F(TextFile1250, AppendAddsOneCrLfLinePerCall) {
     ASSERT_EQ(platform::appendLine1250(path("e.txt"), QStringLiteral("první")),
               platform::TextFileError::None);
     ASSERT_EQ(platform::appendLine1250(path("e.txt"), QString()), platform::TextFileError::None);
-    EXPECT_EQ(bytesOf(path("e.txt")), QByteArray("prvn\xED\r\n\r\n"));
+    EXPECT_EQ(fileBytes(path("e.txt")), QByteArray("prvn\xED\r\n\r\n"));
 }
 
 TEST_F(TextFile1250, MissingFileReadsEmptyAndCreatesNothingButMissingFolderFails) {

@@ -45,6 +45,13 @@ void setting(platform::db::Connection& db, int user, int promena, const QString&
 
 } // namespace
 
+QString storedSetting(platform::db::Connection& db, int user, int promena) {
+    return db
+        .scalar(QStringLiteral("SELECT hodnota FROM user_set WHERE user = ? AND promena = ?"),
+                {user, QString::number(promena)})
+        .toString();
+}
+
 void fillFixture(platform::db::Connection& db) {
     platform::db::Transaction transaction(db);
     setting(db, kPetr, 21, QStringLiteral("Petr"));

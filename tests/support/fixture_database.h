@@ -49,6 +49,9 @@ private:
     platform::db::Connection m_db;
 };
 
+// The stored text of a user's setting row; empty when there is none.
+QString storedSetting(platform::db::Connection& db, int user, int promena);
+
 // Fills a database that has the schema and no rows with the fixture's rows.
 void fillFixture(platform::db::Connection& db);
 // Adds the rows of the word query's cases to a filled fixture.

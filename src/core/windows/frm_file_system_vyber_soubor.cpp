@@ -24,10 +24,7 @@ frmFileSystemVyberSoubor::frmFileSystemVyberSoubor(QWidget* parent) : QDialog(pa
     connect(m_ok, &QPushButton::clicked, this, &frmFileSystemVyberSoubor::potvrd);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QString posledni = Uzivatel().GetVlastnost(45).toString();
-    m_drive->setDrive(posledni);
-    if (!m_dir->setPath(posledni) && m_dir->Path().isEmpty())
-        m_dir->setPath(m_drive->Drive());
+    okna::otevri(*m_drive, *m_dir, Uzivatel().GetVlastnost(45).toString());
 }
 
 void frmFileSystemVyberSoubor::potvrd() {

@@ -21,10 +21,7 @@ frmFileSystemVybratCestu::frmFileSystemVybratCestu(QWidget* parent) : QDialog(pa
     connect(m_ok, &QPushButton::clicked, this, &frmFileSystemVybratCestu::potvrd);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QString posledni = Uzivatel().GetVlastnost(45).toString();
-    m_drive->setDrive(posledni);
-    if (!m_dir->setPath(posledni) && m_dir->Path().isEmpty())
-        m_dir->setPath(m_drive->Drive());
+    okna::otevri(*m_drive, *m_dir, Uzivatel().GetVlastnost(45).toString());
 }
 
 void frmFileSystemVybratCestu::potvrd() {

@@ -312,9 +312,6 @@ void frmNastaveni::odstranitUzivatele() {
     if (odpoved != platform::MsgAnswer::Yes || !m_user->KontrolaHesla())
         return;
     m_user->SetVlastnost(21, 2, QString(), true);
-    platform::messages().show({QStringLiteral("Uživatel by úspěšně odstraněn, program bude ukončen"),
-                               platform::MsgIcon::Information,
-                               platform::MsgButtons::Ok,
-                               {}});
+    platform::inform(QStringLiteral("Uživatel by úspěšně odstraněn, program bude ukončen"));
     platform::endProgram();
 }

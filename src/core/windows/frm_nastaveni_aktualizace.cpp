@@ -5,7 +5,6 @@
 #include "core/list_source.h"
 #include "core/windows/dialog_okna.h"
 #include "core/windows/frm_nastaveni.h"
-#include "platform/message_box.h"
 #include "platform/services.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/prog.h"
@@ -15,14 +14,6 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-
-namespace {
-
-void zprava(const QString& text) {
-    platform::messages().show({text, platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
-}
-
-} // namespace
 
 // The words of a collection as the list view reads them.
 class frmNastaveni::SlovickaVPrehledu final : public core::ListSource {
@@ -88,7 +79,7 @@ void frmNastaveni::stavAktualizace(bool bezi) {
 void frmNastaveni::aktualizace() {
     AktualizaceSlovniku* sluzba = aktualizaceSlovniku();
     if (!sluzba || !sluzba->JeSluzbaDostupna()) {
-        zprava(QStringLiteral(
+        platform::inform(QStringLiteral(
             "Program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a "
             "brány firewall"));
         return;
@@ -111,7 +102,7 @@ void frmNastaveni::aktualizace() {
     const int16_t zmen = sluzba->PocetAktualizaci(0);
     celkem(QString::number(zmen));
     if (zmen < 1) {
-        zprava(QStringLiteral("Pragram je aktuální"));
+        platform::inform(QStringLiteral("Pragram je aktuální"));
     } else {
         m_prehled->FormatovaniSlupce().NactiVypisSlovicek();
         QCoreApplication::processEvents();
@@ -123,7 +114,7 @@ void frmNastaveni::aktualizace() {
             ZobrazAktualizovaneSlovicko(id, anglicky, druh, uroven);
         };
         sluzba->AktualizujSlovicka(0, vystupy);
-        zprava(QStringLiteral("Aktualizace dokončena"));
+        platform::inform(QStringLiteral("Aktualizace dokončena"));
     }
     stavAktualizace(false);
     m_lblAktualizaceMin->setText(QStringLiteral("Aktualizace byla právě dokončena"));

@@ -3,20 +3,11 @@
 #include "core/c_filesystem.h"
 #include "core/cdb_user_vypis.h"
 #include "core/windows/dialog_okna.h"
-#include "platform/message_box.h"
 #include "platform/services.h"
 #include "ui/controls/button_w.h"
 
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-
-void zprava(const QString& text) {
-    platform::messages().show({text, platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
-}
-
-} // namespace
 
 frmUserCreate::frmUserCreate(cDB_User_vypis& uzivatele, QWidget* parent)
     : QDialog(parent), m_uzivatele(uzivatele) {
@@ -66,11 +57,11 @@ void frmUserCreate::vyberObrazek() {
 
 void frmUserCreate::vytvorit() {
     if (m_jmeno->text().size() < 2) {
-        zprava(QStringLiteral("Uživatelské jméno je příliš krátké"));
+        platform::inform(QStringLiteral("Uživatelské jméno je příliš krátké"));
         return;
     }
     if (m_heslo->text() != m_heslo2->text()) {
-        zprava(QStringLiteral("Hesla se neschodují"));
+        platform::inform(QStringLiteral("Hesla se neschodují"));
         return;
     }
     m_uzivatele.Vytvorit(m_jmeno->text(), m_heslo->text(), m_obr->text());

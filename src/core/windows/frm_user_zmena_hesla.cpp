@@ -2,19 +2,10 @@
 
 #include "core/c_user.h"
 #include "core/windows/dialog_okna.h"
-#include "platform/message_box.h"
 #include "platform/services.h"
 #include "ui/controls/button_w.h"
 
 #include <QLineEdit>
-
-namespace {
-
-void zprava(const QString& text) {
-    platform::messages().show({text, platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
-}
-
-} // namespace
 
 frmUserZmenaHesla::frmUserZmenaHesla(C_User& uzivatel, QWidget* parent)
     : QDialog(parent), m_uzivatel(uzivatel) {
@@ -34,11 +25,11 @@ frmUserZmenaHesla::frmUserZmenaHesla(C_User& uzivatel, QWidget* parent)
 
 void frmUserZmenaHesla::potvrd() {
     if (!m_uzivatel.JeHeslo(m_puvodni->text())) {
-        zprava(QStringLiteral("Neschoduje se původní heslo"));
+        platform::inform(QStringLiteral("Neschoduje se původní heslo"));
         return;
     }
     if (m_nove->text() != m_nove2->text()) {
-        zprava(QStringLiteral("Nové heslo není správně napsané dvakrát"));
+        platform::inform(QStringLiteral("Nové heslo není správně napsané dvakrát"));
         return;
     }
     m_uzivatel.SetVlastnost(20, 2, m_nove->text(), true);

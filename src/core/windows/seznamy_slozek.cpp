@@ -108,6 +108,12 @@ void SeznamSlozek::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
+void otevri(SeznamJednotek& jednotky, SeznamSlozek& slozky, const QString& cesta) {
+    jednotky.setDrive(cesta);
+    if (!slozky.setPath(cesta) && slozky.Path().isEmpty())
+        slozky.setPath(jednotky.Drive());
+}
+
 SeznamSouboru::SeznamSouboru(const QString& vzor, QWidget* parent)
     : QListWidget(parent), m_vzory(vzor.split(u';', Qt::SkipEmptyParts)) {
     setFont(pismo(8.25));

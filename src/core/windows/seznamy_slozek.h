@@ -46,6 +46,9 @@ private:
     QString m_cesta;
 };
 
+// Opens the folder in the drive and folder lists; where it no longer exists, the chosen drive's folder.
+void otevri(SeznamJednotek& jednotky, SeznamSlozek& slozky, const QString& cesta);
+
 class SeznamSouboru : public QListWidget {
     Q_OBJECT
 public:

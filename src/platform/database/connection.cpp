@@ -74,11 +74,8 @@ void Connection::open(const QString& path, const QString& connectString) {
 }
 
 void Connection::create(const QString& path, const QString& connectString) {
-    if (QFileInfo::exists(path)) {
-        m_state->lastErrorNumber = SQLITE_CANTOPEN;
-        m_state->lastErrorText = QStringLiteral("the file already exists");
-        throw DbError(SQLITE_CANTOPEN, m_state->lastErrorText, path);
-    }
+    if (QFileInfo::exists(path))
+        m_state->failWith(SQLITE_CANTOPEN, QStringLiteral("the file already exists"), path);
     openHandle(path, connectString, true);
 }
 
@@ -92,11 +89,8 @@ void Connection::openHandle(const QString& path, const QString& connectString, b
         if (rc != SQLITE_OK)
             state.fail(rc, path);
         // A write-protected file opens read-only without a word; the program could then save nothing.
-        if (sqlite3_db_readonly(state.db, "main") == 1) {
-            state.lastErrorNumber = SQLITE_READONLY;
-            state.lastErrorText = QStringLiteral("the file is read-only");
-            throw DbError(SQLITE_READONLY, state.lastErrorText, path);
-        }
+        if (sqlite3_db_readonly(state.db, "main") == 1)
+            state.failWith(SQLITE_READONLY, QStringLiteral("the file is read-only"), path);
         // Without a key the file is a plain one (the benchmark's unencrypted copy).
         const QByteArray key = passwordFromConnectString(connectString).toUtf8();
         if (!key.isEmpty()) {
@@ -116,11 +110,8 @@ void Connection::openHandle(const QString& path, const QString& connectString, b
         runFixed(state, QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiB));
         registerSqlFunctions(state.db);
     } catch (const DbError&) {
-        const int code = state.lastErrorNumber;
-        const QString text = state.lastErrorText;
+        // Closing leaves the recorded error as it is.
         state.closeHandle();
-        state.lastErrorNumber = code;
-        state.lastErrorText = text;
         throw;
     }
     m_path = path;

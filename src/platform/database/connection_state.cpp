@@ -15,11 +15,8 @@ ConnectionState::~ConnectionState() {
 }
 
 sqlite3_stmt* ConnectionState::acquire(const QString& sql) {
-    if (!db) {
-        lastErrorNumber = SQLITE_MISUSE;
-        lastErrorText = QStringLiteral("the database is not open");
-        throw DbError(lastErrorNumber, lastErrorText, sql);
-    }
+    if (!db)
+        failWith(SQLITE_MISUSE, QStringLiteral("the database is not open"), sql);
     const QByteArray text = sql.toUtf8();
     auto it = cache.find(std::string(text.constData(), text.size()));
     if (it != cache.end() && !it->second.empty()) {
@@ -51,8 +48,13 @@ void ConnectionState::release(sqlite3_stmt* stmt) {
 }
 
 void ConnectionState::fail(int code, const QString& sql) {
-    lastErrorNumber = code & 0xFF;
-    lastErrorText = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    failWith(code & 0xFF,
+             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code)), sql);
+}
+
+void ConnectionState::failWith(int code, const QString& text, const QString& sql) {
+    lastErrorNumber = code;
+    lastErrorText = text;
     throw DbError(lastErrorNumber, lastErrorText, sql);
 }
 

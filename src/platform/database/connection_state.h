@@ -21,6 +21,8 @@ struct ConnectionState {
     void release(sqlite3_stmt* stmt);
     // Records the engine's last error and throws it.
     [[noreturn]] void fail(int code, const QString& sql);
+    // Records an error of this layer's own and throws it.
+    [[noreturn]] void failWith(int code, const QString& text, const QString& sql);
     void closeHandle();
 
     sqlite3* db = nullptr;

@@ -38,9 +38,6 @@ QString Value::toString() const {
     return {};
 }
 
-std::optional<int64_t> Value::optInt64() const {
-    return isNull() ? std::nullopt : std::optional<int64_t>(toInt64());
-}
 std::optional<double> Value::optDouble() const {
     return isNull() ? std::nullopt : std::optional<double>(toDouble());
 }

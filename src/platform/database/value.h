@@ -40,7 +40,6 @@ public:
     bool toBool() const { return toInt64() != 0; }
     QString toString() const;
 
-    std::optional<int64_t> optInt64() const;
     std::optional<double> optDouble() const;
     std::optional<QString> optString() const;
 

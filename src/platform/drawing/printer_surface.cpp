@@ -25,6 +25,12 @@ QImage blackTransparent(const QImage& picture) {
     return result;
 }
 
+// The printable part of the page in the drawing's pixels, 96 an inch.
+QSizeF printableSize(const QPrinter& printer) {
+    return QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()) * 96.0 /
+           printer.resolution();
+}
+
 } // namespace
 
 PrinterSurface::PrinterSurface(QPrinter& printer) : m_printer(printer), m_painter(&printer) {
@@ -40,13 +46,11 @@ PrinterSurface::~PrinterSurface() {
 }
 
 double PrinterSurface::width() const {
-    return m_printer.pageLayout().paintRectPixels(m_printer.resolution()).width() * 96.0 /
-           m_printer.resolution() * kTwipsPerPixel;
+    return printableSize(m_printer).width() * kTwipsPerPixel;
 }
 
 double PrinterSurface::height() const {
-    return m_printer.pageLayout().paintRectPixels(m_printer.resolution()).height() * 96.0 /
-           m_printer.resolution() * kTwipsPerPixel;
+    return printableSize(m_printer).height() * kTwipsPerPixel;
 }
 
 QPainter& PrinterSurface::painter() {
