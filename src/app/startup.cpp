@@ -12,7 +12,6 @@
 #include "learning/c_zkouseni.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
-#include "platform/message_box.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "ui/builtin/program_pictures.h"
@@ -79,10 +78,7 @@ void Main(const QString& rawCommandLine) {
     // Asked whatever the command line, so that this instance holds its lock from now on.
     const bool anotherRunning = platform::anotherInstanceRunning();
     if (rawCommandLine.isEmpty() && anotherRunning) {
-        platform::messages().show({QStringLiteral("Program je již spuštěn"),
-                                   platform::MsgIcon::Information,
-                                   platform::MsgButtons::Ok,
-                                   {}});
+        platform::inform(QStringLiteral("Program je již spuštěn"));
         platform::endProgram();
     }
 

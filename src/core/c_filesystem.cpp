@@ -135,12 +135,13 @@ std::optional<QString> C_fileSystem::cestaObrazku(int umisteni, const QString& n
 
 QImage C_fileSystem::zastupnyObrazek() const {
     const QString cesta = slozkaProgramu(QStringLiteral("Skiny/err.gif"));
-    if (!FileExists(cesta)) {
+    const QImage obrazek = FileExists(cesta) ? QImage(cesta) : QImage();
+    if (obrazek.isNull()) {
         platform::messages().show({QStringLiteral("Kritická chyba při načítání"), platform::MsgIcon::Error,
                                    platform::MsgButtons::Ok, QString()});
         platform::endProgram(kExitChybaNacitani);
     }
-    return QImage(cesta);
+    return obrazek;
 }
 
 QImage C_fileSystem::ZobrazObrazek(int Umisteni, const QString& NazevSouboru) const {

@@ -78,6 +78,9 @@ public:
     // as "user_<id>_<name>"; "<none>" when there is nothing to copy. ImportSoundFile answers the base name.
     QString ImportImageFile(const QString& Path, const QString& ImageStr) const;
     QString ImportSoundFile(const QString& Path, const QString& SoundStr) const;
+    // The placeholder Skiny/err.gif, which stands for any picture that is missing; when it cannot be read
+    // either, "Kritická chyba při načítání" and the program ends.
+    QImage zastupnyObrazek() const;
 
 private:
     bool PlayASound(const QString& cesta, bool wait) const;
@@ -89,7 +92,6 @@ private:
     std::optional<QString> zvukSlovickaBr() const;
     std::optional<QString> zvukSlovickaAm() const;
     std::optional<QString> nazevTitulniho() const;
-    QImage zastupnyObrazek() const;
     void prehrajPrvni(const QString& zaklad, bool sBezPriznaku) const;
     QString importuj(const QString& path, const QString& nazev, const QString& slozka) const;
     VyberySouboru& vybery() const;

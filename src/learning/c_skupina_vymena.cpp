@@ -7,7 +7,6 @@
 #include "learning/ctecky_lekci.h"
 #include "learning/hodnota_tagu.h"
 #include "learning/okna_lekci.h"
-#include "platform/message_box.h"
 #include "platform/services.h"
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko_kolekce.h"
@@ -38,17 +37,14 @@ void C_skupina::Export() {
 
 bool C_skupina::Import(const QString& Cesta) {
     trasuj("Import", Cesta);
-    const auto oznam = [](const QString& text) {
-        platform::messages().show({text, platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
-    };
     if (!FileSystem().FileExists(Cesta)) {
-        oznam(QStringLiteral("Soubor lekce nebyl nalezen: ") + Cesta);
+        platform::inform(QStringLiteral("Soubor lekce nebyl nalezen: ") + Cesta);
         return false;
     }
     CteckyLekci* ctecky = cteckyLekci();
     if (!ctecky) {
         // This build reads no lesson files: the import fails before anything is saved.
-        oznam(QStringLiteral("Import neproběhl vpořádku"));
+        platform::inform(QStringLiteral("Import neproběhl vpořádku"));
         return false;
     }
     m_slovicka = std::make_unique<C_slovicko_kolekce>();

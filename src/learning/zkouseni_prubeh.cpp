@@ -8,7 +8,6 @@
 #include "learning/c_zkouseni_kolekce.h"
 #include "learning/hry_zkouseni.h"
 #include "learning/okna_zkouseni.h"
-#include "platform/message_box.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "vocabulary/c_slovicko.h"
@@ -28,10 +27,6 @@ constexpr int kMinimumHer = 16;
 
 void stopa(const QString& procedura) {
     Main_hlavni::ZapisDoLogu(kObjekt, procedura, QString());
-}
-
-void informuj(const QString& text) {
-    platform::messages().show({text, platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
 }
 
 } // namespace
@@ -72,7 +67,7 @@ bool C_zkouseni::VyberTypZkouseniAuto() {
     stopa(QStringLiteral("VyberTypZkouseniAuto"));
     const C_zkouseni_kolekce typy;
     if (typy.Count() == 0) {
-        informuj(QStringLiteral("Není k dispozici žádný typ zkoušení."));
+        platform::inform(QStringLiteral("Není k dispozici žádný typ zkoušení."));
         return false;
     }
     if (Uzivatel().GetVlastnost(kNastaveniVyberu).toBool()) {
@@ -103,8 +98,9 @@ void C_zkouseni::VyberTypZkouseni(bool ZobrazitHry) {
                 return;
             const int n = typ->CountMuzeOdstraneno();
             if (n <= kMalo || (typ->Nastaveni().ZpusobZkouseni == 2 && n <= 2 * kMalo)) {
-                informuj(QStringLiteral("Zkoušení neobsahuje dostatek slovíček, zvolte prosím jiné zkoušení "
-                                        "nebo vyberte jiná slovíčka"));
+                platform::inform(
+                    QStringLiteral("Zkoušení neobsahuje dostatek slovíček, zvolte prosím jiné zkoušení "
+                                   "nebo vyberte jiná slovíčka"));
                 continue;
             }
             NastavZkouseniPodle(*typ);
@@ -114,7 +110,7 @@ void C_zkouseni::VyberTypZkouseni(bool ZobrazitHry) {
         }
         if (ZobrazitHry && (volba.ZpusobNalozeni == kKrizovka || volba.ZpusobNalozeni == kObesenec)) {
             if (CountGames() < kMinimumHer) {
-                informuj(QStringLiteral("Zkoušení neobsahuje dostatek slovíček"));
+                platform::inform(QStringLiteral("Zkoušení neobsahuje dostatek slovíček"));
                 continue;
             }
             m_zpusobNalozeni = volba.ZpusobNalozeni;
@@ -168,7 +164,7 @@ void C_zkouseni::NapovedaKrizovka() {
     if (Main_hlavni::NeobsahujeNepovolene(tajenka))
         hryZkouseni().KrizovkaTajenka(*this, tajenka);
     else
-        informuj(QStringLiteral("S touto tajenkou nelze sestavit křížovku"));
+        platform::inform(QStringLiteral("S touto tajenkou nelze sestavit křížovku"));
 }
 
 void C_zkouseni::NapovedaObesenec() {

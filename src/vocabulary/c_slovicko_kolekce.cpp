@@ -126,10 +126,7 @@ int16_t C_slovicko_kolekce::CountZvuk() const {
 void C_slovicko_kolekce::Tisk() {
     stopa(QStringLiteral("tisk"));
     if (!Okna().JeTiskarna()) {
-        platform::messages().show({QStringLiteral("Nebyla nalezena žádná tiskárna."),
-                                   platform::MsgIcon::Information,
-                                   platform::MsgButtons::Ok,
-                                   {}});
+        platform::inform(QStringLiteral("Nebyla nalezena žádná tiskárna."));
         return;
     }
     Okna().TiskSlovicek(*this);

@@ -1,9 +1,8 @@
 #include "ui/skin/skin_picture_loader.h"
 
+#include "core/c_filesystem.h"
 #include "platform/folder_paths.h"
-#include "platform/message_box.h"
 #include "platform/program_folder.h"
-#include "platform/services.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -30,18 +29,8 @@ NacitacObrazkuSkinu::NacitacObrazkuSkinu(const QString& nazevSkinu) {
 }
 
 QImage NacitacObrazkuSkinu::zastupce() {
-    if (m_zastupce.isNull()) {
-        const auto cesta =
-            platform::findFileInFolder(platform::programFolder(), QStringLiteral("Skiny\\err.gif"));
-        m_zastupce = cesta ? nactiObrazek(*cesta) : QImage();
-        if (m_zastupce.isNull()) {
-            platform::messages().show({QStringLiteral("Kritická chyba při načítání"),
-                                       platform::MsgIcon::Error,
-                                       platform::MsgButtons::Ok,
-                                       {}});
-            platform::endProgram();
-        }
-    }
+    if (m_zastupce.isNull())
+        m_zastupce = FileSystem().zastupnyObrazek().convertToFormat(QImage::Format_RGB32);
     return m_zastupce;
 }
 

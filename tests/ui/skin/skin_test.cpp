@@ -2,11 +2,11 @@
 // missing files give the placeholder, and pictures outlive a rebuilt skin.
 #include "core/main_hlavni.h"
 #include "platform/drawing/drawing_surface.h"
-#include "platform/program_end.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "skin_sizes.h"
 #include "support/scripted_messages.h"
+#include "support/throwing_end.h"
 #include "ui/skin/c_skiny.h"
 #include "ui/skin/skin_names.h"
 #include "ui/skin/skin_picture_loader.h"
@@ -50,12 +50,6 @@ bool stejne(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
-struct KonecProgramu {};
-class VyhazujiciKonec final : public platform::ProgramEnd {
-public:
-    [[noreturn]] void end(int) override { throw KonecProgramu{}; }
-};
-
 // A program folder of its own per test: the built skin hard-linked in, so a test may remove or rename files
 // (a test that writes a file unlinks it first, leaving the built skin as it is).
 class SkinTest : public ::testing::Test {
@@ -74,7 +68,7 @@ protected:
 
     QTemporaryDir m_slozka;
     testsupport::ScriptedMessages m_zpravy;
-    VyhazujiciKonec m_konec;
+    testsupport::ThrowingEnd m_konec;
     platform::ScopedServices m_sluzby{{nullptr, nullptr, &m_zpravy, &m_konec}};
 };
 
@@ -91,11 +85,12 @@ TEST_F(SkinTest, EveryFileLoadsAtTheSizeOfTheGeneratorsTable) {
 }
 
 TEST_F(SkinTest, FilesAreInTheFormatsTheirNamesGive) {
-    const QHash<QString, QByteArray> formaty = {{QStringLiteral("bmp"), "bmp"}, {QStringLiteral("gif"), "gif"},
-                                                {QStringLiteral("jpg"), "jpeg"}};
+    const QHash<QString, QByteArray> formaty = {
+        {QStringLiteral("bmp"), "bmp"}, {QStringLiteral("gif"), "gif"}, {QStringLiteral("jpg"), "jpeg"}};
     for (const QString& soubor : skin::vsechnySouborySkinu()) {
         const QString c = cesta(QStringLiteral("zakladni/") + QString(soubor).replace(u'\\', u'/'));
-        EXPECT_EQ(QImageReader::imageFormat(c), formaty.value(QFileInfo(c).suffix().toLower())) << soubor.toStdString();
+        EXPECT_EQ(QImageReader::imageFormat(c), formaty.value(QFileInfo(c).suffix().toLower()))
+            << soubor.toStdString();
     }
     EXPECT_EQ(QImageReader::imageFormat(cesta(QStringLiteral("err.gif"))), QByteArray("gif"));
 }
@@ -243,7 +238,7 @@ TEST_F(SkinTest, UnknownOrUnsafeSkinNamesGivePlaceholdersAndNoMessage) {
 TEST_F(SkinTest, AMissingPlaceholderEndsTheProgramWithAMessage) {
     QFile::remove(cesta(QStringLiteral("err.gif")));
     m_zpravy.answer(platform::MsgAnswer::Ok);
-    EXPECT_THROW(C_Skiny(QStringLiteral("neexistuje")), KonecProgramu);
+    EXPECT_THROW(C_Skiny(QStringLiteral("neexistuje")), testsupport::ProgramEnded);
     ASSERT_EQ(m_zpravy.shown().size(), 1u);
     EXPECT_EQ(m_zpravy.shown()[0].text, QStringLiteral("Kritická chyba při načítání"));
     EXPECT_EQ(m_zpravy.shown()[0].icon, platform::MsgIcon::Error);
