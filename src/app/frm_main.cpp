@@ -5,6 +5,7 @@
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "learning/c_skupina.h"
+#include "platform/database/db_failure.h"
 #include "platform/message_box.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
@@ -73,16 +74,19 @@ void frmMain::zpracujPredani(const QString& hodnota) {
     slovnik.ZobrazModalne();
 }
 
+// One transaction for the three rows: a failed save says so once, and the program still ends.
 void frmMain::ulozStavOkna() {
     C_User& uzivatel = Uzivatel();
-    if (isMaximized()) {
-        uzivatel.SetVlastnost(39, 0, true, true);
-        return;
-    }
-    const QSize velikost = velikostKUlozeni();
-    uzivatel.SetVlastnost(39, 0, false, true);
-    uzivatel.SetVlastnost(41, 1, platform::pixelsToTwips(velikost.height()), true);
-    uzivatel.SetVlastnost(40, 1, platform::pixelsToTwips(velikost.width()), true);
+    platform::db::save(uzivatel.Databaze(), [&] {
+        if (isMaximized()) {
+            uzivatel.SetVlastnost(39, 0, true, true);
+            return;
+        }
+        const QSize velikost = velikostKUlozeni();
+        uzivatel.SetVlastnost(39, 0, false, true);
+        uzivatel.SetVlastnost(41, 1, platform::pixelsToTwips(velikost.height()), true);
+        uzivatel.SetVlastnost(40, 1, platform::pixelsToTwips(velikost.width()), true);
+    });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -75,9 +75,11 @@ QString rawCommandLine(int argc, const char* const* argv) {
 void Main(const QString& rawCommandLine) {
     Main_hlavni::ZapisovatLog = rawCommandLine == QStringLiteral("debug");
 
-    // Asked whatever the command line, so that this instance holds its lock from now on.
+    // Asked whatever the command line, so that this instance holds its lock from now on. A line that
+    // cleaning empties ("", ", blanks) is an empty start: it never opens a second frame on the same data.
     const bool anotherRunning = platform::anotherInstanceRunning();
-    if (rawCommandLine.isEmpty() && anotherRunning) {
+    const QString radek = cistyPrikazovyRadek(rawCommandLine);
+    if (radek.isEmpty() && anotherRunning) {
         platform::inform(QStringLiteral("Program je již spuštěn"));
         platform::endProgram();
     }
@@ -98,7 +100,6 @@ void Main(const QString& rawCommandLine) {
     DB_Init::OtevriDatabazi();
     trace(QStringLiteral("load"), QStringLiteral("3"));
 
-    const QString radek = cistyPrikazovyRadek(rawCommandLine);
     const bool prihlasen = prihlas(RychloPrihlaseni(radek, anotherRunning));
     trace(QStringLiteral("load"), QStringLiteral("5"));
     if (!prihlasen) {

@@ -3,7 +3,7 @@
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
 #include "platform/database/connection.h"
-#include "platform/database/transaction.h"
+#include "platform/database/db_failure.h"
 #include "platform/numerics.h"
 #include "platform/program_folder.h"
 
@@ -159,7 +159,7 @@ C_User::C_User() : C_User(DB_Init::Databaze()) {}
 
 C_User::C_User(platform::db::Connection& databaze) : m_db(databaze) {}
 
-void C_User::SetVlastnost(int VybranaVlastnost, int TypVlastnosti, const QVariant& Hodnota, bool AutoSave,
+bool C_User::SetVlastnost(int VybranaVlastnost, int TypVlastnosti, const QVariant& Hodnota, bool AutoSave,
                           bool aForAllUsers) {
     overSlot(VybranaVlastnost);
     const QString text = textHodnoty(Hodnota);
@@ -187,12 +187,13 @@ void C_User::SetVlastnost(int VybranaVlastnost, int TypVlastnosti, const QVarian
         throw std::invalid_argument("unknown type of a user setting");
     }
     if (AutoSave) {
-        if (TypVlastnosti == 0)
-            SavePartBool(VybranaVlastnost, nova.toBool());
-        else
-            SavePartStr(VybranaVlastnost, text, aForAllUsers);
+        const bool ulozeno = TypVlastnosti == 0 ? SavePartBool(VybranaVlastnost, nova.toBool())
+                                                : SavePartStr(VybranaVlastnost, text, aForAllUsers);
+        if (!ulozeno)
+            return false;
     }
     m_vlastnosti[VybranaVlastnost] = nova;
+    return true;
 }
 
 HodnotaVlastnosti C_User::GetVlastnost(int VybranaVlastnost) const {
@@ -213,24 +214,24 @@ HodnotaVlastnosti C_User::SeznamPolozka(int16_t Index) const {
     }
 }
 
-void C_User::SavePartStr(int VybranaVlastnost, const QString& Hodnota, bool aForAllUsers) {
+bool C_User::SavePartStr(int VybranaVlastnost, const QString& Hodnota, bool aForAllUsers) {
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("SavePartStr"),
                              QString::number(VybranaVlastnost) + QStringLiteral(" - ") + Hodnota);
-    ulozRadek(aForAllUsers ? 0 : m_id, VybranaVlastnost, Hodnota);
+    return ulozRadek(aForAllUsers ? 0 : m_id, VybranaVlastnost, Hodnota);
 }
 
-void C_User::SavePartBool(int VybranaVlastnost, bool Hodnota) {
+bool C_User::SavePartBool(int VybranaVlastnost, bool Hodnota) {
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("SavePartBool"), QString());
-    ulozRadek(m_id, VybranaVlastnost, Hodnota ? QStringLiteral("True") : QStringLiteral("False"));
+    return ulozRadek(m_id, VybranaVlastnost, Hodnota ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 // Replaces the row in one transaction, so a failed save keeps the old value.
-void C_User::ulozRadek(int user, int VybranaVlastnost, const QString& hodnota) {
+bool C_User::ulozRadek(int user, int VybranaVlastnost, const QString& hodnota) {
     const QString promena = QString::number(VybranaVlastnost);
-    platform::db::Transaction transakce(m_db);
-    m_db.execute(QStringLiteral("DELETE FROM user_set WHERE user = ? AND promena = ?"), {user, promena});
-    m_db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"}, {user, promena, hodnota});
-    transakce.commit();
+    return platform::db::save(m_db, [&] {
+        m_db.execute(QStringLiteral("DELETE FROM user_set WHERE user = ? AND promena = ?"), {user, promena});
+        m_db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"}, {user, promena, hodnota});
+    });
 }
 
 void C_User::nastavVychozi() {

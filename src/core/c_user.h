@@ -31,11 +31,14 @@ public:
     // the row is written at once, under user 0 when aForAllUsers is set (except a Boolean, which is
     // always the user's own). The row receives the value as given. A whole number of type 1 beyond 16 bits
     // (a window size in twips) is kept as its decimal text, as it loads back; any other value that does
-    // not fit throws std::overflow_error.
-    void SetVlastnost(int VybranaVlastnost, int TypVlastnosti, const QVariant& Hodnota, bool AutoSave = false,
+    // not fit throws std::overflow_error. False when the row could not be written (the database layer has
+    // told the user why): the slot keeps its old value.
+    bool SetVlastnost(int VybranaVlastnost, int TypVlastnosti, const QVariant& Hodnota, bool AutoSave = false,
                       bool aForAllUsers = false);
     HodnotaVlastnosti GetVlastnost(int VybranaVlastnost) const;
     int16_t GetId() const { return m_id; }
+    // The database the user's rows are in, for a save of several settings as one transaction.
+    platform::db::Connection& Databaze() const { return m_db; }
     bool JeUzivatelDefautni() const { return m_id == kVychoziUzivatel; }
 
     // The list row of the user list: 0 the name, 1 the date of the last login; anything else empty.
@@ -65,9 +68,9 @@ public:
     void Nastaveni();
 
 private:
-    void SavePartStr(int VybranaVlastnost, const QString& Hodnota, bool aForAllUsers);
-    void SavePartBool(int VybranaVlastnost, bool Hodnota);
-    void ulozRadek(int user, int VybranaVlastnost, const QString& hodnota);
+    bool SavePartStr(int VybranaVlastnost, const QString& Hodnota, bool aForAllUsers);
+    bool SavePartBool(int VybranaVlastnost, bool Hodnota);
+    bool ulozRadek(int user, int VybranaVlastnost, const QString& hodnota);
     void nastavVychozi();
 
     platform::db::Connection& m_db;

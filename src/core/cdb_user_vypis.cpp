@@ -4,7 +4,7 @@
 #include "core/main_hlavni.h"
 #include "core/okna_uzivatele.h"
 #include "platform/database/connection.h"
-#include "platform/database/transaction.h"
+#include "platform/database/db_failure.h"
 #include "platform/services.h"
 
 #include <limits>
@@ -97,24 +97,24 @@ int32_t cDB_User_vypis::NoveId() const {
     return id == C_User::kVychoziUzivatel ? id + 1 : id;
 }
 
-void cDB_User_vypis::Vytvorit(const QString& Jmeno, const QString& Heslo, const QString& Obr) {
+bool cDB_User_vypis::Vytvorit(const QString& Jmeno, const QString& Heslo, const QString& Obr) {
     stopa(QStringLiteral("Vytvorit"), Jmeno);
     const int32_t id = NoveId();
     if (id > std::numeric_limits<int16_t>::max()) {
         platform::inform(
             QStringLiteral("Dalšího uživatele již nelze vytvořit: čísla uživatelů jsou vyčerpána."));
-        return;
+        return true;
     }
     if (!m_db.scalar(QStringLiteral("SELECT user FROM user_set WHERE promena = '21' AND hodnota = ?"),
                      {Jmeno})
              .isNull()) {
         platform::inform(QStringLiteral("Uživatel s tímto jménem již existuje"));
-        return;
+        return true;
     }
-    platform::db::Transaction transakce(m_db);
-    const QStringList sloupce = {"promena", "hodnota", "user"};
-    m_db.insertRow(QStringLiteral("user_set"), sloupce, {QStringLiteral("21"), Jmeno, id});
-    m_db.insertRow(QStringLiteral("user_set"), sloupce, {QStringLiteral("20"), Heslo, id});
-    m_db.insertRow(QStringLiteral("user_set"), sloupce, {QStringLiteral("22"), Obr, id});
-    transakce.commit();
+    return platform::db::save(m_db, [&] {
+        const QStringList sloupce = {"promena", "hodnota", "user"};
+        m_db.insertRow(QStringLiteral("user_set"), sloupce, {QStringLiteral("21"), Jmeno, id});
+        m_db.insertRow(QStringLiteral("user_set"), sloupce, {QStringLiteral("20"), Heslo, id});
+        m_db.insertRow(QStringLiteral("user_set"), sloupce, {QStringLiteral("22"), Obr, id});
+    });
 }

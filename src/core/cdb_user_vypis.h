@@ -34,8 +34,9 @@ public:
     // Shows the new-user window for this list, then reads the list again.
     void Pridat();
     // Creates a user with the texts as given: refused with a message when the name exists or no id is
-    // left. The three rows are written in one transaction.
-    void Vytvorit(const QString& Jmeno, const QString& Heslo, const QString& Obr);
+    // left. The three rows are written in one transaction. False only when the database could not store
+    // them (the user was told why); a refusal is handled and returns true.
+    bool Vytvorit(const QString& Jmeno, const QString& Heslo, const QString& Obr);
 
     // The id the next user gets: one more than the highest stored user, skipping the default user's 999;
     // 1 for an empty table.

@@ -8,7 +8,7 @@
 #include "learning/c_stitky.h"
 #include "learning/cdb_skupiny.h"
 #include "learning/okna_lekci.h"
-#include "platform/database/transaction.h"
+#include "platform/database/db_failure.h"
 #include "platform/numerics.h"
 #include "ui/list/c_slepy_seznam.h"
 #include "ui/skin/c_skiny.h"
@@ -120,28 +120,35 @@ void C_skupina::Nacti() {
         m_uloziste.NactiSkupinu(*this);
 }
 
-void C_skupina::Uloz() {
+bool C_skupina::Uloz() {
     trasuj("Uloz", m_id);
-    m_uloziste.Uloz(*this);
+    return m_uloziste.Uloz(*this);
 }
 
-void C_skupina::OdstranSkupinu() {
+bool C_skupina::OdstranSkupinu() {
     trasuj("OdstranSkupinu", m_id);
     C_Stitky& stitky = Stitky();
     const QString id = m_id;
-    m_odstraneno = true;
-    try {
-        platform::db::Transaction transakce(m_uloziste.Databaze());
-        m_uloziste.Uloz(*this);
-        stitky.setSkupina(IdCislo());
-        stitky.DeleteAll();
-        transakce.commit();
-    } catch (...) {
-        // Nothing was stored: the lesson is as it was.
+    // When nothing was stored, the lesson is as it was.
+    auto vrat = [&] {
         m_odstraneno = false;
         m_id = id;
+    };
+    m_odstraneno = true;
+    bool ulozeno = false;
+    try {
+        ulozeno = platform::db::save(m_uloziste.Databaze(), [&] {
+            m_uloziste.Uloz(*this);
+            stitky.setSkupina(IdCislo());
+            stitky.DeleteAll();
+        });
+    } catch (...) {
+        vrat();
         throw;
     }
+    if (!ulozeno)
+        vrat();
+    return ulozeno;
 }
 
 C_Stitky& C_skupina::Stitky() {
@@ -188,20 +195,24 @@ C_slovicko* C_skupina::Item(int32_t Index) const {
     return m_slovicka->Item(static_cast<int16_t>(Index));
 }
 
-void C_skupina::PridatSlovicko(const QString& Slovicko) {
+bool C_skupina::PridatSlovicko(const QString& Slovicko) {
     trasuj("PridatSlovicko", Slovicko);
     const C_slovicko_kolekce& seznam = slovicka();
     for (int16_t i = 0; i < seznam.Count(); ++i)
         if (seznam.Item(i)->ID() == Slovicko)
-            return;
-    m_uloziste.PridejSlovickoDoSkupiny(*this, Slovicko);
+            return true;
+    if (!m_uloziste.PridejSlovickoDoSkupiny(*this, Slovicko))
+        return false;
     NactiSlovicka();
+    return true;
 }
 
-void C_skupina::OdstranSlovickoID(const QString& Index) {
+bool C_skupina::OdstranSlovickoID(const QString& Index) {
     trasuj("OdstranSlovickoID", Index);
-    m_uloziste.OdstranSlovickoZeSkupiny(*this, Index);
+    if (!m_uloziste.OdstranSlovickoZeSkupiny(*this, Index))
+        return false;
     NactiSlovicka();
+    return true;
 }
 
 void C_skupina::Edituj() {

@@ -68,10 +68,11 @@ public:
 
     // Reads the lesson's row by its id.
     void Nacti();
-    // Saves the lesson as the user's row; a new lesson gets its id.
-    void Uloz();
+    // Saves the lesson as the user's row; a new lesson gets its id. The saves here are false when the
+    // database could not store them (the user was told why); the lesson is then as it was.
+    bool Uloz();
     // Deletes the lesson for this user and takes it out of all the user's groups, in one transaction.
-    void OdstranSkupinu();
+    bool OdstranSkupinu();
 
     // The groups that hold the lesson, loaded on first use.
     C_Stitky& Stitky();
@@ -83,9 +84,9 @@ public:
     // The i-th loaded word; a bad index writes a trace line and yields none.
     C_slovicko* Item(int32_t Index) const;
     // Adds a word that is not yet in the lesson, then reloads the words; never removes one.
-    void PridatSlovicko(const QString& Slovicko);
+    bool PridatSlovicko(const QString& Slovicko);
     // Removes a word from the lesson for this user, then reloads the words.
-    void OdstranSlovickoID(const QString& Index);
+    bool OdstranSlovickoID(const QString& Index);
     C_slovicko_kolekce* Slovicka() const { return m_slovicka.get(); }
 
     // The windows: the properties, the word window (then Count and PrumerUroven follow the loaded words),

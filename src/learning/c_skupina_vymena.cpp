@@ -57,7 +57,9 @@ bool C_skupina::Import(const QString& Cesta) {
     }
     m_nazev = nazev;
     m_popis = HodnotaTagu(text, QStringLiteral("ldesc"));
-    Uloz();
+    // A lesson that could not be stored takes no words; the user has been told why.
+    if (!Uloz())
+        return false;
     CekaciOkno cekejte;
     return ctecky->ImportujPolozky(*this, Cesta, text);
 }

@@ -94,9 +94,9 @@ void C_Stitky::DeleteAll() {
     m_uloziste.OdstranStitkySkupiny(m_skupina);
 }
 
-void C_Stitky::SaveSkupina() {
+bool C_Stitky::SaveSkupina() {
     trasuj("SaveSkupina");
-    m_uloziste.SaveStitkySkupiny(*this);
+    return m_uloziste.SaveStitkySkupiny(*this);
 }
 
 c_stitky_polozka* C_Stitky::Item(int Index) const {

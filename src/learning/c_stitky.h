@@ -58,7 +58,7 @@ public:
     // Takes the lesson out of all the user's groups.
     void DeleteAll();
     // Stores the held groups as the lesson's groups.
-    void SaveSkupina();
+    bool SaveSkupina();
 
     int Count() const { return m_count; }
     // The group at an index from 0 to Count - 1; any other index writes a trace line and yields none.

@@ -26,8 +26,8 @@ void c_stitky_polozka::Prejmenovat() {
         m_nazev = stary;
         return;
     }
-    if (m_nazev != stary)
-        m_uloziste.PrejmenovatStitek(stary, m_nazev);
+    if (m_nazev != stary && !m_uloziste.PrejmenovatStitek(stary, m_nazev))
+        m_nazev = stary;
 }
 
 void c_stitky_polozka::Smazat() {

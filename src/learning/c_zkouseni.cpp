@@ -15,9 +15,9 @@ C_zkouseni::C_zkouseni()
 
 C_zkouseni::~C_zkouseni() = default;
 
-void C_zkouseni::Uloz() {
+bool C_zkouseni::Uloz() {
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("uloz"), QString());
-    DB_Init::Zkouseni().UlozZkouseni(*this);
+    return DB_Init::Zkouseni().UlozZkouseni(*this);
 }
 
 void C_zkouseni::PuvodniNastaveni() {

@@ -59,8 +59,9 @@ public:
     const NastaveniZkouseni& Nastaveni() const { return m_nastaveni; }
     NastaveniZkouseni& Nastaveni() { return m_nastaveni; }
 
-    // Saves this type as the current user's version of its preset.
-    void Uloz();
+    // Saves this type as the current user's version of its preset; false when the database could not
+    // store it (the user was told why).
+    bool Uloz();
     // Drops the user's version and loads the preset into this object; when the preset is gone, says so
     // and keeps both the user's row and this object.
     void PuvodniNastaveni();
@@ -127,8 +128,10 @@ public:
     C_slovicko* SlovickoSpatne() const { return m_slovickoSpatne; }
     // Judges an irregular form of type 1 past tense, 2 participle, 3 plural: 0 exactly equal, else 1.
     int32_t PosudSpravnostNepravidelne(const QString& Odpoved, int16_t Typ);
-    void OdpovedSpatna(const QString& Odpoved = QString());
-    void OdpovedSpravna(const QString& Odpoved = QString());
+    // Record the answer to the current word; false when the database could not store it (the user was
+    // told why): the word and the round count are as they were.
+    bool OdpovedSpatna(const QString& Odpoved = QString());
+    bool OdpovedSpravna(const QString& Odpoved = QString());
     // Judges and records a picked picture; true when it was the right one.
     bool PosudSpravnostVyber(int VybraneCislo);
     int SlovickoVyberuSpravne() const { return m_spravneMisto; }
@@ -175,7 +178,7 @@ private:
     // Usable as the figures shown to the user see it: a word answered under FiltrJenJednou still counts.
     bool JePouzitelneProPrehled(C_slovicko& aSlovicko) const;
     int NajdiNejmensiIndex() const;
-    void zaznamenej(bool Spravne, const QString& Odpoved);
+    bool zaznamenej(bool Spravne, const QString& Odpoved);
     void ResetPouzitoVeHre();
 
     int32_t m_id = 0;

@@ -34,12 +34,13 @@ public:
     void NactiSkupinu(C_skupina& Skupina);
 
     // Replaces the user's row of the lesson by the lesson, in one transaction; a new lesson (id 0) gets
-    // one more than the highest id of all users' lessons, at least 2050000000.
-    void Uloz(C_skupina& Skupina);
+    // one more than the highest id of all users' lessons, at least 2050000000. Each save here is false
+    // when the database could not store it (the user was told why) and leaves the lesson as it was.
+    bool Uloz(C_skupina& Skupina);
     // Makes a word a member of the lesson for the user, or not. Each changes only what it must: adding
     // never removes, removing never adds, and a word that does not exist is not added.
-    void PridejSlovickoDoSkupiny(const C_skupina& Skupina, const QString& Slovicko);
-    void OdstranSlovickoZeSkupiny(const C_skupina& Skupina, const QString& Slovicko);
+    bool PridejSlovickoDoSkupiny(const C_skupina& Skupina, const QString& Slovicko);
+    bool OdstranSlovickoZeSkupiny(const C_skupina& Skupina, const QString& Slovicko);
 
 private:
     platform::db::Connection& m_db;

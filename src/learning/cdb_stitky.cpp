@@ -5,7 +5,7 @@
 #include "core/main_hlavni.h"
 #include "learning/c_stitky.h"
 #include "platform/database/connection.h"
-#include "platform/database/transaction.h"
+#include "platform/database/db_failure.h"
 #include "vocabulary/cislovane_hodnoty.h"
 
 namespace {
@@ -56,36 +56,37 @@ void CDB_stitky::OdstranStitkySkupiny(int64_t idLekce) {
                  {m_uzivatel.GetId(), lekce(idLekce)});
 }
 
-void CDB_stitky::SaveStitkySkupiny(C_Stitky& stitky) {
+bool CDB_stitky::SaveStitkySkupiny(C_Stitky& stitky) {
     trasuj("SaveStitkySkupiny");
     const int user = m_uzivatel.GetId();
     const Value id = lekce(stitky.Skupina());
-    platform::db::Transaction transakce(m_db);
-    m_db.execute(QStringLiteral("DELETE FROM stitky WHERE user = ? AND ids = ?"), {user, id});
-    // Names that the name order holds equal ("A" and "a") are one group: the lesson is in it once.
-    for (int i = 0; i < stitky.Count(); ++i) {
-        const QString& nazev = stitky.Item(i)->Nazev();
-        if (nazev.isEmpty())
-            continue;
-        m_db.execute(QStringLiteral("INSERT INTO stitky (user, ids, name) SELECT ?, ?, ? WHERE NOT EXISTS "
-                                    "(SELECT 1 FROM stitky WHERE user = ? AND ids = ? AND name = ?)"),
-                     {user, id, nazev, user, id, nazev});
-    }
-    transakce.commit();
+    const bool ulozeno = platform::db::save(m_db, [&] {
+        m_db.execute(QStringLiteral("DELETE FROM stitky WHERE user = ? AND ids = ?"), {user, id});
+        // Names that the name order holds equal ("A" and "a") are one group: the lesson is in it once.
+        for (int i = 0; i < stitky.Count(); ++i) {
+            const QString& nazev = stitky.Item(i)->Nazev();
+            if (nazev.isEmpty())
+                continue;
+            m_db.execute(QStringLiteral("INSERT INTO stitky (user, ids, name) SELECT ?, ?, ? WHERE NOT EXISTS "
+                                        "(SELECT 1 FROM stitky WHERE user = ? AND ids = ? AND name = ?)"),
+                         {user, id, nazev, user, id, nazev});
+        }
+    });
     stitky.MoveFirst();
+    return ulozeno;
 }
 
-void CDB_stitky::PrejmenovatStitek(const QString& minNazev, const QString& NovyNazev) {
+bool CDB_stitky::PrejmenovatStitek(const QString& minNazev, const QString& NovyNazev) {
     trasuj("PrejmenovatStitek", minNazev);
     const int user = m_uzivatel.GetId();
-    platform::db::Transaction transakce(m_db);
-    m_db.execute(QStringLiteral("UPDATE stitky SET name = ? WHERE user = ? AND name = ?"),
-                 {NovyNazev, user, minNazev});
-    // A lesson that was in both groups keeps one row of the merged group.
-    m_db.execute(QStringLiteral("DELETE FROM stitky WHERE user = ? AND name = ? AND rowid NOT IN "
-                                "(SELECT MIN(rowid) FROM stitky WHERE user = ? AND name = ? GROUP BY ids)"),
-                 {user, NovyNazev, user, NovyNazev});
-    transakce.commit();
+    return platform::db::save(m_db, [&] {
+        m_db.execute(QStringLiteral("UPDATE stitky SET name = ? WHERE user = ? AND name = ?"),
+                     {NovyNazev, user, minNazev});
+        // A lesson that was in both groups keeps one row of the merged group.
+        m_db.execute(QStringLiteral("DELETE FROM stitky WHERE user = ? AND name = ? AND rowid NOT IN "
+                                    "(SELECT MIN(rowid) FROM stitky WHERE user = ? AND name = ? GROUP BY ids)"),
+                     {user, NovyNazev, user, NovyNazev});
+    });
 }
 
 void CDB_stitky::OdstranSkupinu(const QString& Nazev) {

@@ -30,9 +30,9 @@ public:
     void OdstranStitkySkupiny(int64_t idLekce);
     // Replaces the lesson's groups by the list's non-empty names, in one transaction; the list's cursor
     // ends on its first group.
-    void SaveStitkySkupiny(C_Stitky& stitky);
+    bool SaveStitkySkupiny(C_Stitky& stitky);
     // Renames a group; onto the name of another group it merges the two, each lesson once.
-    void PrejmenovatStitek(const QString& minNazev, const QString& NovyNazev);
+    bool PrejmenovatStitek(const QString& minNazev, const QString& NovyNazev);
     void OdstranSkupinu(const QString& Nazev);
     void OdstranLekciZeSkupiny(const QString& NazevSkupiny, int64_t IDlekce);
 

@@ -6,7 +6,7 @@
 #include "learning/c_zkouseni.h"
 #include "learning/c_zkouseni_kolekce.h"
 #include "platform/database/connection.h"
-#include "platform/database/transaction.h"
+#include "platform/database/db_failure.h"
 #include "platform/message_box.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
@@ -144,7 +144,7 @@ void CDB_zkouseni::NactiKolekci(C_zkouseni_kolekce& Kolekce) {
         prevezmi(prectiRadek(c), Kolekce.PridejNove());
 }
 
-void CDB_zkouseni::UlozZkouseni(const C_zkouseni& Zkouseni) {
+bool CDB_zkouseni::UlozZkouseni(const C_zkouseni& Zkouseni) {
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("UlozZkouseni"), QString());
     const int user = m_uzivatel.GetId();
     QStringList sloupce{QStringLiteral("nazev"), QStringLiteral("popis"), QStringLiteral("user"),
@@ -162,11 +162,11 @@ void CDB_zkouseni::UlozZkouseni(const C_zkouseni& Zkouseni) {
             },
             s.clen));
     }
-    platform::db::Transaction transakce(m_db);
-    m_db.execute(QStringLiteral("DELETE FROM zkouseni WHERE user = ? AND idz_puvodni = ?"),
-                 {user, Zkouseni.ID_puvodni()});
-    m_db.insertRow(kTabulka, sloupce, hodnoty);
-    transakce.commit();
+    return platform::db::save(m_db, [&] {
+        m_db.execute(QStringLiteral("DELETE FROM zkouseni WHERE user = ? AND idz_puvodni = ?"),
+                     {user, Zkouseni.ID_puvodni()});
+        m_db.insertRow(kTabulka, sloupce, hodnoty);
+    });
 }
 
 void CDB_zkouseni::VratPuvodniZkouseni(C_zkouseni& Zkouseni) {

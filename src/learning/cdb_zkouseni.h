@@ -23,7 +23,7 @@ public:
     // replaced, sorted by name in the Czech order.
     void NactiKolekci(C_zkouseni_kolekce& Kolekce);
     // Replaces the user's row of the type's preset by the type, in one transaction. The type's ID stays.
-    void UlozZkouseni(const C_zkouseni& Zkouseni);
+    bool UlozZkouseni(const C_zkouseni& Zkouseni);
     // Deletes the user's row of the type's preset and loads the preset into the type. When the preset row
     // is gone, shows "chyba při načítání původního zkoušení" and changes nothing.
     void VratPuvodniZkouseni(C_zkouseni& Zkouseni);

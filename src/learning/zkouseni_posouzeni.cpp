@@ -99,27 +99,31 @@ int32_t C_zkouseni::PosudSpravnostNepravidelne(const QString& Odpoved, int16_t T
     return kSpatne;
 }
 
-void C_zkouseni::OdpovedSpatna(const QString& Odpoved) {
+bool C_zkouseni::OdpovedSpatna(const QString& Odpoved) {
     stopa(QStringLiteral("OdpovedSpatna"), Odpoved);
-    zaznamenej(false, Odpoved);
+    return zaznamenej(false, Odpoved);
 }
 
-void C_zkouseni::OdpovedSpravna(const QString& Odpoved) {
+bool C_zkouseni::OdpovedSpravna(const QString& Odpoved) {
     stopa(QStringLiteral("odpovedspravna"), Odpoved);
-    zaznamenej(true, Odpoved);
+    return zaznamenej(true, Odpoved);
 }
 
-void C_zkouseni::zaznamenej(bool Spravne, const QString& Odpoved) {
+bool C_zkouseni::zaznamenej(bool Spravne, const QString& Odpoved) {
     if (!m_aktualni)
-        return;
+        return true;
     // The word stores the new count as the round of its answer; a failed write takes the count back.
     ++m_aktualniKolo;
+    bool ulozeno = false;
     try {
-        m_aktualni->HodnoceniSlovicka(Spravne, *this, Odpoved);
+        ulozeno = m_aktualni->HodnoceniSlovicka(Spravne, *this, Odpoved);
     } catch (...) {
         --m_aktualniKolo;
         throw;
     }
+    if (!ulozeno)
+        --m_aktualniKolo;
+    return ulozeno;
 }
 
 bool C_zkouseni::PosudSpravnostVyber(int VybraneCislo) {

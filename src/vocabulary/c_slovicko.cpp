@@ -268,18 +268,18 @@ void C_slovicko::Karta() {
     Okna().Karta(*this);
 }
 
-void C_slovicko::Uloz() {
+bool C_slovicko::Uloz() {
     stopa(QStringLiteral("uloz"));
     CDB_Slovicko& db = DB_Init::Slovicko();
     db.SetSlovicko(this);
-    db.Uloz();
+    return db.Uloz();
 }
 
-void C_slovicko::UlozNote() {
+bool C_slovicko::UlozNote() {
     stopa(QStringLiteral("ulozNote"));
     CDB_Slovicko& db = DB_Init::Slovicko();
     db.SetSlovicko(this);
-    db.SaveNote();
+    return db.SaveNote();
 }
 
 void C_slovicko::Nove() {

@@ -92,8 +92,9 @@ public:
     void Edituj();
     void ZobrazPoznamku();
     void Karta();
-    void Uloz();
-    void UlozNote();
+    // The saves are false when the database could not store the word (the user was told why).
+    bool Uloz();
+    bool UlozNote();
     // A new word: the editor opens on an empty id, and the word is stored only when the user confirms.
     void Nove();
 
@@ -101,7 +102,7 @@ public:
     C_slovicko_veta* PrikladovaVeta(int16_t Index);
     int16_t PrikladovaVetaPocet();
     C_slovicko_veta* PrikladovaVetaAdd();
-    void PrikladovaVetaSave();
+    bool PrikladovaVetaSave();
     QString NepravidelnyTvarSouhrn();
     C_slovicko_tvary* NepravidelnyTvar(int16_t Index);
     C_slovicko_tvary* NepravidelnyTvarPodleTypu(int16_t aTyp);
@@ -109,7 +110,7 @@ public:
     bool NepravidelnyTvarExistujeTyp(int16_t aTyp) const;
     int16_t NepravidelnyTvarPocet();
     C_slovicko_tvary* NepravidelnyTvarAdd();
-    void NepravidelnyTvarSave();
+    bool NepravidelnyTvarSave();
     void NactiVety();
 
     // Statistics per memory kind; a kind outside 0 to 5 reads 0 and is not written.
@@ -152,7 +153,8 @@ public:
     void SetPouzitoVeHre(bool v) { m_pouzitoVeHre = v; }
 
     // Records one answer: the knowledge in the run, one answer row and the memory rows, in one transaction.
-    void HodnoceniSlovicka(bool Spravne, const ZkouseniProSlovicko& tZkouseni, const QString& Odpoved);
+    // False when the rows could not be stored (the user was told why): the word's knowledge is unchanged.
+    bool HodnoceniSlovicka(bool Spravne, const ZkouseniProSlovicko& tZkouseni, const QString& Odpoved);
     void RestrtZkouseni();
     void PripoctiNahodu(int16_t MiraNahody, int16_t aStylZvyhodneniSlovicka);
 

@@ -3,7 +3,7 @@
 #include "core/c_user.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
-#include "platform/database/transaction.h"
+#include "platform/database/db_failure.h"
 #include "platform/numerics.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
@@ -104,13 +104,12 @@ void C_slovicko::NactiPreklepy() {
     db.NacistPreklepy();
 }
 
-void C_slovicko::HodnoceniSlovicka(bool Spravne, const ZkouseniProSlovicko& tZkouseni,
+bool C_slovicko::HodnoceniSlovicka(bool Spravne, const ZkouseniProSlovicko& tZkouseni,
                                    const QString& Odpoved) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("slovicko"), QStringLiteral("hodnocenislovicka"), QString());
     // The rows first, in one transaction: a failed write leaves neither the rows nor a changed knowledge.
     CDB_Slovicko& db = DB_Init::Slovicko();
-    {
-        platform::db::Transaction transakce(DB_Init::Databaze());
+    const bool ulozeno = platform::db::save(DB_Init::Databaze(), [&] {
         db.SetSlovicko(this);
         db.UlozStatistiku(Spravne, tZkouseni.IDZkouseni(), Odpoved);
         std::vector<int32_t> pameti{0};
@@ -126,8 +125,9 @@ void C_slovicko::HodnoceniSlovicka(bool Spravne, const ZkouseniProSlovicko& tZko
             db.SetSlovicko(this);
             db.UlozLTM(Spravne, pamet);
         }
-        transakce.commit();
-    }
+    });
+    if (!ulozeno)
+        return false;
 
     ++m_coutUsageZk;
     if (Spravne) {
@@ -152,6 +152,7 @@ void C_slovicko::HodnoceniSlovicka(bool Spravne, const ZkouseniProSlovicko& tZko
         m_minSpravne = false;
     }
     m_pouzitoVKole = tZkouseni.AktualniKolo();
+    return true;
 }
 
 void C_slovicko::RestrtZkouseni() {

@@ -62,11 +62,11 @@ C_slovicko_veta* C_slovicko::PrikladovaVetaAdd() {
     return m_vety.back().get();
 }
 
-void C_slovicko::PrikladovaVetaSave() {
+bool C_slovicko::PrikladovaVetaSave() {
     nactiVetyPokudNejsou();
     CDB_Slovicko& db = DB_Init::Slovicko();
     db.SetSlovicko(this);
-    db.NepraVidelneTvarySave();
+    return db.NepraVidelneTvarySave();
 }
 
 QString C_slovicko::NepravidelnyTvarSouhrn() {
@@ -117,6 +117,6 @@ C_slovicko_tvary* C_slovicko::NepravidelnyTvarAdd() {
     return m_tvary.back().get();
 }
 
-void C_slovicko::NepravidelnyTvarSave() {
-    PrikladovaVetaSave();
+bool C_slovicko::NepravidelnyTvarSave() {
+    return PrikladovaVetaSave();
 }

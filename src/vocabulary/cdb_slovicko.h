@@ -33,15 +33,16 @@ public:
     void NactiKolekci();
     void NactiKolekciSkupina(const QString& Skupiny);
 
-    // Saving the current word, each one transaction.
-    void Uloz();
-    void SaveNote();
+    // Saving the current word, each one transaction; false when it was not stored (the database layer has
+    // told the user why).
+    bool Uloz();
+    bool SaveNote();
     void NacistVety();
-    void NepraVidelneTvarySave();
+    bool NepraVidelneTvarySave();
 
-    // Answers and memory values of the current word.
-    void UlozStatistiku(bool Spravne, int32_t IDZkouseni, const QString& Odpoved = QString());
-    void UlozLTM(bool Spravne, int32_t Pamet);
+    // Answers and memory values of the current word, each one transaction; false when not stored.
+    bool UlozStatistiku(bool Spravne, int32_t IDZkouseni, const QString& Odpoved = QString());
+    bool UlozLTM(bool Spravne, int32_t Pamet);
     void NacistStatistiku();
     void NacistPreklepy();
     int32_t IdNovehoZkouseni();
@@ -49,8 +50,8 @@ public:
     void VypocitejPrumerVsech();
 
     // Maintenance and the per-level summary. The media pass reports every 50 rows done.
-    void SpravceSlovicek(const std::function<void(int32_t)>& postup);
-    void NormalizovatUrovenALL();
+    bool SpravceSlovicek(const std::function<void(int32_t)>& postup);
+    bool NormalizovatUrovenALL();
     int32_t SlovicekCelkem();
     void NactiStatistikuUrovne();
     QString StatistikaPodleUrovnePrumer(int16_t aUroven) const;

@@ -3,7 +3,7 @@
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "platform/database/connection.h"
-#include "platform/database/transaction.h"
+#include "platform/database/db_failure.h"
 #include "platform/numerics.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/cdb_slovicko.h"
@@ -55,45 +55,45 @@ void prepocitejPrumer(platform::db::Connection& db, const QString& podminka,
 
 } // namespace
 
-void CDB_Slovicko::UlozStatistiku(bool Spravne, int32_t IDZkouseni, const QString& Odpoved) {
+bool CDB_Slovicko::UlozStatistiku(bool Spravne, int32_t IDZkouseni, const QString& Odpoved) {
     stopa(QStringLiteral("UlozStatistiku"));
     const C_slovicko& s = slovicko();
-    platform::db::Transaction transakce(db());
-    db().insertRow(
-        QStringLiteral("slovnik_statistika"), {"idw", "idz", "odpoved", "MinCas", "user", "spravne"},
-        {idSlova(s), IDZkouseni, Odpoved, Main_hlavni::DnesniCisloDne(), u(), Value::boolean(Spravne)});
-    transakce.commit();
+    return platform::db::save(db(), [&] {
+        db().insertRow(
+            QStringLiteral("slovnik_statistika"), {"idw", "idz", "odpoved", "MinCas", "user", "spravne"},
+            {idSlova(s), IDZkouseni, Odpoved, Main_hlavni::DnesniCisloDne(), u(), Value::boolean(Spravne)});
+    });
 }
 
-void CDB_Slovicko::UlozLTM(bool Spravne, int32_t Pamet) {
+bool CDB_Slovicko::UlozLTM(bool Spravne, int32_t Pamet) {
     stopa(QStringLiteral("UlozLTM"));
     const C_slovicko& s = slovicko();
     platform::db::Connection& d = db();
     const int32_t dnes = Main_hlavni::DnesniCisloDne();
     const Value idw = idSlova(s);
-    platform::db::Transaction transakce(d);
-    platform::db::Cursor r =
-        d.query(QStringLiteral("SELECT rowid, ltm, minp, pocet, spravne FROM slovnik_ltm "
-                               "WHERE idw = ? AND user = ? AND pamettyp = ?"),
-                {idw, u(), Pamet});
-    if (!r.eof()) {
-        const int64_t rowid = r.field(0).toInt64();
-        const float dni = static_cast<float>(dnes - r.field(2).toInt64());
-        const int32_t ltm = noveLtm(r.field(1).toInt(), Spravne, dni);
-        const int32_t pocet = r.field(3).toInt() + 1;
-        const int32_t spravne = r.field(4).toInt() + (Spravne ? 1 : 0);
-        r.moveNext();
-        d.execute(QStringLiteral(
-                      "UPDATE slovnik_ltm SET ltm = ?, minp = ?, pocet = ?, spravne = ? WHERE rowid = ?"),
-                  {ltm, dnes, pocet, spravne, Value(static_cast<long long>(rowid))});
-    } else {
-        d.insertRow(
-            QStringLiteral("slovnik_ltm"),
-            {"idw", "user", "ltm", "minp", "prvnip", "pamettyp", "pocet", "prumerposlednich", "spravne"},
-            {idw, u(), kNoveLtm, dnes, dnes, Pamet, 1, 0.0, Spravne ? 1 : 0});
-    }
-    VypocitejPrumerSlovicka(s.ID());
-    transakce.commit();
+    return platform::db::save(d, [&] {
+        platform::db::Cursor r =
+            d.query(QStringLiteral("SELECT rowid, ltm, minp, pocet, spravne FROM slovnik_ltm "
+                                   "WHERE idw = ? AND user = ? AND pamettyp = ?"),
+                    {idw, u(), Pamet});
+        if (!r.eof()) {
+            const int64_t rowid = r.field(0).toInt64();
+            const float dni = static_cast<float>(dnes - r.field(2).toInt64());
+            const int32_t ltm = noveLtm(r.field(1).toInt(), Spravne, dni);
+            const int32_t pocet = r.field(3).toInt() + 1;
+            const int32_t spravne = r.field(4).toInt() + (Spravne ? 1 : 0);
+            r.moveNext();
+            d.execute(QStringLiteral(
+                          "UPDATE slovnik_ltm SET ltm = ?, minp = ?, pocet = ?, spravne = ? WHERE rowid = ?"),
+                      {ltm, dnes, pocet, spravne, Value(static_cast<long long>(rowid))});
+        } else {
+            d.insertRow(
+                QStringLiteral("slovnik_ltm"),
+                {"idw", "user", "ltm", "minp", "prvnip", "pamettyp", "pocet", "prumerposlednich", "spravne"},
+                {idw, u(), kNoveLtm, dnes, dnes, Pamet, 1, 0.0, Spravne ? 1 : 0});
+        }
+        VypocitejPrumerSlovicka(s.ID());
+    });
 }
 
 void CDB_Slovicko::VypocitejPrumerSlovicka(const QString& IDw) {

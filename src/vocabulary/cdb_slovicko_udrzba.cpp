@@ -3,7 +3,7 @@
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "platform/database/connection.h"
-#include "platform/database/transaction.h"
+#include "platform/database/db_failure.h"
 #include "vocabulary/cdb_slovicko.h"
 #include "vocabulary/sluzba_medii.h"
 
@@ -26,7 +26,7 @@ bool maSoubor(const QString& nazev, bool (SluzbaMedii::*existuje)(const QString&
 
 } // namespace
 
-void CDB_Slovicko::SpravceSlovicek(const std::function<void(int32_t)>& postup) {
+bool CDB_Slovicko::SpravceSlovicek(const std::function<void(int32_t)>& postup) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("DB_slovicko"), QStringLiteral("SpravceSlovicek"), QString());
     platform::db::Connection& d = db();
     struct Radek {
@@ -41,40 +41,40 @@ void CDB_Slovicko::SpravceSlovicek(const std::function<void(int32_t)>& postup) {
         radky.push_back(
             {r.field(0).toInt64(), r.field(1).toString(), r.field(2).toString(), r.field(3), r.field(4)});
     auto jinak = [](const Value& ulozeno, bool ma) { return ulozeno.isNull() || ulozeno.toBool() != ma; };
-    platform::db::Transaction transakce(d);
-    int32_t hotovo = 0;
-    for (const Radek& radek : radky) {
-        const Value rowid(static_cast<long long>(radek.rowid));
-        const bool obrazek = maSoubor(radek.obrazek, &SluzbaMedii::ObsahujeObrazek);
-        if (jinak(radek.maObrazek, obrazek))
-            d.execute(QStringLiteral("UPDATE slovnik SET obsahujeobrazek = ? WHERE rowid = ?"),
-                      {Value::boolean(obrazek), rowid});
-        const bool zvuk = maSoubor(radek.zvuk, &SluzbaMedii::ObsahujeZvuk);
-        if (jinak(radek.maZvuk, zvuk))
-            d.execute(QStringLiteral("UPDATE slovnik SET obsahujezvuk = ? WHERE rowid = ?"),
-                      {Value::boolean(zvuk), rowid});
-        ++hotovo;
-        if (hotovo % kKrokPostupu == 0 && postup)
-            postup(hotovo);
-    }
-    transakce.commit();
+    return platform::db::save(d, [&] {
+        int32_t hotovo = 0;
+        for (const Radek& radek : radky) {
+            const Value rowid(static_cast<long long>(radek.rowid));
+            const bool obrazek = maSoubor(radek.obrazek, &SluzbaMedii::ObsahujeObrazek);
+            if (jinak(radek.maObrazek, obrazek))
+                d.execute(QStringLiteral("UPDATE slovnik SET obsahujeobrazek = ? WHERE rowid = ?"),
+                          {Value::boolean(obrazek), rowid});
+            const bool zvuk = maSoubor(radek.zvuk, &SluzbaMedii::ObsahujeZvuk);
+            if (jinak(radek.maZvuk, zvuk))
+                d.execute(QStringLiteral("UPDATE slovnik SET obsahujezvuk = ? WHERE rowid = ?"),
+                          {Value::boolean(zvuk), rowid});
+            ++hotovo;
+            if (hotovo % kKrokPostupu == 0 && postup)
+                postup(hotovo);
+        }
+    });
 }
 
-void CDB_Slovicko::NormalizovatUrovenALL() {
+bool CDB_Slovicko::NormalizovatUrovenALL() {
     platform::db::Connection& d = db();
     std::vector<int64_t> urovne;
     for (platform::db::Cursor r = d.query(
              QStringLiteral("SELECT DISTINCT uroven FROM slovnik WHERE uroven IS NOT NULL ORDER BY uroven"));
          !r.eof(); r.moveNext())
         urovne.push_back(r.field(0).toInt64());
-    platform::db::Transaction transakce(d);
-    for (int64_t uroven : urovne) {
-        const double vaha = uroven == 0 ? kVahaBezUrovne : std::pow(2.0, static_cast<double>(uroven - 1));
-        d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = ? WHERE uroven = ?"),
-                  {vaha, Value(static_cast<long long>(uroven))});
-    }
-    d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = NULL WHERE uroven IS NULL"));
-    transakce.commit();
+    return platform::db::save(d, [&] {
+        for (int64_t uroven : urovne) {
+            const double vaha = uroven == 0 ? kVahaBezUrovne : std::pow(2.0, static_cast<double>(uroven - 1));
+            d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = ? WHERE uroven = ?"),
+                      {vaha, Value(static_cast<long long>(uroven))});
+        }
+        d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = NULL WHERE uroven IS NULL"));
+    });
 }
 
 int32_t CDB_Slovicko::SlovicekCelkem() {

@@ -3,7 +3,7 @@
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "platform/database/connection.h"
-#include "platform/database/transaction.h"
+#include "platform/database/db_failure.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/cdb_slovicko.h"
 #include "vocabulary/sluzba_medii.h"
@@ -32,43 +32,43 @@ void ulozPoznamku(platform::db::Connection& db, int16_t u, int64_t idw, const C_
 
 } // namespace
 
-void CDB_Slovicko::Uloz() {
+bool CDB_Slovicko::Uloz() {
     stopa("db_slovicko", "Uloz");
     C_slovicko& s = slovicko();
     platform::db::Connection& d = db();
     const int16_t uzivatel = u();
-    platform::db::Transaction transakce(d);
     int64_t id = s.ID().toLongLong();
-    if (id != 0) {
-        d.execute(QStringLiteral("DELETE FROM slovnik WHERE user = ? AND idw_puvodni = ?"),
-                  {uzivatel, Value(static_cast<long long>(id))});
-    } else {
-        // Taken inside the transaction, so two instances cannot give out the same id.
-        const Value nejvyssi = d.scalar(QStringLiteral("SELECT MAX(idw) FROM slovnik WHERE user > 0"));
-        const int64_t m = nejvyssi.isNull() ? 0 : nejvyssi.toInt64();
-        id = m < C_slovicko::kPrvniUzivatelske ? C_slovicko::kPrvniUzivatelske : m + 1;
-    }
-    stopa("db_slovicko", "NamapujDoDB");
-    const bool obrazek = jeSoubor(s.ObrazekStr()) && Media().ObsahujeObrazek(s.ObrazekStr());
-    const bool zvuk = jeSoubor(s.ZvukStr()) && Media().ObsahujeZvuk(s.ZvukStr());
-    d.insertRow(QStringLiteral("slovnik"),
-                {"slovo", "popis", "vysvetleni", "vyslovnost", "obrazek", "zvuk", "user", "idw_puvodni",
-                 "idw", "uroven", "druh", "nepravidelne", "anglictina", "forma", "obsahujeobrazek",
-                 "obsahujezvuk"},
-                {s.Anglicky(), s.Cesky(), s.Vysvetleni(), s.Vyslovnost(), s.ObrazekStr(), s.ZvukStr(),
-                 uzivatel, Value(static_cast<long long>(id)), Value(static_cast<long long>(id)), s.Uroven(),
-                 s.SlovniDruh(), Value::boolean(s.Nepravidelne()), s.Anglictina(), s.Forma(),
-                 Value::boolean(obrazek), Value::boolean(zvuk)});
-    ulozPoznamku(d, uzivatel, id, s);
-    transakce.commit();
-    s.SetID(QString::number(id));
+    const bool ulozeno = platform::db::save(d, [&] {
+        if (id != 0) {
+            d.execute(QStringLiteral("DELETE FROM slovnik WHERE user = ? AND idw_puvodni = ?"),
+                      {uzivatel, Value(static_cast<long long>(id))});
+        } else {
+            // Taken inside the transaction, so two instances cannot give out the same id.
+            const Value nejvyssi = d.scalar(QStringLiteral("SELECT MAX(idw) FROM slovnik WHERE user > 0"));
+            const int64_t m = nejvyssi.isNull() ? 0 : nejvyssi.toInt64();
+            id = m < C_slovicko::kPrvniUzivatelske ? C_slovicko::kPrvniUzivatelske : m + 1;
+        }
+        stopa("db_slovicko", "NamapujDoDB");
+        const bool obrazek = jeSoubor(s.ObrazekStr()) && Media().ObsahujeObrazek(s.ObrazekStr());
+        const bool zvuk = jeSoubor(s.ZvukStr()) && Media().ObsahujeZvuk(s.ZvukStr());
+        d.insertRow(QStringLiteral("slovnik"),
+                    {"slovo", "popis", "vysvetleni", "vyslovnost", "obrazek", "zvuk", "user", "idw_puvodni",
+                     "idw", "uroven", "druh", "nepravidelne", "anglictina", "forma", "obsahujeobrazek",
+                     "obsahujezvuk"},
+                    {s.Anglicky(), s.Cesky(), s.Vysvetleni(), s.Vyslovnost(), s.ObrazekStr(), s.ZvukStr(),
+                     uzivatel, Value(static_cast<long long>(id)), Value(static_cast<long long>(id)), s.Uroven(),
+                     s.SlovniDruh(), Value::boolean(s.Nepravidelne()), s.Anglictina(), s.Forma(),
+                     Value::boolean(obrazek), Value::boolean(zvuk)});
+        ulozPoznamku(d, uzivatel, id, s);
+    });
+    if (ulozeno)
+        s.SetID(QString::number(id));
+    return ulozeno;
 }
 
-void CDB_Slovicko::SaveNote() {
+bool CDB_Slovicko::SaveNote() {
     C_slovicko& s = slovicko();
-    platform::db::Transaction transakce(db());
-    ulozPoznamku(db(), u(), s.ID().toLongLong(), s);
-    transakce.commit();
+    return platform::db::save(db(), [&] { ulozPoznamku(db(), u(), s.ID().toLongLong(), s); });
 }
 
 void CDB_Slovicko::NacistVety() {
@@ -109,7 +109,7 @@ void CDB_Slovicko::NacistVety() {
     }
 }
 
-void CDB_Slovicko::NepraVidelneTvarySave() {
+bool CDB_Slovicko::NepraVidelneTvarySave() {
     stopa("DB_slovicko", "NepravidelneTvarySave");
     C_slovicko& s = slovicko();
     platform::db::Connection& d = db();
@@ -118,21 +118,21 @@ void CDB_Slovicko::NepraVidelneTvarySave() {
     // Counting loads the stored sets first, so a word not yet loaded keeps them.
     const int16_t vet = s.PrikladovaVetaPocet();
     const int16_t tvaru = s.NepravidelnyTvarPocet();
-    platform::db::Transaction transakce(d);
-    d.execute(QStringLiteral("DELETE FROM vety WHERE idw = ? AND user = ?"), {idw, uzivatel});
-    for (int16_t i = 0; i < vet; ++i) {
-        const C_slovicko_veta* v = s.PrikladovaVeta(i);
-        if (!v->Veta().isEmpty())
-            d.insertRow(QStringLiteral("vety"), {"idw", "veta", "preklad", "user"},
-                        {idw, v->Veta(), v->Preklad(), uzivatel});
-    }
-    d.execute(QStringLiteral("DELETE FROM ntvary WHERE idw = ? AND user = ?"), {idw, uzivatel});
-    for (int16_t i = 0; i < tvaru; ++i) {
-        const C_slovicko_tvary* t = s.NepravidelnyTvar(i);
-        if (!t->Tvar().isEmpty())
-            d.insertRow(QStringLiteral("ntvary"),
-                        {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis", "user"},
-                        {idw, t->Tvar(), t->Typ(), t->Vyslovnost(), t->Zvuk(), t->Popis(), uzivatel});
-    }
-    transakce.commit();
+    return platform::db::save(d, [&] {
+        d.execute(QStringLiteral("DELETE FROM vety WHERE idw = ? AND user = ?"), {idw, uzivatel});
+        for (int16_t i = 0; i < vet; ++i) {
+            const C_slovicko_veta* v = s.PrikladovaVeta(i);
+            if (!v->Veta().isEmpty())
+                d.insertRow(QStringLiteral("vety"), {"idw", "veta", "preklad", "user"},
+                            {idw, v->Veta(), v->Preklad(), uzivatel});
+        }
+        d.execute(QStringLiteral("DELETE FROM ntvary WHERE idw = ? AND user = ?"), {idw, uzivatel});
+        for (int16_t i = 0; i < tvaru; ++i) {
+            const C_slovicko_tvary* t = s.NepravidelnyTvar(i);
+            if (!t->Tvar().isEmpty())
+                d.insertRow(QStringLiteral("ntvary"),
+                            {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis", "user"},
+                            {idw, t->Tvar(), t->Typ(), t->Vyslovnost(), t->Zvuk(), t->Popis(), uzivatel});
+        }
+    });
 }

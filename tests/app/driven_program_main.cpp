@@ -1,28 +1,36 @@
 // The program's start-up driven by a test, as a real process in a staged program folder: the same
 // services and start-up as the program, plus a user who follows a script and reports what is on screen.
 //   TARVENIX_DRIVE         steps separated by ";", run one after another once start-up returned:
-//                          wait:MS  menu:N (press entry N of the current page's menu)  resize:W,H (pixels)
+//                          until:KIND (run the program until it has printed a line of that kind, such
+//                          as DICT; after a generous deadline TIMEOUT|KIND)  menu:N (press entry N of the
+//                          current page's menu)  resize:W,H (pixels)
 //                          restore  maximize  minimize  close (close the frame)  state  windows (the windows
 //                          shown)  handover:ARG (start the program again with ARG and wait for it)
-//                          end (end the program through the end service)
+//                          room (the database may grow again)  end (end the program through the end
+//                          service)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
 //   TARVENIX_DRIVE_DURING_IMPORT_BOX  an argument handed over by a second start while "Import proběhl"
-//                          is open
+//                          is open; the frame's hand-off poll then ticks twice before the box closes
+//   TARVENIX_DRIVE_FULL_AFTER_LOGIN  set: right after the login the database is filled to its page limit
+//                          (a full disk); the step "room" gives the room back
 // Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
 // the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
 // IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code.
 #include "app/aktivace_formulare.h"
+#include "app/aplikace.h"
 #include "app/frm_main.h"
 #include "app/program_services.h"
 #include "app/startup.h"
 #include "core/c_user.h"
+#include "core/db_init.h"
 #include "core/okna_uzivatele.h"
 #include "learning/ctecky_lekci.h"
 #include "learning/okna_lekci.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
+#include "support/page_limit.h"
 #include "windows/frm_slovnik.h"
 #include "windows/hlavni_stranka.h"
 
@@ -30,22 +38,38 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
 
+// The kinds of the lines printed so far, for until:KIND.
+QSet<QString>& printedKinds() {
+    static QSet<QString> kinds;
+    return kinds;
+}
+
 void print(const QString& text) {
     std::printf("%s\n", text.toUtf8().constData());
     std::fflush(stdout);
+    printedKinds().insert(text.section(u'|', 0, 0));
 }
 
-void pump(int ms) {
+// Long enough for a loaded machine; reached only when the awaited line never comes.
+constexpr int kUntilDeadlineMs = 45000;
+
+void runUntil(const QString& kind) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < ms)
+    while (!printedKinds().contains(kind)) {
+        if (timer.elapsed() > kUntilDeadlineMs) {
+            print(QStringLiteral("TIMEOUT|") + kind);
+            return;
+        }
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 }
 
 int startAgain(const QString& argument) {
@@ -65,6 +89,8 @@ public:
     void Prihlaseni(C_User& uzivatel) override {
         if (m_login != QStringLiteral("none"))
             uzivatel.Login(static_cast<int16_t>(m_login.toInt()));
+        if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_FULL_AFTER_LOGIN"))
+            testsupport::fillToPageLimit(DB_Init::Databaze());
     }
     void ZadejHeslo(C_User& uzivatel) override {
         if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_PASSWORD"))
@@ -111,7 +137,9 @@ public:
     platform::MsgAnswer show(const platform::Message& message) override {
         if (message.text == QStringLiteral("Import proběhl") && !m_argument.isEmpty()) {
             startAgain(m_argument);
-            pump(1500);
+            // The ticks that a modal box lets through while it is open.
+            app::frmmain().Timer1().poll();
+            app::frmmain().Timer1().poll();
         }
         const platform::MsgAnswer answer = m_boxes.show(message);
         if (message.text == QStringLiteral("Import proběhl"))
@@ -157,8 +185,8 @@ void pressMenu(int entry) {
 void runStep(const QString& step) {
     const QString name = step.section(u':', 0, 0);
     const QString argument = step.section(u':', 1);
-    if (name == QStringLiteral("wait"))
-        pump(argument.toInt());
+    if (name == QStringLiteral("until"))
+        runUntil(argument);
     else if (name == QStringLiteral("menu"))
         pressMenu(argument.toInt());
     else if (name == QStringLiteral("resize"))
@@ -177,6 +205,8 @@ void runStep(const QString& step) {
         printWindows();
     else if (name == QStringLiteral("handover"))
         startAgain(argument);
+    else if (name == QStringLiteral("room"))
+        testsupport::liftPageLimit(DB_Init::Databaze());
     else if (name == QStringLiteral("end"))
         platform::endProgram(0);
     QApplication::processEvents();
@@ -199,7 +229,7 @@ void watchDictionary() {
 
 int main(int argc, char** argv) {
     const QString commandLine = app::rawCommandLine(argc, argv);
-    QApplication application(argc, argv);
+    app::Aplikace application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     app::ProgramServices services;
 
@@ -218,7 +248,7 @@ int main(int argc, char** argv) {
     platform::ScopedServices installed(withBoxes);
     watchDictionary();
 
-    app::Main(commandLine);
+    app::SpustStart(commandLine);
     const QStringList steps = qEnvironmentVariable("TARVENIX_DRIVE").split(u';', Qt::SkipEmptyParts);
     QTimer::singleShot(0, [steps] {
         for (const QString& step : steps)

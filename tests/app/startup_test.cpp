@@ -306,7 +306,7 @@ TEST(StartUpProcess, ASecondStartWithAWordOrALessonFileHandsItOverAndEnds) {
 
 TEST(StartUpProcess, TheRunningFramesPollShowsAHandedOverWordAndDeletesIt) {
     const Driven staged;
-    const auto run = drive(staged, {"debug"}, "handover:pear;wait:1500;end", kScriptedEnglish);
+    const auto run = drive(staged, {"debug"}, "handover:pear;until:DICT;end", kScriptedEnglish);
     EXPECT_EQ(lines(run, "CHILD"), QStringList{"CHILD|0"});
     EXPECT_EQ(lines(run, "DICT"), QStringList{"DICT|pear|My search"}) << run.err.toStdString();
     EXPECT_EQ(handOff(), "");
@@ -330,7 +330,7 @@ TEST(StartUpProcess, ALessonFileOfTheOnlyInstanceIsImportedOnceStartUpIsOver) {
     const Driven staged;
     const LessonFile inSub("sub/Lekce.Ltx"), here("Lekce.LTX");
     const QStringList withImport{"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=2"};
-    const auto ok = drive(staged, {"\"sub/Lekce.Ltx\""}, "wait:1500;end",
+    const auto ok = drive(staged, {"\"sub/Lekce.Ltx\""}, "until:ANSWERED;end",
                           withImport + QStringList{"TARVENIX_DRIVE_IMPORT=ok"});
     EXPECT_EQ(lines(ok, "IMPORT"),
               QStringList{"IMPORT|" + QDir::current().absoluteFilePath("sub/Lekce.Ltx")});
@@ -338,7 +338,7 @@ TEST(StartUpProcess, ALessonFileOfTheOnlyInstanceIsImportedOnceStartUpIsOver) {
     EXPECT_EQ(handOff(), "");
 
     const auto failed =
-        drive(staged, {"Lekce.LTX"}, "wait:1500;end", withImport + QStringList{"TARVENIX_DRIVE_IMPORT=fail"});
+        drive(staged, {"Lekce.LTX"}, "until:IMPORT;end", withImport + QStringList{"TARVENIX_DRIVE_IMPORT=fail"});
     EXPECT_EQ(lines(failed, "IMPORT").size(), 1) << failed.out.toStdString();
     EXPECT_TRUE(testsupport::messageBoxes(failed).isEmpty()) << "nothing added to the importer's message";
     EXPECT_EQ(handOff(), "");
@@ -347,7 +347,7 @@ TEST(StartUpProcess, ALessonFileOfTheOnlyInstanceIsImportedOnceStartUpIsOver) {
 TEST(StartUpProcess, AHandOverWhileImportProbehlIsOpenIsHandledOnceAfterIt) {
     const Driven staged;
     const LessonFile lesson("Predani.LTX");
-    const auto run = drive(staged, {"Predani.LTX"}, "wait:4000;end",
+    const auto run = drive(staged, {"Predani.LTX"}, "until:DICT;end",
                            {"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=2",
                             "TARVENIX_DRIVE_IMPORT=ok", "TARVENIX_DRIVE_DURING_IMPORT_BOX=pear"});
     QStringList order;

@@ -17,9 +17,10 @@ struct ChildResult {
     QString err;
 };
 
-// Runs a program to its end, with extra environment variables ("NAME=value").
+// Runs a program to its end, with extra environment variables ("NAME=value"). The time limit is only a
+// guard against a hung child, generous enough for a loaded machine.
 ChildResult runChild(const QString& program, const QStringList& arguments,
-                     const QStringList& environment = {}, int timeoutMs = 20000);
+                     const QStringList& environment = {}, int timeoutMs = 90000);
 
 // The "MSGBOX|..." lines that a run with scripted message boxes wrote, in the order of the boxes.
 QStringList messageBoxes(const ChildResult& result);

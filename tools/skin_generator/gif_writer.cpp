@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace skinart {
@@ -45,10 +48,17 @@ bool zapisGif(const QImage& obrazek, const QString& cesta) {
         barvy[static_cast<size_t>(i)] = {static_cast<GifByteType>(qRed(tabulka[i])),
                                          static_cast<GifByteType>(qGreen(tabulka[i])),
                                          static_cast<GifByteType>(qBlue(tabulka[i]))};
-    int chyba = 0;
-    GifFileType* gif = EGifOpenFileName(QFile::encodeName(cesta).constData(), false, &chyba);
-    if (!gif)
+    // Readable by every user of an installed program folder, whatever the umask: the library's own open
+    // would make the file private to its owner.
+    const int soubor = ::open(QFile::encodeName(cesta).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (soubor < 0)
         return false;
+    int chyba = 0;
+    GifFileType* gif = ::fchmod(soubor, 0644) == 0 ? EGifOpenFileHandle(soubor, &chyba) : nullptr;
+    if (!gif) {
+        ::close(soubor);
+        return false;
+    }
     ColorMapObject* mapa = GifMakeMapObject(1 << bity, barvy.data());
     bool ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), bity, 0, mapa) == GIF_OK &&
               EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;

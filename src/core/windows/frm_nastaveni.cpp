@@ -4,6 +4,7 @@
 #include "core/cdb_user_vypis.h"
 #include "core/db_init.h"
 #include "core/windows/dialog_okna.h"
+#include "platform/database/db_failure.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -63,8 +64,8 @@ frmNastaveni::frmNastaveni(QWidget* parent) : QDialog(parent) {
 
     connect(m_menu, &controls::OptionSetting::Click, this, &frmNastaveni::ukazStranku);
     connect(m_cmdOk, &controls::ButtonW::Click, this, [this] {
-        UlozitNastaveni();
-        accept();
+        if (UlozitNastaveni())
+            accept();
     });
 }
 
@@ -275,7 +276,22 @@ void frmNastaveni::NacistVzhledy() {
     m_cmbVzhled->setCurrentIndex(m_cmbVzhled->count() == 0 ? -1 : qMax(shoda, 0));
 }
 
-void frmNastaveni::UlozitNastaveni() {
+bool frmNastaveni::UlozitNastaveni() {
+    C_User& u = *m_user;
+    QString vzhled = m_cmbVzhled->currentText();
+    if (vzhled.isEmpty() || vzhled.compare(u.GetVlastnost(24).toString(), Qt::CaseInsensitive) == 0)
+        vzhled.clear();
+    // One transaction: a failed save stores none of the settings, and the user's values are read back.
+    if (!platform::db::save(u.Databaze(), [&] { ulozVlastnosti(vzhled); })) {
+        u.Login(u.GetId());
+        return false;
+    }
+    if (!vzhled.isEmpty())
+        NastavSkiny(std::make_unique<C_Skiny>(vzhled));
+    return true;
+}
+
+void frmNastaveni::ulozVlastnosti(const QString& novyVzhled) {
     C_User& u = *m_user;
     u.SetVlastnost(0, 0, m_optAM->isChecked(), true);
     u.SetVlastnost(25, 0, m_chcZvukZadny->isChecked(), true);
@@ -289,11 +305,8 @@ void frmNastaveni::UlozitNastaveni() {
     }
     u.SetVlastnost(18, 1, m_hranicni->value(), true);
     u.SetVlastnost(19, 1, m_optSpelling[0]->isChecked() ? 0 : m_optSpelling[1]->isChecked() ? 1 : 2, true);
-    const QString vzhled = m_cmbVzhled->currentText();
-    if (!vzhled.isEmpty() && vzhled.compare(u.GetVlastnost(24).toString(), Qt::CaseInsensitive) != 0) {
-        u.SetVlastnost(24, 2, vzhled, true);
-        NastavSkiny(std::make_unique<C_Skiny>(vzhled));
-    }
+    if (!novyVzhled.isEmpty())
+        u.SetVlastnost(24, 2, novyVzhled, true);
     u.SetVlastnost(27, 0, m_chcAuto->isEnabled() && m_chcAuto->isChecked(), true);
     if (m_optProcenta->isChecked())
         u.SetVlastnost(35, 1, 0, true);
@@ -311,7 +324,8 @@ void frmNastaveni::odstranitUzivatele() {
          {}});
     if (odpoved != platform::MsgAnswer::Yes || !m_user->KontrolaHesla())
         return;
-    m_user->SetVlastnost(21, 2, QString(), true);
+    if (!m_user->SetVlastnost(21, 2, QString(), true))
+        return;
     platform::inform(QStringLiteral("Uživatel by úspěšně odstraněn, program bude ukončen"));
     platform::endProgram();
 }

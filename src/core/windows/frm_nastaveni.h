@@ -84,7 +84,9 @@ private:
     void NacistNastaveni();
     void NacistVzhledy();
     void ZobrazObrazekUzivatele();
-    void UlozitNastaveni();
+    // Saves the window's settings as one transaction; false when nothing could be stored.
+    bool UlozitNastaveni();
+    void ulozVlastnosti(const QString& novyVzhled);
     void SchovatStranky();
     void RozmistitStranky();
     void ukazStranku(const QString& id);

@@ -37,8 +37,10 @@ void frmPrihlaseni::prihlasit() {
     C_User* vybrany = m_uzivatele.Item(m_prehled->ListIndex());
     if (!vybrany || !vybrany->KontrolaHesla())
         return;
+    // The date of this login is stored first: when it cannot be, nobody is logged in and the window stays.
+    if (!vybrany->SetVlastnost(23, 2, QLocale().toString(platform::clock().now().date(), QLocale::ShortFormat),
+                               true))
+        return;
     m_uzivatel.Login(vybrany->GetId());
-    m_uzivatel.SetVlastnost(23, 2, QLocale().toString(platform::clock().now().date(), QLocale::ShortFormat),
-                            true);
     accept();
 }

@@ -64,6 +64,6 @@ void frmUserCreate::vytvorit() {
         platform::inform(QStringLiteral("Hesla se neschodují"));
         return;
     }
-    m_uzivatele.Vytvorit(m_jmeno->text(), m_heslo->text(), m_obr->text());
-    accept();
+    if (m_uzivatele.Vytvorit(m_jmeno->text(), m_heslo->text(), m_obr->text()))
+        accept();
 }

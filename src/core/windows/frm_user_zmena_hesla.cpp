@@ -32,6 +32,6 @@ void frmUserZmenaHesla::potvrd() {
         platform::inform(QStringLiteral("Nové heslo není správně napsané dvakrát"));
         return;
     }
-    m_uzivatel.SetVlastnost(20, 2, m_nove->text(), true);
-    accept();
+    if (m_uzivatel.SetVlastnost(20, 2, m_nove->text(), true))
+        accept();
 }

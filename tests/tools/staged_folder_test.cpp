@@ -1,0 +1,30 @@
+// The staged program folder is installable: another user of the machine can read every file and enter
+// every folder of it.
+#include <QDirIterator>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StagedProgramFolder, EveryFileIsReadableByAllAndEveryFolderOpenToAll) {
+    constexpr auto kFile =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    constexpr auto kFolder = kFile | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    int files = 0;
+    QDirIterator it(QStringLiteral(TARVENIX_PROGRAM_DIR),
+                    QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        // Qt reports the permissions of the owner also as the user's; only the owner's, group's and others'
+        // bits matter here.
+        const auto modes =
+            entry.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        const auto wanted = entry.isDir() ? kFolder : kFile;
+        EXPECT_EQ(modes & wanted, wanted)
+            << entry.filePath().toStdString() << " has mode " << std::oct << static_cast<int>(modes);
+        files += entry.isFile() ? 1 : 0;
+    }
+    EXPECT_GT(files, 0) << "the folder is staged";
+}
+
+} // namespace
