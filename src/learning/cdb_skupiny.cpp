@@ -98,8 +98,9 @@ bool CDB_skupiny::PridejSlovickoDoSkupiny(const C_skupina& Skupina, const QStrin
         } else if (c.vlastni.toBool()) {
             // The user had removed it: undo the removal, or turn it into an addition.
             if (c.dodane)
-                m_db.execute(QStringLiteral("DELETE FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ?"),
-                             {idc, idw, user});
+                m_db.execute(
+                    QStringLiteral("DELETE FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ?"),
+                    {idc, idw, user});
             else
                 m_db.execute(
                     QStringLiteral("UPDATE slovnik_spojeni SET odebrat = 0 WHERE idc = ? AND idw = ? AND "
@@ -131,8 +132,9 @@ bool CDB_skupiny::OdstranSlovickoZeSkupiny(const C_skupina& Skupina, const QStri
                                    "user = ?"),
                     {idc, idw, user});
             else
-                m_db.execute(QStringLiteral("DELETE FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ?"),
-                             {idc, idw, user});
+                m_db.execute(
+                    QStringLiteral("DELETE FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ?"),
+                    {idc, idw, user});
         }
     });
 }

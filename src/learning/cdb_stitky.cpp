@@ -67,9 +67,10 @@ bool CDB_stitky::SaveStitkySkupiny(C_Stitky& stitky) {
             const QString& nazev = stitky.Item(i)->Nazev();
             if (nazev.isEmpty())
                 continue;
-            m_db.execute(QStringLiteral("INSERT INTO stitky (user, ids, name) SELECT ?, ?, ? WHERE NOT EXISTS "
-                                        "(SELECT 1 FROM stitky WHERE user = ? AND ids = ? AND name = ?)"),
-                         {user, id, nazev, user, id, nazev});
+            m_db.execute(
+                QStringLiteral("INSERT INTO stitky (user, ids, name) SELECT ?, ?, ? WHERE NOT EXISTS "
+                               "(SELECT 1 FROM stitky WHERE user = ? AND ids = ? AND name = ?)"),
+                {user, id, nazev, user, id, nazev});
         }
     });
     stitky.MoveFirst();
@@ -83,9 +84,10 @@ bool CDB_stitky::PrejmenovatStitek(const QString& minNazev, const QString& NovyN
         m_db.execute(QStringLiteral("UPDATE stitky SET name = ? WHERE user = ? AND name = ?"),
                      {NovyNazev, user, minNazev});
         // A lesson that was in both groups keeps one row of the merged group.
-        m_db.execute(QStringLiteral("DELETE FROM stitky WHERE user = ? AND name = ? AND rowid NOT IN "
-                                    "(SELECT MIN(rowid) FROM stitky WHERE user = ? AND name = ? GROUP BY ids)"),
-                     {user, NovyNazev, user, NovyNazev});
+        m_db.execute(
+            QStringLiteral("DELETE FROM stitky WHERE user = ? AND name = ? AND rowid NOT IN "
+                           "(SELECT MIN(rowid) FROM stitky WHERE user = ? AND name = ? GROUP BY ids)"),
+            {user, NovyNazev, user, NovyNazev});
     });
 }
 

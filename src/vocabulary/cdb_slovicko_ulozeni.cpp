@@ -56,8 +56,8 @@ bool CDB_Slovicko::Uloz() {
                      "idw", "uroven", "druh", "nepravidelne", "anglictina", "forma", "obsahujeobrazek",
                      "obsahujezvuk"},
                     {s.Anglicky(), s.Cesky(), s.Vysvetleni(), s.Vyslovnost(), s.ObrazekStr(), s.ZvukStr(),
-                     uzivatel, Value(static_cast<long long>(id)), Value(static_cast<long long>(id)), s.Uroven(),
-                     s.SlovniDruh(), Value::boolean(s.Nepravidelne()), s.Anglictina(), s.Forma(),
+                     uzivatel, Value(static_cast<long long>(id)), Value(static_cast<long long>(id)),
+                     s.Uroven(), s.SlovniDruh(), Value::boolean(s.Nepravidelne()), s.Anglictina(), s.Forma(),
                      Value::boolean(obrazek), Value::boolean(zvuk)});
         ulozPoznamku(d, uzivatel, id, s);
     });

@@ -337,8 +337,8 @@ TEST(StartUpProcess, ALessonFileOfTheOnlyInstanceIsImportedOnceStartUpIsOver) {
     EXPECT_EQ(testsupport::messageBoxes(ok), QStringList{"MSGBOX|information|ok|Tarvenix|Import proběhl"});
     EXPECT_EQ(handOff(), "");
 
-    const auto failed =
-        drive(staged, {"Lekce.LTX"}, "until:IMPORT;end", withImport + QStringList{"TARVENIX_DRIVE_IMPORT=fail"});
+    const auto failed = drive(staged, {"Lekce.LTX"}, "until:IMPORT;end",
+                              withImport + QStringList{"TARVENIX_DRIVE_IMPORT=fail"});
     EXPECT_EQ(lines(failed, "IMPORT").size(), 1) << failed.out.toStdString();
     EXPECT_TRUE(testsupport::messageBoxes(failed).isEmpty()) << "nothing added to the importer's message";
     EXPECT_EQ(handOff(), "");

@@ -38,8 +38,8 @@ void frmPrihlaseni::prihlasit() {
     if (!vybrany || !vybrany->KontrolaHesla())
         return;
     // The date of this login is stored first: when it cannot be, nobody is logged in and the window stays.
-    if (!vybrany->SetVlastnost(23, 2, QLocale().toString(platform::clock().now().date(), QLocale::ShortFormat),
-                               true))
+    if (!vybrany->SetVlastnost(
+            23, 2, QLocale().toString(platform::clock().now().date(), QLocale::ShortFormat), true))
         return;
     m_uzivatel.Login(vybrany->GetId());
     accept();
