@@ -6,8 +6,9 @@
 //                          current page's menu)  resize:W,H (pixels)
 //                          restore  maximize  minimize  close (close the frame)  state  windows (the windows
 //                          shown)  handover:ARG (start the program again with ARG and wait for it)
-//                          room (the database may grow again)  end (end the program through the end
-//                          service)
+//                          fault:logic or fault:busy (an event handler throws a programming fault or a
+//                          lock of the database; FAULT|kind first)  room (the database may grow again)  end
+//                          (end the program through the end service)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
@@ -28,6 +29,7 @@
 #include "core/okna_uzivatele.h"
 #include "learning/ctecky_lekci.h"
 #include "learning/okna_lekci.h"
+#include "platform/database/db_error.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
 #include "support/page_limit.h"
@@ -42,6 +44,8 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
 
@@ -205,6 +209,13 @@ void runStep(const QString& step) {
         printWindows();
     else if (name == QStringLiteral("handover"))
         startAgain(argument);
+    else if (name == QStringLiteral("fault"))
+        QTimer::singleShot(0, qApp, [argument] {
+            print(QStringLiteral("FAULT|") + argument);
+            if (argument == QStringLiteral("logic"))
+                throw std::logic_error("injected fault");
+            throw platform::db::DbError(SQLITE_BUSY, QStringLiteral("database is locked"));
+        });
     else if (name == QStringLiteral("room"))
         testsupport::liftPageLimit(DB_Init::Databaze());
     else if (name == QStringLiteral("end"))

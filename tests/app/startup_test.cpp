@@ -410,3 +410,102 @@ TEST(StartUpProcess, ChoosingAPageMakesItCurrentAndTheNextStartOpensIt) {
 }
 
 } // namespace
+
+namespace {
+
+const QString kFullDisk = QStringLiteral(
+    "MSGBOX|warning|ok|Tarvenix|Na disku není dost místa. Akce se neprovedla a nic se neuložilo. Uvolněte "
+    "místo na disku a zkuste to znovu. (RTE: 13)");
+
+TEST(StartUpProcess, AFullDiskRightAfterLoginSaysSoKeepsTheFrameAndTheNextStartWorks) {
+    const Driven staged;
+    const QString before = storedSetting(staged, 2, 10);
+    const QStringList jana{"TARVENIX_DRIVE_LOGIN=2", "TARVENIX_MSGBOX_ANSWERS=ok"};
+    const auto full =
+        drive(staged, {}, "state;windows;end", jana + QStringList{"TARVENIX_DRIVE_FULL_AFTER_LOGIN=1"});
+    EXPECT_EQ(full.exitCode, 0) << full.err.toStdString();
+    EXPECT_EQ(testsupport::messageBoxes(full), QStringList{kFullDisk}) << "the start page's setting 10";
+    ASSERT_EQ(lines(full, "STATE").size(), 1) << full.err.toStdString();
+    EXPECT_TRUE(lines(full, "STATE")[0].startsWith("STATE|frmVyberSkupiny|")) << "the frame stays up";
+    EXPECT_EQ(lines(full, "WINDOWS"), QStringList{"WINDOWS|frmmain:Výběr lekce - Tarvenix"});
+    EXPECT_EQ(storedSetting(staged, 2, 10), before) << "the old row";
+
+    // Room again in the same run: choosing a page saves at once.
+    const auto room =
+        drive(staged, {}, "room;menu:4;state;end", jana + QStringList{"TARVENIX_DRIVE_FULL_AFTER_LOGIN=1"});
+    EXPECT_EQ(testsupport::messageBoxes(room), QStringList{kFullDisk}) << room.err.toStdString();
+    EXPECT_EQ(storedSetting(staged, 2, 10), "4");
+
+    const auto next = drive(staged, {}, "state;end", jana);
+    EXPECT_TRUE(testsupport::messageBoxes(next).isEmpty()) << next.err.toStdString();
+    ASSERT_EQ(lines(next, "STATE").size(), 1);
+    EXPECT_TRUE(lines(next, "STATE")[0].startsWith("STATE|frmSlovnicek|"));
+    platform::db::Connection db;
+    db.open(staged.filePath("data.dat"), core::kConnectString);
+    EXPECT_EQ(db.scalar("PRAGMA integrity_check").toString(), "ok");
+}
+
+TEST(StartUpProcess, AFaultInAnEventHandlerIsHandledByTheOneTopLevelHandler) {
+    const Driven staged;
+    const QStringList jana{"TARVENIX_DRIVE_LOGIN=2", "TARVENIX_MSGBOX_ANSWERS=ok"};
+    const auto locked = drive(staged, {}, "fault:busy;until:FAULT;state;end", jana);
+    EXPECT_EQ(locked.exitCode, 0) << "the program goes on";
+    EXPECT_EQ(
+        testsupport::messageBoxes(locked),
+        QStringList{"MSGBOX|warning|ok|Tarvenix|Databázi právě používá jiný program. Akce se neprovedla a "
+                    "nic se neuložilo. Zavřete druhý program a zkuste to znovu. (RTE: 5)"});
+    EXPECT_EQ(lines(locked, "STATE").size(), 1);
+
+    const auto logic = drive(staged, {}, "fault:logic;until:FAULT;state;end", jana);
+    EXPECT_TRUE(logic.finished);
+    EXPECT_EQ(logic.exitCode, 1) << "ended through the end service, not aborted";
+    EXPECT_EQ(testsupport::messageBoxes(logic),
+              QStringList{"MSGBOX|error|ok|Tarvenix|Nastala neočekávaná chyba programu."});
+    EXPECT_TRUE(logic.err.contains("injected fault")) << "a trace line";
+    EXPECT_TRUE(lines(logic, "STATE").isEmpty());
+}
+
+// The processes that have the file open, by their ids.
+QStringList processesWithOpen(const QString& path) {
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    QStringList found;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            if (fd.symLinkTarget() == wanted) {
+                found << pid;
+                break;
+            }
+    }
+    return found;
+}
+
+TEST(StartUpProcess, AStartWithALineThatCleaningEmptiesIsAnEmptyStartWhileAnInstanceRuns) {
+    const Driven staged;
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TARVENIX_DRIVE_LOGIN", "2");
+    env.insert("TARVENIX_MSGBOX_ANSWERS", "");
+    // Runs until the test kills it.
+    env.insert("TARVENIX_DRIVE", "state;until:NEVER");
+    first.setProcessEnvironment(env);
+    first.start(staged.program(), {});
+    QString out;
+    while (!out.contains("STATE|") && first.waitForReadyRead(60000))
+        out += QString::fromUtf8(first.readAllStandardOutput());
+    ASSERT_TRUE(out.contains("STATE|")) << out.toStdString();
+
+    for (const char* line : {"\"\"", "\"", " "}) {
+        const auto second = drive(staged, {QString::fromUtf8(line)}, "state;end", kScriptedEnglish);
+        EXPECT_EQ(second.exitCode, 0) << line;
+        EXPECT_EQ(testsupport::messageBoxes(second), QStringList{kAlreadyRunning})
+            << line << second.err.toStdString();
+        EXPECT_TRUE(lines(second, "STATE").isEmpty()) << line << ": no second frame";
+    }
+    EXPECT_EQ(processesWithOpen(staged.filePath("data.dat")),
+              QStringList{QString::number(first.processId())});
+    first.kill();
+    first.waitForFinished(20000);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/database/connection.h"
 
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace testsupport {
@@ -20,7 +21,8 @@ void fillToPageLimit(platform::db::Connection& db) {
     db.scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + kFreshPages));
     // Rows of falling size until not even the smallest fits; the smallest (a one- or two-byte id, an
     // empty name, no value) is smaller than any row the program stores.
-    int user = -1;
+    // Below every user so far, fillers of an earlier fill included.
+    int user = std::min(0, db.scalar(QStringLiteral("SELECT MIN(user) FROM user_set")).toInt()) - 1;
     for (int size : {2000, 200, 20, -1}) {
         for (;; --user) {
             try {
