@@ -3,6 +3,8 @@
 // empties the box (which only empties the list) and types the text. Goal: under 16 ms a keystroke.
 #include "core/c_user.h"
 #include "core/db_init.h"
+#include "platform/clock.h"
+#include "platform/services.h"
 #include "platform/program_folder.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/skin/c_skiny.h"
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
     platform::setProgramFolder(kopie.path());
     DB_Init::OtevriDatabazi();
     Uzivatel().Login(C_User::kVychoziUzivatel);
+    // A search reads today's date from the program's clock.
+    platform::SystemClock hodiny;
+    platform::ScopedServices sluzby{{.clock = &hodiny}};
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,7 +5,10 @@
 #include "core/cdb_user_vypis.h"
 #include "learning/c_zkouseni.h"
 #include "learning/okna_zkouseni.h"
+#include "platform/clock.h"
+#include "platform/services.h"
 #include "program_copy.h"
+#include "ui/controls/my_ribbon.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/frm_slovnik.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
+#include <QPushButton>
 
 namespace gallery {
 namespace {
@@ -44,6 +48,9 @@ public:
     }
     void PrehledZkouseni(C_zkouseni& z) override {
         windows::frmZkouseniPrehled okno(z);
+        for (QPushButton* tlacitko : okno.findChildren<QPushButton*>())
+            if (tlacitko->text() == QStringLiteral("Command2"))
+                tlacitko->click();
         pridej(m_sheet, QStringLiteral("the overview of the test's words"), okno);
     }
     void ZobrazTest(C_zkouseni&) override {}
@@ -68,10 +75,11 @@ bool ulozSlovnik(const QString& folder) {
     Uzivatel().Login(uzivatele.Item(0)->GetId());
     {
         windows::frmSlovnik okno;
-        okno.Slovo(QStringLiteral("příliš;Bob's list"));
-        pridej(sheet, QStringLiteral("a user, \"příliš;Bob's list\", Czech"), okno);
         okno.Slovo(QStringLiteral("go;Bob's list"));
         pridej(sheet, QStringLiteral("a user, \"go;Bob's list\": \"Přidat\""), okno);
+        Q_EMIT okno.ribbon().Click(QStringLiteral("cz"));
+        okno.Slovo(QStringLiteral("běh"));
+        pridej(sheet, QStringLiteral("a user, \"běh\" in Czech"), okno);
         okno.Slovo(QStringLiteral("xyzzyq"));
         pridej(sheet, QStringLiteral("no result"), okno);
     }
@@ -103,6 +111,9 @@ bool ulozVyvojarska(const QString& folder) {
 } // namespace
 
 bool saveDictionarySheets(const QString& programFolder, const QString& folder) {
+    // A search reads today's date from the program's clock.
+    platform::SystemClock hodiny;
+    platform::ScopedServices sluzby{{.clock = &hodiny}};
     ProgramCopy kopie(programFolder);
     if (!kopie.open())
         return false;
