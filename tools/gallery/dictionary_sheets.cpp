@@ -15,26 +15,11 @@
 #include "windows/testing/frm_nastaveni_zkouseni_pamet.h"
 #include "windows/testing/frm_zkouseni_prehled.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QPainter>
 #include <QPushButton>
 
 namespace gallery {
 namespace {
-
-QImage grab(QDialog& okno) {
-    okno.show();
-    QCoreApplication::processEvents();
-    const QImage obraz = okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    okno.hide();
-    return obraz;
-}
-
-void pridej(ContactSheet& sheet, const QString& popis, QDialog& okno) {
-    const QImage obraz = grab(okno);
-    sheet.add(popis, obraz.size(), [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, obraz); });
-}
 
 // The developer windows as the running test opens them, each drawn onto the sheet instead of waiting.
 class OknaNaList final : public OknaZkouseni {
@@ -44,14 +29,14 @@ public:
     void NastaveniZkouseni(C_zkouseni&) override {}
     void NastaveniPameti(C_zkouseni& z) override {
         windows::frmNastaveniZkouseniPamet okno(z);
-        pridej(m_sheet, QStringLiteral("\"Nastavení paměti\""), okno);
+        addDialog(m_sheet, QStringLiteral("\"Nastavení paměti\""), okno);
     }
     void PrehledZkouseni(C_zkouseni& z) override {
         windows::frmZkouseniPrehled okno(z);
         for (QPushButton* tlacitko : okno.findChildren<QPushButton*>())
             if (tlacitko->text() == QStringLiteral("Command2"))
                 tlacitko->click();
-        pridej(m_sheet, QStringLiteral("the overview of the test's words"), okno);
+        addDialog(m_sheet, QStringLiteral("the overview of the test's words"), okno);
     }
     void ZobrazTest(C_zkouseni&) override {}
     void KonecZkouseni(C_zkouseni&) override {}
@@ -67,7 +52,7 @@ bool ulozSlovnik(const QString& folder) {
     {
         windows::frmSlovnik okno;
         okno.Slovo(QStringLiteral("run"));
-        pridej(sheet, QStringLiteral("the dictionary run: the default user, \"run\""), okno);
+        addDialog(sheet, QStringLiteral("the dictionary run: the default user, \"run\""), okno);
     }
     cDB_User_vypis uzivatele;
     uzivatele.Vytvorit(QStringLiteral("Jiří Šťastný"), QString(), QStringLiteral("s86.gif"));
@@ -76,12 +61,12 @@ bool ulozSlovnik(const QString& folder) {
     {
         windows::frmSlovnik okno;
         okno.Slovo(QStringLiteral("go;Bob's list"));
-        pridej(sheet, QStringLiteral("a user, \"go;Bob's list\": \"Přidat\""), okno);
+        addDialog(sheet, QStringLiteral("a user, \"go;Bob's list\": \"Přidat\""), okno);
         Q_EMIT okno.ribbon().Click(QStringLiteral("cz"));
         okno.Slovo(QStringLiteral("běh"));
-        pridej(sheet, QStringLiteral("a user, \"běh\" in Czech"), okno);
+        addDialog(sheet, QStringLiteral("a user, \"běh\" in Czech"), okno);
         okno.Slovo(QStringLiteral("xyzzyq"));
-        pridej(sheet, QStringLiteral("no result"), okno);
+        addDialog(sheet, QStringLiteral("no result"), okno);
     }
     return sheet.save(QDir(folder).filePath(QStringLiteral("windows_dictionary.png")));
 }
