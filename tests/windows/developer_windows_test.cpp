@@ -8,6 +8,7 @@
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/testing/frm_nastaveni_zkouseni_pamet.h"
 #include "windows/testing/frm_zkouseni_prehled.h"
+#include "windows/testing/posuvnik_nastaveni.h"
 
 #include <QLabel>
 #include <QListWidget>

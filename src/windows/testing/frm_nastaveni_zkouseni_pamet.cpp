@@ -2,10 +2,10 @@
 
 #include "core/windows/dialog_okna.h"
 #include "learning/c_zkouseni.h"
+#include "windows/testing/posuvnik_nastaveni.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace windows {
 namespace {
@@ -42,21 +42,15 @@ frmNastaveniZkouseniPamet::frmNastaveniZkouseniPamet(C_zkouseni& zkouseni) : m_z
         Radek& r = m_radky[i];
         r.hodnota = okna::popisek(this, QString(), kVlevo + kSirkaPosuvniku - 1695, y, 1695, 255);
         r.hodnota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        r.posuvnik = new QScrollBar(Qt::Horizontal, this);
-        r.posuvnik->setRange(0, k.maximum);
-        r.posuvnik->setPageStep(k.velkyKrok);
+        r.posuvnik = new PosuvnikNastaveni(this, 0, k.maximum, k.velkyKrok);
         okna::umisti(*r.posuvnik, kVlevo, y + 300, kSirkaPosuvniku, 255);
     }
     auto* ulozit = new QPushButton(QStringLiteral("Uložit"), this);
     ulozit->setFont(okna::pismo(8.25));
     okna::umisti(*ulozit, kVlevo + kSirkaPosuvniku - 1215, 5640, 1215, 495);
+    for (Radek& r : m_radky)
+        connect(r.posuvnik, &QScrollBar::valueChanged, r.hodnota, qOverload<int>(&QLabel::setNum));
     NacistPamet();
-    for (Radek& r : m_radky) {
-        connect(r.posuvnik, &QScrollBar::valueChanged, this, [&r](int hodnota) {
-            r.posunut = true;
-            r.hodnota->setNum(hodnota);
-        });
-    }
     connect(ulozit, &QPushButton::clicked, this, &frmNastaveniZkouseniPamet::UlozitPamet);
 }
 
@@ -64,7 +58,7 @@ void frmNastaveniZkouseniPamet::NacistPamet() {
     const NastaveniZkouseni& nastaveni = m_zkouseni.Nastaveni();
     for (size_t i = 0; i < m_radky.size(); ++i) {
         Radek& r = m_radky[i];
-        r.posuvnik->setValue(nastaveni.*kKonstanty[i].hodnota);
+        r.posuvnik->nacti(nastaveni.*kKonstanty[i].hodnota);
         r.hodnota->setNum(r.posuvnik->value());
     }
 }
@@ -72,8 +66,7 @@ void frmNastaveniZkouseniPamet::NacistPamet() {
 void frmNastaveniZkouseniPamet::UlozitPamet() {
     NastaveniZkouseni& nastaveni = m_zkouseni.Nastaveni();
     for (size_t i = 0; i < m_radky.size(); ++i)
-        if (m_radky[i].posunut)
-            nastaveni.*kKonstanty[i].hodnota = static_cast<int16_t>(m_radky[i].posuvnik->value());
+        nastaveni.*kKonstanty[i].hodnota = static_cast<int16_t>(m_radky[i].posuvnik->hodnota());
     accept();
 }
 

@@ -10,9 +10,10 @@
 
 class C_zkouseni;
 class QLabel;
-class QScrollBar;
 
 namespace windows {
+
+class PosuvnikNastaveni;
 
 class frmNastaveniZkouseniPamet : public QDialog {
     Q_OBJECT
@@ -22,14 +23,13 @@ public:
     // The sliders top to bottom: "míra náhody", "přírůstek pro STM", "přírůstek pro MTM", "vliv LTM",
     // "potlačení opakování: ".
     static constexpr int kPocet = 5;
-    QScrollBar& posuvnik(int i) { return *m_radky[static_cast<size_t>(i)].posuvnik; }
+    PosuvnikNastaveni& posuvnik(int i) { return *m_radky[static_cast<size_t>(i)].posuvnik; }
     QLabel& hodnota(int i) { return *m_radky[static_cast<size_t>(i)].hodnota; }
 
 private:
     struct Radek {
-        QScrollBar* posuvnik = nullptr;
+        PosuvnikNastaveni* posuvnik = nullptr;
         QLabel* hodnota = nullptr;
-        bool posunut = false;
     };
 
     void NacistPamet();
