@@ -9,6 +9,11 @@
 //                          fault:logic or fault:busy (an event handler throws a programming fault or a
 //                          lock of the database; FAULT|kind first)  room (the database may grow again)  end
 //                          (end the program through the end service)
+//                          dict (report the dictionary window)  dictword:W (wait until it shows W)
+//                          dictesc (press Esc in it)  dictshown:N (wait until N modal ones were reported)
+//                          An argument is percent-decoded, so "%3B" hands over a ";".
+//   TARVENIX_DRIVE_DICT    tool bar commands, separated by ",", pressed in a modal dictionary window
+//                          before it is reported and closed
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
@@ -18,6 +23,7 @@
 //                          (a full disk); the step "room" gives the room back
 // Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
 // the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
+// DICTVIEW|word|title|tool bar captions|words found (the dictionary window),
 // IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code.
 #include "app/aktivace_formulare.h"
 #include "app/aplikace.h"
@@ -33,6 +39,9 @@
 #include "platform/message_box.h"
 #include "platform/services.h"
 #include "support/page_limit.h"
+#include "ui/controls/my_ribbon.h"
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/frm_slovnik.h"
 #include "windows/hlavni_stranka.h"
 
@@ -43,6 +52,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <cstdio>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -178,6 +188,29 @@ void printWindows() {
     print(QStringLiteral("WINDOWS|") + shown.join(u','));
 }
 
+// The dictionary window as the user sees it: its word, title, tool bar captions and the words found.
+void printDictionary(windows::frmSlovnik& dictionary) {
+    QStringList captions;
+    for (int i = 0; i < dictionary.ribbon().pocet(); ++i)
+        captions << dictionary.ribbon().text(i);
+    QStringList words;
+    for (int16_t i = 0; dictionary.slovicka() && i < dictionary.slovicka()->Count(); ++i)
+        words << dictionary.slovicka()->Item(i)->Anglicky();
+    print(QStringList{QStringLiteral("DICTVIEW"), dictionary.hledaneSlovo(), dictionary.nazevHledani(),
+                      captions.join(u','), words.join(u',')}
+              .join(u'|'));
+}
+
+int g_modalDictionaries = 0;
+
+// Runs events until the condition holds, for at most a minute.
+void pumpUntil(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 void pressMenu(int entry) {
     auto* page = qobject_cast<windows::HlavniStranka*>(Main_hlavni::AktualniFormular());
     if (!page)
@@ -188,7 +221,7 @@ void pressMenu(int entry) {
 
 void runStep(const QString& step) {
     const QString name = step.section(u':', 0, 0);
-    const QString argument = step.section(u':', 1);
+    const QString argument = QUrl::fromPercentEncoding(step.section(u':', 1).toUtf8());
     if (name == QStringLiteral("until"))
         runUntil(argument);
     else if (name == QStringLiteral("menu"))
@@ -220,6 +253,14 @@ void runStep(const QString& step) {
         testsupport::liftPageLimit(DB_Init::Databaze());
     else if (name == QStringLiteral("end"))
         platform::endProgram(0);
+    else if (name == QStringLiteral("dict"))
+        printDictionary(windows::slovnik());
+    else if (name == QStringLiteral("dictword"))
+        pumpUntil([&] { return windows::slovnik().hledaneSlovo() == argument; });
+    else if (name == QStringLiteral("dictesc"))
+        QTest::keyClick(&windows::slovnik(), Qt::Key_Escape);
+    else if (name == QStringLiteral("dictshown"))
+        pumpUntil([&] { return g_modalDictionaries >= argument.toInt(); });
     QApplication::processEvents();
 }
 
@@ -231,6 +272,12 @@ void watchDictionary() {
         if (!dictionary)
             return;
         print(QStringLiteral("DICT|%1|%2").arg(dictionary->hledaneSlovo(), dictionary->nazevHledani()));
+        for (const QString& command :
+             qEnvironmentVariable("TARVENIX_DRIVE_DICT").split(u',', Qt::SkipEmptyParts))
+            Q_EMIT dictionary->ribbon().Click(command);
+        if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_DICT"))
+            printDictionary(*dictionary);
+        ++g_modalDictionaries;
         dictionary->reject();
     });
     timer->start(50);

@@ -509,3 +509,85 @@ TEST(StartUpProcess, AStartWithALineThatCleaningEmptiesIsAnEmptyStartWhileAnInst
 }
 
 } // namespace
+
+// The dictionary window in real processes, on the fixture database with "run" and "running" added.
+class DictionaryProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clearHandOff();
+        platform::db::Connection db;
+        db.open(staged.filePath("data.dat"), core::kConnectString);
+        int idw = kRun;
+        for (const char* slovo : {"run", "running"})
+            db.insertRow(
+                "slovnik",
+                {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "obsahujeobrazek",
+                 "obsahujezvuk", "uroven", "ureven_norm", "druh", "nepravidelne", "forma", "anglictina"},
+                {idw++, 0, 0, QString::fromLatin1(slovo), QStringLiteral("běžet"), QStringLiteral("<none>"),
+                 QStringLiteral("<none>"), platform::db::Value::boolean(false),
+                 platform::db::Value::boolean(false), 1, 1, 1, platform::db::Value::boolean(false), 0, 0});
+    }
+    void TearDown() override { clearHandOff(); }
+
+    void storeLesson(int64_t link, const QString& title) {
+        platform::db::Connection db;
+        db.open(staged.filePath("data.dat"), core::kConnectString);
+        db.insertRow("clanky", {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
+                     {static_cast<long long>(link), static_cast<long long>(link), kJana, title, QString(),
+                      QString(), platform::db::Value::boolean(false)});
+    }
+    // The lessons of that title and how often each holds "run".
+    QList<int> runIn(const QString& title) {
+        platform::db::Connection db;
+        db.open(staged.filePath("data.dat"), core::kConnectString);
+        QList<int> counts;
+        for (auto r = db.query("SELECT link FROM clanky WHERE user = ? AND titulek = ?", {kJana, title});
+             !r.eof(); r.moveNext())
+            counts << db.scalar(
+                            "SELECT count(*) FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND user = ? AND "
+                            "odebrat = 0",
+                            {r.field(0).toInt64(), kRun, kJana})
+                          .toInt();
+        return counts;
+    }
+
+    static constexpr int kRun = 60, kJana = 2;
+    const Driven staged;
+};
+
+TEST_F(DictionaryProcess, AWordRunShowsTheWordsTakesASecondStartsWordAndEndsWithEsc) {
+    const auto run =
+        drive(staged, {"run"}, "windows;dict;handover:go;dictword:go;dict;dictesc", kScriptedEnglish);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(lines(run, "WINDOWS"), QStringList{"WINDOWS|frmSlovnik:Slovník - Tarvenix"});
+    EXPECT_EQ(lines(run, "CHILD"), QStringList{"CHILD|0"});
+    EXPECT_EQ(lines(run, "DICTVIEW"),
+              (QStringList{"DICTVIEW|run|My search|Vyhledávání,run,anglicky,česky,|run,running",
+                           "DICTVIEW|go|My search|Vyhledávání,go,anglicky,česky,|go"}))
+        << run.out.toStdString();
+    EXPECT_EQ(handOff(), "") << "the value was taken and deleted";
+}
+
+TEST_F(DictionaryProcess, AHandedOverWordAndTitleOpenItModallyAndPridatTwiceAddsTheWordOnce) {
+    const auto run =
+        drive(staged, {}, "handover:run%3BBob's list;dictshown:1;end",
+              kScriptedEnglish + QStringList{"TARVENIX_DRIVE_LOGIN=2", "TARVENIX_DRIVE_DICT=add,add"});
+    EXPECT_EQ(lines(run, "DICT"), QStringList{"DICT|run|Bob's list"}) << run.err.toStdString();
+    EXPECT_EQ(lines(run, "DICTVIEW"),
+              QStringList{"DICTVIEW|run|Bob's list|Vyhledávání,run,anglicky,česky,,Vybrané slovíčko,Karta,"
+                          "Přidat,|run,running"});
+    EXPECT_EQ(runIn("Bob's list"), QList<int>{1}) << "one new lesson holding \"run\" once";
+    EXPECT_EQ(handOff(), "");
+}
+
+TEST_F(DictionaryProcess, PridatPrefersTheLessonOfThatVeryTitle) {
+    storeLesson(2050000001, "Animals (Bob's list)");
+    storeLesson(2050000002, "Bob's list");
+    const auto run =
+        drive(staged, {}, "handover:run%3BBob's list;dictshown:1;end",
+              kScriptedEnglish + QStringList{"TARVENIX_DRIVE_LOGIN=2", "TARVENIX_DRIVE_DICT=add"});
+    ASSERT_EQ(lines(run, "DICT").size(), 1) << run.err.toStdString();
+    EXPECT_EQ(runIn("Bob's list"), QList<int>{1});
+    EXPECT_EQ(runIn("Animals (Bob's list)"), QList<int>{0});
+}

@@ -1,5 +1,7 @@
 #include "contact_sheet.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QPainter>
 
 namespace gallery {
@@ -79,6 +81,15 @@ void ContactSheet::add(const QString& label, QSize size, const std::function<voi
 bool ContactSheet::save(const QString& path) const {
     const int used = m_y + m_rowHeight + kLabel + kMargin;
     return m_sheet.copy(0, 0, m_width, std::min(used, m_sheet.height())).save(path);
+}
+
+void addDialog(ContactSheet& sheet, const QString& label, QDialog& dialog) {
+    sheet.add(label, dialog.size(), [&](QImage& cell) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        cell = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        dialog.hide();
+    });
 }
 
 } // namespace gallery

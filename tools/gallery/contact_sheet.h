@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
+
 namespace gallery {
 
 class ContactSheet {
@@ -28,5 +30,8 @@ private:
     int m_y = 0;
     int m_rowHeight = 0;
 };
+
+// Adds a cell of the dialog as a user sees it: shown, so that its drawn controls paint, grabbed, hidden.
+void addDialog(ContactSheet& sheet, const QString& label, QDialog& dialog);
 
 } // namespace gallery

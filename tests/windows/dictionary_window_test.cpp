@@ -1,0 +1,269 @@
+// The dictionary window on the fixture database: the hand-off value split into word and title, the tool
+// bar for a user and for the default user, the language buttons, "Přidat", the word keys, the layout of a
+// small window, the empty result, and a window that is already shown taking a new word.
+#include "core/c_user.h"
+#include "core/hand_off_poll.h"
+#include "core/windows_fixture.h"
+#include "platform/numerics.h"
+#include "ui/controls/control_events.h"
+#include "ui/controls/my_ribbon.h"
+#include "ui/list/prehled.h"
+#include "ui/skin/c_skiny.h"
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/okna_slovicka.h"
+#include "windows/frm_slovnik.h"
+
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+using testsupport::fixture::kPetr;
+using windows::frmSlovnik;
+
+// The word windows, which write down what they were asked to open.
+class ZapsanaOkna final : public OknaSlovicka {
+public:
+    bool Edituj(C_slovicko& s) override { return zaznam << "editor " + s.Anglicky(), false; }
+    bool ZobrazPoznamku(C_slovicko&) override { return false; }
+    void Karta(C_slovicko& s) override { zaznam << "karta " + s.Anglicky(); }
+    void EditujVetu(C_slovicko_veta&) override {}
+    void EditujTvar(C_slovicko_tvary&) override {}
+    bool JeTiskarna() override { return false; }
+    void TiskSlovicek(C_slovicko_kolekce&) override {}
+    QStringList zaznam;
+};
+
+class DictionaryWindowTest : public testsupport::WindowsFixture {
+protected:
+    // The captions of the tool bar's items, in their order.
+    QStringList polozky() {
+        QStringList texty;
+        for (int i = 0; i < okno.ribbon().pocet(); ++i)
+            texty << okno.ribbon().text(i);
+        return texty;
+    }
+    int index(const QString& text) { return static_cast<int>(polozky().indexOf(text)); }
+    void klikni(const QString& text) {
+        const int i = index(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        const double x = okno.ribbon().levy(i) + 400;
+        testsupport::mys::pohyb(okno.ribbon(), x, 500);
+        testsupport::mys::klik(okno.ribbon(), x, 500);
+    }
+    QStringList nalezena() {
+        QStringList slova;
+        for (int16_t i = 0; i < okno.slovicka()->Count(); ++i)
+            slova << okno.slovicka()->Item(i)->Anglicky();
+        return slova;
+    }
+    bool vybrany(const QString& text) { return okno.ribbon().vybrany(index(text)); }
+    int64_t lekce(const QString& nazev) {
+        return fixture.db()
+            .scalar(QStringLiteral("SELECT link FROM clanky WHERE user = ? AND titulek = ?"), {kPetr, nazev})
+            .toInt64();
+    }
+    int slovVLekci(int64_t link, int idw) {
+        return fixture.db()
+            .scalar(QStringLiteral("SELECT count(*) FROM slovnik_spojeni WHERE idc = ? AND idw = ? AND "
+                                   "user = ? AND odebrat = 0"),
+                    {static_cast<long long>(link), idw, kPetr})
+            .toInt();
+    }
+
+    frmSlovnik okno;
+};
+
+TEST_F(DictionaryWindowTest, SplitsTheValueAtTheFirstSemicolonAndOffersPridatOnlyWithATitle) {
+    struct Pripad {
+        const char* hodnota;
+        const char* slovo;
+        const char* nazev;
+        bool pridat;
+    };
+    for (const Pripad& p :
+         {Pripad{"cat;My lesson", "cat", "My lesson", true}, Pripad{"cat", "cat", "My search", true},
+          Pripad{"cat;", "cat", "", false}, Pripad{"a;b;c", "a", "b;c", true}}) {
+        okno.Slovo(QString::fromUtf8(p.hodnota));
+        EXPECT_EQ(okno.hledaneSlovo(), QString::fromUtf8(p.slovo)) << p.hodnota;
+        EXPECT_EQ(okno.nazevHledani(), QString::fromUtf8(p.nazev)) << p.hodnota;
+        QStringList cekane{
+            "Vyhledávání", QString::fromUtf8(p.slovo), "anglicky", "česky", "", "Vybrané slovíčko", "Karta"};
+        if (p.pridat)
+            cekane << "Přidat";
+        cekane << "";
+        EXPECT_EQ(polozky(), cekane) << p.hodnota;
+        EXPECT_EQ(okno.ribbon().textovePole()->text(), QString::fromUtf8(p.slovo));
+    }
+    okno.Slovo(QStringLiteral("hor"));
+    EXPECT_EQ(nalezena(), QStringList{"horse"}) << "the new word was searched";
+}
+
+TEST_F(DictionaryWindowTest, TheDefaultUserSeesTheSearchGroupOnlyAndTheKeysStillReachTheWordWindows) {
+    Uzivatel().Login(C_User::kVychoziUzivatel);
+    ZapsanaOkna slovicka;
+    ScopedOkna instalace(slovicka);
+    okno.Slovo(QStringLiteral("hor"));
+    okno.show();
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Slovník - Tarvenix"));
+    EXPECT_EQ(polozky(), (QStringList{"Vyhledávání", "hor", "anglicky", "česky", ""}));
+    QTest::keyClick(&okno.prehled(), Qt::Key_F2);
+    QTest::keyClick(&okno.prehled(), Qt::Key_F4);
+    QTest::keyClick(&okno.prehled(), Qt::Key_F1);
+    EXPECT_EQ(slovicka.zaznam, (QStringList{"editor horse", "karta horse"}));
+    EXPECT_EQ(okno.prehled().ListIndex(), 0);
+}
+
+TEST_F(DictionaryWindowTest, TheWordKeysAndTheKartaButtonOpenTheEditorAndTheCard) {
+    ZapsanaOkna slovicka;
+    ScopedOkna instalace(slovicka);
+    okno.Slovo(QStringLiteral("hor"));
+    okno.show();
+    QTest::keyClick(&okno.prehled(), Qt::Key_F4);
+    klikni(QStringLiteral("Karta"));
+    QTest::keyClick(&okno.prehled(), Qt::Key_F2);
+    EXPECT_EQ(slovicka.zaznam, (QStringList{"karta horse", "editor horse", "editor horse"}));
+
+    okno.Slovo(QStringLiteral("zzz"));
+    QTest::keyClick(&okno.prehled(), Qt::Key_F4);
+    EXPECT_EQ(slovicka.zaznam.size(), 3) << "nothing found, nothing opened";
+}
+
+TEST_F(DictionaryWindowTest, ALanguageButtonSearchesTheLastNonEmptyTextAgain) {
+    okno.Slovo(QStringLiteral("ca"));
+    okno.show();
+    EXPECT_EQ(nalezena(), QStringList{"cat"});
+    EXPECT_TRUE(vybrany("anglicky"));
+    EXPECT_FALSE(vybrany("česky"));
+
+    klikni(QStringLiteral("česky"));
+    EXPECT_TRUE(okno.slovicka()->FiltrCesky());
+    EXPECT_TRUE(vybrany("česky"));
+    EXPECT_FALSE(vybrany("anglicky"));
+    okno.ribbon().textovePole()->setText(QStringLiteral("pe"));
+    EXPECT_EQ(nalezena().size(), 2) << "shipped \"dog\" and Petr's own \"Dog\", both \"pes\"";
+    okno.ribbon().textovePole()->clear();
+    EXPECT_EQ(okno.slovicka()->Count(), 0) << "an empty box empties the list";
+
+    klikni(QStringLiteral("anglicky"));
+    EXPECT_FALSE(okno.slovicka()->FiltrCesky());
+    EXPECT_EQ(okno.slovicka()->Filtr(), QStringLiteral("pe"));
+    EXPECT_TRUE(nalezena().isEmpty()) << "no English word begins with \"pe\"";
+    okno.ribbon().textovePole()->setText(QStringLiteral("ca"));
+    EXPECT_EQ(nalezena(), QStringList{"cat"});
+}
+
+TEST_F(DictionaryWindowTest, AShownWindowKeepsItsLanguageAndEachOpeningAfterACloseStartsInEnglish) {
+    okno.Slovo(QStringLiteral("ca"));
+    okno.show();
+    klikni(QStringLiteral("česky"));
+    okno.Slovo(QStringLiteral("kůň"));
+    EXPECT_TRUE(okno.slovicka()->FiltrCesky());
+    EXPECT_EQ(nalezena(), QStringList{"horse"});
+    EXPECT_TRUE(vybrany("česky"));
+
+    // Shown modally while shown: the word goes into the open window and no second modal loop starts.
+    okno.Slovo(QStringLiteral("ko"));
+    okno.ZobrazModalne();
+    EXPECT_TRUE(okno.isVisible());
+
+    okno.reject();
+    EXPECT_EQ(okno.slovicka(), nullptr) << "closing unloads the list";
+    okno.Slovo(QStringLiteral("kůň"));
+    EXPECT_FALSE(okno.slovicka()->FiltrCesky());
+    EXPECT_TRUE(vybrany("anglicky"));
+    EXPECT_TRUE(nalezena().isEmpty());
+}
+
+TEST_F(DictionaryWindowTest, NoResultShowsItsMessage) {
+    okno.Slovo(QStringLiteral("zzz"));
+    okno.show();
+    EXPECT_EQ(okno.slovicka()->Count(), 0);
+    EXPECT_EQ(okno.prehled().NicNenalezeno(), QStringLiteral("Nebylo nalezeno žádné slovíčko."));
+    EXPECT_EQ(okno.prehled().ListIndex(), -1);
+}
+
+TEST_F(DictionaryWindowTest, TheListAndTheBarFillTheWindowAndASmallWindowIsLaidOutAsTwoThousandTwips) {
+    okno.Slovo(QStringLiteral("ca"));
+    okno.show();
+    const int m = Skiny()->Okraj();
+    EXPECT_EQ(okno.size(), QSize(708, 460)) << "10620 x 6900 twips";
+    EXPECT_EQ(okno.ribbon().geometry(), QRect(0, 0, 708, 92));
+    using platform::twipsToPixels;
+    EXPECT_EQ(okno.prehled().geometry(),
+              QRect(twipsToPixels(m), twipsToPixels(1380 + m), twipsToPixels(10620 - 2 * m),
+                    twipsToPixels(6900 - 2 * m - 1380)));
+
+    okno.resize(300, 100);
+    EXPECT_EQ(okno.ribbon().width(), twipsToPixels(2000));
+    EXPECT_EQ(okno.prehled().x(), m / 15);
+    EXPECT_EQ(okno.prehled().width(), platform::twipsToPixels(2000 - 2 * m));
+}
+
+class DictionaryPridatTest : public DictionaryWindowTest {
+protected:
+    void ulozLekci(int64_t link, const QString& nazev) {
+        fixture.db().insertRow(QStringLiteral("clanky"),
+                               {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
+                               {static_cast<long long>(link), static_cast<long long>(link), kPetr, nazev,
+                                QString(), QString(), platform::db::Value::boolean(false)});
+    }
+};
+
+TEST_F(DictionaryPridatTest, PressedTwiceItMakesOneLessonHoldingTheWordOnce) {
+    okno.Slovo(QStringLiteral("hor;Bob's list"));
+    okno.show();
+    klikni(QStringLiteral("Přidat"));
+    klikni(QStringLiteral("Přidat"));
+    EXPECT_EQ(fixture.db()
+                  .scalar(QStringLiteral("SELECT count(*) FROM clanky WHERE titulek = ?"),
+                          {QStringLiteral("Bob's list")})
+                  .toInt(),
+              1);
+    EXPECT_EQ(slovVLekci(lekce(QStringLiteral("Bob's list")), testsupport::fixture::kHorse), 1);
+    EXPECT_TRUE(zpravy.shown().empty()) << "no message confirms it";
+}
+
+TEST_F(DictionaryPridatTest, TheLessonOfThatVeryTitleComesBeforeOneThatOnlyHoldsIt) {
+    ulozLekci(2050000001, QStringLiteral("Animals (Bob's list)"));
+    ulozLekci(2050000002, QStringLiteral("BOB'S LIST"));
+    okno.Slovo(QStringLiteral("hor;Bob's list"));
+    okno.show();
+    klikni(QStringLiteral("Přidat"));
+    EXPECT_EQ(slovVLekci(2050000002, testsupport::fixture::kHorse), 1);
+    EXPECT_EQ(slovVLekci(2050000001, testsupport::fixture::kHorse), 0);
+
+    // Without a lesson of that title the first that holds it in its title takes the word.
+    okno.Slovo(QStringLiteral("ca;Bob"));
+    klikni(QStringLiteral("Přidat"));
+    EXPECT_EQ(slovVLekci(2050000001, testsupport::fixture::kCat), 1);
+}
+
+TEST_F(DictionaryPridatTest, WithNothingFoundNothingIsAdded) {
+    const int lekci = fixture.db().scalar(QStringLiteral("SELECT count(*) FROM clanky")).toInt();
+    okno.Slovo(QStringLiteral("zzz;Bob's list"));
+    okno.show();
+    klikni(QStringLiteral("Přidat"));
+    EXPECT_EQ(fixture.db().scalar(QStringLiteral("SELECT count(*) FROM clanky")).toInt(), lekci);
+}
+
+TEST_F(DictionaryWindowTest, ItsPollTakesAHandedOverWordIntoTheShownWindowAndDeletesIt) {
+    okno.Slovo(QStringLiteral("ca"));
+    okno.show();
+    EXPECT_TRUE(okno.predavani().isActive()) << "it polls while shown";
+    registry hodnota = handOffValue();
+    hodnota.Setting(QStringLiteral("hor;Lekce"));
+    hodnota.RegSave();
+    okno.predavani().poll();
+    EXPECT_EQ(okno.hledaneSlovo(), QStringLiteral("hor"));
+    EXPECT_EQ(okno.nazevHledani(), QStringLiteral("Lekce"));
+    EXPECT_EQ(nalezena(), QStringList{"horse"});
+    hodnota.RegGet();
+    EXPECT_EQ(hodnota.Setting(), QString());
+    okno.reject();
+    EXPECT_FALSE(okno.predavani().isActive());
+}
+
+} // namespace
