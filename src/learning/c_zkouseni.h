@@ -106,8 +106,13 @@ public:
     int Znamka() const;
     // The average knowledge of the usable words, each capped at 100 and counted once answered.
     int CelkovaZnalost();
-    // The grade as user setting 35 shows it: 0 the overall knowledge and "%", 1 the mark, 2 the letter.
+    // True while no word of the run has an answer: before the first one and again after a restart.
+    bool NicNezodpovezeno() const;
+    // The grade as user setting 35 shows it: 0 the overall knowledge and "%", 1 the mark, 2 the letter;
+    // for 1 and 2 "-" while no word has an answer; empty for any other setting.
     QString TextZnamky();
+    // The colour (0xBBGGRR) of a mark or letter; none for a percentage, "-" or any other setting.
+    std::optional<uint32_t> BarvaZnamky() const;
 
     // ---- Scheduling.
 
@@ -138,8 +143,10 @@ public:
     VysledekSpusteni SpustZkouseni(bool PouzeHry = false);
     // The chooser when user setting 2 is on, else the type of setting 5; false when there is no type.
     bool VyberTypZkouseniAuto();
-    // Shows the chooser until it is closed or gives an acceptable choice, and applies that choice.
-    void VyberTypZkouseni(bool ZobrazitHry);
+    // Shows the chooser until it is closed or gives an acceptable choice, and applies that choice. Before a
+    // start or restart (PredStartem) the listed types count the words as the reset that follows leaves them,
+    // so words already answered in a run that asks each word once count again.
+    void VyberTypZkouseni(bool ZobrazitHry, bool PredStartem = false);
     // Starts the game of the current mode; true only when "RazeDiverer" opened as a page.
     bool SpustHru();
     void NapovedaKrizovka();
@@ -196,4 +203,5 @@ private:
     std::array<C_slovicko*, kPocetObrazku> m_vyber{};
     int m_spravneMisto = 0;
     bool m_neukladatASpustit = false;
+    bool m_pocitatPoResetu = false;
 };
