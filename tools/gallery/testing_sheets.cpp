@@ -29,14 +29,6 @@ namespace gallery {
 
 namespace {
 
-QImage grab(QWidget& w) {
-    w.show();
-    QCoreApplication::processEvents();
-    const QImage obraz = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    w.hide();
-    return obraz;
-}
-
 QSize twipy(int sirka, int vyska) {
     return {platform::twipsToPixels(sirka), platform::twipsToPixels(vyska)};
 }
@@ -62,7 +54,7 @@ bool saveAnswerSheet(const QString& folder) {
             a.resize(size);
             a.setFontSize(16);
             nastav(a);
-            cell = grab(a);
+            cell = grabShown(a);
         });
     };
     sheet.heading(QStringLiteral("Typed answer"));
@@ -103,14 +95,7 @@ bool saveAnswerSheet(const QString& folder) {
     });
     box(QStringLiteral("on the skin background"), [](windows::Answer& a) {
         a.setZobrazText(false);
-        platform::drawing::PictureArea vyrez;
-        vyrez.width1 = 3975;
-        vyrez.height1 = 855;
-        vyrez.x2 = 3000;
-        vyrez.y2 = 3000;
-        vyrez.width2 = 3975;
-        vyrez.height2 = 855;
-        a.PaintPicture(Skiny()->Pozadi(), 0, 0, vyrez);
+        a.PaintPicture(Skiny()->Pozadi(), 0, 0, {3975.0, 855.0, 3000.0, 3000.0, 3975.0, 855.0});
         a.setOdpoved(QStringLiteral("žluťoučký kůň"));
         a.setZobrazOdpoved(true);
     });
@@ -141,7 +126,7 @@ bool savePictureSheet(const QString& programFolder, const QString& folder) {
                 v.Add(s.get());
             v.Zobraz();
             nastav(v);
-            cell = grab(v);
+            cell = grabShown(v);
         });
     };
     grid(QStringLiteral("eight places, the fifth word without a picture"), [](windows::VyberObrazku&) {});
@@ -162,7 +147,7 @@ bool saveTimeSheet(const QString& folder) {
             t.resize(size);
             t.show();
             t.setProcenta(procenta);
-            cell = grab(t);
+            cell = grabShown(t);
         });
         sheet.heading(QString());
     }
@@ -178,7 +163,7 @@ bool saveHistorySheet(const QString& folder) {
             z.resize(size);
             z.show();
             z.setZnalost(QString::fromLatin1(historie));
-            cell = grab(z);
+            cell = grabShown(z);
         });
     }
     return sheet.save(folder + QStringLiteral("/statistics_history_line.png"));
@@ -217,7 +202,7 @@ bool saveEndDialogSheet(const QString& programFolder, const QString& folder) {
         Uzivatel().SetVlastnost(35, 1, nastaveni, true);
         windows::frmZkouseniKonec d;
         d.setZkouseni(zk);
-        sheet.add(label, d.size(), [&](QImage& cell) { cell = grab(d); });
+        sheet.add(label, d.size(), [&](QImage& cell) { cell = grabShown(d); });
     };
     odpovedi(zk, 14, 13, 12);
     dialog(QStringLiteral("not finished, marks: 12 of 13 right"), 1);

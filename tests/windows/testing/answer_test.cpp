@@ -132,14 +132,7 @@ TEST_F(AnswerTest, SpeakersOfTheEntryAndOfTheAnswerAreaAndKeysArePassedOn) {
 TEST_F(AnswerTest, TheStoredBackgroundIsPaintedUnderTheAnswerAndItsSpeaker) {
     QImage pozadi(400, 400, QImage::Format_RGB32);
     pozadi.fill(qRgb(10, 200, 30));
-    platform::drawing::PictureArea vyrez;
-    vyrez.width1 = 3975;
-    vyrez.height1 = 855;
-    vyrez.x2 = 300;
-    vyrez.y2 = 600;
-    vyrez.width2 = 3975;
-    vyrez.height2 = 855;
-    box.PaintPicture(pozadi, 0, 0, vyrez);
+    box.PaintPicture(pozadi, 0, 0, {3975.0, 855.0, 300.0, 600.0, 3975.0, 855.0});
     EXPECT_EQ(box.plocha()->surface().image().pixel(5, 50), qRgb(10, 200, 30));
     box.setZobrazText(false);
     box.setOdpoved(QStringLiteral("cat"));
