@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPainter>
+#include <QWidget>
 
 namespace gallery {
 
@@ -83,13 +84,16 @@ bool ContactSheet::save(const QString& path) const {
     return m_sheet.copy(0, 0, m_width, std::min(used, m_sheet.height())).save(path);
 }
 
+QImage grabShown(QWidget& widget) {
+    widget.show();
+    QCoreApplication::processEvents();
+    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    widget.hide();
+    return image;
+}
+
 void addDialog(ContactSheet& sheet, const QString& label, QDialog& dialog) {
-    sheet.add(label, dialog.size(), [&](QImage& cell) {
-        dialog.show();
-        QCoreApplication::processEvents();
-        cell = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        dialog.hide();
-    });
+    sheet.add(label, dialog.size(), [&](QImage& cell) { cell = grabShown(dialog); });
 }
 
 } // namespace gallery

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace gallery {
 
@@ -31,7 +32,9 @@ private:
     int m_rowHeight = 0;
 };
 
-// Adds a cell of the dialog as a user sees it: shown, so that its drawn controls paint, grabbed, hidden.
+// The widget shown, so that its drawn controls paint, then grabbed and hidden again.
+QImage grabShown(QWidget& widget);
+// Adds a cell of the dialog as a user sees it.
 void addDialog(ContactSheet& sheet, const QString& label, QDialog& dialog);
 
 } // namespace gallery
