@@ -9,6 +9,7 @@
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
 #include "support/fixture_database.h"
+#include "support/hostile_texts.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -165,6 +166,56 @@ TEST_F(LessonList, HostileTextsThroughFiltersAndGroupsFindThemselves) {
     }
     EXPECT_EQ(seznam([](C_skupina_kolekce& k) { k.setKeyWord(QStringLiteral("Oblíbené")); }),
               (QStringList{"Moje lekce", "Moje zvířata"}));
+}
+
+// The whole table of hostile texts through every filter that takes the user's text: each text is the name
+// of a lesson of Petr's and of a group holding it, and the description of another lesson. The text filter
+// finds the lessons whose name or description holds the text, the group filter the lesson in the group of
+// exactly that name, the chooser's group filter the groups whose name begins with it: letter for letter,
+// letter case aside, and "*" and "?" as the wildcards they are.
+TEST_F(LessonList, EveryTextFilterTakesTheHostileTableLiterally) {
+    const QStringList texty = testsupport::hostileTexts();
+    for (int i = 0; i < texty.size(); ++i) {
+        vlastniLekce(texty[i]);
+        C_skupina popsana;
+        popsana.setNazev(QStringLiteral("Popsaná %1").arg(i));
+        popsana.setPopis(QStringLiteral("Úvod: ") + texty[i]);
+        popsana.Uloz();
+    }
+    C_skupina_kolekce vse;
+    vse.NactiVse();
+    const auto skupinyZacinajici = [](const QString& filtr) {
+        C_Stitky s;
+        s.setFiltr(filtr);
+        s.setOrderByCount(false);
+        s.NactiVsechnyStitky();
+        QStringList jmena;
+        for (int i = 0; i < s.Count(); ++i)
+            jmena << s.Item(i)->Nazev();
+        return jmena;
+    };
+    const QStringList vsechnySkupiny = skupinyZacinajici(QString());
+    ASSERT_EQ(vse.Count(), 5 + 2 * texty.size());
+
+    for (const QString& h : texty) {
+        SCOPED_TRACE(h.left(20).toStdString());
+        const bool zastupny = testsupport::isProgramWildcard(h);
+        QStringList sTextem;
+        for (int i = 0; i < vse.Count(); ++i) {
+            const C_skupina& s = *vse.Item(i);
+            if (zastupny || s.Nazev().contains(h, Qt::CaseInsensitive) ||
+                s.Popis().contains(h, Qt::CaseInsensitive))
+                sTextem << s.Nazev();
+        }
+        QStringList skupiny;
+        for (const QString& jmeno : vsechnySkupiny)
+            if (zastupny || jmeno.startsWith(h, Qt::CaseInsensitive))
+                skupiny << jmeno;
+        EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setFiltr(h); }), sTextem);
+        EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setKeyWord(h); }), QStringList{h});
+        EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setKeyWord(h.toUpper()); }), QStringList{h});
+        EXPECT_EQ(skupinyZacinajici(h), skupiny);
+    }
 }
 
 TEST_F(LessonList, EditFiltersListTheUsersOwnRows) {
