@@ -40,6 +40,17 @@ protected:
         k.NactiVse();
         return nazvy(k);
     }
+    // The names of the user's groups that begin with the filter, as the chooser lists them, by name.
+    static QStringList skupinyZacinajici(const QString& filtr) {
+        C_Stitky s;
+        s.setFiltr(filtr);
+        s.setOrderByCount(false);
+        s.NactiVsechnyStitky();
+        QStringList jmena;
+        for (int i = 0; i < s.Count(); ++i)
+            jmena << s.Item(i)->Nazev();
+        return jmena;
+    }
     // A lesson of Petr's own, put into a group of the same name.
     void vlastniLekce(const QString& nazev) {
         C_skupina s;
@@ -108,12 +119,7 @@ TEST_F(LessonList, HostileTextsThroughFiltersAndGroupsFindThemselves) {
     for (const QString& nazev : zle)
         vlastniLekce(nazev);
     const QStringList lekce = seznam();
-    C_Stitky vse;
-    vse.setOrderByCount(false);
-    vse.NactiVsechnyStitky();
-    QStringList skupiny;
-    for (int i = 0; i < vse.Count(); ++i)
-        skupiny << vse.Item(i)->Nazev();
+    const QStringList skupiny = skupinyZacinajici(QString());
 
     const struct {
         const char* filtr;
@@ -134,14 +140,7 @@ TEST_F(LessonList, HostileTextsThroughFiltersAndGroupsFindThemselves) {
         const QString f = QString::fromUtf8(p.filtr);
         EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setFiltr(f); }), p.text) << p.filtr;
         EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setKeyWord(f); }), p.vSkupine) << p.filtr;
-        C_Stitky nalezene;
-        nalezene.setFiltr(f);
-        nalezene.setOrderByCount(false);
-        nalezene.NactiVsechnyStitky();
-        QStringList jmena;
-        for (int i = 0; i < nalezene.Count(); ++i)
-            jmena << nalezene.Item(i)->Nazev();
-        EXPECT_EQ(jmena, p.skupiny) << p.filtr;
+        EXPECT_EQ(skupinyZacinajici(f), p.skupiny) << p.filtr;
     }
 
     // The chooser keeps its filters in settings 4 and 28 and restores them at the next start.
@@ -184,16 +183,6 @@ TEST_F(LessonList, EveryTextFilterTakesTheHostileTableLiterally) {
     }
     C_skupina_kolekce vse;
     vse.NactiVse();
-    const auto skupinyZacinajici = [](const QString& filtr) {
-        C_Stitky s;
-        s.setFiltr(filtr);
-        s.setOrderByCount(false);
-        s.NactiVsechnyStitky();
-        QStringList jmena;
-        for (int i = 0; i < s.Count(); ++i)
-            jmena << s.Item(i)->Nazev();
-        return jmena;
-    };
     const QStringList vsechnySkupiny = skupinyZacinajici(QString());
     ASSERT_EQ(vse.Count(), 5 + 2 * texty.size());
 
