@@ -274,9 +274,10 @@ TEST_F(WordFixture, SearchesFindBaseFormsFormsAndWholeCzechMeanings) {
 
 // Each hostile text is the English word and the whole Czech meaning of word A, the first meaning of B, a
 // middle meaning of C, the last meaning of D, and an irregular form of E, whose meaning holds it inside a
-// word. Every search that takes the user's text, under each shape of the statement (plain order, order by
-// answers, order by recent success), finds exactly these, the text standing for itself; only "*" and "?"
-// are wildcards. A text with an English ending also finds its base form (F) and that form with "e" (G).
+// word; D has a form that begins with it. Every search that takes the user's text, under each shape of the
+// statement (plain order, order by answers, order by recent success), finds exactly these, the text standing
+// for itself; only "*" and "?" are wildcards. A text with an English ending also finds its base form (F) and
+// that form with "e" (G).
 TEST_F(WordFixture, EverySearchTakesHostileTextsLiterally) {
     QStringList texty = testsupport::hostileTexts();
     const QString sKoncovkou = QStringLiteral("ob'%_ies"); // its base form is "ob%_y"
@@ -306,8 +307,9 @@ TEST_F(WordFixture, EverySearchTakesHostileTextsLiterally) {
         slovo(w.c, jine, QStringLiteral("jiné ") + h + QStringLiteral(", další"));
         slovo(w.d, jine, QStringLiteral("jiné ") + h);
         slovo(w.e, jine, QStringLiteral("x") + h + QStringLiteral("x"));
-        db().insertRow(QStringLiteral("ntvary"), {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis"},
-                       {w.e, h, 1, QString(), QString(), platform::db::Value()});
+        for (const auto& [idw, tvar] : {std::pair{w.e, h}, std::pair{w.d, h + QStringLiteral("ed")}})
+            db().insertRow(QStringLiteral("ntvary"), {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis"},
+                           {idw, tvar, 1, QString(), QString(), platform::db::Value()});
         slova.push_back(w);
     }
     const int64_t zakladni = 4000, zakladniE = 4001;
@@ -324,7 +326,7 @@ TEST_F(WordFixture, EverySearchTakesHostileTextsLiterally) {
         const QString& h = texty[i];
         const Slova& w = slova[i];
         const bool zastupny = testsupport::isProgramWildcard(h);
-        std::set<int64_t> anglickeZacatky{w.a, w.e};
+        std::set<int64_t> anglickeZacatky{w.a, w.d, w.e};
         if (h == sKoncovkou)
             anglickeZacatky.insert({zakladni, zakladniE});
         const std::set<int64_t> ceske{w.a, w.b, w.c, w.d};
