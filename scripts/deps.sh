@@ -10,6 +10,7 @@ packages=(
     fonts-liberation2
     fonts-noto-color-emoji unicode-cldr-core
     libgif-dev fonts-fork-awesome
+    poppler-utils
     locales
     espeak-ng libespeak-ng-dev scowl wordnet-base dict-freedict-eng-ces
 )

@@ -99,13 +99,14 @@ int C_zkouseni::CountMuze() {
 int C_zkouseni::CountVeZkouseni() {
     stopa(QStringLiteral("CountVeZkouseni"));
     return m_kolekce->Spocitej([&](C_slovicko& s) {
-        return MuzePouzitSlovicko(s) && s.CoutUsageZk() > 0 && s.AktualniZnalost() < 100;
+        return JePouzitelneProPrehled(s) && s.CoutUsageZk() > 0 && s.AktualniZnalost() < 100;
     });
 }
 
 int C_zkouseni::CountNevyzkouseno() {
     stopa(QStringLiteral("CountNevyzkouseno"));
-    return m_kolekce->Spocitej([&](C_slovicko& s) { return MuzePouzitSlovicko(s) && s.CoutUsageZk() == 0; });
+    return m_kolekce->Spocitej(
+        [&](C_slovicko& s) { return JePouzitelneProPrehled(s) && s.CoutUsageZk() == 0; });
 }
 
 int C_zkouseni::CountSpravne() {

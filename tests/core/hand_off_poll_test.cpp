@@ -77,20 +77,29 @@ TEST(HandOffPoll, NoPollStartsWhileAnActionRuns) {
     EXPECT_EQ(handedOff(), QString());
 }
 
-TEST(HandOffPoll, TheTimerPollsAtItsInterval) {
+// A started poll acts by itself, never before its interval has passed (a coarse timer may come up to 5 %
+// early), and a stopped one is inactive. How late it comes depends on the machine's load, so only the
+// earliest time is checked.
+TEST(HandOffPoll, TheStartedTimerPollsByItselfNoSoonerThanItsInterval) {
     QStringList acted;
-    HandOffPoll poll("frmslovnik", 10ms, [&](const QString& v) { acted << v; });
+    QElapsedTimer sinceStart;
+    qint64 actedAfter = -1;
+    HandOffPoll poll("frmslovnik", 300ms, [&](const QString& v) {
+        acted << v;
+        actedAfter = sinceStart.elapsed();
+    });
     EXPECT_FALSE(poll.isActive());
+    handOff("apple");
+    sinceStart.start();
     poll.start();
     EXPECT_TRUE(poll.isActive());
-    handOff("apple");
-    QElapsedTimer waited;
-    waited.start();
-    while (acted.isEmpty() && waited.elapsed() < 10000)
+    while (acted.isEmpty() && sinceStart.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     poll.stop();
     EXPECT_EQ(acted, QStringList{"apple"});
+    EXPECT_GE(actedAfter, 300 * 95 / 100);
     EXPECT_FALSE(poll.isActive());
+    EXPECT_EQ(handedOff(), QString());
 }
 
 } // namespace

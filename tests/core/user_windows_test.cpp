@@ -43,6 +43,28 @@ TEST_F(UserWindowsTest, AnEmptyListShowsTheHintAndLoginDoesNothingUntilEsc) {
     EXPECT_EQ(Uzivatel().GetId(), C_User::kNikdo);
 }
 
+// Esc typed while the user list has the focus reaches the window and closes it; keys the list uses stay in
+// it.
+TEST_F(UserWindowsTest, EscThroughTheFocusedUserListClosesTheLogin) {
+    bool zavreno = false;
+    naOkne<frmPrihlaseni>([&](frmPrihlaseni& okno) {
+        okno.Prehled1().setFocus();
+        QWidget* fokus = okno.focusWidget();
+        EXPECT_EQ(fokus, &okno.Prehled1());
+        const int pred = okno.Prehled1().ListIndex();
+        QTest::keyClick(fokus, Qt::Key_Down);
+        EXPECT_NE(okno.Prehled1().ListIndex(), pred);
+        EXPECT_TRUE(okno.isVisible());
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        zavreno = !okno.isVisible();
+        if (!zavreno)
+            okno.reject();
+    });
+    EXPECT_FALSE(prihlas());
+    EXPECT_TRUE(zavreno);
+    EXPECT_EQ(Uzivatel().GetId(), C_User::kNikdo);
+}
+
 TEST_F(UserWindowsTest, OBrienIsCreatedAsUserOneAndLogsInWith007Only) {
     fixture.db().execute(QStringLiteral("DELETE FROM user_set"));
     naOkne<frmPrihlaseni>([this](frmPrihlaseni& okno) {

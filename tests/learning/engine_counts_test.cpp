@@ -122,7 +122,28 @@ TEST_F(RunningTestCounts, OnlyOnceTheFiguresStillCountTheAnsweredWords) {
     EXPECT_EQ(zk.CountSpravneBezChyb(), 1);
     EXPECT_EQ(zk.CelkovaZnalost(), 50); // (100 + 0) / 2
     EXPECT_EQ(zk.Znamka(), 50);
-    EXPECT_EQ(zk.CountVeZkouseni(), 0);
+    EXPECT_EQ(zk.CountVeZkouseni(), 1); // two, answered below the learnt mark
+    EXPECT_EQ(zk.CountNevyzkouseno(), 0);
+}
+
+TEST_F(RunningTestCounts, OnlyOnceAWordAnsweredBelowTheLearntMarkIsStillInTheTest) {
+    prirustky(20, 0, 20);
+    zk.Nastaveni().FiltrJenJednou = true;
+    pridej(501, QStringLiteral("one"));
+    pridej(502, QStringLiteral("two"));
+    pridej(503, QStringLiteral("three"));
+    zk.VygenerujNahodu();
+    C_slovicko* prvni = odpovez(true);
+    ASSERT_LT(prvni->AktualniZnalost(), 100);
+    EXPECT_FALSE(zk.MuzePouzitSlovicko(*prvni)); // not asked again
+    // Every usable word is in one count: the answered one in the test, the other two not yet tested.
+    EXPECT_EQ(zk.CountMuze(), 3);
+    EXPECT_EQ(zk.CountVeZkouseni(), 1);
+    EXPECT_EQ(zk.CountNevyzkouseno(), 2);
+    EXPECT_EQ(zk.CountSpravne(), 0);
+    odpovez(false);
+    EXPECT_EQ(zk.CountVeZkouseni(), 2);
+    EXPECT_EQ(zk.CountNevyzkouseno(), 1);
 }
 
 TEST_F(RunningTestCounts, UsableCountLeavesOutKnownWordsForStyle3AndIsCountedOnce) {

@@ -54,6 +54,34 @@ TEST_F(Scheduling, ASingleWordIsAskedAgainAndAgain) {
     EXPECT_EQ(ptejSe(5), QStringList(5, QStringLiteral("a")));
 }
 
+// The word just answered is held back; the next one is the lowest of the others below 1000, even when all
+// of them are at 100 or more. Only when none of them is below 1000 does the held-back word come again.
+TEST_F(Scheduling, TheNextWordIsTheLowestBelow1000OfThoseNotHeldBack) {
+    struct Pripad {
+        int b, c;              // the initial knowledge of the two words not held back
+        const char* ocekavane; // the word asked next
+    } const pripady[] = {
+        {150, 100, "c"}, {999, 1000, "b"}, {1000, 1000, "a"}, {1000, 2000, "a"}, {1024, 999, "c"}};
+    zk.Nastaveni().PotlacOpakovani = 1;
+    zk.Nastaveni().MiraNahody = 2048;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(std::to_string(p.b) + " " + std::to_string(p.c));
+        zk.clear();
+        pridej(501, QStringLiteral("a"));
+        pridej(502, QStringLiteral("b"));
+        pridej(503, QStringLiteral("c"));
+        // Int(2048 x r) + 1, so each word starts at exactly the knowledge wanted.
+        nahoda({0.0, (p.b - 1) / 2048.0, (p.c - 1) / 2048.0});
+        zk.VygenerujNahodu();
+        ASSERT_EQ(zk.Item(1)->AktualniZnalost(), p.b);
+        ASSERT_EQ(zk.Item(2)->AktualniZnalost(), p.c);
+        ASSERT_EQ(zk.DalsiSlovicko()->Anglicky(), QStringLiteral("a"));
+        zk.OdpovedSpatna(QStringLiteral("?"));
+        EXPECT_FALSE(zk.JeKonec());
+        EXPECT_EQ(zk.DalsiSlovicko()->Anglicky(), QString::fromLatin1(p.ocekavane));
+    }
+}
+
 TEST_F(Scheduling, OnlyOnceAsksEachWordOnceAndEndsWhateverTheKnowledge) {
     zk.Nastaveni().FiltrJenJednou = true;
     for (int i = 0; i < 3; ++i)

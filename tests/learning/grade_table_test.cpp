@@ -1,34 +1,47 @@
-// The grade table: the bands of the shared index formula, the three forms, and results outside 0..100.
+// The grade table: every band of the shared index formula in the three styles, and results outside 0..100.
 #include "learning/grade_table.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
-struct Pripad {
-    double procent;
+// One row of the table: the whole percentages it covers, its position, mark, letter and colour.
+struct Radek {
+    int od, po;
     int pozice;
     const char* znamka;
     const char* pismeno;
     uint32_t barva;
 };
 
-TEST(GradeTable, BandsMarksLettersAndColours) {
-    const Pripad pripady[] = {
-        {100, 0, "1*", "A+", 0x00FF00}, {99, 1, "1", "A", 0x00FF00},    {93, 1, "1", "A", 0x00FF00},
-        {92, 2, "1-", "A-", 0x00FF00},  {77, 3, "2+", "B+", 0x00C000},  {50, 7, "3", "C", 0x0040C0},
-        {38, 9, "4+", "D+", 0x0000FF},  {16, 11, "4-", "D-", 0x0000FF}, {15, 12, "5+", "E", 0x0000FF},
-        {8, 12, "5+", "E", 0x0000FF},   {7, 13, "5", "F", 0x0000FF},    {0, 13, "5", "F", 0x0000FF},
+// Every row, each at both ends of its band, in the three styles of setting 35: the percentage (whose
+// figure is the caller's, so the table gives no text), marks and letters.
+TEST(GradeTable, EveryRowInEveryStyle) {
+    const Radek tabulka[] = {
+        {100, 100, 0, "1*", "A+", 0x00FF00}, {93, 99, 1, "1", "A", 0x00FF00},
+        {85, 92, 2, "1-", "A-", 0x00FF00},   {77, 84, 3, "2+", "B+", 0x00C000},
+        {70, 76, 4, "2", "B", 0x00C000},     {62, 69, 5, "2-", "B-", 0x00C000},
+        {54, 61, 6, "3+", "C+", 0x0040C0},   {47, 53, 7, "3", "C", 0x0040C0},
+        {39, 46, 8, "3-", "C-", 0x0040C0},   {31, 38, 9, "4+", "D+", 0x0000FF},
+        {24, 30, 10, "4", "D", 0x0000FF},    {16, 23, 11, "4-", "D-", 0x0000FF},
+        {8, 15, 12, "5+", "E", 0x0000FF},    {0, 7, 13, "5", "F", 0x0000FF},
     };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.procent);
-        const int pozice = znamky::pozice(p.procent);
-        EXPECT_EQ(pozice, p.pozice);
-        EXPECT_EQ(znamky::znamka(pozice), QString::fromLatin1(p.znamka));
-        EXPECT_EQ(znamky::pismeno(pozice), QString::fromLatin1(p.pismeno));
-        EXPECT_EQ(znamky::barva(pozice), p.barva);
-        EXPECT_EQ(znamky::text(1, p.procent), QString::fromLatin1(p.znamka));
-        EXPECT_EQ(znamky::text(2, p.procent), QString::fromLatin1(p.pismeno));
+    ASSERT_EQ(std::size(tabulka), static_cast<size_t>(znamky::kPocetPozic));
+    for (const Radek& r : tabulka) {
+        SCOPED_TRACE(r.pozice);
+        EXPECT_EQ(znamky::znamka(r.pozice), QString::fromLatin1(r.znamka));
+        EXPECT_EQ(znamky::pismeno(r.pozice), QString::fromLatin1(r.pismeno));
+        EXPECT_EQ(znamky::barva(r.pozice), r.barva);
+        for (int procent : {r.od, r.po}) {
+            SCOPED_TRACE(procent);
+            EXPECT_EQ(znamky::pozice(procent), r.pozice);
+            EXPECT_EQ(znamky::text(static_cast<int>(znamky::Hodnoceni::Procenta), procent), QString());
+            EXPECT_EQ(znamky::text(static_cast<int>(znamky::Hodnoceni::Znamky), procent),
+                      QString::fromLatin1(r.znamka));
+            EXPECT_EQ(znamky::text(static_cast<int>(znamky::Hodnoceni::Pismena), procent),
+                      QString::fromLatin1(r.pismeno));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
 #include "support/fixture_database.h"
+#include "support/hostile_texts.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -38,6 +39,17 @@ protected:
             nastav(k);
         k.NactiVse();
         return nazvy(k);
+    }
+    // The names of the user's groups that begin with the filter, as the chooser lists them, by name.
+    static QStringList skupinyZacinajici(const QString& filtr) {
+        C_Stitky s;
+        s.setFiltr(filtr);
+        s.setOrderByCount(false);
+        s.NactiVsechnyStitky();
+        QStringList jmena;
+        for (int i = 0; i < s.Count(); ++i)
+            jmena << s.Item(i)->Nazev();
+        return jmena;
     }
     // A lesson of Petr's own, put into a group of the same name.
     void vlastniLekce(const QString& nazev) {
@@ -107,12 +119,7 @@ TEST_F(LessonList, HostileTextsThroughFiltersAndGroupsFindThemselves) {
     for (const QString& nazev : zle)
         vlastniLekce(nazev);
     const QStringList lekce = seznam();
-    C_Stitky vse;
-    vse.setOrderByCount(false);
-    vse.NactiVsechnyStitky();
-    QStringList skupiny;
-    for (int i = 0; i < vse.Count(); ++i)
-        skupiny << vse.Item(i)->Nazev();
+    const QStringList skupiny = skupinyZacinajici(QString());
 
     const struct {
         const char* filtr;
@@ -133,14 +140,7 @@ TEST_F(LessonList, HostileTextsThroughFiltersAndGroupsFindThemselves) {
         const QString f = QString::fromUtf8(p.filtr);
         EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setFiltr(f); }), p.text) << p.filtr;
         EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setKeyWord(f); }), p.vSkupine) << p.filtr;
-        C_Stitky nalezene;
-        nalezene.setFiltr(f);
-        nalezene.setOrderByCount(false);
-        nalezene.NactiVsechnyStitky();
-        QStringList jmena;
-        for (int i = 0; i < nalezene.Count(); ++i)
-            jmena << nalezene.Item(i)->Nazev();
-        EXPECT_EQ(jmena, p.skupiny) << p.filtr;
+        EXPECT_EQ(skupinyZacinajici(f), p.skupiny) << p.filtr;
     }
 
     // The chooser keeps its filters in settings 4 and 28 and restores them at the next start.
@@ -165,6 +165,46 @@ TEST_F(LessonList, HostileTextsThroughFiltersAndGroupsFindThemselves) {
     }
     EXPECT_EQ(seznam([](C_skupina_kolekce& k) { k.setKeyWord(QStringLiteral("Oblíbené")); }),
               (QStringList{"Moje lekce", "Moje zvířata"}));
+}
+
+// The whole table of hostile texts through every filter that takes the user's text: each text is the name
+// of a lesson of Petr's and of a group holding it, and the description of another lesson. The text filter
+// finds the lessons whose name or description holds the text, the group filter the lesson in the group of
+// exactly that name, the chooser's group filter the groups whose name begins with it: letter for letter,
+// letter case aside, and "*" and "?" as the wildcards they are.
+TEST_F(LessonList, EveryTextFilterTakesTheHostileTableLiterally) {
+    const QStringList texty = testsupport::hostileTexts();
+    for (int i = 0; i < texty.size(); ++i) {
+        vlastniLekce(texty[i]);
+        C_skupina popsana;
+        popsana.setNazev(QStringLiteral("Popsaná %1").arg(i));
+        popsana.setPopis(QStringLiteral("Úvod: ") + texty[i]);
+        popsana.Uloz();
+    }
+    C_skupina_kolekce vse;
+    vse.NactiVse();
+    const QStringList vsechnySkupiny = skupinyZacinajici(QString());
+    ASSERT_EQ(vse.Count(), 5 + 2 * texty.size());
+
+    for (const QString& h : texty) {
+        SCOPED_TRACE(h.left(20).toStdString());
+        const bool zastupny = testsupport::isProgramWildcard(h);
+        QStringList sTextem;
+        for (int i = 0; i < vse.Count(); ++i) {
+            const C_skupina& s = *vse.Item(i);
+            if (zastupny || s.Nazev().contains(h, Qt::CaseInsensitive) ||
+                s.Popis().contains(h, Qt::CaseInsensitive))
+                sTextem << s.Nazev();
+        }
+        QStringList skupiny;
+        for (const QString& jmeno : vsechnySkupiny)
+            if (zastupny || jmeno.startsWith(h, Qt::CaseInsensitive))
+                skupiny << jmeno;
+        EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setFiltr(h); }), sTextem);
+        EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setKeyWord(h); }), QStringList{h});
+        EXPECT_EQ(seznam([&](C_skupina_kolekce& k) { k.setKeyWord(h.toUpper()); }), QStringList{h});
+        EXPECT_EQ(skupinyZacinajici(h), skupiny);
+    }
 }
 
 TEST_F(LessonList, EditFiltersListTheUsersOwnRows) {

@@ -2,12 +2,14 @@
 #include "platform/drawing/drawing_surface.h"
 #include "platform/drawing/picture_units.h"
 #include "platform/drawing/surface_widget.h"
+#include "support/pdf_pages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform::drawing;
@@ -189,13 +191,40 @@ TEST(DrawingSurface, DottedLinesLeaveGaps) {
     EXPECT_LT(dark, 30);
 }
 
+namespace {
+
+// Counts the pixels of a part of a page that pass a test.
+int countWhere(const QImage& page, const QRect& part, const std::function<bool(QRgb)>& test) {
+    int n = 0;
+    const QRect r = part.intersected(page.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += test(page.pixel(x, y));
+    return n;
+}
+
+bool dark(QRgb p) {
+    return qRed(p) + qGreen(p) + qBlue(p) < 200;
+}
+bool white(QRgb p) {
+    return qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245;
+}
+
+} // namespace
+
+// The calls of a window's surface on two printer pages, rendered at 288 dpi (one pixel is five twips) and
+// looked at where each call drew: the text at the top left, the icon through its mask (its cross red, the
+// rest of its square paper), the line to its end, and the second page's text.
 TEST(DrawingSurface, PrinterPageTakesTheSameCalls) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    constexpr int kDpi = 288;
+    QPoint o; // the printable area's corner on the rendered page
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
+        o = printer.pageLayout().paintRectPixels(kDpi).topLeft();
         PrinterSurface page(printer);
         EXPECT_GT(page.width(), 10000);
         page.setFontSize(12);
@@ -209,7 +238,19 @@ TEST(DrawingSurface, PrinterPageTakesTheSameCalls) {
         page.print(QStringLiteral("2"));
         page.endDoc();
     }
-    EXPECT_GT(QFile(path).size(), 500);
+    const QList<QImage> pages = testsupport::pdfPages(path, kDpi);
+    ASSERT_EQ(pages.size(), 2);
+    const QImage& first = pages[0];
+    auto at = [&](int twipsX, int twipsY) { return first.pixel(o + QPoint(twipsX / 5, twipsY / 5)); };
+    EXPECT_GT(countWhere(first, QRect(o, QSize(200, 60)), dark), 100) << "the text";
+    const QRgb cross = at(1000 + 45, 1000 + 45); // the middle of the 90-twip icon
+    EXPECT_GT(qRed(cross), 150);
+    EXPECT_LT(qGreen(cross), 100);
+    EXPECT_TRUE(white(at(1000 + 5, 1000 + 5))) << "the icon's corner is left to the paper";
+    EXPECT_TRUE(dark(at(1500, 2000)));
+    EXPECT_TRUE(white(at(3500, 2000))) << "the line ends at 3000";
+    EXPECT_EQ(countWhere(first, QRect(o + QPoint(0, 420), QSize(800, 200)), dark), 0) << "nothing below";
+    EXPECT_GT(countWhere(pages[1], QRect(o, QSize(100, 60)), dark), 20) << "the second page's text";
 }
 
 TEST(SurfaceWidget, KeepsItsDrawingWhenItGrows) {

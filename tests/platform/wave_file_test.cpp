@@ -1,9 +1,12 @@
-// Wave files: the playing time read from the header, and the real player on a machine without sound.
+// Wave files: the playing time read from the header, and the real player: files it refuses, a machine
+// without an audio output, and a waiting play where there is one.
 #include "platform/qt_sound_player.h"
 #include "platform/wave_file.h"
 
+#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -68,16 +71,41 @@ TEST(WaveFile, ThePlayingTimeComesFromTheHeader) {
     EXPECT_EQ(platform::waveDurationMs(dir.filePath("missing.wav")), std::nullopt);
 }
 
-TEST(QtSoundPlayer, AWaitingPlayReturnsWithinItsLimitAndAFileThatIsNoWaveIsRefused) {
+bool hasAudioOutput() {
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+TEST(QtSoundPlayer, AFileThatIsNoWaveOrIsMissingIsRefused) {
+    QTemporaryDir dir;
+    platform::QtSoundPlayer player;
+    for (bool wait : {true, false}) {
+        EXPECT_FALSE(player.play(write(dir, "bad.wav", "no wave"), wait));
+        EXPECT_FALSE(player.play(dir.filePath("missing.wav"), wait));
+    }
+}
+
+TEST(QtSoundPlayer, WithoutAnAudioDeviceAPlayAnswersFalseWithoutWaitingForTheSound) {
+    if (hasAudioOutput())
+        GTEST_SKIP() << "this machine has an audio output";
     QTemporaryDir dir;
     platform::QtSoundPlayer player;
     QElapsedTimer timer;
     timer.start();
-    player.play(write(dir, "second.wav", wave(1000)), true);
-    EXPECT_LT(timer.elapsed(), 1000 + platform::QtSoundPlayer::kWaitMarginMs + 500);
-    player.play(write(dir, "short.wav", wave(100)), false);
-    EXPECT_FALSE(player.play(write(dir, "bad.wav", "no wave"), true));
-    EXPECT_FALSE(player.play(dir.filePath("missing.wav"), false));
+    EXPECT_FALSE(player.play(write(dir, "long.wav", wave(5000)), true));
+    EXPECT_FALSE(player.play(write(dir, "short.wav", wave(100)), false));
+    EXPECT_LT(timer.elapsed(), 5000);
+}
+
+TEST(QtSoundPlayer, AWaitingPlayReturnsOnceTheSoundHasPlayedAndWithinItsLimit) {
+    if (!hasAudioOutput())
+        GTEST_SKIP() << "this machine has no audio output";
+    QTemporaryDir dir;
+    platform::QtSoundPlayer player;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(player.play(write(dir, "second.wav", wave(1000)), true));
+    EXPECT_GE(timer.elapsed(), 900);
+    EXPECT_LT(timer.elapsed(), 1000 + platform::QtSoundPlayer::kWaitMarginMs + 2000);
 }
 
 } // namespace

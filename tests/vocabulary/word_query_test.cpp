@@ -1,11 +1,14 @@
 // The word query on the fixture: which words each filter and sort code gives, in order, for each user;
-// lesson loads with own memberships; the English and Czech searches; the base form of a search text.
+// lesson loads with own memberships; the English and Czech searches, hostile texts in each; the base form
+// of a search text.
+#include "support/hostile_texts.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/dotaz_slovicek.h"
 #include "word_fixture.h"
 
 #include <functional>
+#include <set>
 
 namespace {
 using namespace testsupport::fixture;
@@ -266,6 +269,100 @@ TEST_F(WordFixture, SearchesFindBaseFormsFormsAndWholeCzechMeanings) {
         k.SetFiltrPresne(h.presne);
         k.NactiVse();
         EXPECT_EQ(idcka(k), h.ocekavane) << h.text << (h.cesky ? " cz" : " en") << (h.presne ? " exact" : "");
+    }
+}
+
+// Each hostile text is the English word and the whole Czech meaning of word A, the first meaning of B, a
+// middle meaning of C, the last meaning of D, and an irregular form of E, whose meaning holds it inside a
+// word; D has a form that begins with it. Every search that takes the user's text, under each shape of the
+// statement (plain order, order by answers, order by recent success), finds exactly these, the text standing
+// for itself; only "*" and "?" are wildcards. A text with an English ending also finds its base form (F) and
+// that form with "e" (G).
+TEST_F(WordFixture, EverySearchTakesHostileTextsLiterally) {
+    QStringList texty = testsupport::hostileTexts();
+    const QString sKoncovkou = QStringLiteral("ob'%_ies"); // its base form is "ob%_y"
+    texty << sKoncovkou;
+    struct Slova {
+        int64_t a, b, c, d, e;
+    };
+    std::vector<Slova> slova;
+    std::set<int64_t> vsechna;
+    QStringList mezi; // the ids of the hostile words: every search is held to them
+    auto slovo = [&](int64_t idw, const QString& anglicky, const QString& cesky) {
+        db().insertRow(
+            QStringLiteral("slovnik"),
+            {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "obsahujeobrazek",
+             "obsahujezvuk", "uroven", "ureven_norm", "druh", "nepravidelne", "forma", "anglictina"},
+            {idw, 0, 0, anglicky, cesky, QString(), QString(), platform::db::Value::boolean(false),
+             platform::db::Value::boolean(false), 1, 1, 1, platform::db::Value::boolean(false), 0, 0});
+        vsechna.insert(idw);
+        mezi << QString::number(idw);
+    };
+    const QString jine = QStringLiteral("zz");
+    for (int i = 0; i < texty.size(); ++i) {
+        const QString& h = texty[i];
+        const Slova w{5000 + 10 * i, 5001 + 10 * i, 5002 + 10 * i, 5003 + 10 * i, 5004 + 10 * i};
+        slovo(w.a, h, h);
+        slovo(w.b, jine, h + QStringLiteral(", jiné"));
+        slovo(w.c, jine, QStringLiteral("jiné ") + h + QStringLiteral(", další"));
+        slovo(w.d, jine, QStringLiteral("jiné ") + h);
+        slovo(w.e, jine, QStringLiteral("x") + h + QStringLiteral("x"));
+        for (const auto& [idw, tvar] : {std::pair{w.e, h}, std::pair{w.d, h + QStringLiteral("ed")}})
+            db().insertRow(QStringLiteral("ntvary"), {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis"},
+                           {idw, tvar, 1, QString(), QString(), platform::db::Value()});
+        slova.push_back(w);
+    }
+    const int64_t zakladni = 4000, zakladniE = 4001;
+    slovo(zakladni, QStringLiteral("ob%_y"), jine);
+    slovo(zakladniE, QStringLiteral("ob%_ye"), jine);
+
+    // Under "?" as a whole Czech meaning: A to D of every text of one character.
+    std::set<int64_t> jednoZnakove;
+    for (int i = 0; i < texty.size(); ++i)
+        if (texty[i].size() == 1)
+            jednoZnakove.insert({slova[i].a, slova[i].b, slova[i].c, slova[i].d});
+
+    for (int i = 0; i < texty.size(); ++i) {
+        const QString& h = texty[i];
+        const Slova& w = slova[i];
+        const bool zastupny = testsupport::isProgramWildcard(h);
+        std::set<int64_t> anglickeZacatky{w.a, w.d, w.e};
+        if (h == sKoncovkou)
+            anglickeZacatky.insert({zakladni, zakladniE});
+        const std::set<int64_t> ceske{w.a, w.b, w.c, w.d};
+        const struct {
+            const char* nazev;
+            bool cesky, presne;
+            std::set<int64_t> ocekavane;
+        } hledani[] = {
+            {"English exact", false, true, {w.a, w.e}},
+            {"English start", false, false, zastupny ? vsechna : anglickeZacatky},
+            {"Czech exact", true, true, h == "*" ? vsechna : (h == "?" ? jednoZnakove : ceske)},
+            {"Czech start or word start", true, false, zastupny ? vsechna : ceske},
+        };
+        for (const auto& m : hledani)
+            for (int32_t radit : {0, 1, 6}) {
+                SCOPED_TRACE(std::string(m.nazev) + " " + std::to_string(radit) + " " +
+                             h.left(20).toStdString());
+                C_slovicko_kolekce k;
+                k.SetFiltrIdwIN(mezi.join(u','));
+                k.SetFiltr(h);
+                k.SetFiltrCesky(m.cesky);
+                k.SetFiltrPresne(m.presne);
+                k.SetRaditPodle(radit);
+                k.NactiVse();
+                const std::vector<int64_t> nalezena = idcka(k);
+                EXPECT_EQ(std::set<int64_t>(nalezena.begin(), nalezena.end()), m.ocekavane);
+            }
+
+        // Lists of ids keep only their whole numbers.
+        C_slovicko_kolekce k;
+        k.SetFiltrIdwIN(QString::number(w.a) + u',' + h);
+        k.NactiVse();
+        EXPECT_EQ(idcka(k), std::vector<int64_t>{w.a}) << h.left(20).toStdString();
+        C_slovicko_kolekce lekce;
+        lekce.NactiSkupinu(QString::number(kAnimals) + u',' + h);
+        EXPECT_EQ(idcka(lekce), (std::vector<int64_t>{kCat, kDog, kHouse})) << h.left(20).toStdString();
     }
 }
 

@@ -423,7 +423,7 @@ void Prehled::pohybMysi(QPointF pozice) {
         m_najeto = -1;
 }
 
-void Prehled::klavesa(int keyCode, int shift) {
+bool Prehled::klavesa(int keyCode, int shift) {
     const int32_t n = pocet();
     int32_t i = m_aktualni;
     switch (keyCode) {
@@ -459,14 +459,14 @@ void Prehled::klavesa(int keyCode, int shift) {
     }
     case 13:
         Q_EMIT Spusteni();
-        return;
+        return true;
     case 32:
         if (m_multiVyber && m_aktualni >= 0)
             nastavOznaceni(m_aktualni, !Selected(m_aktualni));
         break;
     default:
         if (keyCode < 65 || keyCode > 90)
-            return;
+            return false;
         if (shift != 0)
             break;
         for (int32_t krok = 1; krok <= n; ++krok) {
@@ -482,6 +482,7 @@ void Prehled::klavesa(int keyCode, int shift) {
     }
     zobrazAktualni();
     Q_EMIT ZmenaOznaceni();
+    return true;
 }
 
 bool Prehled::eventFilter(QObject* watched, QEvent* event) {
@@ -507,8 +508,11 @@ bool Prehled::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// A key the list does not use (Esc, F1, Left, ...) goes on to the window, so Esc closes a dialog whose list
+// has the focus.
 void Prehled::keyPressEvent(QKeyEvent* event) {
-    klavesa(platform::keyCode(*event), platform::shiftState(event->modifiers()));
+    if (!klavesa(platform::keyCode(*event), platform::shiftState(event->modifiers())))
+        event->ignore();
 }
 
 void Prehled::keyReleaseEvent(QKeyEvent* event) {

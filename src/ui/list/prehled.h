@@ -92,7 +92,8 @@ private:
     void zobrazAktualni(); // scrolls the current item into view
     void stiskMysi(float y, int shift);
     void pohybMysi(QPointF pozice);
-    void klavesa(int keyCode, int shift);
+    // Moves, flags or searches by the key; false for a key the list does not use.
+    bool klavesa(int keyCode, int shift);
 
     void kresliRamecek(platform::drawing::RasterSurface& s, int32_t i, const PrehledGeometrie& g);
     void nastavPismo(platform::drawing::RasterSurface& s, const Sloupec& zaznam);

@@ -5,6 +5,7 @@
 #include "ui/controls/button_w.h"
 #include "ui/controls/start_flag.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,9 +82,15 @@ TEST_F(ButtonWTest, AHandlerThatDeletesTheButtonIsSafe) {
     auto* docasny = new ButtonW;
     docasny->resize(105, 41);
     docasny->show();
-    QObject::connect(docasny, &ButtonW::Click, [docasny] { delete docasny; });
+    const QPointer<ButtonW> hlidac(docasny);
+    int kliku = 0;
+    QObject::connect(docasny, &ButtonW::Click, [docasny, &kliku] {
+        ++kliku;
+        delete docasny;
+    });
     mys::klik(*docasny, 500, 300);
-    SUCCEED();
+    EXPECT_EQ(kliku, 1);
+    EXPECT_TRUE(hlidac.isNull());
 }
 
 TEST_F(ButtonWTest, FacesComeFromTheSkinOnlyAfterStartUp) {

@@ -4,6 +4,7 @@
 #include "ui/controls/option_setting.h"
 #include "ui/controls/srol.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -117,9 +118,15 @@ TEST_F(OptionSettingTest, AClickHandlerMayDeleteTheList) {
     docasny->LoadSetting();
     docasny->AddItem(QStringLiteral("x"), QStringLiteral("X"));
     docasny->show();
-    QObject::connect(docasny, &OptionSetting::Click, [docasny] { delete docasny; });
+    const QPointer<OptionSetting> hlidac(docasny);
+    int kliku = 0;
+    QObject::connect(docasny, &OptionSetting::Click, [docasny, &kliku] {
+        ++kliku;
+        delete docasny;
+    });
     mys::klik(*docasny, 1000, 100);
-    SUCCEED();
+    EXPECT_EQ(kliku, 1);
+    EXPECT_TRUE(hlidac.isNull());
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "core/main_hlavni.h"
 #include "platform/drawing/drawing_surface.h"
 #include "platform/program_folder.h"
+#include "support/pdf_pages.h"
 #include "ui/controls/prepis_vyslovnosti.h"
 #include "ui/controls/pronunciation_renderer.h"
 
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using platform::drawing::RasterSurface;
@@ -124,12 +126,18 @@ TEST(PronunciationRenderer, DecomposedLettersFromTheDatabaseFindTheirGlyphs) {
     EXPECT_DOUBLE_EQ(zmer(rozlozene), 105 + 105);
 }
 
+// The page rendered at 288 dpi (five twips a pixel): where the glyphs stand, their strokes are dark and the
+// ground shows between them; no glyph brings a white box of its own onto the page.
 TEST(PronunciationRenderer, GlyphsOnAPrinterPageKeepTheGroundBetweenTheStrokes) {
     QTemporaryDir slozka;
-    QPrinter tiskarna(QPrinter::HighResolution);
-    tiskarna.setOutputFormat(QPrinter::PdfFormat);
-    tiskarna.setOutputFileName(slozka.filePath(QStringLiteral("vyslovnost.pdf")));
+    const QString soubor = slozka.filePath(QStringLiteral("vyslovnost.pdf"));
+    constexpr int kDpi = 288;
+    QPoint roh;
     {
+        QPrinter tiskarna(QPrinter::HighResolution);
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(soubor);
+        roh = tiskarna.pageLayout().paintRectPixels(kDpi).topLeft();
         platform::drawing::PrinterSurface stranka(tiskarna);
         stranka.filledBox(0, 0, 3000, 600, 0x80C0FF);
         EXPECT_DOUBLE_EQ(
@@ -137,7 +145,21 @@ TEST(PronunciationRenderer, GlyphsOnAPrinterPageKeepTheGroundBetweenTheStrokes) 
             300 + 120 + 210 + 105);
         stranka.endDoc();
     }
-    EXPECT_GT(QFile(slozka.filePath(QStringLiteral("vyslovnost.pdf"))).size(), 0);
+    const QList<QImage> strany = testsupport::pdfPages(soubor, kDpi);
+    ASSERT_EQ(strany.size(), 1);
+    const QImage& strana = strany[0];
+    int tmavych = 0, podkladu = 0, bilych = 0;
+    for (int y = 200 / 5; y < 400 / 5; ++y)
+        for (int x = 300 / 5; x < 735 / 5; ++x) {
+            const QRgb p = strana.pixel(roh + QPoint(x, y));
+            tmavych += qRed(p) + qGreen(p) + qBlue(p) < 200;
+            podkladu += std::abs(qRed(p) - 0xFF) < 12 && std::abs(qGreen(p) - 0xC0) < 12 &&
+                        std::abs(qBlue(p) - 0x80) < 12;
+            bilych += qRed(p) > 245 && qGreen(p) > 245 && qBlue(p) > 245;
+        }
+    EXPECT_GT(tmavych, 50);
+    EXPECT_GT(podkladu, tmavych);
+    EXPECT_EQ(bilych, 0);
 }
 
 TEST(PronunciationRenderer, TraceNamesTheWindowWhoseGlyphsTheUserWouldHaveUsed) {

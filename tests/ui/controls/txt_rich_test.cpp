@@ -6,6 +6,7 @@
 #include "ui/controls/txt_rich.h"
 
 #include <QInputMethodEvent>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -248,9 +249,15 @@ TEST_F(TxtRichTest, EnterAndF1RaiseKeyPressOnceAndTypingDoesNot) {
 
 TEST_F(TxtRichTest, AHandlerMayDestroyTheEntry) {
     auto* pole = new TxtRich;
-    QObject::connect(pole, &TxtRich::KeyPress, [pole](int16_t&) { delete pole; });
+    const QPointer<TxtRich> hlidac(pole);
+    std::vector<int> kody;
+    QObject::connect(pole, &TxtRich::KeyPress, [pole, &kody](int16_t& k) {
+        kody.push_back(k);
+        delete pole;
+    });
     QTest::keyClick(pole->plocha(), Qt::Key_Return);
-    SUCCEED();
+    EXPECT_EQ(kody, std::vector<int>{13});
+    EXPECT_TRUE(hlidac.isNull());
 }
 
 TEST_F(TxtRichTest, CzechLettersFromTheInputMethodAndFromKeys) {
