@@ -1,6 +1,6 @@
 // What the tests of the testing windows share: the engine fixture (words, Petr, a set clock, a fixed
 // random sequence, test types as presets) with the real chooser and settings dialog installed, the built
-// skin, and a guard that closes a window no action closed.
+// skin, and the guard that closes a window no action closed.
 #pragma once
 
 #include "core/windows_fixture.h"
@@ -37,17 +37,6 @@ public:
 
 class TestingWindowsFixture : public enginetest::EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        m_hlidac.setSingleShot(true);
-        QObject::connect(&m_hlidac, &QTimer::timeout, [] {
-            ADD_FAILURE() << "a window stayed open";
-            while (QWidget* okno = QApplication::activeModalWidget())
-                okno->close();
-        });
-        m_hlidac.start(30000);
-    }
-
     // The texts of the messages shown so far.
     QStringList zpravy() const {
         QStringList texty;
@@ -66,7 +55,7 @@ protected:
     ScopedOknaZkouseni m_skutecnaOkna{skutecna};
 
 private:
-    QTimer m_hlidac;
+    testsupport::HlidacOken m_hlidac;
 };
 
 } // namespace testingwindows
