@@ -7,8 +7,8 @@
 #include "list_view_sheets.h"
 #include "platform/program_folder.h"
 #include "skin_sheets.h"
-#include "ui/skin/c_skiny.h"
 #include "testing_window_sheets.h"
+#include "ui/skin/c_skiny.h"
 #include "user_window_sheets.h"
 #include "window_sheets.h"
 

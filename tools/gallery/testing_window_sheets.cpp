@@ -59,8 +59,9 @@ bool saveTestingWindowSheets(const QString& programFolder, const QString& folder
     }
     {
         ContactSheet sheet(QStringLiteral("Test settings dialog, each page"), 1300);
-        const char* stranky[] = {"Způsob odpovědi", "Způsob zkoušení", "Před odpovědí", "Po vyhodnocení",
-                                 "Čas",             "Nápověda",        "Popis",         "Paměť"};
+        const char* stranky[] = {
+            "Způsob odpovědi", "Způsob zkoušení", "Před odpovědí", "Po vyhodnocení", "Čas",
+            "Nápověda",        "Popis",           "Paměť"};
         C_zkouseni& typ = *typy.Item(0);
         for (int radek = 0; radek < 8; ++radek) {
             windows::frmNastaveniZkouseni nastaveni(typ);
@@ -81,7 +82,8 @@ bool saveTestingWindowSheets(const QString& programFolder, const QString& folder
         nahled->prehled().ZobrazPrehled(1);
         QApplication::processEvents();
         const QImage ram = app::frmmain().grab().toImage();
-        sheet.add(app::frmmain().windowTitle(), size, [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, ram); });
+        sheet.add(app::frmmain().windowTitle(), size,
+                  [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, ram); });
         ok = sheet.save(QDir(folder).filePath(QStringLiteral("window_test_preview.png"))) && ok;
         delete nahled;
     }

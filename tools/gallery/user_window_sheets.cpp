@@ -1,7 +1,6 @@
 #include "user_window_sheets.h"
 
 #include "contact_sheet.h"
-#include "dialog_grab.h"
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "core/cdb_user_vypis.h"
@@ -14,6 +13,7 @@
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
 #include "core/windows/okna_jadra.h"
+#include "dialog_grab.h"
 #include "program_copy.h"
 #include "ui/controls/option_setting.h"
 #include "ui/controls/start_flag.h"

@@ -17,7 +17,7 @@
 namespace windows {
 namespace {
 
-constexpr int kVyskaRibbonu = 1380;   // twips
+constexpr int kVyskaRibbonu = 1380;    // twips
 constexpr int kNejmensiStranka = 3000; // twips: a smaller page keeps its last layout
 constexpr int kSirkaTlacitka = 2000;   // twips, each link button
 constexpr int kKlavesaF2 = 113, kKlavesaF4 = 115, kKlavesaDelete = 46;

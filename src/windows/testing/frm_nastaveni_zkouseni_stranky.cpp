@@ -81,7 +81,8 @@ frmNastaveniZkouseni::frmNastaveniZkouseni(C_zkouseni& zkouseni) : m_zkouseni(zk
 
     for (int i = 0; i < Dukladnost::kPocetUrovni; ++i)
         cmbPametDukladnost->addItem(Dukladnost::Nazev(i));
-    for (const char* polozka : {"nezvýhodňovat", "mírně zvýhodnit", "výrazně zvýhodnit", "vyřadit ze zkoušení"})
+    for (const char* polozka :
+         {"nezvýhodňovat", "mírně zvýhodnit", "výrazně zvýhodnit", "vyřadit ze zkoušení"})
         cmbPametZvyhodneni->addItem(QString::fromUtf8(polozka));
     // A fresh list chooses nothing until the type's values do.
     cmbPametDukladnost->setCurrentIndex(-1);
@@ -172,7 +173,8 @@ void frmNastaveniZkouseni::vytvorStranky() {
 
     s = stranka(5, QStringLiteral("Nápověda:"));
     chcNapovedaZdarma = volba<QCheckBox>(s, QStringLiteral("Povolit nápovědu  zdarma"), 240, 720);
-    chcNapovedaAutomaticky = volba<QCheckBox>(s, QStringLiteral("Zobrazit první nápovědu automaticky"), 240, 1080);
+    chcNapovedaAutomaticky =
+        volba<QCheckBox>(s, QStringLiteral("Zobrazit první nápovědu automaticky"), 240, 1080);
 
     s = stranka(6, QString());
     posuvnik(s, QStringLiteral("míra náhody"), 240, 100, 10, 8.25, cele, HSnahoda, lblNahoda);

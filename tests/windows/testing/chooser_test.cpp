@@ -1,8 +1,7 @@
 // The test-type chooser on the real window: the refusals of too few words with the engine's messages (the
 // chooser stays open on its row), "Nastavit" that narrows a type, and setting 5 after a start.
-#include "testing_windows_fixture.h"
-
 #include "core/c_user.h"
+#include "testing_windows_fixture.h"
 #include "ui/list/prehled.h"
 
 #include <QCheckBox>
@@ -74,9 +73,11 @@ TEST_F(Chooser, TooFewWordsAreRefusedWithTheEngineMessageAndTheChooserStaysOnIts
         if (p.zprava.isEmpty()) {
             EXPECT_FALSE(otevreno);
             EXPECT_TRUE(nove.isEmpty()) << nove.join(u'|').toStdString();
-            EXPECT_EQ(zk.ZpusobNalozeniSeSlovicky(), p.volba == Krizovka ? C_zkouseni::kKrizovka : C_zkouseni::kTest);
+            EXPECT_EQ(zk.ZpusobNalozeniSeSlovicky(),
+                      p.volba == Krizovka ? C_zkouseni::kKrizovka : C_zkouseni::kTest);
             if (p.volba != Krizovka) {
-                EXPECT_EQ(zk.Nazev(), p.volba == Obrazky ? QStringLiteral("A obrázky") : QStringLiteral("B psaní"));
+                EXPECT_EQ(zk.Nazev(),
+                          p.volba == Obrazky ? QStringLiteral("A obrázky") : QStringLiteral("B psaní"));
             }
         } else {
             EXPECT_TRUE(otevreno);

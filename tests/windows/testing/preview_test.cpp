@@ -1,10 +1,9 @@
 // The test preview page in the frame: excluding words (the engine then never asks them), the delayed
 // recording, starting the test and going back to the lesson choice with the running test emptied.
-#include "testing_windows_fixture.h"
-
 #include "app/aktivace_formulare.h"
 #include "app/frm_main.h"
 #include "platform/interval_timer.h"
+#include "testing_windows_fixture.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
@@ -39,9 +38,7 @@ protected:
         QCoreApplication::processEvents();
         return stranka;
     }
-    static void klavesa(Prehled& prehled, Qt::Key k) {
-        QTest::keyClick(&prehled, k);
-    }
+    static void klavesa(Prehled& prehled, Qt::Key k) { QTest::keyClick(&prehled, k); }
     static void uvolni() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
@@ -56,7 +53,7 @@ TEST_F(Preview, AnExcludedWordIsNeverAskedAndDeleteTwiceTakesItBack) {
     klavesa(stranka->prehled(), Qt::Key_Down);
     klavesa(stranka->prehled(), Qt::Key_Delete); // word 1 out and in again
     klavesa(stranka->prehled(), Qt::Key_Delete);
-    Q_EMIT stranka->ribbon().Click(QStringLiteral("print-nothing"));
+    Q_EMIT stranka->ribbon().Click(QStringLiteral("neznamy")); // an unknown command does nothing
     EXPECT_TRUE(zk.Item(0)->VyrazenoZeZkouseni());
     EXPECT_FALSE(zk.Item(1)->VyrazenoZeZkouseni());
 

@@ -1,10 +1,9 @@
 // The test settings dialog on the real window: every setting is shown and stored back unchanged, the
 // couplings between controls, the time labels in the Czech locale, the three ways out and the values that
 // no control can show.
-#include "testing_windows_fixture.h"
-
 #include "platform/database/connection.h"
 #include "platform/database/cursor.h"
+#include "testing_windows_fixture.h"
 #include "ui/controls/option_setting.h"
 #include "windows/testing/posuvnik_nastaveni.h"
 
@@ -38,7 +37,9 @@ protected:
 
     // One preset: the normal increments, everything else 0, and the columns given.
     void preset(const Sloupce& zmeny) {
-        Sloupce sloupce{{QStringLiteral("stm"), 20}, {QStringLiteral("mtm"), 30}, {QStringLiteral("ltm"), 48},
+        Sloupce sloupce{{QStringLiteral("stm"), 20},
+                        {QStringLiteral("mtm"), 30},
+                        {QStringLiteral("ltm"), 48},
                         {QStringLiteral("popis"), QStringLiteral("popis")}};
         for (const auto& [k, v] : zmeny)
             sloupce[k] = v;
@@ -62,7 +63,8 @@ protected:
     }
     QString radky() {
         QString text;
-        for (auto r = db().query(QStringLiteral("SELECT * FROM zkouseni ORDER BY idz")); !r.eof(); r.moveNext()) {
+        for (auto r = db().query(QStringLiteral("SELECT * FROM zkouseni ORDER BY idz")); !r.eof();
+             r.moveNext()) {
             for (int i = 0; i < r.fieldCount(); ++i)
                 text += r.field(i).toString() + u'|';
             text += u'\n';
@@ -90,16 +92,20 @@ TEST_F(SettingsDialog, EachSettingOffItsDefaultIsShownAndUlozitStoresItUnchanged
     } pripady[] = {
         {"recalled", {{"ZpusobZkouseni", 1}}, [](Dialog& d) { return d.optOdpovedMyslet->isChecked(); }},
         {"pictures", {{"ZpusobZkouseni", 2}}, [](Dialog& d) { return d.optOdpovedVyber->isChecked(); }},
-        {"unknown mode", {{"ZpusobZkouseni", 5}},
+        {"unknown mode",
+         {{"ZpusobZkouseni", 5}},
          [](Dialog& d) {
              return !d.optOdpovedKlavesnice->isChecked() && !d.optOdpovedMyslet->isChecked() &&
                     !d.optOdpovedVyber->isChecked();
          }},
-        {"English expected", {{"ocekavanaanglicky", kAno}},
+        {"English expected",
+         {{"ocekavanaanglicky", kAno}},
          [](Dialog& d) { return d.optOdpovedAnglicky->isChecked() && !d.optOdpovedCesky->isChecked(); }},
-        {"self-assessment", {{"sebehodnoceni", kAno}},
+        {"self-assessment",
+         {{"sebehodnoceni", kAno}},
          [](Dialog& d) { return d.RZchcSebehodnoceni->isChecked() && !d.chcHadatZnovu->isEnabled(); }},
-        {"guess again", {{"HadatZnovu", kAno}},
+        {"guess again",
+         {{"HadatZnovu", kAno}},
          [](Dialog& d) { return d.chcHadatZnovu->isChecked() && !d.RZchcSebehodnoceni->isEnabled(); }},
         {"typing errors", {{"Preklepy", kAno}}, zaskrtnuto(&Dialog::chcPreklepy)},
         {"first shown", {{"zobrazprvni", kAno}}, zaskrtnuto(&Dialog::chcFirst)},
@@ -119,26 +125,39 @@ TEST_F(SettingsDialog, EachSettingOffItsDefaultIsShownAndUlozitStoresItUnchanged
         {"needs a form", {{"FiltrNepravidelne", kAno}}, zaskrtnuto(&Dialog::chcFiltrNepravidelne)},
         {"free hint", {{"NapovedaZdarma", kAno}}, zaskrtnuto(&Dialog::chcNapovedaZdarma)},
         {"first hint", {{"NapovedaAutomaticky", kAno}}, zaskrtnuto(&Dialog::chcNapovedaAutomaticky)},
-        {"each word once", {{"filtrjenjednou", kAno}},
+        {"each word once",
+         {{"filtrjenjednou", kAno}},
          [](Dialog& d) { return d.chcFiltrJenJednou->isChecked() && !d.cmbPametDukladnost->isEnabled(); }},
-        {"times", {{"timeword", 45}, {"timeletter", 5}},
+        {"times",
+         {{"timeword", 45}, {"timeletter", 5}},
          [](Dialog& d) {
-             return d.chcCasPouzivat->isChecked() && d.HSTimeWord->value() == 45 && d.HSTimeLetter->value() == 5;
+             return d.chcCasPouzivat->isChecked() && d.HSTimeWord->value() == 45 &&
+                    d.HSTimeLetter->value() == 5;
          }},
-        {"chance", {{"nahoda", 30}},
+        {"chance",
+         {{"nahoda", 30}},
          [](Dialog& d) { return d.HSnahoda->value() == 30 && d.lblNahoda->text() == QStringLiteral("30"); }},
-        {"repetition", {{"opakovani", 7}},
-         [](Dialog& d) { return d.HSopakovani->value() == 7 && d.lblOpakovani->text() == QStringLiteral("7"); }},
-        {"own increments", {{"stm", 25}, {"mtm", 35}, {"ltm", 50}},
+        {"repetition",
+         {{"opakovani", 7}},
+         [](Dialog& d) {
+             return d.HSopakovani->value() == 7 && d.lblOpakovani->text() == QStringLiteral("7");
+         }},
+        {"own increments",
+         {{"stm", 25}, {"mtm", 35}, {"ltm", 50}},
          [](Dialog& d) {
              return d.cmbPametDukladnost->currentIndex() == -1 && d.HSstm->value() == 25 &&
                     d.HSmtm->value() == 35 && d.HSltm->value() == 50;
          }},
-        {"thorough", {{"stm", 10}, {"mtm", 15}, {"ltm", 24}},
+        {"thorough",
+         {{"stm", 10}, {"mtm", 15}, {"ltm", 24}},
          [](Dialog& d) { return d.cmbPametDukladnost->currentText() == QStringLiteral("důkladné"); }},
-        {"known words", {{"StartZvyhodneni", 2}},
-         [](Dialog& d) { return d.cmbPametZvyhodneni->currentText() == QStringLiteral("výrazně zvýhodnit"); }},
-        {"description", {{"popis", QStringLiteral("Můj popis")}},
+        {"known words",
+         {{"StartZvyhodneni", 2}},
+         [](Dialog& d) {
+             return d.cmbPametZvyhodneni->currentText() == QStringLiteral("výrazně zvýhodnit");
+         }},
+        {"description",
+         {{"popis", QStringLiteral("Můj popis")}},
          [](Dialog& d) { return d.txtPopis->toPlainText() == QStringLiteral("Můj popis"); }},
     };
     for (const auto& p : pripady) {
@@ -270,7 +289,8 @@ TEST_F(SettingsDialog, PuvodniNastaveniThenEscLeavesNoUserRow) {
 }
 
 TEST_F(SettingsDialog, ValuesNoControlCanShowAreStoredUntouchedUnlessTheControlChanges) {
-    preset({{"nahoda", 150}, {"opakovani", 20}, {"StartZvyhodneni", 7}, {"timeword", 250}, {"timeletter", 5}});
+    preset(
+        {{"nahoda", 150}, {"opakovani", 20}, {"StartZvyhodneni", 7}, {"timeword", 250}, {"timeletter", 5}});
     nastav([](Dialog& d) {
         EXPECT_EQ(d.HSnahoda->value(), 100);
         EXPECT_EQ(d.cmbPametZvyhodneni->currentIndex(), -1);
