@@ -23,7 +23,8 @@ public:
 
     // "Vyberte typ zkoušení", modal. The list's types already hold the running test's words; the row at
     // `predvybrany` is preselected. With `ZobrazitHry` it also offers the crossword and hangman. Its edit
-    // button calls Nastav on a listed type and confirms that type when Nastav returns true.
+    // button calls Nastav on a listed type and confirms that type when Nastav returns true. A choice that
+    // C_zkouseni::ProcOdmitnout refuses is refused by the window itself, which stays open.
     virtual VolbaTypu VyberTypZkouseni(C_zkouseni& zkouseni, C_zkouseni_kolekce& typy, int predvybrany,
                                        bool PouzeHry, bool ZobrazitHry) = 0;
     // "Nastavení zkoušení", modal: "Uložit" stores into the type and calls Uloz, "Neukládat a spustit"

@@ -13,30 +13,18 @@
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
 #include "core/windows/okna_jadra.h"
+#include "menu_click.h"
 #include "program_copy.h"
 #include "ui/controls/option_setting.h"
 #include "ui/controls/start_flag.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 namespace gallery {
 
 namespace {
-
-// A click on a row of the page menu, which holds eight rows' height.
-void klikNaRadek(QWidget& menu, int radek) {
-    const QPointF bod(menu.width() / 2.0, radek * menu.height() / 8.0 + 4);
-    for (const QEvent::Type typ : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButton tlacitko = typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent udalost(typ, bod, menu.mapToGlobal(bod), tlacitko,
-                            typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&menu, &udalost);
-    }
-}
 
 // Beside the database copy: the skins and a few media files.
 bool pripravSlozku(const QString& zdroj, const QString& cil) {

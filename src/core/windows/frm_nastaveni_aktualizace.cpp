@@ -8,7 +8,6 @@
 #include "ui/controls/button_w.h"
 #include "ui/controls/prog.h"
 #include "ui/list/prehled.h"
-#include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/slovicka_v_prehledu.h"
 

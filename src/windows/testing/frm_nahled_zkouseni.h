@@ -16,7 +16,7 @@ class SlovickaVPrehledu;
 namespace controls {
 class Button;
 class MyRibbon;
-}
+} // namespace controls
 namespace platform {
 class IntervalTimer;
 }

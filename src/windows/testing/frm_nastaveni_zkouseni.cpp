@@ -73,7 +73,7 @@ void frmNastaveniZkouseni::NacistNastaveni() {
     txtPopis->setPlainText(m_zkouseni.Popis());
     m_zvyhodneni = n.ZvyhodneniSlovicek;
     cmbPametZvyhodneni->setCurrentIndex(m_zvyhodneni >= 0 && m_zvyhodneni < kPocetZvyhodneni ? m_zvyhodneni
-                                                                                            : -1);
+                                                                                             : -1);
     // A known thoroughness also sets the other two increments, even when the list already showed it.
     if (const int uroven = Dukladnost::Uroven(n); uroven != Dukladnost::kZadna) {
         cmbPametDukladnost->setCurrentIndex(uroven);
