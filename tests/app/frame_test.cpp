@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,12 +26,19 @@ namespace {
 
 using testsupport::fixture::kJana;
 
-// The program's database made from the fixture, the built skin and Jana logged in; the frame and the
-// windows of start-up are unloaded afterwards.
+// The program's database made from the fixture, the built skin, the program's pictures and Jana logged
+// in; the frame and the windows of start-up are unloaded afterwards.
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setProgramFolder(m_folder.path());
+        // The pictures every program folder has: the placeholder and the title picture of lessons
+        // without one of their own, which the lesson chooser shows.
+        const QDir program(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR));
+        for (const QString& soubor : {QStringLiteral("Skiny/err.gif"), QStringLiteral("Titlepage/none.jpg")}) {
+            QDir(m_folder.path()).mkpath(QFileInfo(soubor).path());
+            QFile::copy(program.filePath(soubor), QDir(m_folder.path()).filePath(soubor));
+        }
         {
             platform::db::Connection db;
             core::createDatabase(db, QDir(m_folder.path()).filePath(QStringLiteral("data.dat")));
