@@ -5,6 +5,10 @@
 //                          restore  maximize  minimize  close (close the frame)  state  windows (the windows
 //                          shown)  handover:ARG (start the program again with ARG and wait for it)
 //                          end (end the program through the end service)
+//                          lessons (the lesson chooser's list)  flag:NAME (flag that lesson on the chooser)
+//                          press:CAPTION (the current page's tool bar button)  type:TEXT (into the current
+//                          page's tool bar text box)  start (the chooser's "Spustit zkoušení")  list (the
+//                          current page's list view)  untilhandled (wait until the hand-off value is gone)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
@@ -12,7 +16,8 @@
 //                          is open
 // Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
 // the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
-// IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code.
+// IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code,
+// LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined), LIST|items|first cell of each, ";"-joined.
 #include "app/aktivace_formulare.h"
 #include "app/frm_main.h"
 #include "app/program_services.h"
@@ -25,10 +30,18 @@
 #include "platform/services.h"
 #include "windows/frm_slovnik.h"
 #include "windows/hlavni_stranka.h"
+#include "core/hand_off_poll.h"
+#include "learning/c_skupina_kolekce.h"
+#include "support/ribbon_press.h"
+#include "ui/controls/link_buttons.h"
+#include "ui/controls/my_ribbon.h"
+#include "ui/list/prehled.h"
+#include "windows/lessons/frm_vyber_skupiny.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -154,6 +167,94 @@ void pressMenu(int entry) {
     QTest::mouseClick(&page->menu(), Qt::LeftButton, {}, QPoint(x, page->menu().height() / 2));
 }
 
+// ---- The lesson chooser's steps.
+
+windows::frmVyberSkupiny* lessonChooser() {
+    return qobject_cast<windows::frmVyberSkupiny*>(Main_hlavni::AktualniFormular());
+}
+
+void printLessons() {
+    const windows::frmVyberSkupiny* chooser = lessonChooser();
+    if (!chooser)
+        return;
+    const int current = chooser->Prehled1().ListIndex();
+    QStringList flagged;
+    for (int i = 0; i < chooser->lekce().Count(); ++i)
+        if (chooser->Prehled1().Selected(i))
+            flagged << chooser->lekce().Item(i)->Nazev();
+    print(QStringList{QStringLiteral("LESSONS"), QString::number(current),
+                      current >= 0 ? chooser->lekce().Item(current)->Nazev() : QString(),
+                      chooser->MyRibbon1().textovePole()->text(), QString::number(chooser->lekce().Count()),
+                      flagged.join(u';')}
+              .join(u'|'));
+}
+
+// Moves the current lesson to the named one with Ctrl and the arrows, which keep the flags, and flags it.
+// A resize of the list clears its flags, so the frame's own resizes are handled first.
+void flagLesson(const QString& name) {
+    QApplication::processEvents();
+    windows::frmVyberSkupiny* chooser = lessonChooser();
+    if (!chooser)
+        return;
+    Prehled& list = chooser->Prehled1();
+    QTest::keyClick(&list, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < chooser->lekce().Count() && chooser->lekce().Item(i)->Nazev() != name; ++i)
+        QTest::keyClick(&list, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(&list, Qt::Key_Space);
+}
+
+void printList() {
+    windows::Stranka* page = Main_hlavni::AktualniFormular();
+    const Prehled* view = page ? page->findChild<Prehled*>() : nullptr;
+    const core::ListSource* source = view ? view->Seznam() : nullptr;
+    if (!source)
+        return;
+    QStringList items;
+    for (int i = 0; i < source->Count(); ++i)
+        items << source->Item(i)->SeznamPolozka(0);
+    print(QStringLiteral("LIST|%1|%2").arg(source->Count()).arg(items.join(u';')));
+}
+
+// The poll deletes the hand-off value once it has acted on it; at most 20 s.
+void waitUntilHandled() {
+    QElapsedTimer timer;
+    timer.start();
+    registry value = handOffValue();
+    for (value.RegGet(); !value.Setting().isEmpty() && timer.elapsed() < 20000; value.RegGet())
+        pump(50);
+}
+
+controls::MyRibbon* currentToolBar() {
+    windows::Stranka* page = Main_hlavni::AktualniFormular();
+    return page ? page->findChild<controls::MyRibbon*>() : nullptr;
+}
+
+bool runLessonStep(const QString& name, const QString& argument) {
+    if (name == QStringLiteral("lessons")) {
+        printLessons();
+    } else if (name == QStringLiteral("flag")) {
+        flagLesson(argument);
+    } else if (name == QStringLiteral("press")) {
+        if (controls::MyRibbon* bar = currentToolBar())
+            testsupport::stiskni(*bar, argument);
+    } else if (name == QStringLiteral("type")) {
+        if (controls::MyRibbon* bar = currentToolBar())
+            bar->textovePole()->setText(argument);
+    } else if (name == QStringLiteral("list")) {
+        printList();
+    } else if (name == QStringLiteral("untilhandled")) {
+        waitUntilHandled();
+    } else if (name == QStringLiteral("start")) {
+        if (windows::frmVyberSkupiny* chooser = lessonChooser())
+            QTest::mouseClick(&chooser->cmdPokracovat(), Qt::LeftButton);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- End of the lesson chooser's steps.
+
 void runStep(const QString& step) {
     const QString name = step.section(u':', 0, 0);
     const QString argument = step.section(u':', 1);
@@ -179,6 +280,8 @@ void runStep(const QString& step) {
         startAgain(argument);
     else if (name == QStringLiteral("end"))
         platform::endProgram(0);
+    else
+        runLessonStep(name, argument);
     QApplication::processEvents();
 }
 
