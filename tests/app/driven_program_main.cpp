@@ -25,7 +25,6 @@
 #include "core/c_user.h"
 #include "core/okna_uzivatele.h"
 #include "learning/ctecky_lekci.h"
-#include "learning/okna_lekci.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
 #include "windows/frm_slovnik.h"
@@ -104,16 +103,6 @@ private:
         return m_succeeds;
     }
     bool m_succeeds;
-};
-
-// The lesson windows an import opens: only the wait window, which shows nothing here.
-class QuietLessonWindows final : public OknaLekci {
-public:
-    void Edituj(C_skupina&) override {}
-    void UpravSlovicka(C_skupina&) override {}
-    void AddForm(C_skupina&, const QString&) override {}
-    void ImportZQZ3(C_skupina&) override {}
-    void Cekejte(bool) override {}
 };
 
 // The program's boxes, but a second start hands its line over while "Import proběhl" is open.
@@ -309,11 +298,9 @@ int main(int argc, char** argv) {
     ScriptedUserWindows userWindows(qEnvironmentVariable("TARVENIX_DRIVE_LOGIN", QStringLiteral("none")));
     nastavOknaUzivatele(&userWindows);
     std::optional<ScriptedReaders> readers;
-    QuietLessonWindows lessonWindows;
     if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_IMPORT")) {
         readers.emplace(qEnvironmentVariable("TARVENIX_DRIVE_IMPORT") == QStringLiteral("ok"));
         nastavCteckyLekci(&*readers);
-        nastavOknaLekci(&lessonWindows);
     }
     BoxesWithHandOver boxes(platform::messages(), qEnvironmentVariable("TARVENIX_DRIVE_DURING_IMPORT_BOX"));
     platform::Services withBoxes = platform::services();

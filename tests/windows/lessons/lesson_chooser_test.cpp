@@ -4,6 +4,7 @@
 #include "app/frm_main.h"
 #include "app/startup.h"
 #include "core/c_filesystem.h"
+#include "core/hand_off_poll.h"
 #include "core/windows_fixture.h"
 #include "gif_writer.h"
 #include "learning/c_skupina_kolekce.h"
@@ -16,6 +17,7 @@
 #include "windows/lessons/frm_vyber_skupiny.h"
 #include "windows/lessons/frm_vyber_skupiny_detail.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -83,6 +85,14 @@ protected:
         fixture.db().insertRow(QStringLiteral("clanky"),
                                {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
                                {id, id, 0, nazev, popis, QString(), platform::db::Value::boolean(false)});
+    }
+    // A lesson file of that name in the program folder, for the import.
+    QString souborLekce(const QString& jmeno, const QByteArray& nazev) {
+        const QString cesta = QDir(fixture.folder()).filePath(jmeno);
+        QFile ltx(cesta);
+        EXPECT_TRUE(ltx.open(QIODevice::WriteOnly));
+        ltx.write("<name>" + nazev + "</name>\r\n<ldesc></ldesc>\r\n");
+        return cesta;
     }
     static QStringList nazvy(const frmVyberSkupiny& stranka) {
         QStringList n;
@@ -252,12 +262,7 @@ TEST_F(LessonChooser, WithoutACurrentLessonTheLessonActionsAndTheStartDoNothing)
 }
 
 TEST_F(LessonChooser, AToolBarImportThatFailsKeepsTheFiltersAndThePosition) {
-    const QString soubor = QDir(fixture.folder()).filePath(QStringLiteral("Nova.LTX"));
-    QFile ltx(soubor);
-    ASSERT_TRUE(ltx.open(QIODevice::WriteOnly));
-    ltx.write("<name>Nova lekce</name>\r\n<ldesc></ldesc>\r\n");
-    ltx.close();
-    VybranySoubor vyber(soubor);
+    VybranySoubor vyber(souborLekce(QStringLiteral("Nova.LTX"), "Nova lekce"));
 
     for (const bool sCteckou : {false, true}) {
         SCOPED_TRACE(sCteckou ? "a reader that fails" : "no reader");
@@ -286,12 +291,7 @@ TEST_F(LessonChooser, AToolBarImportThatFailsKeepsTheFiltersAndThePosition) {
 }
 
 TEST_F(LessonChooser, AToolBarImportSelectsTheNewLessonClearingTheTextFilterThatHidesIt) {
-    const QString soubor = QDir(fixture.folder()).filePath(QStringLiteral("Nova.LTX"));
-    QFile ltx(soubor);
-    ASSERT_TRUE(ltx.open(QIODevice::WriteOnly));
-    ltx.write("<name>Nova lekce</name>\r\n<ldesc></ldesc>\r\n");
-    ltx.close();
-    VybranySoubor vyber(soubor);
+    VybranySoubor vyber(souborLekce(QStringLiteral("Nova.LTX"), "Nova lekce"));
     testsupport::FakeCteckyLekci ctecky;
     frmVyberSkupiny& stranka = otevri();
     napis(stranka, QStringLiteral("Moje"));
@@ -361,6 +361,30 @@ TEST_F(LessonChooser, TheTitlePageWritesTheShortTitleOverAFoundPictureAndTheWhol
     EXPECT_EQ(panel.LessonName().palette().color(QPalette::WindowText), QColor(0x40, 0, 0));
     EXPECT_EQ(panel.titulniObrazek().pixelColor(10, 10), QColor(40, 90, 160));
     EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček:0 | již použito: 0 | průměrná znalost 0%");
+}
+
+TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasClosed) {
+    const QString soubor = souborLekce(QStringLiteral("Predana.LTX"), "Predana");
+    testsupport::FakeCteckyLekci ctecky;
+    frmVyberSkupiny& stranka = otevri();
+    klavesa(stranka, Qt::Key_Down);
+    registry predani = handOffValue();
+    predani.Setting(soubor);
+    predani.RegSave();
+    zpravy.answer(MsgAnswer::Ok);
+
+    QDialog okno;
+    testsupport::naOkne<QDialog>([&](QDialog& otevrene) {
+        app::frmmain().Timer1().poll();
+        EXPECT_EQ(zpravy.shown().size(), 1u) << "Import proběhl";
+        EXPECT_EQ(nazvy(stranka).size(), 3) << "the list is not reloaded under the open window";
+        EXPECT_EQ(aktualni(stranka), "Moje lekce");
+        otevrene.accept();
+    });
+    okno.exec();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aktualni(stranka) == "Predana"; }, 20000));
+    predani.RegGet();
+    EXPECT_EQ(predani.Setting(), "");
 }
 
 } // namespace
