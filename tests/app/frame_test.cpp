@@ -11,13 +11,12 @@
 #include "platform/program_folder.h"
 #include "support/built_skin.h"
 #include "support/fixture_database.h"
+#include "support/program_pictures.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/hlavni_stranka.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,13 +31,7 @@ class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setProgramFolder(m_folder.path());
-        // The pictures every program folder has: the placeholder and the title picture of lessons
-        // without one of their own, which the lesson chooser shows.
-        const QDir program(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR));
-        for (const QString& soubor : {QStringLiteral("Skiny/err.gif"), QStringLiteral("Titlepage/none.jpg")}) {
-            QDir(m_folder.path()).mkpath(QFileInfo(soubor).path());
-            QFile::copy(program.filePath(soubor), QDir(m_folder.path()).filePath(soubor));
-        }
+        testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), m_folder.path());
         {
             platform::db::Connection db;
             core::createDatabase(db, QDir(m_folder.path()).filePath(QStringLiteral("data.dat")));

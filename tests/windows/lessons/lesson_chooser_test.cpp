@@ -11,6 +11,7 @@
 #include "learning/c_zkouseni.h"
 #include "learning/lesson_fakes.h"
 #include "learning/okna_zkouseni.h"
+#include "support/program_pictures.h"
 #include "support/ribbon_press.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/list/prehled.h"
@@ -62,10 +63,7 @@ class LessonChooser : public testsupport::WindowsFixture {
 protected:
     void SetUp() override {
         WindowsFixture::SetUp();
-        const QDir slozka(fixture.folder());
-        slozka.mkpath(QStringLiteral("Titlepage"));
-        QFile::copy(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR "/Titlepage/none.jpg"),
-                    slozka.filePath(QStringLiteral("Titlepage/none.jpg")));
+        testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), fixture.folder());
         Uzivatel().SetVlastnost(39, 0, false);
         Uzivatel().SetVlastnost(40, 1, 1100 * 15);
         Uzivatel().SetVlastnost(41, 1, 700 * 15);
