@@ -3,6 +3,7 @@
 #include "app/aktivace_formulare.h"
 #include "core/c_user.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/lessons/frm_vyber_skupiny.h"
 
 #include <array>
 
@@ -51,6 +52,7 @@ HlavniStranka::HlavniStranka(int cislo)
 
 void HlavniStranka::Zobraz() {
     Main_hlavni::AktivujFormular(*this);
+    Nacti();
     Uzivatel().SetVlastnost(10, 1, m_cislo, true);
     m_menu.ZmenVybranou(static_cast<int16_t>(m_cislo));
     show();
@@ -78,7 +80,7 @@ void HlavniStranka::menuClick(int index) {
 HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni) {
     if (!jeCisloStranky(cislo))
         return nullptr;
-    auto* stranka = new HlavniStranka(cislo);
+    auto* stranka = cislo == 0 ? new frmVyberSkupiny : new HlavniStranka(cislo);
     stranka->Zkouseni(zkouseni);
     stranka->Zobraz();
     return stranka;

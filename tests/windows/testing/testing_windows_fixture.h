@@ -6,6 +6,7 @@
 #include "core/windows_fixture.h"
 #include "learning/engine_fixture.h"
 #include "support/built_skin.h"
+#include "support/program_pictures.h"
 #include "windows/testing/frm_nastaveni_zkouseni.h"
 #include "windows/testing/frm_nastaveni_zkouseni_vyber.h"
 
@@ -39,6 +40,11 @@ public:
 
 class TestingWindowsFixture : public enginetest::EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        // "Zpět" opens the lesson chooser, which shows the current lesson's title picture.
+        testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), m_fixture.folder());
+    }
     // The texts of the messages shown so far.
     QStringList zpravy() const {
         QStringList texty;
@@ -46,10 +52,14 @@ protected:
             texty << m.text;
         return texty;
     }
-    // Plain words put into the running test.
-    void slova(int kolik) {
-        for (int i = 0; i < kolik; ++i)
+    // Plain words put into the running test; with pictures, picture types can ask them too.
+    void slova(int kolik, bool sObrazky = false) {
+        for (int i = 0; i < kolik; ++i) {
             pridej(700 + zk.Count(), QStringLiteral("word%1").arg(zk.Count()));
+            C_slovicko* slovo = zk.Item(zk.Count() - 1);
+            slovo->SetObrazekStr(sObrazky ? QStringLiteral("p.jpg") : QStringLiteral("<none>"));
+            slovo->SetObrazekExistuje(sObrazky);
+        }
     }
 
     testsupport::BuiltSkin m_skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
