@@ -5,11 +5,13 @@
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "learning/c_skupina.h"
+#include "learning/c_zkouseni.h"
 #include "platform/message_box.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
 #include "windows/frm_slovnik.h"
 #include "windows/stranka.h"
+#include "windows/testing/frm_zkouseni.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -88,6 +90,13 @@ void frmMain::ulozStavOkna() {
 void frmMain::closeEvent(QCloseEvent* event) {
     trace(QStringLiteral("QueryUnload"), QStringLiteral("bef"));
     event->ignore();
+    // During a test the end dialog decides how the test goes on, and the program stays open.
+    if (auto* test = qobject_cast<windows::frmzkouseni*>(Main_hlavni::AktualniFormular());
+        test && !test->Uvolneno()) {
+        test->Zkouseni().UkonciZkouseni();
+        trace(QStringLiteral("QueryUnload"), QStringLiteral("zkouseni"));
+        return;
+    }
     const auto odpoved = platform::messages().show({QStringLiteral("Opravdu chcete program ukončit?"),
                                                     platform::MsgIcon::Question,
                                                     platform::MsgButtons::YesNo,

@@ -4,7 +4,8 @@
 //                          wait:MS  menu:N (press entry N of the current page's menu)  resize:W,H (pixels)
 //                          restore  maximize  minimize  close (close the frame)  state  windows (the windows
 //                          shown)  handover:ARG (start the program again with ARG and wait for it)
-//                          end (end the program through the end service)
+//                          end (end the program through the end service), and the steps of a test
+//                          (driven_test_steps.h)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
@@ -19,6 +20,7 @@
 #include "app/startup.h"
 #include "core/c_user.h"
 #include "core/okna_uzivatele.h"
+#include "driven_test_steps.h"
 #include "learning/ctecky_lekci.h"
 #include "learning/okna_lekci.h"
 #include "platform/message_box.h"
@@ -179,6 +181,8 @@ void runStep(const QString& step) {
         startAgain(argument);
     else if (name == QStringLiteral("end"))
         platform::endProgram(0);
+    else
+        driven::runTestStep(name, argument);
     QApplication::processEvents();
 }
 
@@ -217,6 +221,7 @@ int main(int argc, char** argv) {
     withBoxes.messages = &boxes;
     platform::ScopedServices installed(withBoxes);
     watchDictionary();
+    driven::watchEndDialog();
 
     app::Main(commandLine);
     const QStringList steps = qEnvironmentVariable("TARVENIX_DRIVE").split(u';', Qt::SkipEmptyParts);

@@ -7,6 +7,7 @@
 #include "list_view_sheets.h"
 #include "platform/program_folder.h"
 #include "skin_sheets.h"
+#include "test_window_sheets.h"
 #include "ui/skin/c_skiny.h"
 #include "user_window_sheets.h"
 #include "window_sheets.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
         !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
-        !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveUserWindowSheets(args[1], args[2])) {
+        !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveUserWindowSheets(args[1], args[2]) ||
+        !gallery::saveTestWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }
