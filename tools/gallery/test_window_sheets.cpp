@@ -3,16 +3,22 @@
 #include "app/frm_main.h"
 #include "app/startup.h"
 #include "contact_sheet.h"
+#include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "learning/c_zkouseni.h"
 #include "learning/c_zkouseni_kolekce.h"
+#include "platform/clock.h"
 #include "platform/interval_timer.h"
+#include "platform/random_source.h"
+#include "platform/services.h"
+#include "platform/sound_player.h"
 #include "program_copy.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/my_timer.h"
 #include "ui/controls/start_flag.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/media_ze_souboru.h"
 #include "windows/testing/answer.h"
 #include "windows/testing/frm_zkouseni.h"
 #include "windows/testing/okna_testovani.h"
@@ -36,10 +42,11 @@ QString vsechnyLekce() {
     return id.join(u',');
 }
 
-void pridej(ContactSheet& sheet, const QString& popis) {
+QImage pridej(ContactSheet& sheet, const QString& popis) {
     QApplication::processEvents();
     const QImage ram = app::frmmain().grab().toImage();
     sheet.add(popis, kVelikost, [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, ram); });
+    return ram;
 }
 
 // Types the answer and presses Enter.
@@ -63,6 +70,12 @@ windows::frmzkouseni* spust(C_zkouseni& zk, const QString& typ, windows::OknaTes
     return windows::testoveOkno();
 }
 
+// The sheet is looked at, not listened to.
+class Ticho final : public platform::SoundPlayer {
+public:
+    bool play(const QString&, bool) override { return true; }
+};
+
 void zavri(windows::frmzkouseni* okno) {
     if (okno)
         okno->Uvolni();
@@ -84,6 +97,17 @@ bool saveTestWindowSheets(const QString& programFolder, const QString& folder) {
     Uzivatel().SetVlastnost(41, 1, kVelikost.height() * 15);
     controls::NastavStartDokoncen(true);
     platform::ManualTimers casovace;
+    // A fixed day and chance, so the sheet shows the same words each time.
+    platform::SetClock hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    platform::SeededRandom nahoda{7};
+    platform::Services sluzby = platform::services();
+    sluzby.clock = &hodiny;
+    sluzby.random = &nahoda;
+    Ticho ticho;
+    sluzby.sound = &ticho;
+    const platform::ScopedServices instalovane(sluzby);
+    MediaZeSouboru media(FileSystem());
+    const ScopedMedia mediaInstalovana(media);
     windows::OknaTestovani okna;
     ScopedOknaZkouseni instalace(okna);
     app::frmmain().resize(kVelikost);
@@ -97,7 +121,7 @@ bool saveTestWindowSheets(const QString& programFolder, const QString& folder) {
     casovace.advanceMs(2500);
     for (int i = 0; i < 37; ++i)
         Q_EMIT o->MyTimer1().Tick();
-    pridej(sheet, QStringLiteral("typed, with the time bar and the time"));
+    const QImage sCasem = pridej(sheet, QStringLiteral("typed, with the time bar and the time"));
     napis(o->txtSecond(), QStringLiteral("hosue"));
     pridej(sheet, QStringLiteral("typed, wrong answer"));
     zavri(o);
@@ -111,7 +135,7 @@ bool saveTestWindowSheets(const QString& programFolder, const QString& folder) {
     pridej(sheet, QStringLiteral("form rows"));
     for (int i = 0; i < o->PocetTvaru(); ++i)
         napis(o->txtNeprav(i), i == 1 ? QStringLiteral("goed") : QString());
-    pridej(sheet, QStringLiteral("form rows judged"));
+    const QImage tvary = pridej(sheet, QStringLiteral("form rows judged"));
     zavri(o);
 
     o = spust(zk, QStringLiteral("Kartičky: vybavit si a ohodnotit"), okna);
@@ -135,11 +159,19 @@ bool saveTestWindowSheets(const QString& programFolder, const QString& folder) {
     o = spust(dlouhy, QStringLiteral("Opakování na každý den"), okna);
     pridej(sheet, QStringLiteral("a long meaning on two lines"));
     napis(o->txtSecond(), QStringLiteral("mutt"));
-    pridej(sheet, QStringLiteral("another word of the same meaning"));
+    pridej(sheet, QStringLiteral("a wrong answer to a long meaning"));
     zavri(o);
 
     app::uvolniOknaStartu();
-    return sheet.save(QDir(folder).filePath(QStringLiteral("window_test.png")));
+    ContactSheet detail(QStringLiteral("Test window: the tool bar with the time, the judged form rows"),
+                        kVelikost.width() + 40);
+    const QRect pas(0, 0, kVelikost.width(), 110), stred(150, 250, 700, 330);
+    detail.add(QStringLiteral("tool bar"), pas.size(),
+               [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, sCasem.copy(pas)); });
+    detail.add(QStringLiteral("form rows judged"), stred.size(),
+               [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, tvary.copy(stred)); });
+    return sheet.save(QDir(folder).filePath(QStringLiteral("window_test.png"))) &&
+           detail.save(QDir(folder).filePath(QStringLiteral("window_test_detail.png")));
 }
 
 } // namespace gallery

@@ -125,6 +125,8 @@ private:
     void ZobrazeniSlovicka();
     void SchovejNepotrebne();
     void UrovnatPrvky();
+    // The question panel centred in the window under the tool bar, once the window is large enough.
+    void umistiPanel();
     void ZobrazNepravidelnyTextbox(int i);
     void spustOdpocet();
     void zobrazPrvniStranu();

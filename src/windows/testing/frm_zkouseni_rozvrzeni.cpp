@@ -110,7 +110,17 @@ void frmzkouseni::UrovnatPrvky() {
         h += vyska(*m_cmdZobrazitVyznam) + vyska(*m_lblJineSlovoDetail);
     }
     m_picture1->resize(m_picture1->width(), platform::twipsToPixels(h));
+    umistiPanel();
     nakresliPozadi();
+}
+
+void frmzkouseni::umistiPanel() {
+    const double w = platform::pixelsToTwips(width());
+    const double h = platform::pixelsToTwips(height());
+    if (w < 8000 || h < 6000)
+        return;
+    const double ribbon = vyska(*m_ribbon);
+    presun(*m_picture1, w / 2 - sirka(*m_picture1) / 2, ribbon + (h - ribbon) / 2 - vyska(*m_picture1) / 2);
 }
 
 void frmzkouseni::resizeEvent(QResizeEvent* event) {
@@ -120,7 +130,7 @@ void frmzkouseni::resizeEvent(QResizeEvent* event) {
     if (w < 8000 || h < 6000)
         return;
     const double ribbon = vyska(*m_ribbon);
-    presun(*m_picture1, w / 2 - sirka(*m_picture1) / 2, ribbon + (h - ribbon) / 2 - vyska(*m_picture1) / 2);
+    umistiPanel();
     presun(*m_ribbon, 0, 0, w, ribbon);
     m_ribbon->Refresh();
     presun(*m_timeLeft, 0, h - vyska(*m_timeLeft), w, vyska(*m_timeLeft));
@@ -134,8 +144,6 @@ void frmzkouseni::resizeEvent(QResizeEvent* event) {
         presun(*m_vyberObrazku, levy(*m_vyberObrazku), horni(*m_vyberObrazku), chtena, chtena / 2);
         m_vyberObrazku->Zobraz();
         UrovnatPrvky();
-        presun(*m_picture1, w / 2 - sirka(*m_picture1) / 2,
-               ribbon + (h - ribbon) / 2 - vyska(*m_picture1) / 2);
     }
     nakresliPozadi();
 }
