@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace gallery {
 
 class ContactSheet {
@@ -28,5 +30,8 @@ private:
     int m_y = 0;
     int m_rowHeight = 0;
 };
+
+// The widget shown, so that its drawn controls paint, then grabbed and hidden again.
+QImage grabShown(QWidget& widget);
 
 } // namespace gallery

@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "skin_sheets.h"
 #include "test_window_sheets.h"
+#include "testing_sheets.h"
 #include "ui/skin/c_skiny.h"
 #include "user_window_sheets.h"
 #include "window_sheets.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
         !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
         !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveUserWindowSheets(args[1], args[2]) ||
-        !gallery::saveTestWindowSheets(args[1], args[2])) {
+        !gallery::saveTestingSheets(args[1], args[2]) || !gallery::saveTestWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

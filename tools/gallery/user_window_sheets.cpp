@@ -27,15 +27,6 @@ namespace gallery {
 
 namespace {
 
-// The dialog shown, so that its drawn controls paint, then grabbed and closed.
-QImage grab(QDialog& okno) {
-    okno.show();
-    QCoreApplication::processEvents();
-    const QImage obraz = okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    okno.hide();
-    return obraz;
-}
-
 // A click on a row of the page menu, which holds eight rows' height.
 void klikNaRadek(QWidget& menu, int radek) {
     const QPointF bod(menu.width() / 2.0, radek * menu.height() / 8.0 + 4);
@@ -48,7 +39,7 @@ void klikNaRadek(QWidget& menu, int radek) {
 }
 
 void pridej(ContactSheet& sheet, const QString& popis, QDialog& okno) {
-    sheet.add(popis, okno.size(), [&](QImage& cell) { cell = grab(okno); });
+    sheet.add(popis, okno.size(), [&](QImage& cell) { cell = grabShown(okno); });
 }
 
 // Beside the database copy: the skins and a few media files.

@@ -240,14 +240,12 @@ void Answer::rozvrzeni() {
     if (m_zobrazZvuk) {
         m_soundPlay->move(px(zaTextem), px(nahore));
         if (m_pozadi.platne()) {
-            platform::drawing::PictureArea vyrez;
-            vyrez.width1 = tw(m_soundPlay->width());
-            vyrez.height1 = tw(m_soundPlay->height());
-            vyrez.x2 = tw(m_soundPlay->x()) + m_pozadi.oblast.x2.value_or(0);
-            vyrez.y2 = tw(m_soundPlay->y()) + m_pozadi.oblast.y2.value_or(0);
-            vyrez.width2 = vyrez.width1;
-            vyrez.height2 = vyrez.height1;
-            m_soundPlay->PaintPicture(m_pozadi.obrazek, 0, 0, vyrez);
+            // The piece of the same background under the speaker, at its place on the window.
+            const double sz = tw(m_soundPlay->width());
+            const double vz = tw(m_soundPlay->height());
+            m_soundPlay->PaintPicture(m_pozadi.obrazek, 0, 0,
+                                      {sz, vz, tw(m_soundPlay->x()) + m_pozadi.oblast.x2.value_or(0),
+                                       tw(m_soundPlay->y()) + m_pozadi.oblast.y2.value_or(0), sz, vz});
         } else {
             m_soundPlay->setBarvaPozadi(1);
         }

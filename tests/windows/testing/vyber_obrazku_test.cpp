@@ -1,0 +1,146 @@
+// The picture choice: places kept for refused words, picking by press and release, marks, sizes of the
+// drawn pictures and the lock.
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/sluzba_medii.h"
+#include "windows/testing/vyber_obrazku.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Pictures by name: "wWxH.jpg" is a grey picture of W × H pixels.
+class ObrazkyMedii : public BezMedii {
+public:
+    bool ObsahujeObrazek(const QString&) override { return true; }
+    QImage NactiObrazekSlovicka(const C_slovicko& s) override {
+        const QStringList rozmer = s.ObrazekStr().section(u'.', 0, 0).mid(1).split(u'x');
+        QImage obraz(rozmer[0].toInt(), rozmer[1].toInt(), QImage::Format_RGB32);
+        obraz.fill(qRgb(40, 40, 40));
+        return obraz;
+    }
+};
+
+class VyberObrazkuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // 9375 × 4687 twips: cells of 2343.75 twips.
+        grid.resize(625, 312);
+        grid.show();
+        QObject::connect(&grid, &windows::VyberObrazku::Vybrano, [this](int16_t& i) { vybrane.push_back(i); });
+    }
+    C_slovicko* slovo(const QString& obrazek) {
+        auto& s = slova.emplace_back(std::make_unique<C_slovicko>());
+        if (!obrazek.isEmpty()) {
+            s->SetObrazekStr(obrazek);
+            s->SetObrazekExistuje(true);
+        }
+        return s.get();
+    }
+    void napln(int pocet) {
+        grid.clear();
+        for (int i = 0; i < pocet; ++i)
+            grid.Add(slovo(QStringLiteral("w20x20.jpg")));
+        grid.Zobraz();
+    }
+    // The centre and a corner of a cell, in pixels.
+    static QPoint stred(int bunka) { return {(bunka % 4) * 156 + 78, (bunka / 4) * 156 + 78}; }
+    QRgb roh(int bunka) { return grid.surface().image().pixel((bunka % 4) * 156 + 4, (bunka / 4) * 156 + 4); }
+    void klik(QPoint dolu, QPoint nahoru) {
+        QTest::mousePress(&grid, Qt::LeftButton, {}, dolu);
+        QTest::mouseRelease(&grid, Qt::LeftButton, {}, nahoru);
+    }
+
+    ObrazkyMedii media;
+    ScopedMedia m_media{media};
+    std::vector<std::unique_ptr<C_slovicko>> slova;
+    std::vector<int16_t> vybrane;
+    windows::VyberObrazku grid;
+};
+
+TEST_F(VyberObrazkuTest, ARefusedWordLeavesItsCellEmptySoEveryWordKeepsItsPlace) {
+    grid.Add(slovo(QStringLiteral("w20x20.jpg")));
+    grid.Add(slovo(QString())); // no picture
+    grid.Add(nullptr);
+    grid.Add(slovo(QStringLiteral("w20x20.jpg")));
+    EXPECT_EQ(grid.Pocet(), 4);
+    EXPECT_TRUE(grid.MaObrazek(0));
+    EXPECT_FALSE(grid.MaObrazek(1));
+    EXPECT_FALSE(grid.MaObrazek(2));
+    EXPECT_TRUE(grid.MaObrazek(3));
+    for (int i = 0; i < 6; ++i)
+        grid.Add(slovo(QStringLiteral("w20x20.jpg")));
+    EXPECT_EQ(grid.Pocet(), 8);
+}
+
+TEST_F(VyberObrazkuTest, APickIsAPressAndAReleaseOverTheSameCellAlsoAnEmptyOne) {
+    napln(6);
+    klik(stred(1), stred(2));
+    EXPECT_TRUE(vybrane.empty());
+    klik(stred(2), stred(2));
+    klik(stred(7), stred(7)); // beyond the six pictures
+    EXPECT_EQ(vybrane, (std::vector<int16_t>{2, 7}));
+    EXPECT_EQ(roh(7), qRgb(255, 255, 255)); // no highlight stays after the release
+}
+
+TEST_F(VyberObrazkuTest, AWrongCellStaysLightRedAndTheRightOneIsGreenUnlessMarkedWrong) {
+    napln(8);
+    grid.SpatnaOdpoved(3);
+    grid.SpravnaOdpoved(5);
+    EXPECT_TRUE(grid.JizVybrana(3));
+    EXPECT_FALSE(grid.JizVybrana(5));
+    EXPECT_EQ(roh(3), qRgb(0xFF, 0x80, 0x80));
+    EXPECT_EQ(roh(5), qRgb(0x00, 0xFF, 0x00));
+    EXPECT_EQ(roh(0), qRgb(255, 255, 255));
+    // Hovered, the wrong cell stays light red; the hovered free cell turns orange.
+    QTest::mouseMove(&grid, stred(3));
+    EXPECT_EQ(roh(3), qRgb(0xFF, 0x80, 0x80));
+    QTest::mouseMove(&grid, stred(0));
+    EXPECT_EQ(roh(0), qRgb(0xFF, 0x80, 0x00));
+    grid.SpatnaOdpoved(5);
+    EXPECT_EQ(roh(5), qRgb(0xFF, 0x80, 0x80));
+}
+
+TEST_F(VyberObrazkuTest, AfterTheEndNothingIsHighlightedOrPickedUntilClear) {
+    napln(8);
+    grid.UzJeKonec();
+    EXPECT_TRUE(grid.Zamceno());
+    QTest::mouseMove(&grid, stred(1));
+    EXPECT_EQ(roh(1), qRgb(255, 255, 255));
+    klik(stred(1), stred(1));
+    EXPECT_TRUE(vybrane.empty());
+    napln(8);
+    EXPECT_FALSE(grid.Zamceno());
+    EXPECT_FALSE(grid.JizVybrana(3));
+    klik(stred(1), stred(1));
+    EXPECT_EQ(vybrane, std::vector<int16_t>{1});
+}
+
+TEST_F(VyberObrazkuTest, APictureLargerThanItsCellIsHalvedOnce) {
+    // 3000 × 1500 twips (200 × 100 pixels) in a 2343.75-twip cell: drawn 1500 × 750 twips.
+    grid.clear();
+    grid.Add(slovo(QStringLiteral("w200x100.jpg")));
+    grid.Zobraz();
+    const QImage obraz = grid.surface().image();
+    int tmavych = 0;
+    for (int x = 0; x < 156; ++x)
+        tmavych += obraz.pixel(x, 78) == qRgb(40, 40, 40);
+    EXPECT_NEAR(tmavych, 100, 2);
+    // 6000 twips wide: 3000 after halving, wider than the cell and not cut to it.
+    grid.clear();
+    grid.Add(slovo(QStringLiteral("w400x40.jpg")));
+    grid.Zobraz();
+    EXPECT_EQ(grid.surface().image().pixel(170, 78), qRgb(40, 40, 40));
+}
+
+TEST_F(VyberObrazkuTest, TheCellUnderAPointUsesHalfTheHeightForARow) {
+    EXPECT_EQ(grid.bunka(0, 0), 0);
+    EXPECT_EQ(grid.bunka(2344, 10), 1);
+    EXPECT_EQ(grid.bunka(9000, 2400), 7);
+    EXPECT_EQ(grid.bunka(100, 2339), 0);
+    EXPECT_EQ(grid.bunka(100, 2341), 4);
+}
+
+} // namespace
