@@ -5,6 +5,7 @@
 
 #include "app/frm_main.h"
 #include "core/main_hlavni.h"
+#include "core/windows_fixture.h"
 #include "learning/c_zkouseni.h"
 #include "platform/interval_timer.h"
 #include "support/fixture_database.h"
@@ -25,24 +26,8 @@
 
 namespace testwindow {
 
-// Runs the action once, on the first visible modal window of type T.
-template <class T> void naOkne(std::function<void(T&)> akce) {
-    auto* casovac = new QTimer;
-    casovac->setInterval(5);
-    QObject::connect(casovac, &QTimer::timeout, [casovac, akce] {
-        auto* okno = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!okno || !okno->isVisible())
-            return;
-        casovac->stop();
-        casovac->deleteLater();
-        akce(*okno);
-    });
-    casovac->start();
-}
-
-inline void klik(controls::ButtonW& tlacitko) {
-    QTest::mouseClick(&tlacitko, Qt::LeftButton);
-}
+using testsupport::klik;
+using testsupport::naOkne;
 
 // Types the text into the box's entry and presses Enter.
 inline void napis(windows::Answer& box, const QString& text) {
