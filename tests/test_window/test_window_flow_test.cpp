@@ -2,6 +2,7 @@
 // figures and commands, the end dialog's ways on and closing the frame during a test.
 #include "app/aktivace_formulare.h"
 #include "core/c_user.h"
+#include "learning/c_zkouseni_kolekce.h"
 #include "platform/numerics.h"
 #include "test_window_fixture.h"
 #include "ui/controls/my_ribbon.h"
@@ -307,6 +308,68 @@ TEST_F(Flow, DeveloperControlsShowOnlyInDeveloperMode) {
     Main_hlavni::RezimVyvojare = true;
     windows::frmzkouseni& vyvojar = otevri();
     EXPECT_TRUE(vyvojar.picTop().isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// The program's windows of a test, with a chooser that picks the named type.
+class SkriptovanyVyber final : public OknaZkouseni {
+public:
+    explicit SkriptovanyVyber(QString typ) : m_typ(std::move(typ)) {}
+    VolbaTypu VyberTypZkouseni(C_zkouseni&, C_zkouseni_kolekce& typy, int, bool, bool) override {
+        ++otevreno;
+        for (int i = 0; i < typy.Count(); ++i)
+            if (typy.Item(i)->Nazev() == m_typ)
+                return {C_zkouseni::kTest, i};
+        return {};
+    }
+    void NastaveniZkouseni(C_zkouseni& z) override { m_okna.NastaveniZkouseni(z); }
+    void NastaveniPameti(C_zkouseni& z) override { m_okna.NastaveniPameti(z); }
+    void PrehledZkouseni(C_zkouseni& z) override { m_okna.PrehledZkouseni(z); }
+    void ZobrazTest(C_zkouseni& z) override { m_okna.ZobrazTest(z); }
+    void KonecZkouseni(C_zkouseni& z) override { m_okna.KonecZkouseni(z); }
+    void ZobrazStranku(int stranka, C_zkouseni& z) override { m_okna.ZobrazStranku(stranka, z); }
+
+    int otevreno = 0;
+
+private:
+    QString m_typ;
+    windows::OknaTestovani m_okna;
+};
+
+TEST_F(Flow, AFinishedEachWordOnceTestRestartsThroughTheChooserInTheSameWindowAskingOneWord) {
+    db().insertRow(
+        QStringLiteral("zkouseni"),
+        {"idz_puvodni", "user", "nazev", "ocekavanaanglicky", "zobrazprvni", "filtrjenjednou", "stm"},
+        {0, 0, QStringLiteral("Rychlý test na čas"), -1, -1, -1, 20});
+    Uzivatel().SetVlastnost(2, 0, true);
+    const char* slova[] = {"stop", "hope", "study", "puppy", "mutt", "hound"};
+    for (int i = 0; i < 6; ++i)
+        pridej(kStop + i, QString::fromUtf8(slova[i]), QStringLiteral("x"));
+    SkriptovanyVyber vyber(QStringLiteral("Rychlý test na čas"));
+    const ScopedOknaZkouseni instalace(vyber);
+    ASSERT_EQ(zk.SpustZkouseni(false), VysledekSpusteni::Spusteno);
+    windows::frmzkouseni* o = windows::testoveOkno();
+    ASSERT_NE(o, nullptr);
+
+    QString titulek;
+    naOkne<windows::frmZkouseniKonec>([&](windows::frmZkouseniKonec& d) {
+        titulek = d.dokonceno()->isVisible() ? d.dokonceno()->text() : d.predcasne()->text();
+        klik(*d.restartovat());
+    });
+    for (int i = 0; i < 6 && titulek.isEmpty(); ++i) {
+        napis(o->txtSecond(), o->AktualniSlovicko()->Anglicky());
+        klik(o->cmdPokracovat());
+    }
+    EXPECT_EQ(titulek, QStringLiteral("Zkoušení je dokončeno"));
+    EXPECT_EQ(vyber.otevreno, 2) << "the restart chose again and was not refused";
+    EXPECT_EQ(windows::testoveOkno(), o) << "the same window";
+    EXPECT_NE(o->AktualniSlovicko(), nullptr);
+    EXPECT_FALSE(o->Vyhodnoceno());
+    EXPECT_EQ(o->AktualniSlovicko(), zk.AktualniSlovicko()) << "one word asked";
+    EXPECT_EQ(zk.CountNevyzkouseno(), 6);
 }
 
 } // namespace
