@@ -5,6 +5,7 @@
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "learning/c_skupina.h"
+#include "learning/c_zkouseni.h"
 #include "platform/database/db_failure.h"
 #include "platform/message_box.h"
 #include "platform/numerics.h"
@@ -12,6 +13,7 @@
 #include "windows/frm_slovnik.h"
 #include "windows/lessons/frm_vyber_skupiny.h"
 #include "windows/stranka.h"
+#include "windows/testing/frm_zkouseni.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -111,6 +113,13 @@ void frmMain::ulozStavOkna() {
 void frmMain::closeEvent(QCloseEvent* event) {
     trace(QStringLiteral("QueryUnload"), QStringLiteral("bef"));
     event->ignore();
+    // During a test the end dialog decides how the test goes on, and the program stays open.
+    if (auto* test = qobject_cast<windows::frmzkouseni*>(Main_hlavni::AktualniFormular());
+        test && !test->Uvolneno()) {
+        test->Zkouseni().UkonciZkouseni();
+        trace(QStringLiteral("QueryUnload"), QStringLiteral("zkouseni"));
+        return;
+    }
     const auto odpoved = platform::messages().show({QStringLiteral("Opravdu chcete program ukončit?"),
                                                     platform::MsgIcon::Question,
                                                     platform::MsgButtons::YesNo,

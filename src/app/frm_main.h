@@ -1,7 +1,7 @@
 // The main frame: the window that shows one page at a time, restores its state and size from the
 // user's settings 39 to 41, polls the hand-off value of a second start every 500 ms (a handed-over lesson
 // file is imported and, on the lesson chooser, selected), and asks before the program ends, saving its
-// state and size first.
+// state and size first; closed during a test it opens the end-of-test dialog instead and stays open.
 #pragma once
 
 #include "core/hand_off_poll.h"

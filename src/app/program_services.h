@@ -1,7 +1,7 @@
 // The real services of a run of the program: the system clock, one seeded random source, message boxes
 // on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell, the sound player and
 // the end of the program, which writes its trace line first; and the word model's media on the program's
-// folders; the user windows and the file choosers. Installed for the life of the object.
+// folders; the user windows and the file choosers; the windows of the running test. Installed for the life of the object.
 #pragma once
 
 #include "platform/clock.h"
@@ -11,7 +11,9 @@
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "platform/shell.h"
+#include "learning/okna_zkouseni.h"
 #include "vocabulary/media_ze_souboru.h"
+#include "windows/testing/okna_testovani.h"
 
 #include <memory>
 
@@ -31,6 +33,8 @@ private:
     platform::ScopedServices m_installed;
     MediaZeSouboru m_media;
     ScopedMedia m_mediaInstalled{m_media};
+    windows::OknaTestovani m_oknaTestovani;
+    ScopedOknaZkouseni m_oknaTestovaniInstalled{m_oknaTestovani};
 };
 
 } // namespace app

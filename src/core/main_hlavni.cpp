@@ -15,6 +15,7 @@
 namespace Main_hlavni {
 
 bool ZapisovatLog = false;
+bool RezimVyvojare = false;
 
 QString CestaLogu() {
     return QDir(platform::programFolder()).filePath(QStringLiteral("log.txt"));

@@ -11,6 +11,9 @@ namespace Main_hlavni {
 
 // The trace switch: set once by start-up when the raw command line is exactly "debug".
 extern bool ZapisovatLog;
+// The developer switch: no run of the program turns it on, so the developer controls it would show stay
+// hidden; tests and the gallery turn it on to see them.
+extern bool RezimVyvojare;
 
 // Appends one line to log.txt in the program folder when the trace is on. Never fails its caller.
 void ZapisDoLogu(const QString& objekt, const QString& procedura, const QString& detail);

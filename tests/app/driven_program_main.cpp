@@ -15,9 +15,10 @@
 //   TARVENIX_DRIVE_DICT    tool bar commands, separated by ",", pressed in a modal dictionary window
 //                          before it is reported and closed
 //                          lessons (the lesson chooser's list)  flag:NAME (flag that lesson on the chooser)
-//                          press:CAPTION (the current page's tool bar button)  type:TEXT (into the current
+//                          press:CAPTION (the current page's tool bar button)  filter:TEXT (into the current
 //                          page's tool bar text box)  start (the chooser's "Spustit zkoušení")  list (the
 //                          current page's list view)  untilhandled (wait until the hand-off value is gone)
+//                          and the steps of a test (driven_test_steps.h)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
@@ -39,6 +40,7 @@
 #include "core/db_init.h"
 #include "core/hand_off_poll.h"
 #include "core/okna_uzivatele.h"
+#include "driven_test_steps.h"
 #include "learning/c_skupina_kolekce.h"
 #include "learning/ctecky_lekci.h"
 #include "platform/database/db_error.h"
@@ -290,7 +292,7 @@ bool runLessonStep(const QString& name, const QString& argument) {
     } else if (name == QStringLiteral("press")) {
         if (controls::MyRibbon* bar = currentToolBar())
             testsupport::stiskni(*bar, argument);
-    } else if (name == QStringLiteral("type")) {
+    } else if (name == QStringLiteral("filter")) {
         if (controls::MyRibbon* bar = currentToolBar())
             bar->textovePole()->setText(argument);
     } else if (name == QStringLiteral("list")) {
@@ -350,8 +352,8 @@ void runStep(const QString& step) {
         QTest::keyClick(&windows::slovnik(), Qt::Key_Escape);
     else if (name == QStringLiteral("dictshown"))
         pumpUntil([&] { return g_modalDictionaries >= argument.toInt(); });
-    else
-        runLessonStep(name, argument);
+    else if (!runLessonStep(name, argument))
+        driven::runTestStep(name, argument);
     QApplication::processEvents();
 }
 
@@ -394,6 +396,7 @@ int main(int argc, char** argv) {
     withBoxes.messages = &boxes;
     platform::ScopedServices installed(withBoxes);
     watchDictionary();
+    driven::watchEndDialog();
 
     app::SpustStart(commandLine);
     const QStringList steps = qEnvironmentVariable("TARVENIX_DRIVE").split(u';', Qt::SkipEmptyParts);

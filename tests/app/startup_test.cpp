@@ -460,7 +460,7 @@ TEST(LessonChooserProcess, AHandedOverLessonBecomesCurrentClearingTheTextFilterT
     for (const char* reader : {"ok", "fail"}) {
         SCOPED_TRACE(reader);
         const Driven staged;
-        const auto run = drive(staged, {}, "type:Zvířata;lessons;handover:Predana.LTX;untilhandled;lessons;end",
+        const auto run = drive(staged, {}, "filter:Zvířata;lessons;handover:Predana.LTX;untilhandled;lessons;end",
                                {"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=2",
                                 QStringLiteral("TARVENIX_DRIVE_IMPORT=") + reader});
         const QStringList seznam = lines(run, "LESSONS");

@@ -64,6 +64,19 @@ void StagedProgram::addSkins() const {
         ADD_FAILURE() << "Cannot link " << skins.toStdString();
 }
 
+void StagedProgram::addDeliveredData() const {
+    const QFileInfo built(QStringLiteral(TARVENIX_TEST_PROGRAM));
+    for (const QFileInfo& entry : built.dir().entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() == built.fileName())
+            continue;
+        const QString target = filePath(entry.fileName());
+        const bool staged = entry.isDir() ? QFile::link(entry.absoluteFilePath(), target)
+                                          : QFile::copy(entry.absoluteFilePath(), target);
+        if (!staged)
+            ADD_FAILURE() << "Cannot stage " << entry.absoluteFilePath().toStdString();
+    }
+}
+
 QStringList messageBoxes(const ChildResult& result) {
     QStringList boxes;
     for (const QString& line : result.err.split(u'\n'))
@@ -72,8 +85,9 @@ QStringList messageBoxes(const ChildResult& result) {
     return boxes;
 }
 
-ChildResult StagedProgram::run(const QStringList& arguments, const QStringList& environment) const {
-    return runChild(program(), arguments, environment);
+ChildResult StagedProgram::run(const QStringList& arguments, const QStringList& environment,
+                               int timeoutMs) const {
+    return runChild(program(), arguments, environment, timeoutMs);
 }
 
 QString helperProgram() {

@@ -38,7 +38,11 @@ public:
     void addDatabase() const;
     // Links the built program's skins (Skiny) into the folder.
     void addSkins() const;
-    ChildResult run(const QStringList& arguments, const QStringList& environment = {}) const;
+    // The delivered data beside the built program: a copy of each file (data.dat among them) and a link
+    // to each folder (the skins, pictures and recordings).
+    void addDeliveredData() const;
+    ChildResult run(const QStringList& arguments, const QStringList& environment = {},
+                    int timeoutMs = 20000) const;
 
 private:
     QTemporaryDir m_dir;

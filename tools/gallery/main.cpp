@@ -9,6 +9,7 @@
 #include "list_view_sheets.h"
 #include "platform/program_folder.h"
 #include "skin_sheets.h"
+#include "test_window_sheets.h"
 #include "testing_sheets.h"
 #include "testing_window_sheets.h"
 #include "ui/skin/c_skiny.h"
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
         !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
         !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveLessonChooserSheets(args[1], args[2]) ||
         !gallery::saveUserWindowSheets(args[1], args[2]) || !gallery::saveDictionarySheets(args[1], args[2]) ||
-        !gallery::saveTestingSheets(args[1], args[2]) || !gallery::saveTestingWindowSheets(args[1], args[2])) {
+        !gallery::saveTestingSheets(args[1], args[2]) || !gallery::saveTestingWindowSheets(args[1], args[2]) ||
+        !gallery::saveTestWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

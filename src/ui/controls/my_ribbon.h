@@ -55,6 +55,7 @@ public:
 
     // For hosts and tests: the items, the hovered and pressed indexes, the text box and the current tip.
     int pocet() const { return m_pocet; }
+    QString idstr(int index) const { return m_polozky.at(static_cast<size_t>(index)).Idstr; }
     QString text(int index) const { return m_polozky.at(static_cast<size_t>(index)).Text; }
     double levy(int index) const { return m_polozky.at(static_cast<size_t>(index)).left; }
     bool vybrany(int index) const { return m_polozky.at(static_cast<size_t>(index)).selected; }

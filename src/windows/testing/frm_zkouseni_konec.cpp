@@ -47,7 +47,8 @@ QLabel* pocitadlo(QWidget* rodic, const QString& popisek, int radek) {
 }
 
 // A panel of the lower half: a bold title, a short text and the push button at the right.
-controls::ButtonW* panel(QWidget* panel, const QString& titulek, const QString& text, const QString& tlacitko) {
+controls::ButtonW* panel(QWidget* panel, const QString& titulek, const QString& text,
+                         const QString& tlacitko) {
     QLabel* t = okna::popisek(panel, titulek, 0, 0, kSirkaTextuPanelu + 480, 360, 14.25);
     t->setFont(okna::pismo(14.25, true));
     QLabel* popis = okna::popisek(panel, text, 0, 390, kSirkaTextuPanelu, 600, 8.25);
@@ -84,10 +85,11 @@ frmZkouseniKonec::frmZkouseniKonec(QWidget* parent) : QDialog(parent) {
     m_cmdPokracovat = panel(m_picPokracovat, QStringLiteral("Pokračovat ve zkoušení:"),
                             QStringLiteral("program bude pokračovat ve zkoušení bez jakékoliv změny"),
                             QStringLiteral("Pokračovat >"));
-    m_cmdRestartovat = panel(novyPanel(this, 4680, 1020), QStringLiteral("Restart zkoušení"),
-                             QStringLiteral("restartuje zkoušení, umožní vybraná slovíčka začít zkoušet znovu "
-                                            "s jiným nastavením zkoušení"),
-                             QStringLiteral("Restartovat >"));
+    m_cmdRestartovat =
+        panel(novyPanel(this, 4680, 1020), QStringLiteral("Restart zkoušení"),
+              QStringLiteral("restartuje zkoušení, umožní vybraná slovíčka začít zkoušet znovu "
+                             "s jiným nastavením zkoušení"),
+              QStringLiteral("Restartovat >"));
     m_cmdUkoncit = panel(novyPanel(this, 5760, 915), QStringLiteral("Ukončit zkoušení"),
                          QStringLiteral("zobrazí dialog pro výběr slovíček a umožní zkoušet jiná slovíčka od "
                                         "začátku"),
