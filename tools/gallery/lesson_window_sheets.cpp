@@ -1,19 +1,27 @@
 #include "lesson_window_sheets.h"
 
 #include "contact_sheet.h"
+#include "app/frm_main.h"
+#include "app/startup.h"
 #include "core/c_user.h"
+#include "core/db_init.h"
+#include "learning/c_zkouseni.h"
 #include "learning/c_skupina.h"
 #include "learning/c_skupina_kolekce.h"
 #include "learning/c_stitky.h"
 #include "program_copy.h"
+#include "platform/database/connection.h"
+#include "ui/controls/my_ribbon.h"
 #include "ui/controls/start_flag.h"
 #include "windows/lessons/frm_filtr.h"
+#include "windows/lessons/frm_slovnicek.h"
 #include "windows/lessons/frm_skupina.h"
 #include "windows/lessons/frm_stitky.h"
 #include "windows/lessons/frm_stitky_add.h"
 #include "windows/lessons/frm_stitky_lekce.h"
 #include "windows/lessons/frm_stitky_rename.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +36,37 @@ void vytvorSkupiny(C_skupina_kolekce& lekce) {
     for (int32_t i = 0; i < std::min<int32_t>(lekce.Count(), 6); ++i)
         for (int j = 0; j <= i % 3; ++j)
             lekce.Item(i)->AddKeyWord(QString::fromUtf8(nazvy[j]));
+}
+
+// The user has answered a few words beginning with A, which the small dictionary's letter mode lists.
+void zodpovezSlova() {
+    platform::db::Connection& db = DB_Init::Databaze();
+    QList<int64_t> slova;
+    for (auto c = db.query(QStringLiteral("SELECT idw FROM slovnik WHERE user = 0 AND slovo LIKE 'a%' "
+                                          "ORDER BY slovo LIMIT 8"));
+         !c.eof(); c.moveNext())
+        slova << c.field(0).toInt64();
+    for (const int64_t idw : slova)
+        db.insertRow(QStringLiteral("slovnik_statistika"), {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
+                     {static_cast<long long>(idw), 1, Uzivatel().GetId(), QString(), 0,
+                      platform::db::Value::boolean(true)});
+}
+
+bool saveSmallDictionary(const QString& folder) {
+    zodpovezSlova();
+    const QSize velikost(960, 600);
+    app::frmmain().resize(velikost);
+    ContactSheet sheet(QStringLiteral("\"Slovníček\", page 4"), 2 * velikost.width() + 40);
+    C_zkouseni zkouseni;
+    auto* stranka = static_cast<windows::frmSlovnicek*>(windows::OtevriStranku(4, zkouseni));
+    QApplication::processEvents();
+    addWindow(sheet, QStringLiteral("letter mode, A"), app::frmmain());
+    stranka->MyRibbon1().textovePole()->setText(QStringLiteral("hou"));
+    QApplication::processEvents();
+    addWindow(sheet, QStringLiteral("search mode, \"hou\""), app::frmmain());
+    delete stranka;
+    app::uvolniOknaStartu();
+    return sheet.save(QDir(folder).filePath(QStringLiteral("window_small_dictionary.png")));
 }
 
 } // namespace
@@ -75,8 +114,10 @@ bool saveLessonWindowSheets(const QString& programFolder, const QString& folder)
     ulozena.Skupina(*lekce.Item(0));
     ulozena.lstSoucasne().setCurrentRow(1);
     addWindow(sheet, QStringLiteral("a stored lesson with its groups"), ulozena);
+    const bool ok = sheet.save(QDir(folder).filePath(QStringLiteral("windows_lessons.png"))) &&
+                    saveSmallDictionary(folder);
     controls::NastavStartDokoncen(false);
-    return sheet.save(QDir(folder).filePath(QStringLiteral("windows_lessons.png")));
+    return ok;
 }
 
 } // namespace gallery

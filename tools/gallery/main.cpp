@@ -6,7 +6,9 @@
 #include "control_sheets.h"
 #include "lesson_window_sheets.h"
 #include "list_view_sheets.h"
+#include "platform/clock.h"
 #include "platform/program_folder.h"
+#include "platform/services.h"
 #include "skin_sheets.h"
 #include "ui/skin/c_skiny.h"
 #include "user_window_sheets.h"
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tarvenix_gallery <program folder> <output folder>\n");
         return 2;
     }
+    // Word lists on the pages count days from today.
+    platform::SystemClock clock;
+    const platform::ScopedServices services({.clock = &clock});
     platform::setProgramFolder(args[1]);
     QDir().mkpath(args[2]);
     const C_Skiny skin(QStringLiteral("zakladni"));
