@@ -1,8 +1,6 @@
 #include "contact_sheet.h"
 
-#include <QCoreApplication>
 #include <QPainter>
-#include <QWidget>
 
 namespace gallery {
 
@@ -81,15 +79,6 @@ void ContactSheet::add(const QString& label, QSize size, const std::function<voi
 bool ContactSheet::save(const QString& path) const {
     const int used = m_y + m_rowHeight + kLabel + kMargin;
     return m_sheet.copy(0, 0, m_width, std::min(used, m_sheet.height())).save(path);
-}
-
-void addWindow(ContactSheet& sheet, const QString& label, QWidget& window) {
-    sheet.add(label, window.size(), [&](QImage& cell) {
-        window.show();
-        QCoreApplication::processEvents();
-        cell = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        window.hide();
-    });
 }
 
 } // namespace gallery

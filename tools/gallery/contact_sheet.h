@@ -5,8 +5,6 @@
 #include <QString>
 #include <functional>
 
-class QWidget;
-
 namespace gallery {
 
 class ContactSheet {
@@ -30,9 +28,5 @@ private:
     int m_y = 0;
     int m_rowHeight = 0;
 };
-
-// Adds a cell with the window as a user sees it: shown, so that its drawn controls paint, grabbed and
-// hidden again.
-void addWindow(ContactSheet& sheet, const QString& label, QWidget& window);
 
 } // namespace gallery

@@ -30,6 +30,16 @@ namespace gallery {
 
 namespace {
 
+// The window shown, so that its drawn controls paint, grabbed into a cell and hidden again.
+void pridej(ContactSheet& sheet, const QString& popis, QWidget& okno) {
+    sheet.add(popis, okno.size(), [&](QImage& cell) {
+        okno.show();
+        QApplication::processEvents();
+        cell = okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        okno.hide();
+    });
+}
+
 // The first lessons of the list go into three groups, the first ones into more of them.
 void vytvorSkupiny(C_skupina_kolekce& lekce) {
     const char* const nazvy[] = {"Oblíbené", "Na opakování", "Zvířata a příroda"};
@@ -60,10 +70,10 @@ bool saveSmallDictionary(const QString& folder) {
     C_zkouseni zkouseni;
     auto* stranka = static_cast<windows::frmSlovnicek*>(windows::OtevriStranku(4, zkouseni));
     QApplication::processEvents();
-    addWindow(sheet, QStringLiteral("letter mode, A"), app::frmmain());
+    pridej(sheet, QStringLiteral("letter mode, A"), app::frmmain());
     stranka->MyRibbon1().textovePole()->setText(QStringLiteral("hou"));
     QApplication::processEvents();
-    addWindow(sheet, QStringLiteral("search mode, \"hou\""), app::frmmain());
+    pridej(sheet, QStringLiteral("search mode, \"hou\""), app::frmmain());
     delete stranka;
     app::uvolniOknaStartu();
     return sheet.save(QDir(folder).filePath(QStringLiteral("window_small_dictionary.png")));
@@ -83,7 +93,7 @@ bool saveLessonWindowSheets(const QString& programFolder, const QString& folder)
     {
         C_Stitky zadne;
         windows::frmStitky prazdny(zadne);
-        addWindow(sheet, QStringLiteral("\"Správce skupin\", no groups"), prazdny);
+        pridej(sheet, QStringLiteral("\"Správce skupin\", no groups"), prazdny);
     }
     vytvorSkupiny(lekce);
     lekce.setFiltrUroven(2);
@@ -91,29 +101,29 @@ bool saveLessonWindowSheets(const QString& programFolder, const QString& folder)
     windows::frmFiltr filtr;
     filtr.Skupina(lekce);
     filtr.txtFiltr().setText(QStringLiteral("zvíř"));
-    addWindow(sheet, QStringLiteral("\"Filtr\""), filtr);
+    pridej(sheet, QStringLiteral("\"Filtr\""), filtr);
 
     C_Stitky stitky;
     stitky.NactiVsechnyStitky();
     windows::frmStitky spravce(stitky);
-    addWindow(sheet, QStringLiteral("\"Správce skupin\", three groups"), spravce);
+    pridej(sheet, QStringLiteral("\"Správce skupin\", three groups"), spravce);
     windows::frmStitkyRename prejmenovani(*stitky.Item(0));
-    addWindow(sheet, QStringLiteral("\"Přejmenování skupiny\""), prejmenovani);
+    pridej(sheet, QStringLiteral("\"Přejmenování skupiny\""), prejmenovani);
     windows::frmStitkyLekce veSkupine(*stitky.Item(0));
-    addWindow(sheet, QStringLiteral("\"Lekce ve skupině\""), veSkupine);
+    pridej(sheet, QStringLiteral("\"Lekce ve skupině\""), veSkupine);
     windows::frmStitkyAdd pridani(stitky);
     pridani.txtStitek().setText(QStringLiteral("Na"));
-    addWindow(sheet, QStringLiteral("\"Přidání do skupiny\", \"Na\" typed"), pridani);
+    pridej(sheet, QStringLiteral("\"Přidání do skupiny\", \"Na\" typed"), pridani);
 
     sheet.heading(QStringLiteral("\"Editace lekce\""));
     C_skupina nova;
     windows::frmSkupina novaLekce;
     novaLekce.Skupina(nova);
-    addWindow(sheet, QStringLiteral("a new lesson"), novaLekce);
+    pridej(sheet, QStringLiteral("a new lesson"), novaLekce);
     windows::frmSkupina ulozena;
     ulozena.Skupina(*lekce.Item(0));
     ulozena.lstSoucasne().setCurrentRow(1);
-    addWindow(sheet, QStringLiteral("a stored lesson with its groups"), ulozena);
+    pridej(sheet, QStringLiteral("a stored lesson with its groups"), ulozena);
     const bool ok = sheet.save(QDir(folder).filePath(QStringLiteral("windows_lessons.png"))) &&
                     saveSmallDictionary(folder);
     controls::NastavStartDokoncen(false);

@@ -27,6 +27,15 @@ namespace gallery {
 
 namespace {
 
+// The dialog shown, so that its drawn controls paint, then grabbed and closed.
+QImage grab(QDialog& okno) {
+    okno.show();
+    QCoreApplication::processEvents();
+    const QImage obraz = okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    okno.hide();
+    return obraz;
+}
+
 // A click on a row of the page menu, which holds eight rows' height.
 void klikNaRadek(QWidget& menu, int radek) {
     const QPointF bod(menu.width() / 2.0, radek * menu.height() / 8.0 + 4);
@@ -36,6 +45,10 @@ void klikNaRadek(QWidget& menu, int radek) {
                             typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&menu, &udalost);
     }
+}
+
+void pridej(ContactSheet& sheet, const QString& popis, QDialog& okno) {
+    sheet.add(popis, okno.size(), [&](QImage& cell) { cell = grab(okno); });
 }
 
 // Beside the database copy: the skins and a few media files.
@@ -73,7 +86,7 @@ bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
         C_User prihlasovany;
         {
             frmPrihlaseni prazdne(prihlasovany);
-            addWindow(sheet, QStringLiteral("\"Přihlášení\", empty list"), prazdne);
+            pridej(sheet, QStringLiteral("\"Přihlášení\", empty list"), prazdne);
         }
         cDB_User_vypis uzivatele;
         uzivatele.Vytvorit(QStringLiteral("Jiří Šťastný"), QString(), QStringLiteral("s86.gif"));
@@ -82,18 +95,18 @@ bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
         uzivatele.Item(0)->SetVlastnost(23, 2, QStringLiteral("12.12.2026"), true);
         sheet.heading(QStringLiteral("Login with two users, new user, password prompt, password change"));
         frmPrihlaseni prihlaseni(prihlasovany);
-        addWindow(sheet, QStringLiteral("\"Přihlášení\", two users"), prihlaseni);
+        pridej(sheet, QStringLiteral("\"Přihlášení\", two users"), prihlaseni);
         frmUserCreate nove(uzivatele);
         nove.Text1().setText(QStringLiteral("Žofie"));
         nove.txtHeslo().setText(QStringLiteral("tajné"));
         nove.txtHeslo2().setText(QStringLiteral("tajné"));
-        addWindow(sheet, QStringLiteral("\"Vytvoření nového uživatele\""), nove);
+        pridej(sheet, QStringLiteral("\"Vytvoření nového uživatele\""), nove);
         frmUserHeslo heslo(*uzivatele.Item(1));
         heslo.txtHeslo().setText(QStringLiteral("007"));
-        addWindow(sheet, QStringLiteral("\"Zadejte Heslo\""), heslo);
+        pridej(sheet, QStringLiteral("\"Zadejte Heslo\""), heslo);
         frmUserZmenaHesla zmena(*uzivatele.Item(1));
         zmena.txtPuvodni().setText(QStringLiteral("007"));
-        addWindow(sheet, QStringLiteral("\"Změna hesla\""), zmena);
+        pridej(sheet, QStringLiteral("\"Změna hesla\""), zmena);
         ok = sheet.save(folder + QStringLiteral("/windows_users.png")) && ok;
         Uzivatel().Login(uzivatele.Item(0)->GetId());
     }
@@ -107,7 +120,7 @@ bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
             nastaveni.show();
             klikNaRadek(nastaveni.OptionSetting1(), radek);
             const char* popis = stranky[radek];
-            addWindow(sheet, QStringLiteral("\"Nastavení programu\", page ") + QString::fromUtf8(popis),
+            pridej(sheet, QStringLiteral("\"Nastavení programu\", page ") + QString::fromUtf8(popis),
                    nastaveni);
         }
         ok = sheet.save(folder + QStringLiteral("/windows_settings.png")) && ok;
@@ -119,22 +132,22 @@ bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
         obrazky.MinSoubor(QStringLiteral("dog.jpg"));
         obrazky.TypVyberu(FrmFileSystemVyber::ObrazekSlovicka);
         obrazky.Umisteni(slozka + QStringLiteral("PicBank/"));
-        addWindow(sheet, QStringLiteral("word picture"), obrazky);
+        pridej(sheet, QStringLiteral("word picture"), obrazky);
         FrmFileSystemVyber zvuky;
         zvuky.MinSoubor(QStringLiteral("dog"));
         zvuky.TypVyberu(FrmFileSystemVyber::ZvukSlovicka);
         zvuky.Umisteni(slozka + QStringLiteral("SndBank/"));
-        addWindow(sheet, QStringLiteral("word recording"), zvuky);
+        pridej(sheet, QStringLiteral("word recording"), zvuky);
         FrmFileSystemVyber uzivatel;
         uzivatel.MinSoubor(QStringLiteral("s87.gif"));
         uzivatel.TypVyberu(FrmFileSystemVyber::ObrazekUzivatele);
         uzivatel.Umisteni(slozka + QStringLiteral("user_pic/"));
-        addWindow(sheet, QStringLiteral("user picture"), uzivatel);
+        pridej(sheet, QStringLiteral("user picture"), uzivatel);
         Uzivatel().SetVlastnost(45, 2, slozka + QStringLiteral("lekce"));
         frmFileSystemVyberSoubor soubor;
-        addWindow(sheet, QStringLiteral("lesson file"), soubor);
+        pridej(sheet, QStringLiteral("lesson file"), soubor);
         frmFileSystemVybratCestu cesta;
-        addWindow(sheet, QStringLiteral("folder"), cesta);
+        pridej(sheet, QStringLiteral("folder"), cesta);
         ok = sheet.save(folder + QStringLiteral("/windows_choosers.png")) && ok;
     }
     controls::NastavStartDokoncen(false);

@@ -8,24 +8,30 @@
 
 namespace windows {
 
-void OknaSkupinOken::PridaniDoSkupiny(C_Stitky& stitky) {
-    frmStitkyAdd okno(stitky, okna::vlastnik());
+namespace {
+
+// The window made on its object and shown modally over the window in front.
+template <class Okno, class Objekt> void ukaz(Objekt& objekt) {
+    Okno okno(objekt, okna::vlastnik());
     okno.exec();
+}
+
+} // namespace
+
+void OknaSkupinOken::PridaniDoSkupiny(C_Stitky& stitky) {
+    ukaz<frmStitkyAdd>(stitky);
 }
 
 void OknaSkupinOken::SpravceSkupin(C_Stitky& stitky) {
-    frmStitky okno(stitky, okna::vlastnik());
-    okno.exec();
+    ukaz<frmStitky>(stitky);
 }
 
 void OknaSkupinOken::PrejmenovaniSkupiny(c_stitky_polozka& skupina) {
-    frmStitkyRename okno(skupina, okna::vlastnik());
-    okno.exec();
+    ukaz<frmStitkyRename>(skupina);
 }
 
 void OknaSkupinOken::LekceVeSkupine(c_stitky_polozka& skupina) {
-    frmStitkyLekce okno(skupina, okna::vlastnik());
-    okno.exec();
+    ukaz<frmStitkyLekce>(skupina);
 }
 
 } // namespace windows
