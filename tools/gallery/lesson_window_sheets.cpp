@@ -1,6 +1,7 @@
 #include "lesson_window_sheets.h"
 
 #include "contact_sheet.h"
+#include "dialog_grab.h"
 #include "app/frm_main.h"
 #include "app/startup.h"
 #include "core/c_user.h"
@@ -30,14 +31,14 @@ namespace gallery {
 
 namespace {
 
-// The window shown, so that its drawn controls paint, grabbed into a cell and hidden again.
-void pridej(ContactSheet& sheet, const QString& popis, QWidget& okno) {
-    sheet.add(popis, okno.size(), [&](QImage& cell) {
-        okno.show();
-        QApplication::processEvents();
-        cell = okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        okno.hide();
-    });
+void pridej(ContactSheet& sheet, const QString& popis, QDialog& okno) {
+    sheet.add(popis, okno.size(), [&](QImage& cell) { cell = grab(okno); });
+}
+
+void pridejRam(ContactSheet& sheet, const QString& popis) {
+    QApplication::processEvents();
+    const QImage ram = app::frmmain().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    sheet.add(popis, ram.size(), [&](QImage& cell) { cell = ram; });
 }
 
 // The first lessons of the list go into three groups, the first ones into more of them.
@@ -69,11 +70,9 @@ bool saveSmallDictionary(const QString& folder) {
     ContactSheet sheet(QStringLiteral("\"Slovníček\", page 4"), 2 * velikost.width() + 40);
     C_zkouseni zkouseni;
     auto* stranka = static_cast<windows::frmSlovnicek*>(windows::OtevriStranku(4, zkouseni));
-    QApplication::processEvents();
-    pridej(sheet, QStringLiteral("letter mode, A"), app::frmmain());
+    pridejRam(sheet, QStringLiteral("letter mode, A"));
     stranka->MyRibbon1().textovePole()->setText(QStringLiteral("hou"));
-    QApplication::processEvents();
-    pridej(sheet, QStringLiteral("search mode, \"hou\""), app::frmmain());
+    pridejRam(sheet, QStringLiteral("search mode, \"hou\""));
     delete stranka;
     app::uvolniOknaStartu();
     return sheet.save(QDir(folder).filePath(QStringLiteral("window_small_dictionary.png")));

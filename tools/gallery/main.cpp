@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "skin_sheets.h"
 #include "ui/skin/c_skiny.h"
+#include "testing_window_sheets.h"
 #include "user_window_sheets.h"
 #include "window_sheets.h"
 
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
         !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
         !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveUserWindowSheets(args[1], args[2]) ||
-        !gallery::saveLessonWindowSheets(args[1], args[2])) {
+        !gallery::saveTestingWindowSheets(args[1], args[2]) || !gallery::saveLessonWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }
