@@ -27,6 +27,13 @@ ProgramServices::ProgramServices()
       m_installed({&m_clock, &m_random, m_messages.get(), &m_end, &m_shell, &m_sound}),
       m_media(FileSystem()) {
     okna::NainstalujOkna();
+    nastavOknaLekci(&m_oknaLekci);
+    nastavOknaSkupin(&m_oknaSkupin);
+}
+
+ProgramServices::~ProgramServices() {
+    nastavOknaSkupin(nullptr);
+    nastavOknaLekci(nullptr);
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "app/aktivace_formulare.h"
 #include "core/c_user.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/lessons/frm_slovnicek.h"
 #include "windows/lessons/frm_vyber_skupiny.h"
 
 #include <array>
@@ -80,7 +81,18 @@ void HlavniStranka::menuClick(int index) {
 HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni) {
     if (!jeCisloStranky(cislo))
         return nullptr;
-    auto* stranka = cislo == 0 ? new frmVyberSkupiny : new HlavniStranka(cislo);
+    HlavniStranka* stranka = nullptr;
+    switch (cislo) {
+    case 0:
+        stranka = new frmVyberSkupiny;
+        break;
+    case 4:
+        stranka = new frmSlovnicek;
+        break;
+    default:
+        stranka = new HlavniStranka(cislo);
+        break;
+    }
     stranka->Zkouseni(zkouseni);
     stranka->Zobraz();
     return stranka;

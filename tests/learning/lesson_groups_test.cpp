@@ -241,7 +241,7 @@ TEST_F(LessonGroups, TheWindowsAreReachedWithTheirObjects) {
     EXPECT_EQ(s.Add(), "Čísla");
     okna.novyNazev.reset();
     s.AddForm();
-    EXPECT_EQ(s.Add(), "Čísla"); // cancelled: Add stays
+    EXPECT_EQ(s.Add(), ""); // cancelled: no group, not the one chosen before
     s.Spravce();
     s.Item(0)->Zobraz();
     EXPECT_EQ(okna.otevrena, (QStringList{"Přidání do skupiny", "Přidání do skupiny", "Správce skupin",
@@ -250,7 +250,7 @@ TEST_F(LessonGroups, TheWindowsAreReachedWithTheirObjects) {
     s.setAdd(QStringLiteral("Zvířata"));
     s.Spravce();
     s.AddForm();
-    EXPECT_EQ(s.Add(), "Zvířata") << "without windows every window closes at once without a change";
+    EXPECT_EQ(s.Add(), "") << "without windows every window closes at once and no group is chosen";
     EXPECT_EQ(okna.otevrena.size(), 4);
 }
 
