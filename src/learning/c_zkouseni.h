@@ -143,6 +143,10 @@ public:
     bool VyberTypZkouseniAuto();
     // Shows the chooser until it is closed or gives an acceptable choice, and applies that choice.
     void VyberTypZkouseni(bool ZobrazitHry);
+    // Why a choice of the chooser cannot go ahead, as the message the user is shown; empty when it can. A
+    // test type (typ) needs more than 5 usable words, more than 10 with pictures; the crossword and
+    // hangman need 16 selected words fit for letter games. Any other choice is never refused.
+    QString ProcOdmitnout(int32_t ZpusobNalozeni, C_zkouseni* typ);
     // Starts the game of the current mode; true only when "RazeDiverer" opened as a page.
     bool SpustHru();
     void NapovedaKrizovka();

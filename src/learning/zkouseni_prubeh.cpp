@@ -92,31 +92,36 @@ void C_zkouseni::VyberTypZkouseni(bool ZobrazitHry) {
         const int predvybrany = ulozeny >= 0 && ulozeny < typy.Count() ? ulozeny : 0;
         const VolbaTypu volba = oknaZkouseni().VyberTypZkouseni(*this, typy, predvybrany, false, ZobrazitHry);
 
-        if (volba.ZpusobNalozeni == kTest) {
-            C_zkouseni* typ = typy.Item(volba.Index);
-            if (!typ)
-                return;
-            const int n = typ->CountMuzeOdstraneno();
-            if (n <= kMalo || (typ->Nastaveni().ZpusobZkouseni == 2 && n <= 2 * kMalo)) {
-                platform::inform(
-                    QStringLiteral("Zkoušení neobsahuje dostatek slovíček, zvolte prosím jiné zkoušení "
-                                   "nebo vyberte jiná slovíčka"));
-                continue;
-            }
-            NastavZkouseniPodle(*typ);
-            m_zpusobNalozeni = kTest;
-            Uzivatel().SetVlastnost(kNastaveniTypu, 1, volba.Index, true);
+        // The window refuses too few words itself and stays open; this is the guard for any other.
+        const bool hra = volba.ZpusobNalozeni == kKrizovka || volba.ZpusobNalozeni == kObesenec;
+        if (volba.ZpusobNalozeni != kTest && !(ZobrazitHry && hra))
             return;
+        C_zkouseni* typ = volba.ZpusobNalozeni == kTest ? typy.Item(volba.Index) : nullptr;
+        if (volba.ZpusobNalozeni == kTest && !typ)
+            return;
+        if (const QString duvod = ProcOdmitnout(volba.ZpusobNalozeni, typ); !duvod.isEmpty()) {
+            platform::inform(duvod);
+            continue;
         }
-        if (ZobrazitHry && (volba.ZpusobNalozeni == kKrizovka || volba.ZpusobNalozeni == kObesenec)) {
-            if (CountGames() < kMinimumHer) {
-                platform::inform(QStringLiteral("Zkoušení neobsahuje dostatek slovíček"));
-                continue;
-            }
-            m_zpusobNalozeni = volba.ZpusobNalozeni;
+        if (typ) {
+            NastavZkouseniPodle(*typ);
+            Uzivatel().SetVlastnost(kNastaveniTypu, 1, volba.Index, true);
         }
+        m_zpusobNalozeni = volba.ZpusobNalozeni;
         return;
     }
+}
+
+QString C_zkouseni::ProcOdmitnout(int32_t ZpusobNalozeni, C_zkouseni* typ) {
+    if (ZpusobNalozeni == kTest && typ) {
+        const int n = typ->CountMuzeOdstraneno();
+        if (n <= kMalo || (typ->Nastaveni().ZpusobZkouseni == 2 && n <= 2 * kMalo))
+            return QStringLiteral("Zkoušení neobsahuje dostatek slovíček, zvolte prosím jiné zkoušení nebo "
+                                  "vyberte jiná slovíčka");
+    }
+    if ((ZpusobNalozeni == kKrizovka || ZpusobNalozeni == kObesenec) && CountGames() < kMinimumHer)
+        return QStringLiteral("Zkoušení neobsahuje dostatek slovíček");
+    return {};
 }
 
 bool C_zkouseni::SpustHru() {

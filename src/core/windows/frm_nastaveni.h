@@ -125,7 +125,6 @@ private:
     QLabel* m_lblAktualizaceMin = nullptr;
     QComboBox* m_cmbVzhled = nullptr;
 
-    class SlovickaVPrehledu;
     controls::ButtonW* m_cmdAktualizace = nullptr;
     QLabel* m_lblPopisAktualizace = nullptr;
     Prog* m_prog = nullptr;

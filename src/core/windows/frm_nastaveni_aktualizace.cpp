@@ -2,7 +2,6 @@
 // first, and one word of every page received shown in the list view.
 #include "core/aktualizace_slovniku.h"
 #include "core/c_user.h"
-#include "core/list_source.h"
 #include "core/windows/dialog_okna.h"
 #include "core/windows/frm_nastaveni.h"
 #include "platform/services.h"
@@ -11,38 +10,10 @@
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/slovicka_v_prehledu.h"
 
 #include <QCoreApplication>
 #include <QLabel>
-
-// The words of a collection as the list view reads them.
-class frmNastaveni::SlovickaVPrehledu final : public core::ListSource {
-public:
-    explicit SlovickaVPrehledu(C_slovicko_kolekce& slovicka) : m_slovicka(slovicka) {}
-    int32_t Count() const override { return m_slovicka.Count(); }
-    const core::ListItem* Item(int32_t i) const override {
-        C_slovicko* slovicko = i >= 0 && i < Count() ? m_slovicka.Item(static_cast<int16_t>(i)) : nullptr;
-        if (!slovicko)
-            return nullptr;
-        m_polozka.slovicko = slovicko;
-        return &m_polozka;
-    }
-
-private:
-    struct Polozka final : core::ListItem {
-        QString SeznamPolozka(int32_t k) const override {
-            return slovicko->SeznamPolozka(static_cast<int16_t>(k));
-        }
-        QImage SeznamPolozkaObrazek(int32_t k) const override {
-            return slovicko->SeznamPolozkaObrazek(static_cast<int16_t>(k));
-        }
-        QString ID() const override { return slovicko->ID(); }
-        C_slovicko* slovicko = nullptr;
-    };
-
-    C_slovicko_kolekce& m_slovicka;
-    mutable Polozka m_polozka;
-};
 
 frmNastaveni::~frmNastaveni() = default;
 
