@@ -107,8 +107,13 @@ public:
     int Znamka() const;
     // The average knowledge of the usable words, each capped at 100 and counted once answered.
     int CelkovaZnalost();
-    // The grade as user setting 35 shows it: 0 the overall knowledge and "%", 1 the mark, 2 the letter.
+    // True while no word of the run has an answer: before the first one and again after a restart.
+    bool NicNezodpovezeno() const;
+    // The grade as user setting 35 shows it: 0 the overall knowledge and "%", 1 the mark, 2 the letter;
+    // for 1 and 2 "-" while no word has an answer; empty for any other setting.
     QString TextZnamky();
+    // The colour (0xBBGGRR) of a mark or letter; none for a percentage, "-" or any other setting.
+    std::optional<uint32_t> BarvaZnamky() const;
 
     // ---- Scheduling.
 
@@ -141,8 +146,10 @@ public:
     VysledekSpusteni SpustZkouseni(bool PouzeHry = false);
     // The chooser when user setting 2 is on, else the type of setting 5; false when there is no type.
     bool VyberTypZkouseniAuto();
-    // Shows the chooser until it is closed or gives an acceptable choice, and applies that choice.
-    void VyberTypZkouseni(bool ZobrazitHry);
+    // Shows the chooser until it is closed or gives an acceptable choice, and applies that choice. Before a
+    // start or restart (PredStartem) the listed types count the words as the reset that follows leaves them,
+    // so words already answered in a run that asks each word once count again.
+    void VyberTypZkouseni(bool ZobrazitHry, bool PredStartem = false);
     // Why a choice of the chooser cannot go ahead, as the message the user is shown; empty when it can. A
     // test type (typ) needs more than 5 usable words, more than 10 with pictures; the crossword and
     // hangman need 16 selected words fit for letter games. Any other choice is never refused.
@@ -203,4 +210,5 @@ private:
     std::array<C_slovicko*, kPocetObrazku> m_vyber{};
     int m_spravneMisto = 0;
     bool m_neukladatASpustit = false;
+    bool m_pocitatPoResetu = false;
 };

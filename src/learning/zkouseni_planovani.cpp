@@ -42,7 +42,8 @@ bool C_zkouseni::MuzePouzitSlovicko(C_slovicko& aSlovicko) const {
 
 bool C_zkouseni::JePouzitelneProPrehled(C_slovicko& aSlovicko) const {
     const NastaveniZkouseni& n = m_nastaveni;
-    if (n.FiltrObrazek && !aSlovicko.ObsahujeObrazek())
+    // The picture answer mode asks only words that have a picture to pick.
+    if ((n.FiltrObrazek || n.ZpusobZkouseni == 2) && !aSlovicko.ObsahujeObrazek())
         return false;
     if (n.FiltrZvuk && !aSlovicko.ObsahujeZvuk())
         return false;

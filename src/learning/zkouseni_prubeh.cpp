@@ -34,6 +34,8 @@ void stopa(const QString& procedura) {
 VysledekSpusteni C_zkouseni::SpustZkouseni(bool PouzeHry) {
     stopa(QStringLiteral("SpustZkouseni"));
     // A crossword or hangman picked in the chooser is played, and the chooser is offered again.
+    // A chooser closed without a choice leaves the running test as it was.
+    const int32_t puvodni = m_zpusobNalozeni;
     for (;;) {
         if (Count() <= 0)
             return VysledekSpusteni::NicNevybrano;
@@ -50,6 +52,7 @@ VysledekSpusteni C_zkouseni::SpustZkouseni(bool PouzeHry) {
             if (hryZkouseni().ObesenecNastaveni(*m_kolekce, PouzeHry))
                 hryZkouseni().ObesenecNekonecne(*m_kolekce, PouzeHry);
         } else {
+            m_zpusobNalozeni = puvodni;
             return VysledekSpusteni::Zruseno;
         }
     }
@@ -71,7 +74,7 @@ bool C_zkouseni::VyberTypZkouseniAuto() {
         return false;
     }
     if (Uzivatel().GetVlastnost(kNastaveniVyberu).toBool()) {
-        VyberTypZkouseni(true);
+        VyberTypZkouseni(true, true);
         return true;
     }
     // A remembered index the list no longer has takes the first type.
@@ -81,13 +84,15 @@ bool C_zkouseni::VyberTypZkouseniAuto() {
     return true;
 }
 
-void C_zkouseni::VyberTypZkouseni(bool ZobrazitHry) {
+void C_zkouseni::VyberTypZkouseni(bool ZobrazitHry, bool PredStartem) {
     stopa(QStringLiteral("VyberTypZkouseni"));
     // The chooser stays until it is closed or gives a choice that has enough words.
     for (;;) {
         C_zkouseni_kolekce typy;
-        for (int i = 0; i < typy.Count(); ++i)
+        for (int i = 0; i < typy.Count(); ++i) {
             typy.Item(i)->setKolekce_slovicek(m_kolekce);
+            typy.Item(i)->m_pocitatPoResetu = PredStartem;
+        }
         const int ulozeny = Uzivatel().GetVlastnost(kNastaveniTypu).toInt();
         const int predvybrany = ulozeny >= 0 && ulozeny < typy.Count() ? ulozeny : 0;
         const VolbaTypu volba = oknaZkouseni().VyberTypZkouseni(*this, typy, predvybrany, false, ZobrazitHry);

@@ -84,7 +84,8 @@ int C_zkouseni::CountMuzeOdstraneno() {
         const bool bezZnamych = m_nastaveni.ZvyhodneniSlovicek == 3;
         const int hranice = Uzivatel().GetVlastnost(18).toInt();
         m_pocetMuzeOdstraneno = m_kolekce->Spocitej([&](C_slovicko& s) {
-            return MuzePouzitSlovicko(s) && (!bezZnamych || s.PrumerPoslednichX() < hranice);
+            const bool pouzitelne = m_pocitatPoResetu ? JePouzitelneProPrehled(s) : MuzePouzitSlovicko(s);
+            return pouzitelne && (!bezZnamych || s.PrumerPoslednichX() < hranice);
         });
     }
     return m_pocetMuzeOdstraneno;
@@ -167,9 +168,30 @@ int C_zkouseni::CelkovaZnalost() {
     return static_cast<int>(platform::roundHalfEven(static_cast<double>(soucet) / pocet));
 }
 
+bool C_zkouseni::NicNezodpovezeno() const {
+    return m_kolekce->Spocitej([](C_slovicko& s) { return s.PouzitoVKole() > 0; }) == 0;
+}
+
+namespace {
+
+bool jeZnamkaNeboPismeno(int hodnoceni) {
+    return hodnoceni == static_cast<int>(znamky::Hodnoceni::Znamky) ||
+           hodnoceni == static_cast<int>(znamky::Hodnoceni::Pismena);
+}
+
+} // namespace
+
 QString C_zkouseni::TextZnamky() {
     const int hodnoceni = Uzivatel().GetVlastnost(35).toInt();
     if (hodnoceni == static_cast<int>(znamky::Hodnoceni::Procenta))
         return QString::number(CelkovaZnalost()) + QStringLiteral("%");
+    if (jeZnamkaNeboPismeno(hodnoceni) && NicNezodpovezeno())
+        return QStringLiteral("-");
     return znamky::text(hodnoceni, Znamka());
+}
+
+std::optional<uint32_t> C_zkouseni::BarvaZnamky() const {
+    if (!jeZnamkaNeboPismeno(Uzivatel().GetVlastnost(35).toInt()) || NicNezodpovezeno())
+        return std::nullopt;
+    return znamky::barva(znamky::pozice(Znamka()));
 }

@@ -27,6 +27,13 @@ protected:
         for (int i = 0; i < kolik; ++i)
             pridej(600 + zk.Count(), predpona + QString::number(zk.Count()));
     }
+    // Gives every selected word a picture, so that a picture type can ask it.
+    void obrazky() {
+        for (int i = 0; i < zk.Count(); ++i) {
+            zk.Item(i)->SetObrazekStr(QStringLiteral("p.jpg"));
+            zk.Item(i)->SetObrazekExistuje(true);
+        }
+    }
     const QStringList& zpravy() {
         m_texty.clear();
         for (const platform::Message& m : m_zpravy.shown())
@@ -125,6 +132,7 @@ TEST_F(Flow, TheChooserConfirmsATypeWithEnoughWordsAndRemembersIt) {
          {Pripad{5, 1, true}, Pripad{6, 1, false}, Pripad{10, 4, true}, Pripad{11, 4, false}}) {
         zk.clear();
         slova(p.slov);
+        obrazky();
         okna.zaznam.clear();
         okna.predvybrane.clear();
         okna.volby = {{C_zkouseni::kTest, p.index}};
@@ -263,3 +271,69 @@ TEST_F(Flow, SettingsDialogsAndTheOverviewOpenOnThisObject) {
 }
 
 } // namespace
+
+TEST_F(Flow, ARestartCountsAnOnceOnlyTypeAsTheResetLeavesItAndAClosedChooserChangesNothing) {
+    pridejTyp({QStringLiteral("A jednou"), {{QStringLiteral("filtrjenjednou"), Value::boolean(true)}}});
+    slova(6);
+    Uzivatel().SetVlastnost(5, 1, 0);
+    ASSERT_EQ(zk.SpustZkouseni(false), VysledekSpusteni::Spusteno);
+    while (!zk.JeKonec()) {
+        zk.DalsiSlovicko();
+        zk.OdpovedSpatna();
+    }
+    EXPECT_EQ(zk.CountMuzeOdstraneno(), 0); // the run itself has nothing left
+
+    // The restart's chooser counts the six words again and accepts the type.
+    Uzivatel().SetVlastnost(2, 0, true);
+    okna.volby = {{C_zkouseni::kTest, 0}};
+    EXPECT_EQ(zk.SpustZkouseni(false), VysledekSpusteni::Spusteno);
+    EXPECT_EQ(okna.pocty.back(), std::vector<int>{6});
+    EXPECT_TRUE(zpravy().isEmpty());
+
+    // Closed without a choice: the running test stays a test.
+    zk.DalsiSlovicko();
+    zk.OdpovedSpravna();
+    const int32_t kolo = zk.AktualniKolo();
+    EXPECT_EQ(zk.SpustZkouseni(false), VysledekSpusteni::Zruseno);
+    EXPECT_EQ(zk.ZpusobNalozeniSeSlovicky(), C_zkouseni::kTest);
+    EXPECT_EQ(zk.AktualniKolo(), kolo);
+    EXPECT_EQ(zk.CountNevyzkouseno(), 5); // no word was reset
+}
+
+TEST_F(Flow, ThePictureModeAsksOnlyWordsWithAPicture) {
+    slova(3);
+    zk.Item(1)->SetObrazekStr(QStringLiteral("p.jpg"));
+    zk.Item(1)->SetObrazekExistuje(true);
+    EXPECT_EQ(zk.CountMuze(), 3);
+    zk.Nastaveni().ZpusobZkouseni = 2;
+    EXPECT_EQ(zk.CountMuze(), 1);
+    EXPECT_FALSE(zk.MuzePouzitSlovicko(*zk.Item(0)));
+    EXPECT_TRUE(zk.MuzePouzitSlovicko(*zk.Item(1)));
+}
+
+TEST_F(Flow, MarksAndLettersShowADashUntilAWordOfTheRunHasAnAnswer) {
+    pridejTyp({QStringLiteral("A typ"), {{QStringLiteral("opakovani"), 1000}}}); // nothing asked twice
+    slova(7);
+    for (const auto& [nastaveni, text, barva] :
+         {std::tuple{1, "-", std::optional<uint32_t>{}}, std::tuple{2, "-", std::optional<uint32_t>{}},
+          std::tuple{0, "0%", std::optional<uint32_t>{}}, std::tuple{5, "", std::optional<uint32_t>{}}}) {
+        Uzivatel().SetVlastnost(35, 1, nastaveni);
+        EXPECT_EQ(zk.TextZnamky(), QString::fromLatin1(text)) << nastaveni;
+        EXPECT_EQ(zk.BarvaZnamky(), barva) << nastaveni;
+    }
+    // Four of seven answered right: 57 percent, "C" in orange.
+    Uzivatel().SetVlastnost(5, 1, 0);
+    ASSERT_EQ(zk.SpustZkouseni(false), VysledekSpusteni::Spusteno);
+    for (int i = 0; i < 7; ++i) {
+        zk.DalsiSlovicko();
+        i < 4 ? zk.OdpovedSpravna() : zk.OdpovedSpatna();
+    }
+    ASSERT_EQ(zk.Znamka(), 57);
+    Uzivatel().SetVlastnost(35, 1, 2);
+    EXPECT_EQ(zk.TextZnamky(), QStringLiteral("C+"));
+    EXPECT_EQ(zk.BarvaZnamky(), std::optional<uint32_t>{0x0040C0});
+    // A restart resets the words, so the dash is back although the answer count goes on.
+    ASSERT_EQ(zk.SpustZkouseni(false), VysledekSpusteni::Spusteno);
+    EXPECT_EQ(zk.AktualniKolo(), 7);
+    EXPECT_EQ(zk.TextZnamky(), QStringLiteral("-"));
+}
