@@ -10,6 +10,7 @@
 #include "ui/skin/c_skiny.h"
 #include "user_window_sheets.h"
 #include "window_sheets.h"
+#include "word_window_sheets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
         !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
-        !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveUserWindowSheets(args[1], args[2])) {
+        !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveUserWindowSheets(args[1], args[2]) ||
+        !gallery::saveWordWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

@@ -16,7 +16,8 @@ class ButtonW;
 
 namespace okna {
 
-enum class Pozadi { Bile, Skin, SkinMale };
+// White, the skin's background or its small one, or the system's button face.
+enum class Pozadi { Bile, Skin, SkinMale, Tlacitko };
 
 // Caption, fixed client size (twips), modality, icon and background. A tool window keeps out of the
 // task bar.
