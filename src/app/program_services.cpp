@@ -29,6 +29,13 @@ ProgramServices::ProgramServices()
       m_media(FileSystem()) {
     okna::NainstalujOkna();
     windows::NainstalujOknaSlovicek();
+    nastavOknaLekci(&m_oknaLekci);
+    nastavOknaSkupin(&m_oknaSkupin);
+}
+
+ProgramServices::~ProgramServices() {
+    nastavOknaSkupin(nullptr);
+    nastavOknaLekci(nullptr);
 }
 
 } // namespace app

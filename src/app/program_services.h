@@ -1,7 +1,8 @@
 // The real services of a run of the program: the system clock, one seeded random source, message boxes
 // on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell, the sound player and
 // the end of the program, which writes its trace line first; and the word model's media on the program's
-// folders; the user windows and the file choosers. Installed for the life of the object.
+// folders; the user windows and the file choosers; the lesson and group windows. Installed for the life
+// of the object.
 #pragma once
 
 #include "platform/clock.h"
@@ -12,6 +13,8 @@
 #include "platform/services.h"
 #include "platform/shell.h"
 #include "vocabulary/media_ze_souboru.h"
+#include "windows/lessons/okna_lekci_oken.h"
+#include "windows/lessons/okna_skupin_oken.h"
 
 #include <memory>
 
@@ -20,6 +23,9 @@ namespace app {
 class ProgramServices {
 public:
     ProgramServices();
+    ~ProgramServices();
+    ProgramServices(const ProgramServices&) = delete;
+    ProgramServices& operator=(const ProgramServices&) = delete;
 
 private:
     platform::SystemClock m_clock;
@@ -31,6 +37,8 @@ private:
     platform::ScopedServices m_installed;
     MediaZeSouboru m_media;
     ScopedMedia m_mediaInstalled{m_media};
+    windows::OknaLekciOken m_oknaLekci;
+    windows::OknaSkupinOken m_oknaSkupin;
 };
 
 } // namespace app

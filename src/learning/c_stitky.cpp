@@ -18,6 +18,8 @@ C_Stitky::C_Stitky() : C_Stitky(DB_Init::Stitky()) {}
 C_Stitky::C_Stitky(CDB_stitky& uloziste) : m_uloziste(uloziste) {}
 
 void C_Stitky::AddForm() {
+    // A cancelled dialog chooses no group, so a name chosen earlier must not come back.
+    m_add.clear();
     oknaSkupin().PridaniDoSkupiny(*this);
 }
 

@@ -31,7 +31,8 @@ public:
     const QString& Filtr() const { return m_filtr; }
     void setFiltr(const QString& filtr) { m_filtr = filtr; }
 
-    // Opens the add-to-group window with this list.
+    // Opens the add-to-group window with this list; Add is emptied first, so it holds the chosen name or,
+    // after a cancel, the empty text.
     void AddForm();
     // Opens the group manager with this list.
     void Spravce();

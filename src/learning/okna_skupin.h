@@ -9,7 +9,8 @@ class c_stitky_polozka;
 class OknaSkupin {
 public:
     virtual ~OknaSkupin() = default;
-    // "Přidání do skupiny": writes the chosen group name into the list's Add; cancelled, leaves Add.
+    // "Přidání do skupiny": writes the chosen group name into the list's Add (emptied before it opens);
+    // cancelled, leaves Add empty.
     virtual void PridaniDoSkupiny(C_Stitky& stitky) = 0;
     // "Správce skupin", the group manager, with the list.
     virtual void SpravceSkupin(C_Stitky& stitky) = 0;

@@ -3,6 +3,7 @@
 #include "app/aktivace_formulare.h"
 #include "core/c_user.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/lessons/frm_slovnicek.h"
 
 #include <array>
 
@@ -78,7 +79,7 @@ void HlavniStranka::menuClick(int index) {
 HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni) {
     if (!jeCisloStranky(cislo))
         return nullptr;
-    auto* stranka = new HlavniStranka(cislo);
+    HlavniStranka* stranka = cislo == 4 ? new frmSlovnicek : new HlavniStranka(cislo);
     stranka->Zkouseni(zkouseni);
     stranka->Zobraz();
     return stranka;

@@ -44,8 +44,8 @@ private:
 QString jmenoStranky(int cislo);
 QString titulekStranky(int cislo);
 
-// Shows main page 0 to 5 with the running test; any other number shows nothing. The page returned is
-// the frame's current page until another loads.
+// Shows main page 0 to 5 with the running test (page 4 is the small dictionary, frmSlovnicek); any other
+// number shows nothing. The page returned is the frame's current page until another loads.
 HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni);
 
 } // namespace windows

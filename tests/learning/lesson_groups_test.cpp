@@ -241,7 +241,7 @@ TEST_F(LessonGroups, TheWindowsAreReachedWithTheirObjects) {
     EXPECT_EQ(s.Add(), "Čísla");
     okna.novyNazev.reset();
     s.AddForm();
-    EXPECT_EQ(s.Add(), "Čísla"); // cancelled: Add stays
+    EXPECT_EQ(s.Add(), ""); // cancelled: no group, not the one chosen before
     s.Spravce();
     s.Item(0)->Zobraz();
     EXPECT_EQ(okna.otevrena, (QStringList{"Přidání do skupiny", "Přidání do skupiny", "Správce skupin",

@@ -4,10 +4,14 @@
 #include "button_sheets.h"
 #include "content_sheets.h"
 #include "control_sheets.h"
+#include "lesson_window_sheets.h"
 #include "list_view_sheets.h"
+#include "platform/clock.h"
 #include "platform/program_folder.h"
+#include "platform/services.h"
 #include "skin_sheets.h"
 #include "ui/skin/c_skiny.h"
+#include "testing_window_sheets.h"
 #include "user_window_sheets.h"
 #include "window_sheets.h"
 #include "word_window_sheets.h"
@@ -23,6 +27,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tarvenix_gallery <program folder> <output folder>\n");
         return 2;
     }
+    // Word lists on the pages count days from today.
+    platform::SystemClock clock;
+    const platform::ScopedServices services({.clock = &clock});
     platform::setProgramFolder(args[1]);
     QDir().mkpath(args[2]);
     const C_Skiny skin(QStringLiteral("zakladni"));
@@ -31,6 +38,7 @@ int main(int argc, char** argv) {
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
         !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
         !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveUserWindowSheets(args[1], args[2]) ||
+        !gallery::saveTestingWindowSheets(args[1], args[2]) || !gallery::saveLessonWindowSheets(args[1], args[2]) ||
         !gallery::saveWordWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;

@@ -1,6 +1,7 @@
 #include "user_window_sheets.h"
 
 #include "contact_sheet.h"
+#include "dialog_grab.h"
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "core/cdb_user_vypis.h"
@@ -17,35 +18,13 @@
 #include "ui/controls/option_setting.h"
 #include "ui/controls/start_flag.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 namespace gallery {
 
 namespace {
-
-// The dialog shown, so that its drawn controls paint, then grabbed and closed.
-QImage grab(QDialog& okno) {
-    okno.show();
-    QCoreApplication::processEvents();
-    const QImage obraz = okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    okno.hide();
-    return obraz;
-}
-
-// A click on a row of the page menu, which holds eight rows' height.
-void klikNaRadek(QWidget& menu, int radek) {
-    const QPointF bod(menu.width() / 2.0, radek * menu.height() / 8.0 + 4);
-    for (const QEvent::Type typ : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const Qt::MouseButton tlacitko = typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent udalost(typ, bod, menu.mapToGlobal(bod), tlacitko,
-                            typ == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&menu, &udalost);
-    }
-}
 
 void pridej(ContactSheet& sheet, const QString& popis, QDialog& okno) {
     sheet.add(popis, okno.size(), [&](QImage& cell) { cell = grab(okno); });

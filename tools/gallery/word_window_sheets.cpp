@@ -1,6 +1,7 @@
 #include "word_window_sheets.h"
 
 #include "contact_sheet.h"
+#include "dialog_grab.h"
 #include "core/c_user.h"
 #include "learning/c_skupina.h"
 #include "learning/c_skupina_kolekce.h"
@@ -20,7 +21,6 @@
 #include "windows/lessons/frm_slovicko_tvar.h"
 #include "windows/lessons/frm_slovicko_veta.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -31,14 +31,6 @@ namespace gallery {
 namespace {
 
 constexpr int16_t kVychoziUzivatel = 999;
-
-QImage grab(QDialog& okno) {
-    okno.show();
-    QCoreApplication::processEvents();
-    const QImage obraz = okno.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    okno.hide();
-    return obraz;
-}
 
 void pridej(ContactSheet& sheet, const QString& popis, QDialog& okno) {
     sheet.add(popis, okno.size(), [&](QImage& cell) { cell = grab(okno); });

@@ -8,10 +8,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
 
 namespace okna {
+
+QWidget* vlastnik() {
+    return QApplication::activeWindow();
+}
 
 void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska, Pozadi pozadi,
                    bool nastroj) {
@@ -35,6 +40,14 @@ void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
     }
     dialog.setPalette(paleta);
     dialog.setAutoFillBackground(true);
+}
+
+void menitelnaVelikost(QDialog& dialog) {
+    const QSize navrh = dialog.size();
+    dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    dialog.setMinimumSize(0, 0);
+    dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dialog.resize(navrh);
 }
 
 void umisti(QWidget& w, int vlevo, int nahore, int sirka, int vyska) {
@@ -76,6 +89,11 @@ controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, i
     umisti(*b, vlevo, nahore, sirka, vyska);
     b->setCaption(titulek);
     return b;
+}
+
+int vybranyRadek(const QListWidget& seznam) {
+    const QList<QListWidgetItem*> vybrane = seznam.selectedItems();
+    return vybrane.isEmpty() ? -1 : seznam.row(vybrane.first());
 }
 
 void ukazObrazek(QLabel& misto, const QImage& obrazek) {

@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 
 namespace controls {
 class ButtonW;
@@ -19,10 +20,14 @@ namespace okna {
 // White, the skin's background or its small one, or the system's button face.
 enum class Pozadi { Bile, Skin, SkinMale, Tlacitko };
 
+// The owner of a dialog about to open: the window in front, so that the dialog stays above it.
+QWidget* vlastnik();
 // Caption, fixed client size (twips), modality, icon and background. A tool window keeps out of the
 // task bar.
 void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska, Pozadi pozadi,
                    bool nastroj = true);
+// Lets a prepared dialog be resized by the user, starting at its designed size.
+void menitelnaVelikost(QDialog& dialog);
 // Places a control (twips).
 void umisti(QWidget& w, int vlevo, int nahore, int sirka, int vyska);
 // Arial of the given size in points, Central European letters included.
@@ -34,6 +39,9 @@ QLineEdit* policko(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, 
                    double body = 9.75);
 controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, int nahore, int sirka = 1575,
                             int vyska = 615);
+// The selected row of a list box, -1 with none. A list box that takes the focus gets a current row
+// without selecting it; only a selection is the user's choice.
+int vybranyRadek(const QListWidget& seznam);
 // A picture scaled into the box without changing its proportions; a null picture leaves the box empty.
 void ukazObrazek(QLabel& misto, const QImage& obrazek);
 

@@ -2,6 +2,7 @@
 
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
+#include "core/windows/dialog_okna.h"
 #include "core/windows/frm_file_system_vyber.h"
 #include "core/windows/frm_file_system_vyber_soubor.h"
 #include "core/windows/frm_file_system_vybrat_cestu.h"
@@ -11,18 +12,7 @@
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
 
-#include <QApplication>
-
 namespace okna {
-
-namespace {
-
-// Dialogs belong to the window in front, so they stay above it.
-QWidget* vlastnik() {
-    return QApplication::activeWindow();
-}
-
-} // namespace
 
 void OknaJadra::Prihlaseni(C_User& uzivatel) {
     frmPrihlaseni okno(uzivatel, vlastnik());

@@ -33,6 +33,8 @@ public:
         Cas = 10
     };
     static constexpr int kMaxPolozek = 51;
+    // Every window places the bar this high (twips).
+    static constexpr int kVyska = 1380;
 
     explicit MyRibbon(QWidget* parent = nullptr);
     ~MyRibbon() override;

@@ -83,6 +83,11 @@ C_Skiny* Skiny() {
     return aktualniSkiny().get();
 }
 
+int16_t OkrajSkinu() {
+    const C_Skiny* skin = Skiny();
+    return skin ? skin->Okraj() : C_Skiny::kVychoziOkraj;
+}
+
 void NastavSkiny(std::unique_ptr<C_Skiny> skiny) {
     aktualniSkiny() = std::move(skiny);
 }

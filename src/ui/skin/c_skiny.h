@@ -14,6 +14,8 @@
 
 class C_Skiny {
 public:
+    static constexpr int16_t kVychoziOkraj = 500;
+
     // Loads every picture from Skiny/<nazevSkinu>/ under the program folder (the skin name is user
     // setting 24). A missing file gives the placeholder picture, silently.
     explicit C_Skiny(const QString& nazevSkinu);
@@ -132,12 +134,14 @@ public:
     QImage zTabulky(skin::Tabulka tabulka, int index) const;
 
 private:
-    int16_t m_okraj = 500;
+    int16_t m_okraj = kVychoziOkraj;
     std::array<QImage, static_cast<size_t>(skin::Obrazek::Count)> m_obrazky;
     std::array<std::vector<QImage>, skin::kTabulky.size()> m_tabulky;
 };
 
 // The one skin that the whole program reads; null until start-up loads it.
 C_Skiny* Skiny();
+// The window margin of the skin (twips); the default margin while no skin is loaded.
+int16_t OkrajSkinu();
 // Replaces the skin (start-up, and the settings window after another skin was chosen).
 void NastavSkiny(std::unique_ptr<C_Skiny> skiny);

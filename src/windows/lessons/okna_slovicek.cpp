@@ -1,5 +1,6 @@
 #include "windows/lessons/okna_slovicek.h"
 
+#include "core/windows/dialog_okna.h"
 #include "vocabulary/c_slovicko.h"
 #include "windows/lessons/frm_skupina_pridat.h"
 #include "windows/lessons/frm_skupina_slovicka.h"
@@ -9,15 +10,10 @@
 #include "windows/lessons/frm_slovicko_tvar.h"
 #include "windows/lessons/frm_slovicko_veta.h"
 
-#include <QApplication>
-
 namespace windows {
 namespace {
 
-// Dialogs belong to the window in front, so they stay above it.
-QWidget* vlastnik() {
-    return QApplication::activeWindow();
-}
+using okna::vlastnik;
 
 // The lesson words window's current position, kept from one opening to the next (for any lesson).
 int16_t g_aktualniIndex = 0;

@@ -83,6 +83,9 @@ frmNastaveniZkouseni::frmNastaveniZkouseni(C_zkouseni& zkouseni) : m_zkouseni(zk
         cmbPametDukladnost->addItem(Dukladnost::Nazev(i));
     for (const char* polozka : {"nezvýhodňovat", "mírně zvýhodnit", "výrazně zvýhodnit", "vyřadit ze zkoušení"})
         cmbPametZvyhodneni->addItem(QString::fromUtf8(polozka));
+    // A fresh list chooses nothing until the type's values do.
+    cmbPametDukladnost->setCurrentIndex(-1);
+    cmbPametZvyhodneni->setCurrentIndex(-1);
     propojZavislosti();
     NacistNastaveni();
 

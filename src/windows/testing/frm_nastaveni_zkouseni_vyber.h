@@ -36,6 +36,7 @@ public:
     ~frmNastaveniZkouseniVyber() override;
 
     const VolbaTypu& volba() const { return m_volba; }
+    C_zkouseni_kolekce& typy() const { return m_typy; }
 
     Prehled& Prehled1() const { return *m_prehled1; }
     Prehled& Prehled2() const { return *m_prehled2; }

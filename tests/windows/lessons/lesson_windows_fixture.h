@@ -1,51 +1,95 @@
-// The word and lesson word windows on the fixture database: Petr logged in, the program's user windows,
-// the word windows installed, and a lesson layer that opens the lesson words and add-word windows as the
-// program's does. Helpers load a word or a lesson as the windows get them.
+// The windows fixture with the program's lesson and group windows installed, and the clicks that the
+// lesson windows' tests share: an entry of a list box and a button of a tool bar.
 #pragma once
 
 #include "core/windows_fixture.h"
-#include "learning/c_skupina.h"
+#include "learning/c_skupina_kolekce.h"
+#include "learning/c_stitky.h"
 #include "learning/okna_lekci.h"
+#include "learning/okna_skupin.h"
+#include "ui/controls/control_events.h"
+#include "ui/controls/my_ribbon.h"
+#include "windows/lessons/okna_lekci_oken.h"
+#include "windows/lessons/okna_skupin_oken.h"
 #include "platform/interval_timer.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/lessons/okna_slovicek.h"
+#include "learning/c_skupina.h"
 
-#include <QString>
-#include <memory>
+#include <QListWidget>
+#include <optional>
 
 namespace testsupport {
 
+// A click, or a double click (a click followed by the second press, as the system delivers it), on the
+// list box's entry.
+inline void klikNaRadek(QListWidget& seznam, int radek, bool dvojity = false) {
+    const QPoint kde = seznam.visualItemRect(seznam.item(radek)).center();
+    QTest::mouseClick(seznam.viewport(), Qt::LeftButton, {}, kde);
+    if (dvojity)
+        QTest::mouseDClick(seznam.viewport(), Qt::LeftButton, {}, kde);
+}
+
+// The entries of a list box, in order.
+inline QStringList polozky(const QListWidget& seznam) {
+    QStringList texty;
+    for (int i = 0; i < seznam.count(); ++i)
+        texty << seznam.item(i)->text();
+    return texty;
+}
+
+// A click on the tool bar's button of that caption, with the pointer moved over it first.
+inline void klikNaTlacitko(controls::MyRibbon& lista, const QString& text) {
+    for (int i = 0; i < lista.pocet(); ++i) {
+        if (lista.text(i) != text)
+            continue;
+        const double x = lista.levy(i) + 400;
+        mys::pohyb(lista, x, 500);
+        mys::klik(lista, x, 500);
+        return;
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
 class LessonWindowsFixture : public WindowsFixture {
 protected:
-    class Lekce final : public OknaLekci {
-    public:
-        void Edituj(C_skupina&) override {}
-        void UpravSlovicka(C_skupina& skupina) override { windows::UpravSlovicka(skupina); }
-        void AddForm(C_skupina& skupina, const QString& text) override {
-            windows::PridatSlovickoForm(skupina, text);
-        }
-        void ImportZQZ3(C_skupina&) override {}
-        void Cekejte(bool) override {}
-    };
-
     void SetUp() override {
         WindowsFixture::SetUp();
-        m_predchozi = nastavOknaLekci(&m_lekce);
+        m_predLekci = nastavOknaLekci(&m_oknaLekci);
+        m_predSkupin = nastavOknaSkupin(&m_oknaSkupin);
     }
     void TearDown() override {
-        nastavOknaLekci(m_predchozi);
-        WindowsFixture::TearDown();
+        nastavOknaSkupin(m_predSkupin);
+        nastavOknaLekci(m_predLekci);
     }
 
-    // The word of that id as the lists load it.
-    std::unique_ptr<C_slovicko_kolekce> nactiSlova(const QString& idw) {
+    // Petr's lesson list, made once his database is open; nactiLekce loads it as the lesson chooser does.
+    C_skupina_kolekce& lekce() {
+        if (!m_lekce)
+            m_lekce.emplace();
+        return *m_lekce;
+    }
+    void nactiLekce() { lekce().NactiVse(); }
+    // The names and lesson counts of Petr's groups, in the manager's order.
+    static QStringList skupiny() {
+        C_Stitky s;
+        s.NactiVsechnyStitky();
+        QStringList n;
+        for (int i = 0; i < s.Count(); ++i)
+            n << s.Item(i)->Nazev() + u':' + QString::number(s.Item(i)->Pocet());
+        return n;
+    }
+
+    // The words of those ids as the lists load them.
+    static std::unique_ptr<C_slovicko_kolekce> nactiSlova(const QString& idw) {
         auto seznam = std::make_unique<C_slovicko_kolekce>();
         seznam->SetFiltrIdwIN(idw);
         seznam->NactiVse();
         return seznam;
     }
-    std::unique_ptr<C_skupina> lekce(int id) {
+    // The lesson of that id with its words, as the lesson chooser hands it over.
+    static std::unique_ptr<C_skupina> nactiLekci(int id) {
         auto skupina = std::make_unique<C_skupina>();
         skupina->setID(QString::number(id));
         skupina->Nacti();
@@ -53,13 +97,17 @@ protected:
         return skupina;
     }
 
-    windows::OknaSlovicek okna{Okna()};
-    ScopedOkna instalace{okna};
+    // The program's word windows; the word lists' sound timers tick only when a test says.
+    windows::OknaSlovicek oknaSlovicek{Okna()};
+    ScopedOkna instalaceSlovicek{oknaSlovicek};
     platform::ManualTimers casovace;
 
 private:
-    Lekce m_lekce;
-    OknaLekci* m_predchozi = nullptr;
+    std::optional<C_skupina_kolekce> m_lekce;
+    windows::OknaLekciOken m_oknaLekci;
+    windows::OknaSkupinOken m_oknaSkupin;
+    OknaLekci* m_predLekci = nullptr;
+    OknaSkupin* m_predSkupin = nullptr;
 };
 
 } // namespace testsupport

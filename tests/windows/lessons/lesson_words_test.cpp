@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(LessonWordsTest, AddsFindsCreatesAndRemovesWords) {
-    std::unique_ptr<C_skupina> jidlo = lekce(fixture::kFood);
+    std::unique_ptr<C_skupina> jidlo = nactiLekci(fixture::kFood);
     ASSERT_EQ(jidlo->Count(), 2);
     QString noveId;
     naOkne<frmSkupinaSlovicka>([&](frmSkupinaSlovicka& lekceOkno) {
@@ -107,7 +107,7 @@ TEST_F(LessonWordsTest, AddsFindsCreatesAndRemovesWords) {
     });
     jidlo->UpravSlovicka();
     EXPECT_FALSE(noveId.isEmpty());
-    EXPECT_EQ(lekce(fixture::kFood)->Count(), 3);
+    EXPECT_EQ(nactiLekci(fixture::kFood)->Count(), 3);
 }
 
 TEST_F(LessonWordsTest, AnEmptyLessonShowsItsTextAndKeysDoNothing) {
@@ -130,7 +130,7 @@ TEST_F(LessonWordsTest, AnEmptyLessonShowsItsTextAndKeysDoNothing) {
 }
 
 TEST_F(LessonWordsTest, AStartTextClosesAfterOneWordOnlyForThatOpening) {
-    std::unique_ptr<C_skupina> jidlo = lekce(fixture::kFood);
+    std::unique_ptr<C_skupina> jidlo = nactiLekci(fixture::kFood);
     naOkne<frmSkupinaPridat>([](frmSkupinaPridat& okno) {
         EXPECT_TRUE(okno.ZavritPoPridani());
         EXPECT_EQ(okno.Vysledky().Item(0)->Anglicky(), QStringLiteral("house"));
