@@ -2,6 +2,8 @@
 
 #include "app/frm_main.h"
 #include "platform/drawing/surface_widget.h"
+#include "ui/controls/background_piece.h"
+#include "ui/controls/link_buttons.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/stranka.h"
 
@@ -34,15 +36,13 @@ void VykresliPozadi(platform::drawing::SurfaceWidget& cil, double left, double t
     const C_Skiny* skin = Skiny();
     if (!skin)
         return;
-    platform::drawing::PictureArea vyrez;
-    vyrez.width1 = width;
-    vyrez.height1 = height;
-    vyrez.x2 = left;
-    vyrez.y2 = top;
-    vyrez.width2 = width;
-    vyrez.height2 = height;
-    cil.surface().paintPicture(skin->Pozadi(), 0, 0, vyrez);
+    cil.surface().paintPicture(skin->Pozadi(), 0, 0, controls::vyrezPozadi(left, top, width, height));
     cil.update();
+}
+
+void VykresliPozadi(controls::OdkazNaPozadi& cil, double left, double top, double width, double height) {
+    if (const C_Skiny* skin = Skiny())
+        cil.PaintPicture(skin->Pozadi(), 0, 0, controls::vyrezPozadi(left, top, width, height));
 }
 
 } // namespace Main_hlavni

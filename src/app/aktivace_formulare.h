@@ -2,6 +2,9 @@
 // that gives a control the piece of the skin background lying under it.
 #pragma once
 
+namespace controls {
+class OdkazNaPozadi;
+}
 namespace platform::drawing {
 class SurfaceWidget;
 }
@@ -23,5 +26,7 @@ windows::Stranka* AktualniFormular();
 // target at its own (0, 0). With the target's position on its page it looks transparent.
 void VykresliPozadi(platform::drawing::SurfaceWidget& cil, double left, double top, double width,
                     double height);
+// The same for a link, which keeps the piece and repaints its background from it.
+void VykresliPozadi(controls::OdkazNaPozadi& cil, double left, double top, double width, double height);
 
 } // namespace Main_hlavni

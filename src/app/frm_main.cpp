@@ -10,12 +10,14 @@
 #include "platform/numerics.h"
 #include "platform/services.h"
 #include "windows/frm_slovnik.h"
+#include "windows/lessons/frm_vyber_skupiny.h"
 #include "windows/stranka.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <memory>
+#include <utility>
 
 namespace app {
 namespace {
@@ -44,6 +46,7 @@ frmMain::frmMain()
         m_timer1.stop();
     else
         m_timer1.start();
+    connect(&m_cekaniNaLekci, &platform::IntervalTimer::timeout, this, &frmMain::vyberImportovanouLekci);
 }
 
 void frmMain::MDIForm_Resize() {
@@ -65,6 +68,8 @@ void frmMain::zpracujPredani(const QString& hodnota) {
         if (!lekce.Import(hodnota))
             return;
         platform::inform(QStringLiteral("Import proběhl"));
+        m_importovanaLekce = lekce.ID();
+        vyberImportovanouLekci();
         return;
     }
     Main_hlavni::ZapisDoLogu(QStringLiteral("frmmain"), QStringLiteral("timer"),
@@ -72,6 +77,20 @@ void frmMain::zpracujPredani(const QString& hodnota) {
     windows::frmSlovnik& slovnik = windows::slovnik();
     slovnik.Slovo(hodnota);
     slovnik.ZobrazModalne();
+}
+
+// Reloading the lesson list deletes the lesson objects that an open lesson or group window may still
+// hold, so the chooser selects the new lesson only once no modal window is open.
+void frmMain::vyberImportovanouLekci() {
+    if (QApplication::activeModalWidget()) {
+        if (!m_cekaniNaLekci.isActive())
+            m_cekaniNaLekci.start();
+        return;
+    }
+    m_cekaniNaLekci.stop();
+    const QString id = std::exchange(m_importovanaLekce, QString());
+    if (auto* vyber = qobject_cast<windows::frmVyberSkupiny*>(Main_hlavni::AktualniFormular()))
+        vyber->NajdiNazev(id);
 }
 
 // One transaction for the three rows: a failed save says so once, and the program still ends.

@@ -1,9 +1,11 @@
 // The main frame: the window that shows one page at a time, restores its state and size from the
-// user's settings 39 to 41, polls the hand-off value of a second start every 500 ms, and asks before
-// the program ends, saving its state and size first.
+// user's settings 39 to 41, polls the hand-off value of a second start every 500 ms (a handed-over lesson
+// file is imported and, on the lesson chooser, selected), and asks before the program ends, saving its
+// state and size first.
 #pragma once
 
 #include "core/hand_off_poll.h"
+#include "platform/interval_timer.h"
 
 #include <QWidget>
 
@@ -29,9 +31,13 @@ protected:
 
 private:
     void zpracujPredani(const QString& hodnota);
+    void vyberImportovanouLekci();
     void ulozStavOkna();
 
     HandOffPoll m_timer1;
+    // The lesson that a hand-off import added, until the lesson chooser has selected it.
+    QString m_importovanaLekce;
+    platform::IntervalTimer m_cekaniNaLekci{100};
 };
 
 // The one frame of the run; the first call loads it (hidden).

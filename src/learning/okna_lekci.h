@@ -1,6 +1,7 @@
 // The windows that a lesson opens, reached through an interface so that the model runs without widgets:
 // the windows install theirs at start-up, tests install fakes. Each window is modal and returns when it
-// is closed; the wait window is shown and hidden around a long import.
+// is closed; the wait window is shown and hidden around a long import. Until the window layer installs
+// its own, every window closes at once without a change.
 #pragma once
 
 class C_skupina;
@@ -22,7 +23,7 @@ public:
     virtual void Cekejte(bool zobrazit) = 0;
 };
 
-// The installed windows; throws std::logic_error when none are installed.
+// The installed windows, or the ones that close at once.
 OknaLekci& oknaLekci();
-// Installs the windows (none with nullptr) and returns the ones installed before.
+// Installs the windows (the ones that close at once with nullptr) and returns the ones installed before.
 OknaLekci* nastavOknaLekci(OknaLekci* okna);

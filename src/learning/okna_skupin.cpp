@@ -3,11 +3,23 @@
 #include "platform/installed.h"
 
 namespace {
-constinit platform::Installed<OknaSkupin> g_okna;
-}
+
+// Before the window layer is installed every window closes at once without a change.
+class BezOken final : public OknaSkupin {
+public:
+    void PridaniDoSkupiny(C_Stitky&) override {}
+    void SpravceSkupin(C_Stitky&) override {}
+    void PrejmenovaniSkupiny(c_stitky_polozka&) override {}
+    void LekceVeSkupine(c_stitky_polozka&) override {}
+};
+
+BezOken bezOken;
+constinit platform::Installed<OknaSkupin> g_okna{bezOken};
+
+} // namespace
 
 OknaSkupin& oknaSkupin() {
-    return g_okna.required("no group windows are installed");
+    return *g_okna.get();
 }
 
 OknaSkupin* nastavOknaSkupin(OknaSkupin* okna) {

@@ -1,6 +1,7 @@
 // The windows that the group list and a group open, reached through an interface so that the model runs
 // without widgets: the windows install theirs at start-up, tests install fakes. Each window is modal and
-// returns when it is closed.
+// returns when it is closed. Until the window layer installs its own, every window closes at once without
+// a change.
 #pragma once
 
 class C_Stitky;
@@ -20,7 +21,7 @@ public:
     virtual void LekceVeSkupine(c_stitky_polozka& skupina) = 0;
 };
 
-// The installed windows; throws std::logic_error when none are installed.
+// The installed windows, or the ones that close at once.
 OknaSkupin& oknaSkupin();
-// Installs the windows (none with nullptr) and returns the ones installed before.
+// Installs the windows (the ones that close at once with nullptr) and returns the ones installed before.
 OknaSkupin* nastavOknaSkupin(OknaSkupin* okna);

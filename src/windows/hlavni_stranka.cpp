@@ -4,6 +4,7 @@
 #include "core/c_user.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/lessons/frm_slovnicek.h"
+#include "windows/lessons/frm_vyber_skupiny.h"
 
 #include <array>
 
@@ -52,6 +53,7 @@ HlavniStranka::HlavniStranka(int cislo)
 
 void HlavniStranka::Zobraz() {
     Main_hlavni::AktivujFormular(*this);
+    Nacti();
     Uzivatel().SetVlastnost(10, 1, m_cislo, true);
     m_menu.ZmenVybranou(static_cast<int16_t>(m_cislo));
     show();
@@ -79,7 +81,13 @@ void HlavniStranka::menuClick(int index) {
 HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni) {
     if (!jeCisloStranky(cislo))
         return nullptr;
-    HlavniStranka* stranka = cislo == 4 ? new frmSlovnicek : new HlavniStranka(cislo);
+    HlavniStranka* stranka = nullptr;
+    if (cislo == 0)
+        stranka = new frmVyberSkupiny;
+    else if (cislo == 4)
+        stranka = new frmSlovnicek;
+    else
+        stranka = new HlavniStranka(cislo);
     stranka->Zkouseni(zkouseni);
     stranka->Zobraz();
     return stranka;

@@ -1,6 +1,6 @@
 // The six main pages of the frame, known by number (the start page of setting 10): each carries the
-// page menu at its top and switches to the page the user picks. Until their own contents are built they
-// show their caption, the menu and the skin background.
+// page menu at its top and switches to the page the user picks. A page with contents of its own builds
+// them in Nacti; until theirs are built the others show their caption, the menu and the skin background.
 #pragma once
 
 #include "ui/controls/q_menu.h"
@@ -25,11 +25,13 @@ public:
     C_zkouseni* zkouseni() const { return m_zkouseni; }
     controls::qMenu& menu() { return m_menu; }
 
-    // Loads the page into the frame: it becomes the current page, stores its number in setting 10 and
-    // shows itself.
+    // Loads the page into the frame: it becomes the current page, builds its contents, stores its number
+    // in setting 10 and shows itself.
     void Zobraz();
 
 protected:
+    // The page's own loading, once it is the frame's current page and before it is shown.
+    virtual void Nacti() {}
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -9,6 +9,12 @@
 //                          fault:logic or fault:busy (an event handler throws a programming fault or a
 //                          lock of the database; FAULT|kind first)  room (the database may grow again)  end
 //                          (end the program through the end service)
+//                          lessons (the lesson chooser's list)  flag:NAME (flag that lesson on the chooser)
+//                          press:CAPTION (the current page's tool bar button)  type:TEXT (into the current
+//                          page's tool bar text box)  start (the chooser's "Spustit zkoušení")  list (the
+//                          current page's list view)  untilhandled (wait until the hand-off value is gone)
+//                          key:CODE (a key released in the current page's list view; the modal window it
+//                          opens is listed as WINDOWS and closed)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
@@ -18,7 +24,8 @@
 //                          (a full disk); the step "room" gives the room back
 // Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
 // the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
-// IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code.
+// IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code,
+// LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined), LIST|items|first cell of each, ";"-joined.
 #include "app/aktivace_formulare.h"
 #include "app/aplikace.h"
 #include "app/frm_main.h"
@@ -28,17 +35,24 @@
 #include "core/db_init.h"
 #include "core/okna_uzivatele.h"
 #include "learning/ctecky_lekci.h"
-#include "learning/okna_lekci.h"
 #include "platform/database/db_error.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
 #include "support/page_limit.h"
 #include "windows/frm_slovnik.h"
 #include "windows/hlavni_stranka.h"
+#include "core/hand_off_poll.h"
+#include "learning/c_skupina_kolekce.h"
+#include "support/ribbon_press.h"
+#include "ui/controls/link_buttons.h"
+#include "ui/controls/my_ribbon.h"
+#include "ui/list/prehled.h"
+#include "windows/lessons/frm_vyber_skupiny.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSet>
 #include <QTest>
@@ -123,16 +137,6 @@ private:
     bool m_succeeds;
 };
 
-// The lesson windows an import opens: only the wait window, which shows nothing here.
-class QuietLessonWindows final : public OknaLekci {
-public:
-    void Edituj(C_skupina&) override {}
-    void UpravSlovicka(C_skupina&) override {}
-    void AddForm(C_skupina&, const QString&) override {}
-    void ImportZQZ3(C_skupina&) override {}
-    void Cekejte(bool) override {}
-};
-
 // The program's boxes, but a second start hands its line over while "Import proběhl" is open.
 class BoxesWithHandOver final : public platform::MessageBoxes {
 public:
@@ -186,6 +190,117 @@ void pressMenu(int entry) {
     QTest::mouseClick(&page->menu(), Qt::LeftButton, {}, QPoint(x, page->menu().height() / 2));
 }
 
+// ---- The lesson chooser's steps.
+
+windows::frmVyberSkupiny* lessonChooser() {
+    return qobject_cast<windows::frmVyberSkupiny*>(Main_hlavni::AktualniFormular());
+}
+
+void printLessons() {
+    const windows::frmVyberSkupiny* chooser = lessonChooser();
+    if (!chooser)
+        return;
+    const int current = chooser->Prehled1().ListIndex();
+    QStringList flagged;
+    for (int i = 0; i < chooser->lekce().Count(); ++i)
+        if (chooser->Prehled1().Selected(i))
+            flagged << chooser->lekce().Item(i)->Nazev();
+    print(QStringList{QStringLiteral("LESSONS"), QString::number(current),
+                      current >= 0 ? chooser->lekce().Item(current)->Nazev() : QString(),
+                      chooser->MyRibbon1().textovePole()->text(), QString::number(chooser->lekce().Count()),
+                      flagged.join(u';')}
+              .join(u'|'));
+}
+
+// Moves the current lesson to the named one with Ctrl and the arrows, which keep the flags, and flags it.
+// A resize of the list clears its flags, so the frame's own resizes are handled first.
+void flagLesson(const QString& name) {
+    QApplication::processEvents();
+    windows::frmVyberSkupiny* chooser = lessonChooser();
+    if (!chooser)
+        return;
+    Prehled& list = chooser->Prehled1();
+    QTest::keyClick(&list, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < chooser->lekce().Count() && chooser->lekce().Item(i)->Nazev() != name; ++i)
+        QTest::keyClick(&list, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(&list, Qt::Key_Space);
+}
+
+void printList() {
+    windows::Stranka* page = Main_hlavni::AktualniFormular();
+    const Prehled* view = page ? page->findChild<Prehled*>() : nullptr;
+    const core::ListSource* source = view ? view->Seznam() : nullptr;
+    if (!source)
+        return;
+    QStringList items;
+    for (int i = 0; i < source->Count(); ++i)
+        items << source->Item(i)->SeznamPolozka(0);
+    print(QStringLiteral("LIST|%1|%2").arg(source->Count()).arg(items.join(u';')));
+}
+
+// The poll deletes the hand-off value once it has acted on it; at most 20 s.
+void waitUntilHandled() {
+    QElapsedTimer timer;
+    timer.start();
+    registry value = handOffValue();
+    for (value.RegGet(); !value.Setting().isEmpty() && timer.elapsed() < 20000; value.RegGet())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The modal window that the key opens is listed once it is up, then closed, so the script goes on.
+void releaseKey(int code) {
+    windows::Stranka* page = Main_hlavni::AktualniFormular();
+    Prehled* view = page ? page->findChild<Prehled*>() : nullptr;
+    if (!view)
+        return;
+    auto* watch = new QTimer;
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, [watch] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        watch->stop();
+        watch->deleteLater();
+        printWindows();
+        modal->close();
+    });
+    watch->start();
+    Q_EMIT view->KeyUp(code, 0);
+}
+
+controls::MyRibbon* currentToolBar() {
+    windows::Stranka* page = Main_hlavni::AktualniFormular();
+    return page ? page->findChild<controls::MyRibbon*>() : nullptr;
+}
+
+bool runLessonStep(const QString& name, const QString& argument) {
+    if (name == QStringLiteral("lessons")) {
+        printLessons();
+    } else if (name == QStringLiteral("flag")) {
+        flagLesson(argument);
+    } else if (name == QStringLiteral("press")) {
+        if (controls::MyRibbon* bar = currentToolBar())
+            testsupport::stiskni(*bar, argument);
+    } else if (name == QStringLiteral("type")) {
+        if (controls::MyRibbon* bar = currentToolBar())
+            bar->textovePole()->setText(argument);
+    } else if (name == QStringLiteral("list")) {
+        printList();
+    } else if (name == QStringLiteral("untilhandled")) {
+        waitUntilHandled();
+    } else if (name == QStringLiteral("key")) {
+        releaseKey(argument.toInt());
+    } else if (name == QStringLiteral("start")) {
+        if (windows::frmVyberSkupiny* chooser = lessonChooser())
+            QTest::mouseClick(&chooser->cmdPokracovat(), Qt::LeftButton);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- End of the lesson chooser's steps.
+
 void runStep(const QString& step) {
     const QString name = step.section(u':', 0, 0);
     const QString argument = step.section(u':', 1);
@@ -220,6 +335,8 @@ void runStep(const QString& step) {
         testsupport::liftPageLimit(DB_Init::Databaze());
     else if (name == QStringLiteral("end"))
         platform::endProgram(0);
+    else
+        runLessonStep(name, argument);
     QApplication::processEvents();
 }
 
@@ -247,11 +364,9 @@ int main(int argc, char** argv) {
     ScriptedUserWindows userWindows(qEnvironmentVariable("TARVENIX_DRIVE_LOGIN", QStringLiteral("none")));
     nastavOknaUzivatele(&userWindows);
     std::optional<ScriptedReaders> readers;
-    QuietLessonWindows lessonWindows;
     if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_IMPORT")) {
         readers.emplace(qEnvironmentVariable("TARVENIX_DRIVE_IMPORT") == QStringLiteral("ok"));
         nastavCteckyLekci(&*readers);
-        nastavOknaLekci(&lessonWindows);
     }
     BoxesWithHandOver boxes(platform::messages(), qEnvironmentVariable("TARVENIX_DRIVE_DURING_IMPORT_BOX"));
     platform::Services withBoxes = platform::services();

@@ -11,6 +11,7 @@
 #include "platform/program_folder.h"
 #include "support/built_skin.h"
 #include "support/fixture_database.h"
+#include "support/program_pictures.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/hlavni_stranka.h"
 
@@ -24,12 +25,13 @@ namespace {
 
 using testsupport::fixture::kJana;
 
-// The program's database made from the fixture, the built skin and Jana logged in; the frame and the
-// windows of start-up are unloaded afterwards.
+// The program's database made from the fixture, the built skin, the program's pictures and Jana logged
+// in; the frame and the windows of start-up are unloaded afterwards.
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::setProgramFolder(m_folder.path());
+        testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), m_folder.path());
         {
             platform::db::Connection db;
             core::createDatabase(db, QDir(m_folder.path()).filePath(QStringLiteral("data.dat")));

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -409,6 +410,84 @@ TEST(StartUpProcess, ChoosingAPageMakesItCurrentAndTheNextStartOpensIt) {
     EXPECT_EQ(lines(outside, "WINDOWS"), QStringList{"WINDOWS|frmmain:Výběr lekce - Tarvenix"});
 }
 
+// ---- The lesson chooser in a whole run.
+
+// The staged program with the delivered data and title pictures.
+struct DrivenDelivered : StagedProgram {
+    DrivenDelivered() : StagedProgram(QStringLiteral(TARVENIX_TEST_DRIVEN)) {
+        addSkins();
+        const QDir program(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR));
+        QFile::copy(program.filePath("data.dat"), filePath("data.dat"));
+        QFile::link(program.filePath("Titlepage"), filePath("Titlepage"));
+    }
+};
+
+TEST(LessonChooserProcess, FlaggingTwoLessonsThatShareAWordListsTheirUnionOnceInThePreview) {
+    const DrivenDelivered staged;
+    QString prvni, druha;
+    int slovicek = 0, lekci = 0;
+    {
+        platform::db::Connection db;
+        db.open(staged.filePath("data.dat"), core::kConnectString);
+        auto pair = db.query("SELECT a.idc, b.idc FROM slovnik_spojeni a JOIN slovnik_spojeni b "
+                             "ON a.idw = b.idw AND a.idc < b.idc WHERE a.user = 0 AND b.user = 0 LIMIT 1");
+        ASSERT_FALSE(pair.eof()) << "the delivered lessons share words";
+        const int a = pair.field(0).toInt(), b = pair.field(1).toInt();
+        prvni = db.scalar("SELECT titulek FROM clanky WHERE link = ? AND user = 0", {a}).toString();
+        druha = db.scalar("SELECT titulek FROM clanky WHERE link = ? AND user = 0", {b}).toString();
+        slovicek = db.scalar("SELECT COUNT(DISTINCT idw) FROM slovnik_spojeni WHERE idc IN (?, ?) AND NOT odebrat",
+                             {a, b})
+                       .toInt();
+        lekci = db.scalar("SELECT COUNT(*) FROM clanky WHERE user = 0 AND NOT odstraneno").toInt();
+    }
+    const auto start = drive(staged, {}, "lessons;end", {"TARVENIX_DRIVE_LOGIN=999"});
+    ASSERT_EQ(lines(start, "LESSONS").size(), 1) << start.err.toStdString();
+    EXPECT_EQ(lines(start, "LESSONS")[0].section(u'|', 4, 4).toInt(), lekci) << "page 0 lists them all";
+    const auto run = drive(staged, {}, "flag:" + prvni + ";flag:" + druha + ";lessons;start;state;list;end",
+                           {"TARVENIX_DRIVE_LOGIN=999"});
+    ASSERT_EQ(lines(run, "LESSONS").size(), 1) << run.err.toStdString();
+    const QStringList oznacene = lines(run, "LESSONS")[0].section(u'|', 5, 5).split(u';');
+    EXPECT_EQ(QSet<QString>(oznacene.begin(), oznacene.end()), (QSet<QString>{prvni, druha}));
+    ASSERT_EQ(lines(run, "STATE").size(), 1);
+    EXPECT_EQ(lines(run, "STATE")[0].section(u'|', 1, 2), "frmNahledZkouseni|Náhled zkoušení - Tarvenix");
+    ASSERT_EQ(lines(run, "LIST").size(), 1);
+    EXPECT_EQ(lines(run, "LIST")[0].section(u'|', 1, 1).toInt(), slovicek) << "the shared word once";
+    EXPECT_EQ(storedSetting(staged, 999, 10), "0");
+}
+
+TEST(LessonChooserProcess, F4OpensTheLessonWordsWindowOfTheCurrentLesson) {
+    const DrivenDelivered staged;
+    const auto run = drive(staged, {}, "lessons;key:115;end", {"TARVENIX_DRIVE_LOGIN=999"});
+    ASSERT_EQ(lines(run, "WINDOWS").size(), 1) << run.err.toStdString();
+    // The lesson dialog has the same caption: the window's name tells them apart.
+    EXPECT_TRUE(lines(run, "WINDOWS")[0].contains("frmSkupina_slovicka:Editace lekce")) << lines(run, "WINDOWS")[0].toStdString();
+}
+
+TEST(LessonChooserProcess, AHandedOverLessonBecomesCurrentClearingTheTextFilterThatHidesIt) {
+    const LessonFile lesson("Predana.LTX");
+    for (const char* reader : {"ok", "fail"}) {
+        SCOPED_TRACE(reader);
+        const Driven staged;
+        const auto run = drive(staged, {}, "type:Zvířata;lessons;handover:Predana.LTX;untilhandled;lessons;end",
+                               {"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=2",
+                                QStringLiteral("TARVENIX_DRIVE_IMPORT=") + reader});
+        const QStringList seznam = lines(run, "LESSONS");
+        ASSERT_EQ(seznam.size(), 2) << run.err.toStdString();
+        EXPECT_EQ(seznam[0], "LESSONS|0|Zvířata|Zvířata|1|");
+        EXPECT_EQ(lines(run, "IMPORT").size(), 1);
+        if (QLatin1String(reader) == "ok") {
+            EXPECT_EQ(testsupport::messageBoxes(run),
+                      QStringList{"MSGBOX|information|ok|Tarvenix|Import proběhl"});
+            EXPECT_EQ(seznam[1], "LESSONS|0|Lekce||2|") << "the new lesson, the filter box empty";
+            EXPECT_EQ(storedSetting(staged, 2, 4), "");
+        } else {
+            EXPECT_EQ(seznam[1], seznam[0]) << "the page keeps its filter and position";
+            EXPECT_EQ(storedSetting(staged, 2, 4), "Zvířata");
+        }
+        EXPECT_EQ(handOff(), "");
+    }
+}
+
 } // namespace
 
 namespace {
@@ -424,7 +503,9 @@ TEST(StartUpProcess, AFullDiskRightAfterLoginSaysSoKeepsTheFrameAndTheNextStartW
     const auto full =
         drive(staged, {}, "state;windows;end", jana + QStringList{"TARVENIX_DRIVE_FULL_AFTER_LOGIN=1"});
     EXPECT_EQ(full.exitCode, 0) << full.err.toStdString();
-    EXPECT_EQ(testsupport::messageBoxes(full), QStringList{kFullDisk}) << "the start page's setting 10";
+    // The start page's setting 10 and the lesson chooser's current position: each failed save says so.
+    const QStringList dvakrat{kFullDisk, kFullDisk};
+    EXPECT_EQ(testsupport::messageBoxes(full), dvakrat);
     ASSERT_EQ(lines(full, "STATE").size(), 1) << full.err.toStdString();
     EXPECT_TRUE(lines(full, "STATE")[0].startsWith("STATE|frmVyberSkupiny|")) << "the frame stays up";
     EXPECT_EQ(lines(full, "WINDOWS"), QStringList{"WINDOWS|frmmain:Výběr lekce - Tarvenix"});
@@ -433,7 +514,7 @@ TEST(StartUpProcess, AFullDiskRightAfterLoginSaysSoKeepsTheFrameAndTheNextStartW
     // Room again in the same run: choosing a page saves at once.
     const auto room =
         drive(staged, {}, "room;menu:4;state;end", jana + QStringList{"TARVENIX_DRIVE_FULL_AFTER_LOGIN=1"});
-    EXPECT_EQ(testsupport::messageBoxes(room), QStringList{kFullDisk}) << room.err.toStdString();
+    EXPECT_EQ(testsupport::messageBoxes(room), dvakrat) << room.err.toStdString();
     EXPECT_EQ(storedSetting(staged, 2, 10), "4");
 
     const auto next = drive(staged, {}, "state;end", jana);

@@ -45,6 +45,24 @@ template <class T> void naOkne(std::function<void(T&)> akce) {
     casovac->start();
 }
 
+// A window that no action closes would wait for ever: after a while the guard fails the test and closes
+// every modal window.
+class HlidacOken {
+public:
+    HlidacOken() {
+        m_casovac.setSingleShot(true);
+        QObject::connect(&m_casovac, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a window stayed open";
+            while (QWidget* okno = QApplication::activeModalWidget())
+                okno->close();
+        });
+        m_casovac.start(30000);
+    }
+
+private:
+    QTimer m_casovac;
+};
+
 class WindowsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,14 +74,6 @@ protected:
                     slozka.filePath(QStringLiteral("Skiny/err.gif")));
         fixture.logInProgramUser(fixture::kPetr);
         okna::NainstalujOkna();
-        // A window that no action closes would wait for ever: after a while it fails and closes.
-        m_hlidac.setSingleShot(true);
-        QObject::connect(&m_hlidac, &QTimer::timeout, [] {
-            ADD_FAILURE() << "a window stayed open";
-            while (QWidget* okno = QApplication::activeModalWidget())
-                okno->close();
-        });
-        m_hlidac.start(30000);
     }
 
     // The login of a start without a quick login; true when somebody is logged in.
@@ -92,7 +102,7 @@ protected:
     platform::ScopedServices sluzby{{.clock = &hodiny, .messages = &zpravy, .shell = &shell}};
 
 private:
-    QTimer m_hlidac;
+    HlidacOken m_hlidac;
 };
 
 } // namespace testsupport

@@ -247,7 +247,11 @@ TEST_F(LessonGroups, TheWindowsAreReachedWithTheirObjects) {
     EXPECT_EQ(okna.otevrena, (QStringList{"Přidání do skupiny", "Přidání do skupiny", "Správce skupin",
                                           "Lekce ve skupině Oblíbené"}));
     nastavOknaSkupin(nullptr);
-    EXPECT_THROW(s.Spravce(), std::logic_error);
+    s.setAdd(QStringLiteral("Zvířata"));
+    s.Spravce();
+    s.AddForm();
+    EXPECT_EQ(s.Add(), "") << "without windows the add dialog closes at once, as cancelled: no group";
+    EXPECT_EQ(okna.otevrena.size(), 4);
 }
 
 TEST_F(LessonGroups, TakingOneLessonOutOfAGroup) {

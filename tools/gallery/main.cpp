@@ -5,6 +5,7 @@
 #include "content_sheets.h"
 #include "control_sheets.h"
 #include "lesson_window_sheets.h"
+#include "lesson_chooser_sheets.h"
 #include "list_view_sheets.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
@@ -37,9 +38,9 @@ int main(int argc, char** argv) {
     if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
         !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
-        !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveUserWindowSheets(args[1], args[2]) ||
-        !gallery::saveTestingWindowSheets(args[1], args[2]) || !gallery::saveLessonWindowSheets(args[1], args[2]) ||
-        !gallery::saveWordWindowSheets(args[1], args[2])) {
+        !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveLessonChooserSheets(args[1], args[2]) ||
+        !gallery::saveUserWindowSheets(args[1], args[2]) || !gallery::saveTestingWindowSheets(args[1], args[2]) ||
+        !gallery::saveLessonWindowSheets(args[1], args[2]) || !gallery::saveWordWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace gallery {
 
@@ -18,9 +19,15 @@ ProgramCopy::~ProgramCopy() {
 }
 
 bool ProgramCopy::open() {
-    if (!QFile::copy(QDir(m_programFolder).filePath(QStringLiteral("data.dat")),
-                     QDir(path()).filePath(QStringLiteral("data.dat"))))
-        return false;
+    // The database, and the pictures that pages show when a file of their own is missing.
+    const QDir program(m_programFolder);
+    const QDir kopie(path());
+    for (const QString& soubor : {QStringLiteral("data.dat"), QStringLiteral("Skiny/err.gif"),
+                                  QStringLiteral("Titlepage/none.jpg")}) {
+        kopie.mkpath(QFileInfo(soubor).path());
+        if (!kopie.exists(soubor) && !QFile::copy(program.filePath(soubor), kopie.filePath(soubor)))
+            return false;
+    }
     platform::setProgramFolder(path());
     DB_Init::OtevriDatabazi();
     m_open = true;

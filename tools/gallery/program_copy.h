@@ -16,8 +16,9 @@ public:
     ProgramCopy& operator=(const ProgramCopy&) = delete;
 
     QString path() const { return m_copy.path(); }
-    // Copies data.dat, makes the copy the program's folder and opens its database; false when the
-    // database cannot be copied. Files a sheet needs beside it go into path() before.
+    // Copies data.dat, and the placeholder "Skiny/err.gif" and the title picture "Titlepage/none.jpg" unless
+    // a sheet put its own there before, makes the copy the program's folder and opens its database; false
+    // when a file cannot be copied. Other files a sheet needs go into path() before or after.
     bool open();
 
 private:

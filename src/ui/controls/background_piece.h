@@ -18,4 +18,8 @@ struct UlozenePozadi {
     void nakresli(platform::drawing::DrawingSurface& surface) const;
 };
 
+// The picture copy that puts the piece of a page's background lying at (left, top) of the given size
+// (twips) at a control's own top-left corner, so that the control looks transparent.
+platform::drawing::PictureArea vyrezPozadi(double left, double top, double width, double height);
+
 } // namespace controls

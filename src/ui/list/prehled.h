@@ -34,6 +34,7 @@ public:
     C_vzhledPrehledu& FormatovaniSlupce() { return m_vzhled; }
     // The list shown; not owned. Paints nothing by itself: the host calls ZobrazPrehled.
     void Seznam(const core::ListSource* aSeznam);
+    const core::ListSource* Seznam() const { return m_seznam; }
     QString NicNenalezeno() const { return m_nicNenalezeno; }
     void setNicNenalezeno(const QString& aNic) { m_nicNenalezeno = aNic; }
     // The current item's id; "" without a current item.

@@ -53,15 +53,11 @@ frmSlovicko::frmSlovicko(C_slovicko& slovicko, QWidget* parent) : QDialog(parent
 }
 
 QWidget& frmSlovicko::stranka(const QString& Idstr) const {
-    for (QWidget* s : m_stranky)
-        if (s->objectName() == Idstr)
-            return *s;
-    return *m_stranky.first();
+    return m_stranky.stranka(Idstr);
 }
 
 void frmSlovicko::ZobrazStranku(const QString& Idstr) {
-    for (QWidget* s : m_stranky)
-        s->setVisible(s->objectName() == Idstr);
+    m_stranky.zobraz(Idstr);
 }
 
 void frmSlovicko::NactiSlovicko() {

@@ -6,6 +6,8 @@
 // touched stays as it was stored.
 #pragma once
 
+#include "windows/lessons/stranky_okna.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -64,7 +66,6 @@ public:
 private:
     // Layout (frm_slovicko_stranky.cpp).
     void vytvorStranky();
-    QWidget* novaStranka(const QString& Idstr);
     void vytvorStrankuSlovicko();
     void vytvorStrankuVysvetleni();
     void vytvorStrankuObrazek();
@@ -93,7 +94,7 @@ private:
     QString m_lblVyslovnost;
     controls::OptionSetting* m_menu = nullptr;
     controls::ButtonW* m_cmdOK = nullptr;
-    QList<QWidget*> m_stranky;
+    StrankyOkna m_stranky{2400, 120, 5580, 3735}; // twips
     QLineEdit* m_txtAnglicky = nullptr;
     QLineEdit* m_txtCesky = nullptr;
     QPlainTextEdit* m_txtVysvetleni = nullptr;

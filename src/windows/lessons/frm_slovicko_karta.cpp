@@ -48,15 +48,11 @@ frmSlovickoKarta::frmSlovickoKarta(C_slovicko& slovicko, QWidget* parent) : QDia
 }
 
 void frmSlovickoKarta::ZobrazStranku(const QString& Idstr) {
-    for (QWidget* s : m_stranky)
-        s->setVisible(s->objectName() == Idstr);
+    m_stranky.zobraz(Idstr);
 }
 
 QString frmSlovickoKarta::viditelnaStranka() const {
-    for (QWidget* s : m_stranky)
-        if (!s->isHidden())
-            return s->objectName();
-    return {};
+    return m_stranky.viditelna();
 }
 
 void frmSlovickoKarta::Napln() {

@@ -5,6 +5,8 @@
 // stores. "Editovat slovíčko" opens the word editor and fills the card again when it closes.
 #pragma once
 
+#include "windows/lessons/stranky_okna.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -58,7 +60,6 @@ public:
 private:
     // Layout (frm_slovicko_karta_stranky.cpp).
     void vytvorStranky();
-    QWidget* novaStranka(const QString& Idstr);
     QLabel* nadpis(QWidget* stranka, const QString& text);
     void vytvorStrankuSlovicko();
     void vytvorStrankuStatistika();
@@ -73,7 +74,7 @@ private:
 
     C_slovicko& m_slovicko;
     QStringList m_radky;
-    QList<QWidget*> m_stranky;
+    StrankyOkna m_stranky{2400, 120, 5955, 3900}; // twips
     controls::OptionSetting* m_optionSetting = nullptr;
     controls::ButtonW* m_cmdEditovat = nullptr;
     controls::ButtonW* m_cmdPoznamkaSave = nullptr;

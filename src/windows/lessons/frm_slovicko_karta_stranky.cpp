@@ -15,7 +15,7 @@
 namespace windows {
 namespace {
 
-constexpr int kStrankaVlevo = 2400, kStrankaNahore = 120, kStrankaSirka = 5955, kStrankaVyska = 3900;
+constexpr int kStrankaSirka = 5955, kStrankaVyska = 3900;
 
 QLabel* text(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, const QFont& pismo) {
     auto* l = new QLabel(rodic);
@@ -26,15 +26,6 @@ QLabel* text(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, const 
 }
 
 } // namespace
-
-QWidget* frmSlovickoKarta::novaStranka(const QString& Idstr) {
-    auto* s = new QWidget(this);
-    s->setObjectName(Idstr);
-    okna::umisti(*s, kStrankaVlevo, kStrankaNahore, kStrankaSirka, kStrankaVyska);
-    s->hide();
-    m_stranky.append(s);
-    return s;
-}
 
 QLabel* frmSlovickoKarta::nadpis(QWidget* stranka, const QString& obsah) {
     QLabel* l = text(stranka, 120, 0, kStrankaSirka - 240, 400, okna::pismo(14.25, true));
@@ -47,28 +38,25 @@ void frmSlovickoKarta::vytvorStranky() {
 
     // Every form gets a row; rows past the page's height scroll.
     auto* tvary = new QScrollArea(this);
-    tvary->setObjectName(QStringLiteral("tvary"));
     tvary->setFrameShape(QFrame::NoFrame);
     tvary->setWidgetResizable(false);
-    okna::umisti(*tvary, kStrankaVlevo, kStrankaNahore, kStrankaSirka, kStrankaVyska);
     m_tvaryPlocha = new QWidget;
     tvary->setWidget(m_tvaryPlocha);
-    tvary->hide();
-    m_stranky.append(tvary);
+    m_stranky.pridej(tvary, QStringLiteral("tvary"));
 
-    QWidget* vety = novaStranka(QStringLiteral("vety"));
+    QWidget* vety = m_stranky.nova(this, QStringLiteral("vety"));
     m_vety = new QListWidget(vety);
     m_vety->setFont(okna::pismo(9.75));
     okna::umisti(*m_vety, 120, 120, kStrankaSirka - 240, kStrankaVyska - 240);
 
     vytvorStrankuStatistika();
 
-    QWidget* pameti = novaStranka(QStringLiteral("pameti"));
+    QWidget* pameti = m_stranky.nova(this, QStringLiteral("pameti"));
     nadpis(pameti, QStringLiteral("Různé typy paměti"));
     m_lstPameti = new controls::StatText(pameti);
     okna::umisti(*m_lstPameti, 120, 600, kStrankaSirka - 360, 2400);
 
-    QWidget* preklepy = novaStranka(QStringLiteral("preklepy"));
+    QWidget* preklepy = m_stranky.nova(this, QStringLiteral("preklepy"));
     nadpis(preklepy, QStringLiteral("Špatné tvary"));
     m_lstPreklepy = new controls::StatText(preklepy);
     okna::umisti(*m_lstPreklepy, 120, 600, kStrankaSirka - 360, 2400);
@@ -77,7 +65,7 @@ void frmSlovickoKarta::vytvorStranky() {
 }
 
 void frmSlovickoKarta::vytvorStrankuSlovicko() {
-    QWidget* s = novaStranka(QStringLiteral("info"));
+    QWidget* s = m_stranky.nova(this, QStringLiteral("info"));
     m_lblAnglicky = new Answer(s);
     okna::umisti(*m_lblAnglicky, 120, 120, 5055, 615);
     m_lblZvukVyslovnost = new Answer(s);
@@ -95,7 +83,7 @@ void frmSlovickoKarta::vytvorStrankuSlovicko() {
 }
 
 void frmSlovickoKarta::vytvorStrankuStatistika() {
-    QWidget* s = novaStranka(QStringLiteral("stat"));
+    QWidget* s = m_stranky.nova(this, QStringLiteral("stat"));
     nadpis(s, QStringLiteral("Statistika slovíčka"));
     m_kolac = new controls::Kolac(s);
     m_kolac->setDobre(QStringLiteral("0"));
@@ -108,7 +96,7 @@ void frmSlovickoKarta::vytvorStrankuStatistika() {
 }
 
 void frmSlovickoKarta::vytvorStrankuPoznamka() {
-    QWidget* s = novaStranka(QStringLiteral("note"));
+    QWidget* s = m_stranky.nova(this, QStringLiteral("note"));
     nadpis(s, QStringLiteral("Poznámka"));
     m_txtPoznamka = new QPlainTextEdit(s);
     m_txtPoznamka->setFont(okna::pismo(12));

@@ -14,7 +14,7 @@
 namespace windows {
 namespace {
 
-constexpr int kStrankaVlevo = 2400, kStrankaNahore = 120, kStrankaSirka = 5580, kStrankaVyska = 3735;
+constexpr int kStrankaVyska = 3735;
 
 QPushButton* prikaz(QWidget* rodic, const QString& text, int nahore) {
     auto* b = new QPushButton(text, rodic);
@@ -35,15 +35,6 @@ QComboBox* seznam(QWidget* rodic, const QString& popisek, int nahore, const QStr
 
 } // namespace
 
-QWidget* frmSlovicko::novaStranka(const QString& Idstr) {
-    auto* s = new QWidget(this);
-    s->setObjectName(Idstr);
-    okna::umisti(*s, kStrankaVlevo, kStrankaNahore, kStrankaSirka, kStrankaVyska);
-    s->hide();
-    m_stranky.append(s);
-    return s;
-}
-
 void frmSlovicko::vytvorStranky() {
     vytvorStrankuSlovicko();
     vytvorStrankuVysvetleni();
@@ -53,7 +44,7 @@ void frmSlovicko::vytvorStranky() {
 }
 
 void frmSlovicko::vytvorStrankuSlovicko() {
-    QWidget* s = novaStranka(QStringLiteral("slovicko"));
+    QWidget* s = m_stranky.nova(this, QStringLiteral("slovicko"));
     okna::popisek(s, QStringLiteral("Anglicky:"), 0, 0, 5400, 300, 12);
     m_txtAnglicky = okna::policko(s, 0, 300, 5400, 405, false, 12);
     okna::popisek(s, QStringLiteral("Česky"), 0, 840, 5400, 300, 12);
@@ -61,7 +52,7 @@ void frmSlovicko::vytvorStrankuSlovicko() {
 }
 
 void frmSlovicko::vytvorStrankuVysvetleni() {
-    QWidget* s = novaStranka(QStringLiteral("vysvetleni"));
+    QWidget* s = m_stranky.nova(this, QStringLiteral("vysvetleni"));
     okna::popisek(s, QStringLiteral("Vysvětlení:"), 0, 0, 5400, 300, 12);
     m_txtVysvetleni = new QPlainTextEdit(s);
     m_txtVysvetleni->setFont(okna::pismo(12));
@@ -69,7 +60,7 @@ void frmSlovicko::vytvorStrankuVysvetleni() {
 }
 
 void frmSlovicko::vytvorStrankuObrazek() {
-    QWidget* s = novaStranka(QStringLiteral("obr"));
+    QWidget* s = m_stranky.nova(this, QStringLiteral("obr"));
     m_image1 = new QLabel(s);
     m_image1->setAlignment(Qt::AlignCenter);
     okna::umisti(*m_image1, 0, 0, 2265, 1980);
@@ -94,7 +85,7 @@ void frmSlovicko::vytvorStrankuObrazek() {
 }
 
 void frmSlovicko::vytvorStrankyTvaruAVet() {
-    QWidget* t = novaStranka(QStringLiteral("tvary"));
+    QWidget* t = m_stranky.nova(this, QStringLiteral("tvary"));
     m_tvary = new QListWidget(t);
     m_tvary->setFont(okna::pismo(9.75));
     okna::umisti(*m_tvary, 0, 0, 3975, kStrankaVyska);
@@ -102,7 +93,7 @@ void frmSlovicko::vytvorStrankyTvaruAVet() {
     m_cmdUpravit = prikaz(t, QStringLiteral("Upravit"), 600);
     m_cmdDel = prikaz(t, QStringLiteral("Odstranit"), 1200);
 
-    QWidget* v = novaStranka(QStringLiteral("vety"));
+    QWidget* v = m_stranky.nova(this, QStringLiteral("vety"));
     m_vety = new QListWidget(v);
     m_vety->setFont(okna::pismo(9.75));
     okna::umisti(*m_vety, 0, 0, 3975, kStrankaVyska);
@@ -119,7 +110,7 @@ void frmSlovicko::vytvorStrankyTvaruAVet() {
 }
 
 void frmSlovicko::vytvorStrankuKatalog() {
-    QWidget* s = novaStranka(QStringLiteral("katalog"));
+    QWidget* s = m_stranky.nova(this, QStringLiteral("katalog"));
     m_cmbUroven = seznam(s, QStringLiteral("Úroveň:"), 0,
                          {QStringLiteral("neurčeno"), QStringLiteral("STARTER"), QStringLiteral("ELEMENTARY"),
                           QStringLiteral("PRE-INTERMEDIATE"), QStringLiteral("INTERMEDIATE"),

@@ -29,19 +29,11 @@ int okraj() {
 
 // Places a link button (twips) and hands it the piece of the skin background under it.
 void umistiOdkaz(controls::Button& odkaz, int vlevo, int nahore, int sirka, int vyska) {
-    odkaz.setGeometry(platform::twipsToPixels(vlevo), platform::twipsToPixels(nahore),
-                      platform::twipsToPixels(sirka), platform::twipsToPixels(vyska));
+    okna::umisti(odkaz, vlevo, nahore, sirka, vyska);
     const C_Skiny* skin = Skiny();
     if (!skin)
         return;
-    platform::drawing::PictureArea vyrez;
-    vyrez.width1 = sirka;
-    vyrez.height1 = vyska;
-    vyrez.x2 = vlevo;
-    vyrez.y2 = nahore;
-    vyrez.width2 = sirka;
-    vyrez.height2 = vyska;
-    odkaz.PaintPicture(skin->Pozadi(), 0, 0, vyrez);
+    odkaz.PaintPicture(skin->Pozadi(), 0, 0, controls::vyrezPozadi(vlevo, nahore, sirka, vyska));
 }
 
 } // namespace

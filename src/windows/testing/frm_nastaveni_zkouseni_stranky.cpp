@@ -151,39 +151,35 @@ void frmNastaveniZkouseni::vytvorStranky() {
     RZchcObrazekNaKonci = volba<QCheckBox>(s, QStringLiteral("obrázek"), 240, 720, false);
     RZchcZvukNaKonci = volba<QCheckBox>(s, QStringLiteral("zvuk"), 240, 1080, false);
 
+    // A bar with its caption above and its value label at its right, updated on every change (also while
+    // the thumb is dragged).
+    const auto posuvnik = [](QWidget* stranka, const QString& text, int nahore, int maximum, int krok,
+                             double body, QString (*popis)(int), PosuvnikNastaveni*& bar, QLabel*& hodnota) {
+        okna::popisek(stranka, text, 240, nahore, 4200, 255, body);
+        bar = new PosuvnikNastaveni(stranka, 0, maximum, krok);
+        okna::umisti(*bar, 240, nahore + 300, 4080, 255);
+        hodnota = okna::popisek(stranka, QString(), 4440, nahore + 300, 900, 255, body);
+        QObject::connect(bar, &QScrollBar::valueChanged, hodnota,
+                         [hodnota, popis](int v) { hodnota->setText(popis(v)); });
+    };
+    const auto cele = [](int v) { return QString::number(v); };
+
     s = stranka(4, QStringLiteral("Nastavení času:"));
     chcCasPouzivat = volba<QCheckBox>(s, QStringLiteral("Používat čas"), 240, 720);
-    const auto casovyPosuvnik = [s](const QString& text, int nahore, PosuvnikNastaveni*& posuvnik,
-                                    QLabel*& popisek) {
-        okna::popisek(s, text, 240, nahore, 4200, 255);
-        posuvnik = new PosuvnikNastaveni(s, 0, 180, 10);
-        okna::umisti(*posuvnik, 240, nahore + 300, 4080, 255);
-        popisek = okna::popisek(s, QString(), 4440, nahore + 300, 900, 255);
-        QObject::connect(posuvnik, &QScrollBar::valueChanged, popisek,
-                         [popisek](int v) { popisek->setText(sekundy(v)); });
-    };
-    casovyPosuvnik(QStringLiteral("Čas na vzpomenutí"), 1320, HSTimeWord, lblTimeWord);
-    casovyPosuvnik(QStringLiteral("Čas na jedno písmenko"), 2280, HSTimeLetter, lblTimeLetter);
+    posuvnik(s, QStringLiteral("Čas na vzpomenutí"), 1320, 180, 10, 9.75, sekundy, HSTimeWord, lblTimeWord);
+    posuvnik(s, QStringLiteral("Čas na jedno písmenko"), 2280, 180, 10, 9.75, sekundy, HSTimeLetter,
+             lblTimeLetter);
 
     s = stranka(5, QStringLiteral("Nápověda:"));
     chcNapovedaZdarma = volba<QCheckBox>(s, QStringLiteral("Povolit nápovědu  zdarma"), 240, 720);
     chcNapovedaAutomaticky = volba<QCheckBox>(s, QStringLiteral("Zobrazit první nápovědu automaticky"), 240, 1080);
 
     s = stranka(6, QString());
-    const auto pametovyPosuvnik = [s](const QString& text, int nahore, int maximum, int krok,
-                                      PosuvnikNastaveni*& posuvnik, QLabel*& popisek) {
-        okna::popisek(s, text, 240, nahore, 3000, 255, 8.25);
-        posuvnik = new PosuvnikNastaveni(s, 0, maximum, krok);
-        okna::umisti(*posuvnik, 240, nahore + 300, 4080, 255);
-        popisek = okna::popisek(s, QString(), 4440, nahore + 300, 900, 255, 8.25);
-        QObject::connect(posuvnik, &QScrollBar::valueChanged, popisek,
-                         [popisek](int v) { popisek->setText(QString::number(v)); });
-    };
-    pametovyPosuvnik(QStringLiteral("míra náhody"), 240, 100, 10, HSnahoda, lblNahoda);
-    pametovyPosuvnik(QStringLiteral("přírůstek pro STM"), 1080, 100, 10, HSstm, lblSTM);
-    pametovyPosuvnik(QStringLiteral("přírůstek pro MTM"), 1920, 100, 10, HSmtm, lblMTM);
-    pametovyPosuvnik(QStringLiteral("vliv LTM"), 2760, 100, 10, HSltm, lblLTM);
-    pametovyPosuvnik(QStringLiteral("potlačení opakování: "), 3600, 10, 5, HSopakovani, lblOpakovani);
+    posuvnik(s, QStringLiteral("míra náhody"), 240, 100, 10, 8.25, cele, HSnahoda, lblNahoda);
+    posuvnik(s, QStringLiteral("přírůstek pro STM"), 1080, 100, 10, 8.25, cele, HSstm, lblSTM);
+    posuvnik(s, QStringLiteral("přírůstek pro MTM"), 1920, 100, 10, 8.25, cele, HSmtm, lblMTM);
+    posuvnik(s, QStringLiteral("vliv LTM"), 2760, 100, 10, 8.25, cele, HSltm, lblLTM);
+    posuvnik(s, QStringLiteral("potlačení opakování: "), 3600, 10, 5, 8.25, cele, HSopakovani, lblOpakovani);
 
     s = stranka(7, QString());
     auto* uvod = okna::popisek(s,

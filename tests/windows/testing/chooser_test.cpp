@@ -46,7 +46,7 @@ TEST_F(Chooser, TooFewWordsAreRefusedWithTheEngineMessageAndTheChooserStaysOnIts
         SCOPED_TRACE(p.popis);
         zk.clear();
         zk.setZpusobNalozeniSeSlovicky(C_zkouseni::kNic);
-        slova(p.slov);
+        slova(p.slov, p.volba == Obrazky);
         const size_t zpravPred = m_zpravy.shown().size();
         if (!p.zprava.isEmpty())
             m_zpravy.answer(platform::MsgAnswer::Ok);
@@ -116,7 +116,7 @@ TEST_F(Chooser, NastavitThatNarrowsATypeShowsTheNewNumberAndIsThenRefused) {
 }
 
 TEST_F(Chooser, Setting5HoldsTheStartedRowAlsoAfterStartingWithoutSaving) {
-    slova(12);
+    slova(12, true);
     Uzivatel().SetVlastnost(5, 1, 0, true);
     int predvybrany = -1;
     naOkne<frmNastaveniZkouseniVyber>([&](frmNastaveniZkouseniVyber& okno) {

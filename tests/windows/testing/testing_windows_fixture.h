@@ -1,11 +1,12 @@
 // What the tests of the testing windows share: the engine fixture (words, Petr, a set clock, a fixed
 // random sequence, test types as presets) with the real chooser and settings dialog installed, the built
-// skin, and a guard that closes a window no action closed.
+// skin, and the guard that closes a window no action closed.
 #pragma once
 
 #include "core/windows_fixture.h"
 #include "learning/engine_fixture.h"
 #include "support/built_skin.h"
+#include "support/program_pictures.h"
 #include "windows/testing/frm_nastaveni_zkouseni.h"
 #include "windows/testing/frm_nastaveni_zkouseni_vyber.h"
 
@@ -39,15 +40,9 @@ class TestingWindowsFixture : public enginetest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        m_hlidac.setSingleShot(true);
-        QObject::connect(&m_hlidac, &QTimer::timeout, [] {
-            ADD_FAILURE() << "a window stayed open";
-            while (QWidget* okno = QApplication::activeModalWidget())
-                okno->close();
-        });
-        m_hlidac.start(30000);
+        // "Zpět" opens the lesson chooser, which shows the current lesson's title picture.
+        testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), m_fixture.folder());
     }
-
     // The texts of the messages shown so far.
     QStringList zpravy() const {
         QStringList texty;
@@ -55,10 +50,16 @@ protected:
             texty << m.text;
         return texty;
     }
-    // Plain words put into the running test.
-    void slova(int kolik) {
-        for (int i = 0; i < kolik; ++i)
-            pridej(700 + zk.Count(), QStringLiteral("word%1").arg(zk.Count()));
+    // Words put into the running test.
+    // A test among pictures asks only words with a picture.
+    void slova(int kolik, bool sObrazkem = false) {
+        for (int i = 0; i < kolik; ++i) {
+            C_slovicko* s = pridej(700 + zk.Count(), QStringLiteral("word%1").arg(zk.Count()));
+            if (sObrazkem) {
+                s->SetObrazekStr(QStringLiteral("word.jpg"));
+                s->SetObrazekExistuje(true);
+            }
+        }
     }
 
     testsupport::BuiltSkin m_skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
@@ -66,7 +67,7 @@ protected:
     ScopedOknaZkouseni m_skutecnaOkna{skutecna};
 
 private:
-    QTimer m_hlidac;
+    testsupport::HlidacOken m_hlidac;
 };
 
 } // namespace testingwindows

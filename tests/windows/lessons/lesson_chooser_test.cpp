@@ -1,0 +1,388 @@
+// The lesson chooser, page 0, on the real page in the real frame: filters, groups, the tool bar, the
+// detail panel, lesson actions and the start of a test.
+#include "app/aktivace_formulare.h"
+#include "app/frm_main.h"
+#include "app/startup.h"
+#include "core/c_filesystem.h"
+#include "core/hand_off_poll.h"
+#include "core/windows_fixture.h"
+#include "gif_writer.h"
+#include "learning/c_skupina_kolekce.h"
+#include "learning/c_zkouseni.h"
+#include "learning/lesson_fakes.h"
+#include "learning/okna_zkouseni.h"
+#include "support/program_pictures.h"
+#include "support/ribbon_press.h"
+#include "ui/controls/link_buttons.h"
+#include "ui/list/prehled.h"
+#include "windows/lessons/frm_vyber_skupiny.h"
+#include "windows/lessons/frm_vyber_skupiny_detail.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+using testsupport::fixture::kAnimals;
+using testsupport::fixture::kPetr;
+using testsupport::fixture::kPetrsLesson;
+using testsupport::polozkaRibbonu;
+using testsupport::stiskni;
+using windows::frmVyberSkupiny;
+using platform::MsgAnswer;
+
+const QString kOdstranit = QStringLiteral("Opravdu chcete vybranou lekci odstranit?");
+
+// The test-type chooser and the pages the engine opens, as a script: the chooser is closed with Esc.
+struct ZavrenyVyber final : OknaZkouseni {
+    VolbaTypu VyberTypZkouseni(C_zkouseni& zkouseni, C_zkouseni_kolekce&, int, bool, bool) override {
+        slovicekVeVyberu << zkouseni.Count();
+        return {};
+    }
+    void NastaveniZkouseni(C_zkouseni&) override {}
+    void NastaveniPameti(C_zkouseni&) override {}
+    void PrehledZkouseni(C_zkouseni&) override {}
+    void ZobrazTest(C_zkouseni&) override {}
+    void KonecZkouseni(C_zkouseni&) override {}
+    void ZobrazStranku(int, C_zkouseni&) override {}
+    QList<int> slovicekVeVyberu;
+};
+
+// The lesson-file chooser hands over one path.
+struct VybranySoubor final : VyberySouboru {
+    explicit VybranySoubor(QString cesta) : cesta(std::move(cesta)) { FileSystem().NastavVybery(this); }
+    QString VyberMedium(int, const QString&, const QString&) override { return {}; }
+    QString VyberSoubor() override { return cesta; }
+    QString VyberSlozku() override { return {}; }
+    QString cesta;
+};
+
+class LessonChooser : public testsupport::WindowsFixture {
+protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), fixture.folder());
+        Uzivatel().SetVlastnost(39, 0, false);
+        Uzivatel().SetVlastnost(40, 1, 1100 * 15);
+        Uzivatel().SetVlastnost(41, 1, 700 * 15);
+    }
+    void TearDown() override { app::uvolniOknaStartu(); }
+
+    frmVyberSkupiny& otevri() {
+        auto* stranka = qobject_cast<frmVyberSkupiny*>(windows::OtevriStranku(0, zkouseni));
+        QApplication::processEvents();
+        return *stranka;
+    }
+    static void zavri(frmVyberSkupiny& stranka) {
+        stranka.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void lekce(int id, const QString& nazev, const QString& popis = QString()) {
+        fixture.db().insertRow(QStringLiteral("clanky"),
+                               {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
+                               {id, id, 0, nazev, popis, QString(), platform::db::Value::boolean(false)});
+    }
+    // A lesson file of that name in the program folder, for the import.
+    QString souborLekce(const QString& jmeno, const QByteArray& nazev) {
+        const QString cesta = QDir(fixture.folder()).filePath(jmeno);
+        QFile ltx(cesta);
+        EXPECT_TRUE(ltx.open(QIODevice::WriteOnly));
+        ltx.write("<name>" + nazev + "</name>\r\n<ldesc></ldesc>\r\n");
+        return cesta;
+    }
+    static QStringList nazvy(const frmVyberSkupiny& stranka) {
+        QStringList n;
+        for (int i = 0; i < stranka.lekce().Count(); ++i)
+            n << stranka.lekce().Item(i)->Nazev();
+        return n;
+    }
+    static QString aktualni(const frmVyberSkupiny& stranka) {
+        const int i = stranka.Prehled1().ListIndex();
+        return i >= 0 ? stranka.lekce().Item(i)->Nazev() : QString();
+    }
+    static bool oznaceno(const frmVyberSkupiny& stranka, const QString& text) {
+        const int i = polozkaRibbonu(stranka.MyRibbon1(), text);
+        return i >= 0 && stranka.MyRibbon1().vybrany(i);
+    }
+    static void napis(frmVyberSkupiny& stranka, const QString& text) {
+        QLineEdit* pole = stranka.MyRibbon1().textovePole();
+        pole->clear();
+        QTest::keyClicks(pole, text);
+    }
+    static void klavesa(frmVyberSkupiny& stranka, Qt::Key klavesa, Qt::KeyboardModifiers shift = {}) {
+        QTest::keyClick(&stranka.Prehled1(), klavesa, shift);
+    }
+    static void klik(QWidget& odkaz) { QTest::mouseClick(&odkaz, Qt::LeftButton); }
+    // What the page shows of its filters and list, for comparing before and after.
+    static QString stav(const frmVyberSkupiny& stranka) {
+        return QStringList{stranka.MyRibbon1().textovePole()->text(), stranka.lekce().KeyWord(),
+                           nazvy(stranka).join(u','), aktualni(stranka)}
+            .join(u'|');
+    }
+
+    C_zkouseni zkouseni;
+};
+
+TEST_F(LessonChooser, TheTextFilterThePanelAndThePositionSurviveReopening) {
+    lekce(110, QStringLiteral("At six o'clock"));
+    lekce(111, QStringLiteral("Five o'clock tea"));
+    frmVyberSkupiny& stranka = otevri();
+    EXPECT_EQ(nazvy(stranka), (QStringList{"At six o'clock", "Five o'clock tea", "Jídlo", "Moje lekce",
+                                           "Moje zvířata"}));
+    EXPECT_EQ(stranka.cmdShowHide().Caption(), "Schovat detail lekce");
+    EXPECT_TRUE(stranka.PicTitlePage().isVisible());
+
+    napis(stranka, QStringLiteral("o'clock"));
+    EXPECT_EQ(nazvy(stranka), (QStringList{"At six o'clock", "Five o'clock tea"}));
+    EXPECT_EQ(radek(kPetr, 4), "o'clock");
+    klavesa(stranka, Qt::Key_Down);
+    EXPECT_EQ(aktualni(stranka), "Five o'clock tea");
+
+    klik(stranka.cmdShowHide());
+    EXPECT_EQ(stranka.cmdShowHide().Caption(), "Zobrazit detail lekce");
+    EXPECT_FALSE(stranka.PicTitlePage().isVisible());
+    const int sirokySeznam = stranka.Prehled1().width();
+    klik(stranka.cmdShowHide());
+    EXPECT_EQ(stranka.cmdShowHide().Caption(), "Skrýt detail lekce");
+    EXPECT_TRUE(stranka.PicTitlePage().isVisible());
+    EXPECT_LT(stranka.Prehled1().width(), sirokySeznam);
+    klik(stranka.cmdShowHide());
+    EXPECT_FALSE(Uzivatel().GetVlastnost(16).toBool());
+    EXPECT_FALSE(radek(kPetr, 16).isEmpty()) << "saved at once";
+    zavri(stranka);
+    EXPECT_EQ(radek(kPetr, 26), "1");
+
+    frmVyberSkupiny& znovu = otevri();
+    EXPECT_EQ(znovu.MyRibbon1().textovePole()->text(), "o'clock");
+    EXPECT_EQ(nazvy(znovu), (QStringList{"At six o'clock", "Five o'clock tea"}));
+    EXPECT_EQ(aktualni(znovu), "Five o'clock tea");
+    EXPECT_FALSE(znovu.detailZobrazen());
+    EXPECT_FALSE(znovu.PicTitlePage().isVisible());
+    EXPECT_EQ(znovu.cmdShowHide().Caption(), "Zobrazit detail lekce");
+    EXPECT_EQ(znovu.Prehled1().width(), sirokySeznam);
+}
+
+TEST_F(LessonChooser, AStoredGroupComesBackMarkedAndAGroupChosenWithItsButtonDoesNot) {
+    Uzivatel().SetVlastnost(28, 2, QStringLiteral("Čísla"), true);
+    frmVyberSkupiny& stranka = otevri();
+    EXPECT_EQ(nazvy(stranka), QStringList{"Moje zvířata"});
+    EXPECT_TRUE(oznaceno(stranka, QStringLiteral("Čísla")));
+    EXPECT_FALSE(oznaceno(stranka, QStringLiteral("Oblíbené")));
+    EXPECT_TRUE(oznaceno(stranka, QStringLiteral("Filtrovat")));
+
+    ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Čísla"))) << "a second click clears it";
+    EXPECT_EQ(nazvy(stranka), (QStringList{"Jídlo", "Moje lekce", "Moje zvířata"}));
+    EXPECT_FALSE(oznaceno(stranka, QStringLiteral("Čísla")));
+    EXPECT_FALSE(oznaceno(stranka, QStringLiteral("Filtrovat")));
+
+    ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Oblíbené")));
+    EXPECT_EQ(nazvy(stranka), (QStringList{"Moje lekce", "Moje zvířata"}));
+    EXPECT_TRUE(oznaceno(stranka, QStringLiteral("Oblíbené")));
+    ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Čísla"))) << "moves the filter to the other";
+    EXPECT_EQ(nazvy(stranka), QStringList{"Moje zvířata"});
+    EXPECT_FALSE(oznaceno(stranka, QStringLiteral("Oblíbené")));
+    ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Oblíbené")));
+    EXPECT_EQ(radek(kPetr, 28), "Čísla") << "a button does not store its group";
+    zavri(stranka);
+
+    frmVyberSkupiny& znovu = otevri();
+    EXPECT_TRUE(oznaceno(znovu, QStringLiteral("Čísla")));
+    EXPECT_FALSE(oznaceno(znovu, QStringLiteral("Oblíbené")));
+    EXPECT_EQ(nazvy(znovu), QStringList{"Moje zvířata"});
+}
+
+TEST_F(LessonChooser, ManyGroupsOnAWideFrameLeaveRoomForTheLessonCommands) {
+    for (int i = 0; i < 40; ++i)
+        fixture.db().insertRow(QStringLiteral("stitky"), {"user", "ids", "name"},
+                               {kPetr, kAnimals, QStringLiteral("Skupina %1").arg(i, 2, 10, QLatin1Char('0'))});
+    Uzivatel().SetVlastnost(40, 1, 3840 * 15);
+    frmVyberSkupiny& stranka = otevri();
+    ASSERT_EQ(stranka.width(), 3840);
+    const controls::MyRibbon& ribbon = stranka.MyRibbon1();
+    const int skupiny = polozkaRibbonu(ribbon, QStringLiteral("Skupiny"));
+    const int pridat = polozkaRibbonu(ribbon, QStringLiteral("Přidat"));
+    ASSERT_GE(skupiny, 0);
+    ASSERT_GT(pridat, skupiny);
+    EXPECT_EQ(pridat - skupiny - 1, frmVyberSkupiny::kMaxTlacitekSkupin);
+    EXPECT_EQ(ribbon.text(skupiny + 1), "Oblíbené") << "the groups with most lessons come first";
+    EXPECT_GE(polozkaRibbonu(ribbon, QStringLiteral("Import")), 0);
+    EXPECT_EQ(ribbon.pocet(), controls::MyRibbon::kMaxPolozek);
+
+    app::frmmain().resize(900, 700);
+    EXPECT_LE(ribbon.SirkaPrvku(), 900 * 15) << "fewer buttons fit a narrow frame";
+    EXPECT_GE(polozkaRibbonu(ribbon, QStringLiteral("Import")), 0);
+    EXPECT_LT(polozkaRibbonu(ribbon, QStringLiteral("Přidat")) - skupiny - 1, 34);
+}
+
+TEST_F(LessonChooser, DeleteAsksAndYesRemovesOnlyTheCurrentLesson) {
+    frmVyberSkupiny& stranka = otevri();
+    klavesa(stranka, Qt::Key_Down);
+    ASSERT_EQ(aktualni(stranka), "Moje lekce");
+    zpravy.answer(MsgAnswer::No);
+    klavesa(stranka, Qt::Key_Delete);
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    const platform::Message& otazka = zpravy.shown()[0];
+    EXPECT_EQ(otazka.text, kOdstranit);
+    EXPECT_EQ(otazka.title, "Odstranění lekce");
+    EXPECT_EQ(otazka.icon, platform::MsgIcon::Question);
+    EXPECT_EQ(otazka.buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(nazvy(stranka), (QStringList{"Jídlo", "Moje lekce", "Moje zvířata"}));
+
+    zpravy.answer(MsgAnswer::Yes);
+    klavesa(stranka, Qt::Key_Delete);
+    EXPECT_EQ(nazvy(stranka), (QStringList{"Jídlo", "Moje zvířata"}));
+    EXPECT_EQ(aktualni(stranka), "Moje zvířata");
+    QStringList smazane;
+    for (auto r = fixture.db().query(QStringLiteral("SELECT link FROM clanky WHERE user = ? AND odstraneno"),
+                                     {kPetr});
+         !r.eof(); r.moveNext())
+        smazane << r.field(0).toString();
+    EXPECT_EQ(smazane, QStringList{QString::number(kPetrsLesson)});
+}
+
+TEST_F(LessonChooser, WithoutACurrentLessonTheLessonActionsAndTheStartDoNothing) {
+    Uzivatel().SetVlastnost(26, 1, -1, true);
+    frmVyberSkupiny& stranka = otevri();
+    ASSERT_EQ(stranka.Prehled1().ListIndex(), -1);
+    EXPECT_FALSE(stranka.PicTitlePage().isVisible());
+    klavesa(stranka, Qt::Key_Delete, {});
+    klik(stranka.cmdPokracovat());
+    ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Přidat")));
+    ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Editovat")));
+    EXPECT_TRUE(zpravy.shown().empty());
+    EXPECT_EQ(zkouseni.Count(), 0);
+    EXPECT_EQ(Main_hlavni::AktualniFormular(), &stranka);
+    EXPECT_EQ(nazvy(stranka).size(), 3);
+    zavri(stranka);
+    EXPECT_EQ(radek(kPetr, 26), "-1") << "no current lesson keeps the stored position";
+}
+
+TEST_F(LessonChooser, AToolBarImportThatFailsKeepsTheFiltersAndThePosition) {
+    VybranySoubor vyber(souborLekce(QStringLiteral("Nova.LTX"), "Nova lekce"));
+
+    for (const bool sCteckou : {false, true}) {
+        SCOPED_TRACE(sCteckou ? "a reader that fails" : "no reader");
+        Uzivatel().SetVlastnost(28, 2, QStringLiteral("Oblíbené"), true);
+        frmVyberSkupiny& stranka = otevri();
+        napis(stranka, QStringLiteral("Moje"));
+        klavesa(stranka, Qt::Key_Down);
+        const QString predtim = stav(stranka);
+        ASSERT_EQ(predtim, "Moje|Oblíbené|Moje lekce,Moje zvířata|Moje zvířata");
+
+        std::optional<testsupport::FakeCteckyLekci> ctecky;
+        if (sCteckou) {
+            ctecky.emplace();
+            ctecky->precte = false;
+        } else {
+            zpravy.answer(MsgAnswer::Ok);
+        }
+        ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Import")));
+        EXPECT_EQ(stav(stranka), predtim);
+        EXPECT_TRUE(oznaceno(stranka, QStringLiteral("Oblíbené")));
+        EXPECT_EQ(radek(kPetr, 4), "Moje");
+        zavri(stranka);
+    }
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    EXPECT_EQ(zpravy.shown()[0].text, "Import neproběhl vpořádku");
+}
+
+TEST_F(LessonChooser, AToolBarImportSelectsTheNewLessonClearingTheTextFilterThatHidesIt) {
+    VybranySoubor vyber(souborLekce(QStringLiteral("Nova.LTX"), "Nova lekce"));
+    testsupport::FakeCteckyLekci ctecky;
+    frmVyberSkupiny& stranka = otevri();
+    napis(stranka, QStringLiteral("Moje"));
+    ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Import")));
+    EXPECT_EQ(aktualni(stranka), "Nova lekce");
+    EXPECT_EQ(stranka.MyRibbon1().textovePole()->text(), "");
+    EXPECT_EQ(radek(kPetr, 4), "");
+}
+
+TEST_F(LessonChooser, WithoutThePreviewTheChooserOpensFromThePageAndEscLeavesItsListAndFlags) {
+    Uzivatel().SetVlastnost(1, 0, false, true);
+    ZavrenyVyber okna;
+    ScopedOknaZkouseni instalace(okna);
+    frmVyberSkupiny& stranka = otevri();
+    klavesa(stranka, Qt::Key_Space);
+    klavesa(stranka, Qt::Key_Down, Qt::ControlModifier);
+    klavesa(stranka, Qt::Key_Space);
+    ASSERT_EQ(stranka.Prehled1().SelectedCount(), 2);
+
+    klik(stranka.cmdPokracovat());
+    EXPECT_EQ(okna.slovicekVeVyberu, QList<int>{3}) << "tea and sugar, and Petr's Dog";
+    EXPECT_EQ(Main_hlavni::AktualniFormular(), &stranka);
+    EXPECT_EQ(nazvy(stranka), (QStringList{"Jídlo", "Moje lekce", "Moje zvířata"}));
+    EXPECT_EQ(stranka.Prehled1().SelectedCount(), 2);
+    EXPECT_TRUE(stranka.Prehled1().Selected(0));
+    EXPECT_TRUE(stranka.Prehled1().Selected(1));
+    EXPECT_EQ(aktualni(stranka), "Moje lekce");
+    EXPECT_EQ(zkouseni.Count(), 3) << "the words stay in the running test";
+}
+
+TEST_F(LessonChooser, WithThePreviewTheStartHandsTheCurrentLessonToThePreviewPage) {
+    frmVyberSkupiny& stranka = otevri();
+    QPointer<frmVyberSkupiny> vyber(&stranka);
+    klavesa(stranka, Qt::Key_End);
+    klik(stranka.cmdPokracovat());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(Main_hlavni::AktualniFormular(), nullptr);
+    EXPECT_EQ(Main_hlavni::AktualniFormular()->objectName(), "frmNahledZkouseni");
+    EXPECT_TRUE(vyber.isNull()) << "the page unloads itself";
+    EXPECT_EQ(zkouseni.Count(), 3) << "Moje zvířata: dog, cat and the house, without the horse";
+    EXPECT_EQ(radek(kPetr, 26), "2");
+}
+
+TEST_F(LessonChooser, TheTitlePageWritesTheShortTitleOverAFoundPictureAndTheWholeNameOverNone) {
+    QImage obrazek(300, 270, QImage::Format_RGB32);
+    obrazek.fill(QColor(40, 90, 160));
+    ASSERT_TRUE(skinart::zapisGif(
+        obrazek, QDir(fixture.folder()).filePath(QStringLiteral("Titlepage/Headway ELE - Unit 3.gif"))));
+    lekce(120, QStringLiteral("Headway ELE - Unit 3 - Food"), QStringLiteral("Jídlo a pití"));
+    lekce(121, QStringLiteral("Animals 1"), QStringLiteral("Zvířata na statku"));
+    frmVyberSkupiny& stranka = otevri();
+    const windows::DetailLekce& panel = stranka.PicTitlePage();
+
+    klavesa(stranka, Qt::Key_Home);
+    ASSERT_EQ(aktualni(stranka), "Animals 1");
+    EXPECT_EQ(panel.LessonName().text(), "Animals 1");
+    EXPECT_EQ(panel.lblLessonDesc().text(), "Zvířata na statku");
+    EXPECT_EQ(panel.LessonName().geometry(), QRect(72, 133, 200, 47)) << "row \"none\"";
+    EXPECT_EQ(panel.titulniObrazek().size(), QSize(300, 270)) << "none.jpg";
+
+    klavesa(stranka, Qt::Key_Down);
+    ASSERT_EQ(aktualni(stranka), "Headway ELE - Unit 3 - Food");
+    EXPECT_EQ(panel.LessonName().text(), "Unit 3 - Food");
+    EXPECT_TRUE(panel.LessonName().isVisible());
+    EXPECT_EQ(panel.lblLessonDesc().text(), "Jídlo a pití");
+    EXPECT_EQ(panel.LessonName().geometry(), QRect(144, 5, 193, 33)) << "row \"Headway ELE\"";
+    EXPECT_EQ(panel.LessonName().palette().color(QPalette::WindowText), QColor(0x40, 0, 0));
+    EXPECT_EQ(panel.titulniObrazek().pixelColor(10, 10), QColor(40, 90, 160));
+    EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček:0 | již použito: 0 | průměrná znalost 0%");
+}
+
+TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasClosed) {
+    const QString soubor = souborLekce(QStringLiteral("Predana.LTX"), "Predana");
+    testsupport::FakeCteckyLekci ctecky;
+    frmVyberSkupiny& stranka = otevri();
+    klavesa(stranka, Qt::Key_Down);
+    registry predani = handOffValue();
+    predani.Setting(soubor);
+    predani.RegSave();
+    zpravy.answer(MsgAnswer::Ok);
+
+    QDialog okno;
+    testsupport::naOkne<QDialog>([&](QDialog& otevrene) {
+        app::frmmain().Timer1().poll();
+        EXPECT_EQ(zpravy.shown().size(), 1u) << "Import proběhl";
+        EXPECT_EQ(nazvy(stranka).size(), 3) << "the list is not reloaded under the open window";
+        EXPECT_EQ(aktualni(stranka), "Moje lekce");
+        otevrene.accept();
+    });
+    okno.exec();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aktualni(stranka) == "Predana"; }, 20000));
+    predani.RegGet();
+    EXPECT_EQ(predani.Setting(), "");
+}
+
+} // namespace
