@@ -276,8 +276,8 @@ void C_slovicko::ZobrazPoznamku() {
 }
 
 C_slovicko::Pole C_slovicko::pole() const {
-    return {m_anglicky,  m_cesky,     m_vysvetleni, m_vyslovnost, m_obrazekStr, m_zvukStr,   m_poznamka,
-            m_uroven,    m_slovniDruh, m_forma,     m_anglictina, m_poznamkaIco};
+    return {m_anglicky, m_cesky,  m_vysvetleni, m_vyslovnost, m_obrazekStr, m_zvukStr,
+            m_poznamka, m_uroven, m_slovniDruh, m_forma,      m_anglictina, m_poznamkaIco};
 }
 
 void C_slovicko::nastavPole(const Pole& p) {

@@ -85,9 +85,9 @@ void CDB_Slovicko::NacistVety() {
                    "user = ?2) THEN ?2 ELSE 0 END AND %2 <> ''")
             .arg(QLatin1String(tabulka), QLatin1String(text));
     };
-    for (platform::db::Cursor r =
-             d.query(QStringLiteral("SELECT id, veta, preklad FROM vety %1 ORDER BY id").arg(sada("vety", "veta")),
-                     {idw, uzivatel});
+    for (platform::db::Cursor r = d.query(
+             QStringLiteral("SELECT id, veta, preklad FROM vety %1 ORDER BY id").arg(sada("vety", "veta")),
+             {idw, uzivatel});
          !r.eof(); r.moveNext()) {
         C_slovicko_veta* v = s.PrikladovaVetaAdd();
         v->SetID(static_cast<int32_t>(r.field(0).toInt64()));
@@ -141,12 +141,14 @@ bool CDB_Slovicko::NepraVidelneTvarySave() {
             const C_slovicko_tvary* t = s.NepravidelnyTvar(i);
             if (t->Tvar().isEmpty())
                 continue;
-            d.insertRow(QStringLiteral("ntvary"), {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis", "user"},
+            d.insertRow(QStringLiteral("ntvary"),
+                        {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis", "user"},
                         {idw, t->Tvar(), t->Typ(), t->Vyslovnost(), t->Zvuk(), t->Popis(), uzivatel});
             zadnyTvar = false;
         }
         if (zadnyTvar)
-            d.insertRow(QStringLiteral("ntvary"), {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis", "user"},
+            d.insertRow(QStringLiteral("ntvary"),
+                        {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis", "user"},
                         {idw, QString(), 0, QString(), QStringLiteral("<none>"), QString(), uzivatel});
     });
 }

@@ -460,7 +460,8 @@ TEST(LessonChooserProcess, F4OpensTheLessonWordsWindowOfTheCurrentLesson) {
     const auto run = drive(staged, {}, "lessons;key:115;end", {"TARVENIX_DRIVE_LOGIN=999"});
     ASSERT_EQ(lines(run, "WINDOWS").size(), 1) << run.err.toStdString();
     // The lesson dialog has the same caption: the window's name tells them apart.
-    EXPECT_TRUE(lines(run, "WINDOWS")[0].contains("frmSkupina_slovicka:Editace lekce")) << lines(run, "WINDOWS")[0].toStdString();
+    EXPECT_TRUE(lines(run, "WINDOWS")[0].contains("frmSkupina_slovicka:Editace lekce"))
+        << lines(run, "WINDOWS")[0].toStdString();
 }
 
 TEST(LessonChooserProcess, AHandedOverLessonBecomesCurrentClearingTheTextFilterThatHidesIt) {

@@ -1,8 +1,8 @@
 #include "word_window_sheets.h"
 
 #include "contact_sheet.h"
-#include "dialog_grab.h"
 #include "core/c_user.h"
+#include "dialog_grab.h"
 #include "learning/c_skupina.h"
 #include "learning/c_skupina_kolekce.h"
 #include "platform/clock.h"
@@ -50,9 +50,11 @@ std::unique_ptr<C_slovicko_kolekce> slovo(const QString& anglicky) {
 bool saveWordWindowSheets(const QString& programFolder, const QString& folder) {
     ProgramCopy docasna(programFolder);
     QDir(docasna.path()).mkpath(QStringLiteral("PicBank"));
-    for (const char* s : {"Skiny/err.gif", "PicBank/house.jpg", "SndBank/house.am.wav", "SndBank/house.br.wav"}) {
+    for (const char* s :
+         {"Skiny/err.gif", "PicBank/house.jpg", "SndBank/house.am.wav", "SndBank/house.br.wav"}) {
         QDir(docasna.path()).mkpath(QFileInfo(QString::fromLatin1(s)).path());
-        QFile::copy(programFolder + u'/' + QString::fromLatin1(s), docasna.path() + u'/' + QString::fromLatin1(s));
+        QFile::copy(programFolder + u'/' + QString::fromLatin1(s),
+                    docasna.path() + u'/' + QString::fromLatin1(s));
     }
     if (!docasna.open())
         return false;
@@ -96,7 +98,8 @@ bool saveWordWindowSheets(const QString& programFolder, const QString& folder) {
         for (const char* stranka : {"slovicko", "vysvetleni", "obr", "tvary", "vety", "katalog"}) {
             windows::frmSlovicko editor(stranka == QLatin1String("tvary") ? go : house);
             editor.ZobrazStranku(QString::fromLatin1(stranka));
-            pridej(sheet, QStringLiteral("\"Editace slovíčka\", page ") + QString::fromLatin1(stranka), editor);
+            pridej(sheet, QStringLiteral("\"Editace slovíčka\", page ") + QString::fromLatin1(stranka),
+                   editor);
         }
         windows::frmSlovickoTvar tvar(*go.NepravidelnyTvar(0));
         pridej(sheet, QStringLiteral("\"Editace nepravidelného tvaru\""), tvar);
@@ -121,7 +124,8 @@ bool saveWordWindowSheets(const QString& programFolder, const QString& folder) {
         for (const char* stranka : {"info", "tvary", "vety", "stat", "pameti", "note"}) {
             windows::frmSlovickoKarta karta(stranka == QLatin1String("tvary") ? go : house);
             karta.ZobrazStranku(QString::fromLatin1(stranka));
-            pridej(sheet, QStringLiteral("\"Karta o slovíčku\", page ") + QString::fromLatin1(stranka), karta);
+            pridej(sheet, QStringLiteral("\"Karta o slovíčku\", page ") + QString::fromLatin1(stranka),
+                   karta);
         }
         ok = sheet.save(folder + QStringLiteral("/windows_word_card.png")) && ok;
     }

@@ -91,8 +91,8 @@ void StatText::UmistiPosuvnik(double h) {
         return;
     }
     const int w = platform::pixelsToTwips(width());
-    m_srol->setGeometry(platform::twipsToPixels(w - kSirkaPosuvniku), 0, platform::twipsToPixels(kSirkaPosuvniku),
-                        height());
+    m_srol->setGeometry(platform::twipsToPixels(w - kSirkaPosuvniku), 0,
+                        platform::twipsToPixels(kSirkaPosuvniku), height());
     m_srol->show();
     m_srol->setMin(0);
     m_srol->setMax(static_cast<int32_t>(platform::roundHalfEven(pocet() - viditelne + 1)));

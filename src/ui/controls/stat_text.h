@@ -29,6 +29,9 @@ public:
     void Zobraz();
 
     int pocet() const { return static_cast<int>(m_radky.size()); }
+    // The texts of row i as added.
+    QString Polozka1(int i) const { return m_radky.at(static_cast<size_t>(i)).Polozka1; }
+    QString Polozka2(int i) const { return m_radky.at(static_cast<size_t>(i)).Polozka2; }
     // The line height in twips: the height of "A" in the control's font.
     double vyskaRadku() const;
     srol& posuvnik() const { return *m_srol; }

@@ -22,8 +22,9 @@ const QString kVyhledejte = QStringLiteral("Vyhledejte nebo vytvořte nové slov
 } // namespace
 
 frmSkupinaPridat::frmSkupinaPridat(C_skupina& skupina, PoPridani ukazPridane, QWidget* parent)
-    : OknoSeznamuSlovicek(QStringLiteral("Přidat slovíčko do lekce"), 11325, 6330, parent), m_skupina(skupina),
-      m_ukazPridane(std::move(ukazPridane)), m_vysledky(std::make_unique<C_slovicko_kolekce>()) {
+    : OknoSeznamuSlovicek(QStringLiteral("Přidat slovíčko do lekce"), 11325, 6330, parent),
+      m_skupina(skupina), m_ukazPridane(std::move(ukazPridane)),
+      m_vysledky(std::make_unique<C_slovicko_kolekce>()) {
     setObjectName(QStringLiteral("frmSkupina_pridat"));
     m_vysledky->SetRaditPodle(kRazeniNejkratsi);
     nastavZdroj(std::make_unique<SlovickaVPrehledu>(*m_vysledky));

@@ -19,8 +19,8 @@ namespace windows {
 namespace {
 
 QString radekTvaru(const C_slovicko_tvary& t) {
-    return QStringLiteral("(") + QString::number(t.Typ()) + QStringLiteral(")") + t.Tvar() + QStringLiteral(" [") +
-           t.Vyslovnost() + QStringLiteral("]");
+    return QStringLiteral("(") + QString::number(t.Typ()) + QStringLiteral(")") + t.Tvar() +
+           QStringLiteral(" [") + t.Vyslovnost() + QStringLiteral("]");
 }
 
 } // namespace

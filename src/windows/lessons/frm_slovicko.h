@@ -22,7 +22,7 @@ class QPushButton;
 namespace controls {
 class ButtonW;
 class OptionSetting;
-}
+} // namespace controls
 
 namespace windows {
 

@@ -28,7 +28,8 @@ QString cislo(int hodnota) {
 
 } // namespace
 
-frmSlovickoKarta::frmSlovickoKarta(C_slovicko& slovicko, QWidget* parent) : QDialog(parent), m_slovicko(slovicko) {
+frmSlovickoKarta::frmSlovickoKarta(C_slovicko& slovicko, QWidget* parent)
+    : QDialog(parent), m_slovicko(slovicko) {
     okna::pripravDialog(*this, QStringLiteral("Karta o slovíčku"), 8475, 4155, okna::Pozadi::Bile);
     m_optionSetting = new controls::OptionSetting(this);
     okna::umisti(*m_optionSetting, 120, 120, 2055, 3015);

@@ -21,7 +21,7 @@ class ButtonW;
 class Kolac;
 class OptionSetting;
 class StatText;
-}
+} // namespace controls
 
 namespace windows {
 

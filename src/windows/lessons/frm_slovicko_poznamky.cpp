@@ -23,8 +23,9 @@ QPushButton* tlacitko(QWidget* rodic, const QString& text, int vlevo, int nahore
 } // namespace
 
 frmSlovickoPoznamky::frmSlovickoPoznamky(C_slovicko& slovicko, QWidget* parent)
-    : QDialog(parent), m_slovicko(slovicko), m_cmdPrev(tlacitko(this, QStringLiteral("<"), 840, 120, 255, 255)),
-      m_imgA(new QLabel(this)), m_cmdNext(tlacitko(this, QStringLiteral(">"), 1560, 120, 255, 255)),
+    : QDialog(parent), m_slovicko(slovicko),
+      m_cmdPrev(tlacitko(this, QStringLiteral("<"), 840, 120, 255, 255)), m_imgA(new QLabel(this)),
+      m_cmdNext(tlacitko(this, QStringLiteral(">"), 1560, 120, 255, 255)),
       m_txtPoznamka(new QPlainTextEdit(this)),
       m_cmdUlozit(tlacitko(this, QStringLiteral("Uložit"), 2880, 2160, 1455, 615)) {
     okna::pripravDialog(*this, QStringLiteral("Poznámka"), 4530, 2985, okna::Pozadi::Tlacitko);

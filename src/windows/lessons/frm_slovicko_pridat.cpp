@@ -152,7 +152,8 @@ bool frmSlovickoPridat::eventFilter(QObject* watched, QEvent* event) {
 void frmSlovickoPridat::enter(QObject* odkud) {
     QList<QPair<QCheckBox*, QWidget*>> dalsi;
     if (odkud == m_txtAnglicky)
-        dalsi = {{m_chcVyslovnost, m_txtVyslovnost}, {m_chcCesky, m_txtCesky}, {m_chcVysvetleni, m_txtVysvetleni}};
+        dalsi = {
+            {m_chcVyslovnost, m_txtVyslovnost}, {m_chcCesky, m_txtCesky}, {m_chcVysvetleni, m_txtVysvetleni}};
     else if (odkud == m_txtVyslovnost)
         dalsi = {{m_chcCesky, m_txtCesky}, {m_chcVysvetleni, m_txtVysvetleni}};
     else if (odkud == m_txtCesky)

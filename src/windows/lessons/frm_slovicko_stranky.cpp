@@ -85,21 +85,19 @@ void frmSlovicko::vytvorStrankuObrazek() {
 }
 
 void frmSlovicko::vytvorStrankyTvaruAVet() {
-    QWidget* t = m_stranky.nova(this, QStringLiteral("tvary"));
-    m_tvary = new QListWidget(t);
-    m_tvary->setFont(okna::pismo(9.75));
-    okna::umisti(*m_tvary, 0, 0, 3975, kStrankaVyska);
-    m_cmdNove = prikaz(t, QStringLiteral("Nové"), 0);
-    m_cmdUpravit = prikaz(t, QStringLiteral("Upravit"), 600);
-    m_cmdDel = prikaz(t, QStringLiteral("Odstranit"), 1200);
-
-    QWidget* v = m_stranky.nova(this, QStringLiteral("vety"));
-    m_vety = new QListWidget(v);
-    m_vety->setFont(okna::pismo(9.75));
-    okna::umisti(*m_vety, 0, 0, 3975, kStrankaVyska);
-    m_cmdVetyNove = prikaz(v, QStringLiteral("Nové"), 0);
-    m_cmdUpravitVety = prikaz(v, QStringLiteral("Upravit"), 600);
-    m_cmdVetyOdstranit = prikaz(v, QStringLiteral("Odstranit"), 1200);
+    // Each page: the list and its three commands beside it.
+    const auto stranka = [this](const QString& Idstr, QListWidget*& seznam, QPushButton*& nove,
+                                QPushButton*& upravit, QPushButton*& odstranit) {
+        QWidget* s = m_stranky.nova(this, Idstr);
+        seznam = new QListWidget(s);
+        seznam->setFont(okna::pismo(9.75));
+        okna::umisti(*seznam, 0, 0, 3975, kStrankaVyska);
+        nove = prikaz(s, QStringLiteral("Nové"), 0);
+        upravit = prikaz(s, QStringLiteral("Upravit"), 600);
+        odstranit = prikaz(s, QStringLiteral("Odstranit"), 1200);
+    };
+    stranka(QStringLiteral("tvary"), m_tvary, m_cmdNove, m_cmdUpravit, m_cmdDel);
+    stranka(QStringLiteral("vety"), m_vety, m_cmdVetyNove, m_cmdUpravitVety, m_cmdVetyOdstranit);
 
     connect(m_cmdNove, &QPushButton::clicked, this, &frmSlovicko::noveTvar);
     connect(m_cmdUpravit, &QPushButton::clicked, this, &frmSlovicko::upravitTvar);
@@ -111,17 +109,17 @@ void frmSlovicko::vytvorStrankyTvaruAVet() {
 
 void frmSlovicko::vytvorStrankuKatalog() {
     QWidget* s = m_stranky.nova(this, QStringLiteral("katalog"));
-    m_cmbUroven = seznam(s, QStringLiteral("Úroveň:"), 0,
-                         {QStringLiteral("neurčeno"), QStringLiteral("STARTER"), QStringLiteral("ELEMENTARY"),
-                          QStringLiteral("PRE-INTERMEDIATE"), QStringLiteral("INTERMEDIATE"),
-                          QStringLiteral("UPPER-INTERMEDIATE"), QStringLiteral("ADVANCED"),
-                          QStringLiteral("SPECIAL")});
+    m_cmbUroven =
+        seznam(s, QStringLiteral("Úroveň:"), 0,
+               {QStringLiteral("neurčeno"), QStringLiteral("STARTER"), QStringLiteral("ELEMENTARY"),
+                QStringLiteral("PRE-INTERMEDIATE"), QStringLiteral("INTERMEDIATE"),
+                QStringLiteral("UPPER-INTERMEDIATE"), QStringLiteral("ADVANCED"), QStringLiteral("SPECIAL")});
     m_cmbSlovniDruh = seznam(s, QStringLiteral("Slovní druh:"), 480,
                              {QStringLiteral("neurčeno"), QStringLiteral("podstatné jméno"),
                               QStringLiteral("přídavné jméno"), QStringLiteral("zájmeno"),
                               QStringLiteral("číslovka / determinátor"), QStringLiteral("sloveso"),
-                              QStringLiteral("příslovce"), QStringLiteral("předložka"), QStringLiteral("spojka"),
-                              QStringLiteral("částice")});
+                              QStringLiteral("příslovce"), QStringLiteral("předložka"),
+                              QStringLiteral("spojka"), QStringLiteral("částice")});
     m_cmbForma = seznam(s, QStringLiteral("Forma:"), 960,
                         {QStringLiteral("normální"), QStringLiteral("formální"), QStringLiteral("zastaralé"),
                          QStringLiteral("neformální / hovorové"), QStringLiteral("knižní / básnické"),

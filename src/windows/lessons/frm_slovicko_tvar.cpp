@@ -15,10 +15,11 @@ namespace windows {
 frmSlovickoTvar::frmSlovickoTvar(C_slovicko_tvary& tvar, QWidget* parent)
     : QDialog(parent), m_tvar(tvar), m_cmbTyp(new QComboBox(this)),
       m_txtTvar(okna::policko(this, 120, 1020, 3975, 315)),
-      m_txtVyslovnost(okna::policko(this, 120, 1620, 3975, 315)), m_picVyslovnost(new ObrazekVyslovnosti(this)),
-      m_txtZvuk(okna::policko(this, 120, 2700, 3975, 315)), m_txtPopis(new QPlainTextEdit(this)),
-      m_cmdOk(okna::tlacitko(this, QStringLiteral("Ok"), 2520, 4920)) {
-    okna::pripravDialog(*this, QStringLiteral("Editace nepravidelného tvaru"), 4230, 5640, okna::Pozadi::Bile);
+      m_txtVyslovnost(okna::policko(this, 120, 1620, 3975, 315)),
+      m_picVyslovnost(new ObrazekVyslovnosti(this)), m_txtZvuk(okna::policko(this, 120, 2700, 3975, 315)),
+      m_txtPopis(new QPlainTextEdit(this)), m_cmdOk(okna::tlacitko(this, QStringLiteral("Ok"), 2520, 4920)) {
+    okna::pripravDialog(*this, QStringLiteral("Editace nepravidelného tvaru"), 4230, 5640,
+                        okna::Pozadi::Bile);
     okna::popisek(this, QStringLiteral("Typ nepravidelného tvaru:"), 120, 120, 3975, 240);
     okna::popisek(this, QStringLiteral("Nepravidelný tvar:"), 120, 780, 3975, 240);
     okna::popisek(this, QStringLiteral("Výslovnost:"), 120, 1380, 3975, 240);

@@ -65,7 +65,8 @@ void PridatSlovickoForm(C_skupina& skupina, const QString& hledaneSlovicko) {
     okno.exec();
 }
 
-UkazPridane::UkazPridane(std::function<void(int)> ukaz) : m_predchozi(std::exchange(g_ukazPridane, std::move(ukaz))) {}
+UkazPridane::UkazPridane(std::function<void(int)> ukaz)
+    : m_predchozi(std::exchange(g_ukazPridane, std::move(ukaz))) {}
 
 UkazPridane::~UkazPridane() {
     g_ukazPridane = std::move(m_predchozi);

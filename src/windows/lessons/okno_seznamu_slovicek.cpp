@@ -12,8 +12,8 @@
 namespace windows {
 namespace {
 
-constexpr int kVyskaRibbonu = 1380;   // twips
-constexpr int kNejmensiOkno = 3000;   // twips: a smaller window keeps its last layout
+constexpr int kVyskaRibbonu = 1380; // twips
+constexpr int kNejmensiOkno = 3000; // twips: a smaller window keeps its last layout
 constexpr int kKlavesaF2 = 113, kKlavesaF4 = 115;
 
 } // namespace

@@ -72,7 +72,8 @@ TEST_F(StatTextTest, PaintsFromTheScrollPosition) {
     EXPECT_NE(prvni, druhy);
     const int radek = platform::twipsToPixels(t.vyskaRadku());
     // Inside the frame's one-pixel edge.
-    EXPECT_EQ(prvni.copy(1, radek + 1, prvni.width() - 20, radek - 1), druhy.copy(1, 1, druhy.width() - 20, radek - 1));
+    EXPECT_EQ(prvni.copy(1, radek + 1, prvni.width() - 20, radek - 1),
+              druhy.copy(1, 1, druhy.width() - 20, radek - 1));
 }
 
 // The picture as it stands, for comparing.

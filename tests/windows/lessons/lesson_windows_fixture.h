@@ -3,19 +3,19 @@
 #pragma once
 
 #include "core/windows_fixture.h"
+#include "learning/c_skupina.h"
 #include "learning/c_skupina_kolekce.h"
 #include "learning/c_stitky.h"
 #include "learning/okna_lekci.h"
 #include "learning/okna_skupin.h"
+#include "platform/interval_timer.h"
 #include "ui/controls/control_events.h"
 #include "ui/controls/my_ribbon.h"
-#include "windows/lessons/okna_lekci_oken.h"
-#include "windows/lessons/okna_skupin_oken.h"
-#include "platform/interval_timer.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "windows/lessons/okna_lekci_oken.h"
+#include "windows/lessons/okna_skupin_oken.h"
 #include "windows/lessons/okna_slovicek.h"
-#include "learning/c_skupina.h"
 
 #include <QListWidget>
 #include <optional>

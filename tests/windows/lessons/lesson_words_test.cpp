@@ -35,15 +35,17 @@ TEST_F(LessonWordsTest, AddsFindsCreatesAndRemovesWords) {
     naOkne<frmSkupinaSlovicka>([&](frmSkupinaSlovicka& lekceOkno) {
         naOkne<frmSkupinaPridat>([&](frmSkupinaPridat& pridat) {
             QLineEdit* hledani = pridat.ribbon().textovePole();
-            EXPECT_EQ(pridat.prehled().NicNenalezeno(), QStringLiteral("Vyhledejte nebo vytvořte nové slovíčko."));
+            EXPECT_EQ(pridat.prehled().NicNenalezeno(),
+                      QStringLiteral("Vyhledejte nebo vytvořte nové slovíčko."));
             QTest::keyClicks(hledani, QStringLiteral("hous"));
             ASSERT_GT(pridat.Vysledky().Count(), 0);
             EXPECT_EQ(pridat.Vysledky().Item(0)->Anglicky(), QStringLiteral("house"));
             enter(hledani);
             enter(&pridat.prehled());
             EXPECT_TRUE(hledani->text().isEmpty());
-            EXPECT_TRUE(hledani->hasFocus());
-            EXPECT_EQ(pridat.prehled().NicNenalezeno(), QStringLiteral("Vyhledejte nebo vytvořte nové slovíčko."));
+            EXPECT_EQ(pridat.focusWidget(), hledani); // the caret, also when the window is not active
+            EXPECT_EQ(pridat.prehled().NicNenalezeno(),
+                      QStringLiteral("Vyhledejte nebo vytvořte nové slovíčko."));
             EXPECT_EQ(jidlo->Count(), 3);
             EXPECT_EQ(aktualni(lekceOkno), QStringLiteral("house"));
             // The same word again changes nothing.

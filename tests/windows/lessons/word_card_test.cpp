@@ -33,8 +33,8 @@ TEST_F(WordCardTest, StatisticsPieAndMemoryKinds) {
     auto seznam = nactiSlova(QString::number(fixture::kHouse));
     naOkne<frmSlovickoKarta>([](frmSlovickoKarta& k) {
         EXPECT_EQ(k.windowTitle(), QStringLiteral("Karta o slovíčku: house"));
-        EXPECT_EQ(k.radky(), (QStringList{QStringLiteral("info"), QStringLiteral("stat"), QStringLiteral("pameti"),
-                                          QStringLiteral("note")}));
+        EXPECT_EQ(k.radky(), (QStringList{QStringLiteral("info"), QStringLiteral("stat"),
+                                          QStringLiteral("pameti"), QStringLiteral("note")}));
         EXPECT_EQ(k.viditelnaStranka(), QStringLiteral("info"));
         EXPECT_EQ(k.lblStatUspesnost().text(), QStringLiteral("80%"));
         EXPECT_EQ(k.lblStatPocet().text(), QStringLiteral("10"));
@@ -42,7 +42,12 @@ TEST_F(WordCardTest, StatisticsPieAndMemoryKinds) {
         EXPECT_EQ(k.KolacAnonym().Dobre(), QStringLiteral("80"));
         EXPECT_EQ(k.KolacAnonym().Spatne(), QStringLiteral("20"));
         EXPECT_EQ(k.KolacAnonym().spatnychPaprsku(), 73);
-        EXPECT_EQ(k.lstPameti().pocet(), 6);
+        // A blank heading, then the five kinds, also those never asked.
+        ASSERT_EQ(k.lstPameti().pocet(), 6);
+        EXPECT_EQ(k.lstPameti().Polozka1(1), QStringLiteral("zvuk: "));
+        EXPECT_EQ(k.lstPameti().Polozka2(1), QStringLiteral("12x 75%"));
+        EXPECT_EQ(k.lstPameti().Polozka1(5), QStringLiteral("nepravidelné tvary: "));
+        EXPECT_EQ(k.lstPameti().Polozka2(5), QStringLiteral("0x 0%"));
         k.ZobrazStranku(QStringLiteral("pameti"));
         EXPECT_EQ(k.viditelnaStranka(), QStringLiteral("pameti"));
         QTest::keyClick(&k, Qt::Key_Escape);
@@ -63,9 +68,9 @@ TEST_F(WordCardTest, ANeverAnsweredWordHasAnEmptyPie) {
 
 TEST_F(WordCardTest, ShowsEveryFormOfANineFormWord) {
     for (int i = 0; i < 9; ++i)
-        fixture.db().insertRow(QStringLiteral("ntvary"), {"idw", "tvar", "typ", "vyslovnost", "zvuk", "user"},
-                               {fixture::kHouse, QStringLiteral("tvar%1").arg(i), 4, QString(),
-                                QStringLiteral("<none>"), 0});
+        fixture.db().insertRow(
+            QStringLiteral("ntvary"), {"idw", "tvar", "typ", "vyslovnost", "zvuk", "user"},
+            {fixture::kHouse, QStringLiteral("tvar%1").arg(i), 4, QString(), QStringLiteral("<none>"), 0});
     auto seznam = nactiSlova(QString::number(fixture::kHouse));
     naOkne<frmSlovickoKarta>([](frmSlovickoKarta& k) {
         EXPECT_TRUE(k.radky().contains(QStringLiteral("tvary")));

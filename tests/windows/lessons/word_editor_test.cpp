@@ -1,5 +1,7 @@
 // The word editor and its sentence and form dialogs on the real windows: what Ok stores, what Esc
 // leaves, the typed pronunciation, forms and sentences stored at once, and an emptied shipped set.
+#include "core/database_schema.h"
+#include "core/db_init.h"
 #include "lesson_windows_fixture.h"
 #include "ui/controls/option_setting.h"
 #include "windows/lessons/frm_slovicko.h"
@@ -74,8 +76,12 @@ TEST_F(WordEditorTest, EscChangesNothing) {
     s.Edituj();
     EXPECT_EQ(s.Anglicky(), QStringLiteral("house"));
     EXPECT_EQ(dum()->Item(0)->Anglicky(), QStringLiteral("house"));
-    EXPECT_EQ(fixture.db().query(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE idw = ? AND user = ?"),
-                                 {fixture::kHouse, fixture::kPetr}).field(0).toInt(), 0);
+    EXPECT_EQ(fixture.db()
+                  .query(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE idw = ? AND user = ?"),
+                         {fixture::kHouse, fixture::kPetr})
+                  .field(0)
+                  .toInt(),
+              0);
 }
 
 TEST_F(WordEditorTest, TypedPronunciationConvertsAndAnUntouchedOneIsKept) {
@@ -215,6 +221,33 @@ TEST_F(WordEditorTest, TheNoteDialogStepsItsIconAndStoresOnSave) {
     auto znovu = dum();
     EXPECT_EQ(znovu->Item(0)->Poznamka(), QStringLiteral("pozor"));
     EXPECT_EQ(znovu->Item(0)->PoznamkaIco(), 2);
+}
+
+TEST_F(WordEditorTest, AFailedSaveOpensTheEditorAgainOnWhatWasTyped) {
+    auto seznam = dum();
+    C_slovicko& s = *seznam->Item(0);
+    // Another program holds the file for writing.
+    DB_Init::Databaze().scalar(QStringLiteral("PRAGMA busy_timeout = 100"));
+    platform::db::Connection druhy;
+    druhy.open(fixture.path(), core::kConnectString);
+    druhy.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    zpravy.answer(platform::MsgAnswer::Ok);
+    naOkne<frmSlovicko>([](frmSlovicko& e) {
+        e.txtAnglicky().setText(QStringLiteral("domek"));
+        naOkne<frmSlovicko>([](frmSlovicko& znovu) {
+            EXPECT_EQ(znovu.txtAnglicky().text(), QStringLiteral("domek"));
+            QTest::keyClick(&znovu, Qt::Key_Escape);
+        });
+        klik(e.cmdOK());
+    });
+    s.Edituj();
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    EXPECT_TRUE(zpravy.shown()[0].text.contains(QStringLiteral("(RTE: 5)")))
+        << zpravy.shown()[0].text.toStdString();
+    // Closed without a save: the word is as it is stored.
+    EXPECT_EQ(s.Anglicky(), QStringLiteral("house"));
+    druhy.execute(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(dum()->Item(0)->Anglicky(), QStringLiteral("house"));
 }
 
 } // namespace

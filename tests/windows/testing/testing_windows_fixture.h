@@ -33,7 +33,9 @@ public:
     void PrehledZkouseni(C_zkouseni&) override { zaznam << QStringLiteral("prehled"); }
     void ZobrazTest(C_zkouseni&) override { zaznam << QStringLiteral("test"); }
     void KonecZkouseni(C_zkouseni&) override { zaznam << QStringLiteral("konec"); }
-    void ZobrazStranku(int stranka, C_zkouseni&) override { zaznam << QStringLiteral("stranka %1").arg(stranka); }
+    void ZobrazStranku(int stranka, C_zkouseni&) override {
+        zaznam << QStringLiteral("stranka %1").arg(stranka);
+    }
 };
 
 class TestingWindowsFixture : public enginetest::EngineFixture {
