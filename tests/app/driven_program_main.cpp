@@ -18,6 +18,8 @@
 //                          press:CAPTION (the current page's tool bar button)  filter:TEXT (into the current
 //                          page's tool bar text box)  start (the chooser's "Spustit zkoušení")  list (the
 //                          current page's list view)  untilhandled (wait until the hand-off value is gone)
+//                          key:CODE (a key released in the current page's list view; the modal window it
+//                          opens is listed as WINDOWS and closed)
 //                          and the steps of a test (driven_test_steps.h)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
@@ -279,6 +281,27 @@ void waitUntilHandled() {
     });
 }
 
+// The modal window that the key opens is listed once it is up, then closed, so the script goes on.
+void releaseKey(int code) {
+    windows::Stranka* page = Main_hlavni::AktualniFormular();
+    Prehled* view = page ? page->findChild<Prehled*>() : nullptr;
+    if (!view)
+        return;
+    auto* watch = new QTimer;
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, [watch] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        watch->stop();
+        watch->deleteLater();
+        printWindows();
+        modal->close();
+    });
+    watch->start();
+    Q_EMIT view->KeyUp(code, 0);
+}
+
 controls::MyRibbon* currentToolBar() {
     windows::Stranka* page = Main_hlavni::AktualniFormular();
     return page ? page->findChild<controls::MyRibbon*>() : nullptr;
@@ -299,6 +322,8 @@ bool runLessonStep(const QString& name, const QString& argument) {
         printList();
     } else if (name == QStringLiteral("untilhandled")) {
         waitUntilHandled();
+    } else if (name == QStringLiteral("key")) {
+        releaseKey(argument.toInt());
     } else if (name == QStringLiteral("start")) {
         if (windows::frmVyberSkupiny* chooser = lessonChooser())
             QTest::mouseClick(&chooser->cmdPokracovat(), Qt::LeftButton);
