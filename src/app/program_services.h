@@ -1,8 +1,8 @@
 // The real services of a run of the program: the system clock, one seeded random source, message boxes
 // on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell, the sound player and
 // the end of the program, which writes its trace line first; and the word model's media on the program's
-// folders; the user windows and the file choosers; the windows of the running test; the lesson and group
-// windows. Installed for the life of the object.
+// folders; the user windows and the file choosers; the windows of the running test; the word games; the
+// lesson and group windows. Installed for the life of the object.
 #pragma once
 
 #include "platform/clock.h"
@@ -12,6 +12,8 @@
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "platform/shell.h"
+#include "games/windows/hry_zkouseni_oken.h"
+#include "games/windows/okna_her_oken.h"
 #include "learning/okna_zkouseni.h"
 #include "vocabulary/media_ze_souboru.h"
 #include "windows/testing/okna_testovani.h"
@@ -41,6 +43,10 @@ private:
     ScopedMedia m_mediaInstalled{m_media};
     windows::OknaTestovani m_oknaTestovani;
     ScopedOknaZkouseni m_oknaTestovaniInstalled{m_oknaTestovani};
+    games::OknaHerOken m_oknaHer;
+    games::ScopedOknaHer m_oknaHerInstalled{m_oknaHer};
+    games::HryZkouseniOken m_hry;
+    ScopedHryZkouseni m_hryInstalled{m_hry};
     windows::OknaLekciOken m_oknaLekci;
     windows::OknaSkupinOken m_oknaSkupin;
 };

@@ -3,6 +3,7 @@
 #include "app/aktivace_formulare.h"
 #include "core/c_user.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/frm_hry.h"
 #include "windows/lessons/frm_slovnicek.h"
 #include "windows/lessons/frm_vyber_skupiny.h"
 
@@ -88,6 +89,9 @@ HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni) {
         break;
     case 4:
         stranka = new frmSlovnicek;
+        break;
+    case 5:
+        stranka = new frmHry;
         break;
     default:
         stranka = new HlavniStranka(cislo);

@@ -7,8 +7,11 @@
 #include "core/database_schema.h"
 #include "core/db_init.h"
 #include "learning/c_zkouseni.h"
+#include "platform/clock.h"
 #include "platform/drawing/surface_widget.h"
 #include "platform/program_folder.h"
+#include "platform/random_source.h"
+#include "platform/services.h"
 #include "support/built_skin.h"
 #include "support/fixture_database.h"
 #include "support/program_pictures.h"
@@ -46,6 +49,10 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    // The games page draws words for the games as it opens.
+    platform::SetClock m_hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    platform::FixedRandom m_nahoda{{0.5}};
+    platform::ScopedServices m_sluzby{{.clock = &m_hodiny, .random = &m_nahoda}};
     C_zkouseni m_zkouseni;
     testsupport::BuiltSkin m_skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
 };

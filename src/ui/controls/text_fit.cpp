@@ -16,3 +16,20 @@ QString zkratSTeckami(const platform::drawing::DrawingSurface& surface, const QS
 }
 
 } // namespace controls
+
+namespace controls {
+
+double pismoDoCtverce(platform::drawing::DrawingSurface& surface, double strana) {
+    // A side of no height would never be exceeded; the sizes stop where no square is that large.
+    constexpr double kNejvetsi = 400;
+    double velikost = 5;
+    surface.setFontSize(velikost);
+    while (surface.textHeight(QStringLiteral("A")) <= strana && velikost < kNejvetsi) {
+        velikost += 1;
+        surface.setFontSize(velikost);
+    }
+    surface.setFontSize(velikost - 2);
+    return velikost - 2;
+}
+
+} // namespace controls

@@ -13,3 +13,11 @@ QString zkratSTeckami(const platform::drawing::DrawingSurface& surface, const QS
                       const std::function<bool(double)>& vejdeSe);
 
 } // namespace controls
+
+namespace controls {
+
+// The letter size of a square of the given side (twips): from 5 points up, the first size whose "A" is
+// taller than the side, less 2. Leaves that size set on the surface.
+double pismoDoCtverce(platform::drawing::DrawingSurface& surface, double strana);
+
+} // namespace controls

@@ -1,0 +1,26 @@
+#include "games/odpocet_tahu.h"
+
+#include "platform/numerics.h"
+
+namespace games {
+
+void OdpocetTahu::Spust(int16_t limit) {
+    m_limit = limit;
+    m_zbyva = limit;
+    m_bezi = limit > 0;
+    m_procenta = m_bezi ? 100 : 0;
+}
+
+OdpocetTahu::Krok OdpocetTahu::Tick() {
+    if (!m_bezi)
+        return Krok::Nic;
+    if (m_zbyva <= 0) {
+        m_bezi = false;
+        return Krok::KonecTahu;
+    }
+    m_procenta = static_cast<int16_t>(platform::roundHalfEven(m_zbyva * 100.0 / m_limit));
+    --m_zbyva;
+    return Krok::Procenta;
+}
+
+} // namespace games

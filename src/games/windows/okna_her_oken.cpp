@@ -1,0 +1,32 @@
+#include "games/windows/okna_her_oken.h"
+
+#include "core/windows/dialog_okna.h"
+#include "games/c_hry_scrable.h"
+#include "games/windows/frm_hry_scrable.h"
+#include "games/windows/frm_hry_scrable_nastaveni.h"
+#include "games/windows/frm_hry_scrable_stridani.h"
+#include "games/windows/frm_hry_scrable_vymena.h"
+
+namespace games {
+
+void OknaHerOken::ScrableNastaveni(C_hry_scrable& hra) {
+    frmHryScrableNastaveni okno(hra, okna::vlastnik());
+    okno.exec();
+}
+
+void OknaHerOken::ScrableDeska(C_hry_scrable& hra) {
+    auto* deska = new frmHryScrable;
+    deska->Scrable(std::unique_ptr<C_hry_scrable>(&hra));
+}
+
+void OknaHerOken::ScrableVymena(C_hry_scrable& hra) {
+    frmHryScrableVymena okno(hra, okna::vlastnik());
+    okno.exec();
+}
+
+void OknaHerOken::ScrableStridani(C_hry_scrable& hra) {
+    frmHryScrableStridani okno(hra, okna::vlastnik());
+    okno.exec();
+}
+
+} // namespace games
