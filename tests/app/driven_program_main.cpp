@@ -18,8 +18,12 @@
 //                          press:CAPTION (the current page's tool bar button)  filter:TEXT (into the current
 //                          page's tool bar text box)  start (the chooser's "Spustit zkoušení")  list (the
 //                          current page's list view)  untilhandled (wait until the hand-off value is gone)
-//                          key:CODE (a key released in the current page's list view; the modal window it
+//                          keyup:CODE (a key released in the current page's list view; the modal window it
 //                          opens is listed as WINDOWS and closed)
+//                          key:NAME (a key on the current page's list view, "Delete")  excluded (the
+//                          words the preview shows excluded)  running (the running test's word count)
+//                          chooser:start or chooser:esc (what to do in the next test-type chooser)
+//                          previewstart  previewback (the preview's "Spustit" and "Zpět")
 //                          and the steps of a test (driven_test_steps.h)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
@@ -32,7 +36,8 @@
 // the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
 // DICTVIEW|word|title|tool bar captions|words found (the dictionary window),
 // IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code,
-// LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined), LIST|items|first cell of each, ";"-joined.
+// LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined), LIST|items|first cell of each,
+// ";"-joined, EXCLUDED|words (";"-joined), RUNNING|words, CHOOSER|title|current row.
 #include "app/aktivace_formulare.h"
 #include "app/aplikace.h"
 #include "app/frm_main.h"
@@ -44,24 +49,32 @@
 #include "core/okna_uzivatele.h"
 #include "driven_test_steps.h"
 #include "learning/c_skupina_kolekce.h"
+#include "learning/c_zkouseni.h"
 #include "learning/ctecky_lekci.h"
 #include "platform/database/db_error.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
 #include "support/page_limit.h"
 #include "support/ribbon_press.h"
+#include "ui/controls/button_w.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/slovicka_v_prehledu.h"
 #include "windows/frm_slovnik.h"
 #include "windows/hlavni_stranka.h"
 #include "windows/lessons/frm_vyber_skupiny.h"
+#include "windows/testing/frm_nahled_zkouseni.h"
+#include "windows/testing/frm_nastaveni_zkouseni_vyber.h"
+#include "windows/testing/frm_zkouseni.h"
+#include "windows/testing/okna_testovani.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSet>
@@ -322,7 +335,7 @@ bool runLessonStep(const QString& name, const QString& argument) {
         printList();
     } else if (name == QStringLiteral("untilhandled")) {
         waitUntilHandled();
-    } else if (name == QStringLiteral("key")) {
+    } else if (name == QStringLiteral("keyup")) {
         releaseKey(argument.toInt());
     } else if (name == QStringLiteral("start")) {
         if (windows::frmVyberSkupiny* chooser = lessonChooser())
@@ -334,6 +347,86 @@ bool runLessonStep(const QString& name, const QString& argument) {
 }
 
 // ---- End of the lesson chooser's steps.
+
+// ---- The road of a test from the lesson chooser: the preview page, the test-type chooser, the running test.
+
+windows::frmNahledZkouseni* preview() {
+    return qobject_cast<windows::frmNahledZkouseni*>(Main_hlavni::AktualniFormular());
+}
+
+// A key on the current page's list view, by its name ("Delete", "Down").
+void pressKey(const QString& name) {
+    windows::Stranka* page = Main_hlavni::AktualniFormular();
+    Prehled* view = page ? page->findChild<Prehled*>() : nullptr;
+    const QKeySequence key = QKeySequence::fromString(name);
+    if (view && !key.isEmpty())
+        QTest::keyClick(view, key[0].key(), key[0].keyboardModifiers());
+}
+
+// The words the preview's list shows as excluded from this run.
+void printExcluded() {
+    windows::frmNahledZkouseni* page = preview();
+    const auto* words = page ? dynamic_cast<const SlovickaVPrehledu*>(page->prehled().Seznam()) : nullptr;
+    if (!words)
+        return;
+    QStringList excluded;
+    for (int i = 0; i < words->Count(); ++i)
+        if (words->SlovickoNa(i)->VyrazenoZeZkouseni())
+            excluded << words->SlovickoNa(i)->Anglicky();
+    print(QStringLiteral("EXCLUDED|") + excluded.join(u';'));
+}
+
+// The number of words in the running test, as the current main page or the test window holds it.
+void printRunning() {
+    const auto* page = qobject_cast<windows::HlavniStranka*>(Main_hlavni::AktualniFormular());
+    const windows::frmzkouseni* window = windows::testoveOkno();
+    const C_zkouseni* test = window ? &window->Zkouseni() : page ? page->zkouseni() : nullptr;
+    if (test)
+        print(QStringLiteral("RUNNING|%1").arg(test->Count()));
+}
+
+// The next test-type chooser to open is reported, then started with its current row ("start") or closed
+// with Esc; a chooser that refuses the start is closed too.
+void answerNextChooser(const QString& action) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        auto* chooser = qobject_cast<windows::frmNastaveniZkouseniVyber*>(QApplication::activeModalWidget());
+        if (!chooser || !chooser->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        print(
+            QStringLiteral("CHOOSER|%1|%2").arg(chooser->windowTitle()).arg(chooser->Prehled1().ListIndex()));
+        if (action == QStringLiteral("start"))
+            QTest::mouseClick(&chooser->cmdPotvrdit(), Qt::LeftButton);
+        if (chooser->isVisible())
+            QTest::keyClick(chooser, Qt::Key_Escape);
+    });
+    timer->start(20);
+}
+
+bool runTestRoadStep(const QString& name, const QString& argument) {
+    if (name == QStringLiteral("key")) {
+        pressKey(argument);
+    } else if (name == QStringLiteral("excluded")) {
+        printExcluded();
+    } else if (name == QStringLiteral("running")) {
+        printRunning();
+    } else if (name == QStringLiteral("chooser")) {
+        answerNextChooser(argument);
+    } else if (name == QStringLiteral("previewstart")) {
+        if (windows::frmNahledZkouseni* page = preview())
+            QTest::mouseClick(&page->cmdSpustit(), Qt::LeftButton);
+    } else if (name == QStringLiteral("previewback")) {
+        if (windows::frmNahledZkouseni* page = preview())
+            QTest::mouseClick(&page->cmdZpet(), Qt::LeftButton);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- End of the road of a test.
 
 void runStep(const QString& step) {
     const QString name = step.section(u':', 0, 0);
@@ -377,7 +470,7 @@ void runStep(const QString& step) {
         QTest::keyClick(&windows::slovnik(), Qt::Key_Escape);
     else if (name == QStringLiteral("dictshown"))
         pumpUntil([&] { return g_modalDictionaries >= argument.toInt(); });
-    else if (!runLessonStep(name, argument))
+    else if (!runLessonStep(name, argument) && !runTestRoadStep(name, argument))
         driven::runTestStep(name, argument);
     QApplication::processEvents();
 }

@@ -422,42 +422,87 @@ struct DrivenDelivered : StagedProgram {
     }
 };
 
-TEST(LessonChooserProcess, FlaggingTwoLessonsThatShareAWordListsTheirUnionOnceInThePreview) {
-    const DrivenDelivered staged;
-    QString prvni, druha;
+// Two delivered lessons that share a word whose English text no other delivered word has, and what
+// the preview of both must show.
+struct SharedWordLessons {
+    QString prvni, druha, slovo;
     int slovicek = 0, lekci = 0;
-    {
-        platform::db::Connection db;
-        db.open(staged.filePath("data.dat"), core::kConnectString);
-        auto pair = db.query("SELECT a.idc, b.idc FROM slovnik_spojeni a JOIN slovnik_spojeni b "
-                             "ON a.idw = b.idw AND a.idc < b.idc WHERE a.user = 0 AND b.user = 0 LIMIT 1");
-        ASSERT_FALSE(pair.eof()) << "the delivered lessons share words";
-        const int a = pair.field(0).toInt(), b = pair.field(1).toInt();
-        prvni = db.scalar("SELECT titulek FROM clanky WHERE link = ? AND user = 0", {a}).toString();
-        druha = db.scalar("SELECT titulek FROM clanky WHERE link = ? AND user = 0", {b}).toString();
-        slovicek = db.scalar("SELECT COUNT(DISTINCT idw) FROM slovnik_spojeni WHERE idc IN (?, ?) AND NOT odebrat",
-                             {a, b})
-                       .toInt();
-        lekci = db.scalar("SELECT COUNT(*) FROM clanky WHERE user = 0 AND NOT odstraneno").toInt();
-    }
-    const auto start = drive(staged, {}, "lessons;end", {"TARVENIX_DRIVE_LOGIN=999"});
+};
+
+SharedWordLessons sharedWordLessons(const StagedProgram& staged) {
+    platform::db::Connection db;
+    db.open(staged.filePath("data.dat"), core::kConnectString);
+    auto pair =
+        db.query("SELECT a.idc, b.idc, w.slovo FROM slovnik_spojeni a JOIN slovnik_spojeni b "
+                 "ON a.idw = b.idw AND a.idc < b.idc JOIN slovnik w ON w.idw = a.idw AND w.user = 0 "
+                 "WHERE a.user = 0 AND b.user = 0 AND NOT a.odebrat AND NOT b.odebrat "
+                 "AND (SELECT COUNT(*) FROM slovnik o WHERE o.user = 0 AND o.slovo = w.slovo) = 1 LIMIT 1");
+    SharedWordLessons l;
+    if (pair.eof())
+        return l;
+    const int a = pair.field(0).toInt(), b = pair.field(1).toInt();
+    l.slovo = pair.field(2).toString();
+    l.prvni = db.scalar("SELECT titulek FROM clanky WHERE link = ? AND user = 0", {a}).toString();
+    l.druha = db.scalar("SELECT titulek FROM clanky WHERE link = ? AND user = 0", {b}).toString();
+    l.slovicek =
+        db.scalar("SELECT COUNT(DISTINCT idw) FROM slovnik_spojeni WHERE idc IN (?, ?) AND NOT odebrat",
+                  {a, b})
+            .toInt();
+    l.lekci = db.scalar("SELECT COUNT(*) FROM clanky WHERE user = 0 AND NOT odstraneno").toInt();
+    return l;
+}
+
+// Page 0 lists the delivered lessons; two flagged lessons that share a word go to the preview (setting 1),
+// which lists their union with the shared word once; Delete excludes a word. "Spustit" opens the test-type
+// chooser (setting 2), and its "Spustit zkoušení" makes the test window the current page; "Zpět" instead
+// returns to page 0 with the running test empty.
+TEST(LessonChooserProcess, TheRoadOfOneTestRunsThroughThePreviewToTheTestWindowOrBackToPageZero) {
+    const DrivenDelivered staged;
+    const SharedWordLessons l = sharedWordLessons(staged);
+    ASSERT_FALSE(l.slovo.isEmpty()) << "the delivered lessons share words";
+    ASSERT_GT(l.slovicek, 11) << "enough words for any type";
+    storeSetting(staged, C_User::kVychoziUzivatel, 1, "True");
+    storeSetting(staged, C_User::kVychoziUzivatel, 2, "True");
+    const QStringList login{"TARVENIX_DRIVE_LOGIN=999", "TARVENIX_MSGBOX_ANSWERS="};
+
+    const auto start = drive(staged, {}, "lessons;end", login);
     ASSERT_EQ(lines(start, "LESSONS").size(), 1) << start.err.toStdString();
-    EXPECT_EQ(lines(start, "LESSONS")[0].section(u'|', 4, 4).toInt(), lekci) << "page 0 lists them all";
-    const auto run = drive(staged, {}, "flag:" + prvni + ";flag:" + druha + ";lessons;start;state;list;end",
-                           {"TARVENIX_DRIVE_LOGIN=999"});
+    EXPECT_EQ(lines(start, "LESSONS")[0].section(u'|', 4, 4).toInt(), l.lekci) << "page 0 lists them all";
+
+    const QString flags = "flag:" + l.prvni + ";flag:" + l.druha + ";lessons;start;state;list;";
+    const auto run = drive(
+        staged, {}, flags + "key:Delete;excluded;chooser:start;previewstart;until:CHOOSER;state;running;end",
+        login);
     ASSERT_EQ(lines(run, "LESSONS").size(), 1) << run.err.toStdString();
     const QStringList oznacene = lines(run, "LESSONS")[0].section(u'|', 5, 5).split(u';');
-    EXPECT_EQ(QSet<QString>(oznacene.begin(), oznacene.end()), (QSet<QString>{prvni, druha}));
-    ASSERT_EQ(lines(run, "STATE").size(), 1);
-    EXPECT_EQ(lines(run, "STATE")[0].section(u'|', 1, 2), "frmNahledZkouseni|Náhled zkoušení - Tarvenix");
+    EXPECT_EQ(QSet<QString>(oznacene.begin(), oznacene.end()), (QSet<QString>{l.prvni, l.druha}));
+    const QStringList states = lines(run, "STATE");
+    ASSERT_EQ(states.size(), 2) << run.out.toStdString();
+    EXPECT_EQ(states[0].section(u'|', 1, 2), "frmNahledZkouseni|Náhled zkoušení - Tarvenix");
     ASSERT_EQ(lines(run, "LIST").size(), 1);
-    EXPECT_EQ(lines(run, "LIST")[0].section(u'|', 1, 1).toInt(), slovicek) << "the shared word once";
-    EXPECT_EQ(storedSetting(staged, 999, 10), "0");
+    EXPECT_EQ(lines(run, "LIST")[0].section(u'|', 1, 1).toInt(), l.slovicek) << "their union";
+    EXPECT_EQ(lines(run, "LIST")[0].section(u'|', 2).split(u';').count(l.slovo), 1) << "the shared word once";
+    ASSERT_EQ(lines(run, "EXCLUDED").size(), 1);
+    EXPECT_EQ(lines(run, "EXCLUDED")[0].section(u'|', 1).split(u';', Qt::SkipEmptyParts).size(), 1)
+        << "Delete marks the current word";
+    ASSERT_EQ(lines(run, "CHOOSER").size(), 1) << run.out.toStdString();
+    EXPECT_EQ(lines(run, "CHOOSER")[0].section(u'|', 1, 1), "Vyberte typ zkoušení");
+    EXPECT_EQ(states[1].section(u'|', 1, 2), "frmzkouseni|Zkoušení - Tarvenix") << run.out.toStdString();
+    EXPECT_EQ(lines(run, "RUNNING"), QStringList{"RUNNING|" + QString::number(l.slovicek)});
+    EXPECT_TRUE(testsupport::messageBoxes(run).isEmpty()) << "no refusal";
+    EXPECT_EQ(storedSetting(staged, C_User::kVychoziUzivatel, 10), "0");
+
+    const auto back = drive(staged, {}, flags + "previewback;state;running;lessons;end", login);
+    const QStringList backStates = lines(back, "STATE");
+    ASSERT_EQ(backStates.size(), 2) << back.out.toStdString();
+    EXPECT_EQ(backStates[1].section(u'|', 1, 2), "frmVyberSkupiny|Výběr lekce - Tarvenix");
+    EXPECT_EQ(lines(back, "RUNNING"), QStringList{"RUNNING|0"}) << "the running test is empty";
+    EXPECT_EQ(lines(back, "LESSONS").size(), 2);
 }
 
 TEST(LessonChooserProcess, F4OpensTheLessonWordsWindowOfTheCurrentLesson) {
     const DrivenDelivered staged;
-    const auto run = drive(staged, {}, "lessons;key:115;end", {"TARVENIX_DRIVE_LOGIN=999"});
+    const auto run = drive(staged, {}, "lessons;keyup:115;end", {"TARVENIX_DRIVE_LOGIN=999"});
     ASSERT_EQ(lines(run, "WINDOWS").size(), 1) << run.err.toStdString();
     // The lesson dialog has the same caption: the window's name tells them apart.
     EXPECT_TRUE(lines(run, "WINDOWS")[0].contains("frmSkupina_slovicka:Editace lekce"))

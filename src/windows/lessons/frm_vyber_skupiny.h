@@ -75,6 +75,7 @@ private:
     void AktualizujStitky();
     void TextChange(const QString& text);
     void ToolBar_click(const QString& Idstr);
+    void filtrovat();
     void prepniSkupinu(const QString& nazev);
     void pridatDoSkupiny();
     void novaLekce();

@@ -8,6 +8,7 @@
 #include "platform/numerics.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
+#include "windows/lessons/frm_filtr.h"
 #include "windows/lessons/frm_vyber_skupiny.h"
 
 namespace windows {
@@ -98,8 +99,7 @@ void frmVyberSkupiny::ToolBar_click(const QString& Idstr) {
     if (Idstr == QStringLiteral("run")) {
         SpustitZkouseni();
     } else if (Idstr == QStringLiteral("filtr")) {
-        ZobrazToolBar();
-        ZmenaOznaceni();
+        filtrovat();
     } else if (Idstr.startsWith(kPrefixSkupiny)) {
         prepniSkupinu(Idstr.mid(kPrefixSkupiny.size()));
         znovuNacti();
@@ -117,6 +117,17 @@ void frmVyberSkupiny::ToolBar_click(const QString& Idstr) {
     } else if (Idstr == QStringLiteral("import")) {
         importLekce();
     }
+}
+
+// The dialog applies and stores each change at once but reloads nothing; "Ok" reloads the list here. After
+// Esc a changed text still reloads it: the rebuilt tool bar puts setting 4 into its text box.
+void frmVyberSkupiny::filtrovat() {
+    if (ZobrazFiltr(*m_lekce)) {
+        m_lekce->NactiVse();
+        m_prehled->ZobrazPrehled(0);
+    }
+    ZobrazToolBar();
+    ZmenaOznaceni();
 }
 
 // A group chosen here filters the list for as long as the page lives; setting 28 is not written.

@@ -1,37 +1,28 @@
 // The lesson chooser, page 0, on the real page in the real frame: filters, groups, the tool bar, the
 // detail panel, lesson actions and the start of a test.
-#include "app/aktivace_formulare.h"
 #include "app/frm_main.h"
-#include "app/startup.h"
 #include "core/c_filesystem.h"
 #include "core/hand_off_poll.h"
-#include "core/windows_fixture.h"
 #include "gif_writer.h"
-#include "learning/c_skupina_kolekce.h"
-#include "learning/c_zkouseni.h"
 #include "learning/lesson_fakes.h"
 #include "learning/okna_zkouseni.h"
-#include "support/program_pictures.h"
-#include "support/ribbon_press.h"
+#include "lesson_page_fixture.h"
 #include "ui/controls/link_buttons.h"
-#include "ui/list/prehled.h"
-#include "windows/lessons/frm_vyber_skupiny.h"
 #include "windows/lessons/frm_vyber_skupiny_detail.h"
 
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 
 namespace {
 
+using platform::MsgAnswer;
+using testsupport::polozkaRibbonu;
+using testsupport::stiskni;
 using testsupport::fixture::kAnimals;
 using testsupport::fixture::kPetr;
 using testsupport::fixture::kPetrsLesson;
-using testsupport::polozkaRibbonu;
-using testsupport::stiskni;
 using windows::frmVyberSkupiny;
-using platform::MsgAnswer;
 
 const QString kOdstranit = QStringLiteral("Opravdu chcete vybranou lekci odstranit?");
 
@@ -59,31 +50,8 @@ struct VybranySoubor final : VyberySouboru {
     QString cesta;
 };
 
-class LessonChooser : public testsupport::WindowsFixture {
+class LessonChooser : public testsupport::LessonPage {
 protected:
-    void SetUp() override {
-        WindowsFixture::SetUp();
-        testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), fixture.folder());
-        Uzivatel().SetVlastnost(39, 0, false);
-        Uzivatel().SetVlastnost(40, 1, 1100 * 15);
-        Uzivatel().SetVlastnost(41, 1, 700 * 15);
-    }
-    void TearDown() override { app::uvolniOknaStartu(); }
-
-    frmVyberSkupiny& otevri() {
-        auto* stranka = qobject_cast<frmVyberSkupiny*>(windows::OtevriStranku(0, zkouseni));
-        QApplication::processEvents();
-        return *stranka;
-    }
-    static void zavri(frmVyberSkupiny& stranka) {
-        stranka.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void lekce(int id, const QString& nazev, const QString& popis = QString()) {
-        fixture.db().insertRow(QStringLiteral("clanky"),
-                               {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
-                               {id, id, 0, nazev, popis, QString(), platform::db::Value::boolean(false)});
-    }
     // A lesson file of that name in the program folder, for the import.
     QString souborLekce(const QString& jmeno, const QByteArray& nazev) {
         const QString cesta = QDir(fixture.folder()).filePath(jmeno);
@@ -92,45 +60,14 @@ protected:
         ltx.write("<name>" + nazev + "</name>\r\n<ldesc></ldesc>\r\n");
         return cesta;
     }
-    static QStringList nazvy(const frmVyberSkupiny& stranka) {
-        QStringList n;
-        for (int i = 0; i < stranka.lekce().Count(); ++i)
-            n << stranka.lekce().Item(i)->Nazev();
-        return n;
-    }
-    static QString aktualni(const frmVyberSkupiny& stranka) {
-        const int i = stranka.Prehled1().ListIndex();
-        return i >= 0 ? stranka.lekce().Item(i)->Nazev() : QString();
-    }
-    static bool oznaceno(const frmVyberSkupiny& stranka, const QString& text) {
-        const int i = polozkaRibbonu(stranka.MyRibbon1(), text);
-        return i >= 0 && stranka.MyRibbon1().vybrany(i);
-    }
-    static void napis(frmVyberSkupiny& stranka, const QString& text) {
-        QLineEdit* pole = stranka.MyRibbon1().textovePole();
-        pole->clear();
-        QTest::keyClicks(pole, text);
-    }
-    static void klavesa(frmVyberSkupiny& stranka, Qt::Key klavesa, Qt::KeyboardModifiers shift = {}) {
-        QTest::keyClick(&stranka.Prehled1(), klavesa, shift);
-    }
-    static void klik(QWidget& odkaz) { QTest::mouseClick(&odkaz, Qt::LeftButton); }
-    // What the page shows of its filters and list, for comparing before and after.
-    static QString stav(const frmVyberSkupiny& stranka) {
-        return QStringList{stranka.MyRibbon1().textovePole()->text(), stranka.lekce().KeyWord(),
-                           nazvy(stranka).join(u','), aktualni(stranka)}
-            .join(u'|');
-    }
-
-    C_zkouseni zkouseni;
 };
 
 TEST_F(LessonChooser, TheTextFilterThePanelAndThePositionSurviveReopening) {
     lekce(110, QStringLiteral("At six o'clock"));
     lekce(111, QStringLiteral("Five o'clock tea"));
     frmVyberSkupiny& stranka = otevri();
-    EXPECT_EQ(nazvy(stranka), (QStringList{"At six o'clock", "Five o'clock tea", "Jídlo", "Moje lekce",
-                                           "Moje zvířata"}));
+    EXPECT_EQ(nazvy(stranka),
+              (QStringList{"At six o'clock", "Five o'clock tea", "Jídlo", "Moje lekce", "Moje zvířata"}));
     EXPECT_EQ(stranka.cmdShowHide().Caption(), "Schovat detail lekce");
     EXPECT_TRUE(stranka.PicTitlePage().isVisible());
 
@@ -195,8 +132,9 @@ TEST_F(LessonChooser, AStoredGroupComesBackMarkedAndAGroupChosenWithItsButtonDoe
 
 TEST_F(LessonChooser, ManyGroupsOnAWideFrameLeaveRoomForTheLessonCommands) {
     for (int i = 0; i < 40; ++i)
-        fixture.db().insertRow(QStringLiteral("stitky"), {"user", "ids", "name"},
-                               {kPetr, kAnimals, QStringLiteral("Skupina %1").arg(i, 2, 10, QLatin1Char('0'))});
+        fixture.db().insertRow(
+            QStringLiteral("stitky"), {"user", "ids", "name"},
+            {kPetr, kAnimals, QStringLiteral("Skupina %1").arg(i, 2, 10, QLatin1Char('0'))});
     Uzivatel().SetVlastnost(40, 1, 3840 * 15);
     frmVyberSkupiny& stranka = otevri();
     ASSERT_EQ(stranka.width(), 3840);
@@ -380,7 +318,10 @@ TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasCl
         otevrene.accept();
     });
     okno.exec();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return aktualni(stranka) == "Predana"; }, 20000));
+    // The frame waits for the closed window on its own timer, which ticks here as the test says.
+    EXPECT_NE(aktualni(stranka), "Predana");
+    casovace.advanceMs(100);
+    EXPECT_EQ(aktualni(stranka), "Predana");
     predani.RegGet();
     EXPECT_EQ(predani.Setting(), "");
 }
