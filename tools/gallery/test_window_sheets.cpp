@@ -154,7 +154,10 @@ bool saveTestWindowSheets(const QString& programFolder, const QString& folder) {
     pridej(sheet, QStringLiteral("pictures"));
     Q_EMIT o->cmdNapovedaVyber().Click();
     const QImage skrtnute = pridej(sheet, QStringLiteral("pictures, two struck by the hint"));
-    int16_t spatne = static_cast<int16_t>((zk.SlovickoVyberuSpravne() + 3) % 8);
+    // A wrong picture the hint left standing.
+    int16_t spatne = static_cast<int16_t>((zk.SlovickoVyberuSpravne() + 1) % 8);
+    while (o->vyberObrazku().JizVybrana(spatne) || spatne == zk.SlovickoVyberuSpravne())
+        spatne = static_cast<int16_t>((spatne + 1) % 8);
     Q_EMIT o->vyberObrazku().Vybrano(spatne);
     pridej(sheet, QStringLiteral("pictures, a wrong pick"));
     zavri(o);
