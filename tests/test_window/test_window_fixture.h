@@ -83,7 +83,8 @@ protected:
         const char* slova[] = {"stop",  "hope",   "study",     "puppy", "mutt",
                                "hound", "canine", "pessimist", "ox"};
         for (int i = 0; i < 9; ++i) {
-            C_slovicko* s = pridej(testsupport::fixture::kStop + i, QString::fromUtf8(slova[i]), QStringLiteral("x"));
+            C_slovicko* s =
+                pridej(testsupport::fixture::kStop + i, QString::fromUtf8(slova[i]), QStringLiteral("x"));
             s->SetObrazekStr(QStringLiteral("%1.gif").arg(i));
             s->SetObrazekExistuje(true);
         }

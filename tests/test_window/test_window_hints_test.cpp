@@ -171,15 +171,17 @@ TEST_F(Hints, TheRibbonRefusesWordsItsGamesCannotTakeAndTheButtonDoesNot) {
         const size_t zprav = m_zpravy.shown().size();
         Q_EMIT o.ribbon().Click(prikaz);
         if (p.povoleno) {
-            EXPECT_EQ(hry.zaznam, QStringList{(prikaz == QStringLiteral("krizovka") ? QStringLiteral("tajenka ")
-                                                                                     : QStringLiteral("obesenec ")) +
-                                              slovo});
+            EXPECT_EQ(hry.zaznam,
+                      QStringList{(prikaz == QStringLiteral("krizovka") ? QStringLiteral("tajenka ")
+                                                                        : QStringLiteral("obesenec ")) +
+                                  slovo});
             EXPECT_EQ(posledniDruh(), prikaz == QStringLiteral("krizovka") ? 2 : 3);
             EXPECT_TRUE(o.NapovedaPouzita());
             EXPECT_EQ(o.PocetNapoved(), 3);
         } else {
             ASSERT_EQ(m_zpravy.shown().size(), zprav + 1);
-            EXPECT_EQ(m_zpravy.shown().back().text, QStringLiteral("Pro toto slovíčko nelze použít tuto nápovědu. "));
+            EXPECT_EQ(m_zpravy.shown().back().text,
+                      QStringLiteral("Pro toto slovíčko nelze použít tuto nápovědu. "));
             EXPECT_EQ(posledniDruh(), 1) << "a refused hint leaves setting 47 alone";
             EXPECT_TRUE(hry.zaznam.isEmpty());
             EXPECT_FALSE(o.NapovedaPouzita());
@@ -241,7 +243,8 @@ TEST_F(Hints, TheHintGroupFollowsTheModeAndTheExpectedLanguage) {
         bool anglicky;
         QStringList skupina;
     };
-    const QStringList hry3{QStringLiteral("krizovka"), QStringLiteral("sibenice"), QStringLiteral("hlaskovani")};
+    const QStringList hry3{QStringLiteral("krizovka"), QStringLiteral("sibenice"),
+                           QStringLiteral("hlaskovani")};
     const QStringList pismena{QStringLiteral("kat5"), QStringLiteral("napovedaklavesnice")};
     const Pripad pripady[] = {
         {0, true, pismena + hry3 + QStringList{QStringLiteral("kat5_2")}},
@@ -275,7 +278,8 @@ protected:
         for (int m : mista)
             hodnoty.push_back((m + 0.5) / 8);
         m_vlastniNahoda.emplace(std::move(hodnoty));
-        m_vlastniSluzby.emplace(platform::Services{.clock = &m_hodiny, .random = &*m_vlastniNahoda, .messages = &m_zpravy});
+        m_vlastniSluzby.emplace(
+            platform::Services{.clock = &m_hodiny, .random = &*m_vlastniNahoda, .messages = &m_zpravy});
     }
     int struck(windows::frmzkouseni& o) const {
         int pocet = 0;

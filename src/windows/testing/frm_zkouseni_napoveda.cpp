@@ -112,9 +112,9 @@ void frmzkouseni::napovedaProSlovo(Prikaz prikaz) {
     if (!m_aktualni)
         return;
     const QString slovo = m_aktualni->Anglicky();
-    const bool povolena = prikaz == Prikaz::Krizovka
-                              ? Main_hlavni::NeobsahujeNepovolene(slovo)
-                              : slovo.size() < kNejdelsiObesenec && Main_hlavni::NeobsahujeNepovoleneBezMezer(slovo);
+    const bool povolena = prikaz == Prikaz::Krizovka ? Main_hlavni::NeobsahujeNepovolene(slovo)
+                                                     : slovo.size() < kNejdelsiObesenec &&
+                                                           Main_hlavni::NeobsahujeNepovoleneBezMezer(slovo);
     if (!povolena) {
         platform::inform(QStringLiteral("Pro toto slovíčko nelze použít tuto nápovědu. "));
         return;
