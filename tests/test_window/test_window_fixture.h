@@ -39,6 +39,17 @@ inline void napis(windows::Answer& box, const QString& text) {
     QTest::keyClick(vstup, Qt::Key_Return);
 }
 
+// Every word has a picture of its own colour.
+class Obrazky final : public BezMedii {
+public:
+    bool ObsahujeObrazek(const QString&) override { return true; }
+    QImage NactiObrazekSlovicka(const C_slovicko& s) override {
+        QImage obrazek(40, 30, QImage::Format_RGB32);
+        obrazek.fill(QColor::fromHsv(static_cast<int>(s.ID().toInt() * 37 % 360), 200, 200));
+        return obrazek;
+    }
+};
+
 class TestWindowFixture : public wordtest::WordFixture {
 protected:
     void SetUp() override {
@@ -64,6 +75,19 @@ protected:
         s->SetAnglicky(anglicky);
         s->SetCesky(cesky);
         return s;
+    }
+    // The picture mode with Czech expected on nine words with pictures (with Obrazky installed).
+    void pridejObrazkovaSlovicka() {
+        zk.Nastaveni().ZpusobZkouseni = 2;
+        zk.Nastaveni().OcekavanaAnglicky = false;
+        const char* slova[] = {"stop",  "hope",   "study",     "puppy", "mutt",
+                               "hound", "canine", "pessimist", "ox"};
+        for (int i = 0; i < 9; ++i) {
+            C_slovicko* s =
+                pridej(testsupport::fixture::kStop + i, QString::fromUtf8(slova[i]), QStringLiteral("x"));
+            s->SetObrazekStr(QStringLiteral("%1.gif").arg(i));
+            s->SetObrazekExistuje(true);
+        }
     }
     // Opens the test window on the selected words.
     windows::frmzkouseni& otevri() {

@@ -136,30 +136,11 @@ TEST_F(Flow, FormRowsWithCzechExpectedGiveWayToTheAnswerBox) {
     EXPECT_TRUE(o.txtSecond().isVisible());
 }
 
-// Every word has a picture of its own colour.
-class Obrazky final : public BezMedii {
-public:
-    bool ObsahujeObrazek(const QString&) override { return true; }
-    QImage NactiObrazekSlovicka(const C_slovicko& s) override {
-        QImage obrazek(40, 30, QImage::Format_RGB32);
-        obrazek.fill(QColor::fromHsv(static_cast<int>(s.ID().toInt() * 37 % 360), 200, 200));
-        return obrazek;
-    }
-};
-
 class Pictures : public Flow {
 protected:
     void SetUp() override {
         Flow::SetUp();
-        zk.Nastaveni().ZpusobZkouseni = 2;
-        zk.Nastaveni().OcekavanaAnglicky = false;
-        const char* slova[] = {"stop",  "hope",   "study",     "puppy", "mutt",
-                               "hound", "canine", "pessimist", "ox"};
-        for (int i = 0; i < 9; ++i) {
-            C_slovicko* s = pridej(kStop + i, QString::fromUtf8(slova[i]), QStringLiteral("x"));
-            s->SetObrazekStr(QStringLiteral("%1.gif").arg(i));
-            s->SetObrazekExistuje(true);
-        }
+        pridejObrazkovaSlovicka();
     }
     int spatneMisto() const { return (zk.SlovickoVyberuSpravne() + 1) % 8; }
 

@@ -14,6 +14,7 @@
 #include "platform/sound_player.h"
 #include "program_copy.h"
 #include "ui/controls/button_w.h"
+#include "ui/controls/my_ribbon.h"
 #include "ui/controls/my_timer.h"
 #include "ui/controls/start_flag.h"
 #include "vocabulary/c_slovicko.h"
@@ -127,8 +128,13 @@ bool saveTestWindowSheets(const QString& programFolder, const QString& folder) {
     zavri(o);
 
     o = spust(zk, QStringLiteral("Opakování na každý den"), okna);
+    // The letter count, then one letter revealed, with that letter typed.
+    Q_EMIT o->ribbon().Click(QStringLiteral("napovedaklavesnice"));
+    Q_EMIT o->cmdNapoveda().Click();
+    o->txtSecond().setText(o->AktualniSlovicko()->Anglicky().left(1));
+    const QImage maska = pridej(sheet, QStringLiteral("typed, a letter hint"));
     napis(o->txtSecond(), o->AktualniSlovicko()->Anglicky());
-    pridej(sheet, QStringLiteral("typed, right answer"));
+    pridej(sheet, QStringLiteral("typed, right answer after the hint"));
     zavri(o);
 
     o = spust(zk, QStringLiteral("Tvary nepravidelných slov"), okna);
@@ -146,7 +152,12 @@ bool saveTestWindowSheets(const QString& programFolder, const QString& folder) {
 
     o = spust(zk, QStringLiteral("Výběr z obrázků"), okna);
     pridej(sheet, QStringLiteral("pictures"));
-    int16_t spatne = static_cast<int16_t>((zk.SlovickoVyberuSpravne() + 3) % 8);
+    Q_EMIT o->cmdNapovedaVyber().Click();
+    const QImage skrtnute = pridej(sheet, QStringLiteral("pictures, two struck by the hint"));
+    // A wrong picture the hint left standing.
+    int16_t spatne = static_cast<int16_t>((zk.SlovickoVyberuSpravne() + 1) % 8);
+    while (o->vyberObrazku().JizVybrana(spatne) || spatne == zk.SlovickoVyberuSpravne())
+        spatne = static_cast<int16_t>((spatne + 1) % 8);
     Q_EMIT o->vyberObrazku().Vybrano(spatne);
     pridej(sheet, QStringLiteral("pictures, a wrong pick"));
     zavri(o);
@@ -163,13 +174,18 @@ bool saveTestWindowSheets(const QString& programFolder, const QString& folder) {
     zavri(o);
 
     app::uvolniOknaStartu();
-    ContactSheet detail(QStringLiteral("Test window: the tool bar with the time, the judged form rows"),
+    ContactSheet detail(QStringLiteral("Test window: the tool bar with the time and the hints, the judged "
+                                       "form rows, a letter mask, struck pictures"),
                         kVelikost.width() + 40);
     const QRect pas(0, 0, kVelikost.width(), 110), stred(150, 250, 700, 330);
     detail.add(QStringLiteral("tool bar"), pas.size(),
                [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, sCasem.copy(pas)); });
     detail.add(QStringLiteral("form rows judged"), stred.size(),
                [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, tvary.copy(stred)); });
+    detail.add(QStringLiteral("a letter mask"), stred.size(),
+               [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, maska.copy(stred)); });
+    detail.add(QStringLiteral("pictures struck by the hint"), stred.size(),
+               [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, skrtnute.copy(stred)); });
     return sheet.save(QDir(folder).filePath(QStringLiteral("window_test.png"))) &&
            detail.save(QDir(folder).filePath(QStringLiteral("window_test_detail.png")));
 }

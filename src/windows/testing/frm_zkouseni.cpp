@@ -135,6 +135,8 @@ void frmzkouseni::vytvorOvladace() {
     m_cmdSebeHodOK = tlacitko(p, QStringLiteral("OK"));
     m_cmdSebehodSpatne = tlacitko(p, QStringLiteral("Špatně"));
     m_cmdZobrazitVyznam = tlacitko(p, QStringLiteral("Zobrazit význam"));
+    m_cmdNapoveda = tlacitko(p, QStringLiteral("Nápověda"));
+    m_cmdNapovedaVyber = tlacitko(p, QStringLiteral("Nápověda"));
 
     m_vyberObrazku = new VyberObrazku(p);
     okna::umisti(*m_vyberObrazku, 0, 0, 9375, 4695);
@@ -161,6 +163,8 @@ void frmzkouseni::propoj() {
     connect(m_cmdSebeHodOK, &controls::ButtonW::Click, this, [this] { sebeHodnoceni(false); });
     connect(m_cmdSebehodSpatne, &controls::ButtonW::Click, this, [this] { sebeHodnoceni(false); });
     connect(m_cmdZobrazitVyznam, &controls::ButtonW::Click, this, &frmzkouseni::cmdZobrazitVyznam_Click);
+    connect(m_cmdNapoveda, &controls::ButtonW::Click, this, &frmzkouseni::cmdNapoveda_Click);
+    connect(m_cmdNapovedaVyber, &controls::ButtonW::Click, this, &frmzkouseni::cmdNapovedaVyber_Click);
     connect(m_txtSecond, &Answer::KeyPress, this, &frmzkouseni::klavesaOdpovedi);
     for (Answer* box : {m_lblFirst, m_txtSecond}) {
         connect(box, &Answer::PlaySound, this, [this] {
@@ -248,6 +252,7 @@ void frmzkouseni::ZobrazeniSlovicka() {
     spustOdpocet();
     const int32_t zpusob = m_zkouseni->Nastaveni().ZpusobZkouseni;
     m_cmdOk->setVisible(zpusob != 2);
+    m_cmdNapoveda->setVisible(zpusob == 0);
     m_cmdNevim->show();
     zobrazPrvniStranu();
     if (zpusob == 2) {
@@ -259,6 +264,7 @@ void frmzkouseni::ZobrazeniSlovicka() {
     zobrazObrazekNaZacatku();
     zobrazVysvetleniNaZacatku();
     m_slovickaZnalost->setZnalost(m_aktualni->GrafShort());
+    PripravNapovedu();
     ZobrazToolbar();
     prehrajNaZacatku();
     nakresliPozadi();
@@ -352,6 +358,7 @@ bool frmzkouseni::zobrazVyber() {
     for (int k = 0; k < C_zkouseni::kPocetObrazku; ++k)
         m_vyberObrazku->Add(m_zkouseni->SlovickoVyberu(k));
     m_vyberObrazku->Zobraz();
+    m_cmdNapovedaVyber->show();
     QApplication::processEvents();
     return !m_uvolneno;
 }
@@ -414,7 +421,7 @@ void frmzkouseni::SchovejNepotrebne() {
              m_cmdPokracovat, m_cmdPrehrajZvuk, m_cmdSebeHodSparvne, m_cmdSebeHodOK, m_cmdSebehodSpatne,
              m_cmdZobrazitVyznam, m_lblSebeHodnoceni_popis, m_lblSpatne, m_lblSpravne, m_lblPreklep,
              m_lblJineSlovo, m_lblJineSlovoDetail, m_lblVduchu_popis, m_lblSpravne_popis, m_vyberObrazku,
-             m_lblVyber_popis})
+             m_lblVyber_popis, m_cmdNapovedaVyber})
         w->hide();
     auto vycisti = [](Answer& box) {
         box.setZobrazOdpoved(false);

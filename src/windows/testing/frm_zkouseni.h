@@ -1,12 +1,13 @@
 // The test window "Zkoušení": a page of the frame that asks the running test's words one after another,
 // typed (with rows for irregular forms), recalled and self-assessed, or picked from eight pictures, with a
 // countdown, the word's explanation, picture and sound as the test type says. It has the engine judge and
-// record each answer, shows the verdict and the right answer, and carries the tool bar with the running
-// figures and the commands "end", "chose", "del" and "editw".
+// record each answer, shows the verdict and the right answer, offers hints (letters, spelling, crossword,
+// hangman, struck pictures), and carries the tool bar with the running figures and the commands.
 //
 // frm_zkouseni.cpp builds and loads the window and presents a question, frm_zkouseni_rozvrzeni.cpp lays
 // out the question panel, frm_zkouseni_odpoved.cpp takes and judges the answer and runs the two clocks,
-// frm_zkouseni_prikazy.cpp holds the tool bar, its commands and the developer controls.
+// frm_zkouseni_napoveda.cpp gives and charges the hints, frm_zkouseni_prikazy.cpp holds the tool bar, its
+// commands and the developer controls.
 //
 // Any handler may open the end dialog, whose "Ukončit >" unloads the window (Uvolni): timers stop and word
 // pointers are dropped at once, the widget is deleted later, and every handler returns as soon as it sees
@@ -70,6 +71,7 @@ public:
     C_slovicko* AktualniSlovicko() const { return m_aktualni; }
     bool Vyhodnoceno() const { return m_vyhodnoceno; }
     bool NapovedaPouzita() const { return m_napovedaPouzita; }
+    int32_t PocetNapoved() const { return m_pocetNapoved; }
     int32_t CasCelkem() const { return m_casCelkem; }
     int32_t CasZbyva() const { return m_casZbyva; }
     int Sekundy() const { return m_sekundy; }
@@ -95,6 +97,8 @@ public:
     controls::ButtonW& cmdSebeHodOK() const { return *m_cmdSebeHodOK; }
     controls::ButtonW& cmdSebehodSpatne() const { return *m_cmdSebehodSpatne; }
     controls::ButtonW& cmdZobrazitVyznam() const { return *m_cmdZobrazitVyznam; }
+    controls::ButtonW& cmdNapoveda() const { return *m_cmdNapoveda; }
+    controls::ButtonW& cmdNapovedaVyber() const { return *m_cmdNapovedaVyber; }
     VyberObrazku& vyberObrazku() const { return *m_vyberObrazku; }
     TimeLeft& timeLeft() const { return *m_timeLeft; }
     SlovickaZnalost& slovickaZnalost() const { return *m_slovickaZnalost; }
@@ -104,6 +108,11 @@ public:
 
     // The tool bar's Click handler.
     void ToolBar_click(const QString& Idstr);
+
+    // Hint masks: "_" for every character of the text but a space; and the mask with its first hidden
+    // character (within the text's length) taken from the text.
+    static QString ZapisPOcetZnaku(const QString& text);
+    static QString ZapisJedenZnak(const QString& maska, const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -168,8 +177,28 @@ private:
     void Timer1_Timer();
     void MyTimer1_Tick();
 
+    // Hints. The four commands store their kind in user setting 47 and act while the question is open.
+    void cmdNapoveda_Click();
+    void PouzijNapovedaPismena();
+    void PouzijNapovedaHlaskovani();
+    void PouzijNapovedaKrizovka();
+    void PouzijNapovedaObesenec();
+    // Stores the kind in setting 47 and, while the question is open, gives the hint and focuses txtSecond.
+    void napoveda(int druh, const std::function<void()>& akce);
+    // Charges a spelling, crossword or hangman hint.
+    void zapocitejHru();
+    void PouzijNapovedu();
+    void PripravNapovedu();
+    void cmdNapovedaVyber_Click();
+    void NapovedaVyber();
+    // The ribbon's crossword and hangman: a word they cannot take gets a message and changes nothing.
+    enum class Prikaz { Krizovka, Sibenice };
+    void napovedaProSlovo(Prikaz prikaz);
+
     // Tool bar and commands.
     void ZobrazToolbar();
+    // The hint group, while the question is open.
+    void pridejNapovedy(controls::MyRibbon& r);
     void prikazChose();
     void prikazDel();
     void prikazEditw();
@@ -186,7 +215,7 @@ private:
     bool m_vyhodnoceno = false;
     bool m_nacteno = false;
     bool m_napovedaPouzita = false;
-    int16_t m_pocetNapoved = 0;
+    int32_t m_pocetNapoved = 0;
     int32_t m_casCelkem = 0;
     int32_t m_casZbyva = 0;
     int m_sekundy = 0;
@@ -221,6 +250,8 @@ private:
     controls::ButtonW* m_cmdSebeHodOK = nullptr;
     controls::ButtonW* m_cmdSebehodSpatne = nullptr;
     controls::ButtonW* m_cmdZobrazitVyznam = nullptr;
+    controls::ButtonW* m_cmdNapoveda = nullptr;
+    controls::ButtonW* m_cmdNapovedaVyber = nullptr;
     VyberObrazku* m_vyberObrazku = nullptr;
     SlovickaZnalost* m_slovickaZnalost = nullptr;
     TimeLeft* m_timeLeft = nullptr;

@@ -23,7 +23,7 @@ namespace windows {
 namespace {
 
 constexpr int kZobrazitCas = 76;
-constexpr int16_t kEnter = 13;
+constexpr int16_t kEnter = 13, kF1 = 112;
 
 } // namespace
 
@@ -250,6 +250,8 @@ void frmzkouseni::PripravVyhodnocovani() {
 void frmzkouseni::SchovejTlacitkaOdpovedi() {
     m_cmdOk->hide();
     m_cmdNevim->hide();
+    m_cmdNapoveda->hide();
+    m_cmdNapovedaVyber->hide();
 }
 
 void frmzkouseni::ZobrazPokracovat() {
@@ -293,6 +295,8 @@ void frmzkouseni::klavesaOdpovedi(int16_t& KeyAscii) {
     if (KeyAscii == kEnter) {
         stopa(QStringLiteral("cmOk"));
         cmOk();
+    } else if (KeyAscii == kF1) {
+        PouzijNapovedu();
     }
 }
 

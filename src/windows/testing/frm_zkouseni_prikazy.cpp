@@ -1,5 +1,6 @@
 // The test window's tool bar: its groups, commands and running figures, the commands "end", "chose", "del"
-// and "editw", and the developer controls that only the developer mode shows.
+// and "editw", the hint group and its commands, and the developer controls that only the developer mode
+// shows.
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "core/windows/dialog_okna.h"
@@ -80,6 +81,7 @@ void frmzkouseni::ZobrazToolbar() {
     if (cas)
         r.Add(QStringLiteral("cas"), QString::number(m_sekundy), MyRibbon::Cas);
     r.Add(QStringLiteral("kat4_2"), QString(), MyRibbon::KonecSkupiny);
+    pridejNapovedy(r);
 
     r.SetText(QStringLiteral("stat"), QStringLiteral("Správně:|%1;Ve Zkoušení:|%2;Nevyzkoušeno:|%3;")
                                           .arg(z.CountSpravne())
@@ -92,6 +94,25 @@ void frmzkouseni::ZobrazToolbar() {
         vysledek = z.NicNezodpovezeno() ? QStringLiteral("-") : QString::number(z.Znamka());
     r.SetText(QStringLiteral("statSum"), vysledek);
     r.Refresh();
+}
+
+void frmzkouseni::pridejNapovedy(controls::MyRibbon& r) {
+    using controls::MyRibbon;
+    if (m_vyhodnoceno)
+        return;
+    const NastaveniZkouseni& n = m_zkouseni->Nastaveni();
+    const bool psana = n.ZpusobZkouseni == 0;
+    if (psana) {
+        r.Add(QStringLiteral("kat5"), QStringLiteral("Nápověda"), MyRibbon::ZacatekSkupiny);
+        r.Add(QStringLiteral("napovedaklavesnice"), QStringLiteral("Nápověda"), MyRibbon::Tlacitko, 37);
+    }
+    if (n.OcekavanaAnglicky && n.ZpusobZkouseni != 2) {
+        r.Add(QStringLiteral("krizovka"), QStringLiteral("Křížovka"), MyRibbon::Tlacitko, 33);
+        r.Add(QStringLiteral("sibenice"), QStringLiteral("Šibenice"), MyRibbon::Tlacitko, 34);
+        r.Add(QStringLiteral("hlaskovani"), QStringLiteral("Hláskování"), MyRibbon::Tlacitko, 35);
+    }
+    if (psana)
+        r.Add(QStringLiteral("kat5_2"), QString(), MyRibbon::KonecSkupiny);
 }
 
 void frmzkouseni::ToolBar_click(const QString& Idstr) {
@@ -107,6 +128,14 @@ void frmzkouseni::ToolBar_click(const QString& Idstr) {
         prikazDel();
     } else if (Idstr == QStringLiteral("editw")) {
         prikazEditw();
+    } else if (Idstr == QStringLiteral("krizovka")) {
+        napovedaProSlovo(Prikaz::Krizovka);
+    } else if (Idstr == QStringLiteral("sibenice")) {
+        napovedaProSlovo(Prikaz::Sibenice);
+    } else if (Idstr == QStringLiteral("hlaskovani")) {
+        PouzijNapovedaHlaskovani();
+    } else if (Idstr == QStringLiteral("napovedaklavesnice")) {
+        PouzijNapovedaPismena();
     }
 }
 

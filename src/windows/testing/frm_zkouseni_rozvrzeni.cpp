@@ -91,6 +91,8 @@ void frmzkouseni::UrovnatPrvky() {
     const double w = sirka(*m_picture1);
     presun(*m_cmdOk, w - sirka(*m_cmdOk), y);
     presun(*m_cmdNevim, levy(*m_cmdOk) - sirka(*m_cmdNevim) - 100, y);
+    presun(*m_cmdNapovedaVyber, levy(*m_cmdNevim) - sirka(*m_cmdNapovedaVyber) - 100, y);
+    presun(*m_cmdNapoveda, levy(*m_cmdNevim) - sirka(*m_cmdNevim) - 100, y);
     presun(*m_cmdPokracovat, w - sirka(*m_cmdPokracovat), y);
     presun(*m_cmdSebehodSpatne, w - sirka(*m_cmdSebehodSpatne), y);
     presun(*m_cmdSebeHodOK, levy(*m_cmdSebehodSpatne) - sirka(*m_cmdSebeHodOK) - 100, y);
