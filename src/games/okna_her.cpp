@@ -6,6 +6,11 @@ namespace {
 // Before the windows are installed every dialog closes at once and no board shows.
 class BezOken final : public OknaHer {
 public:
+    void Otazkovac(C_otazkovac&) override {}
+    void ObesenecNastaveni(c_hry_obesenec&) override {}
+    void Obesenec(c_hry_obesenec&) override {}
+    void KrizovkaNastaveni(c_hry_Krizovka&) override {}
+    void Krizovka(c_hry_Krizovka&) override {}
     void ScrableNastaveni(C_hry_scrable&) override {}
     void ScrableDeska(C_hry_scrable&) override {}
     void ScrableVymena(C_hry_scrable&) override {}

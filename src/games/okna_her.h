@@ -1,4 +1,5 @@
-// The windows that the word games open: the dialogs and the board page of "RazeDiverer". The game
+// The windows that the word games open: the games' message box, the Hangman and X-Word windows and
+// settings dialogs, and the dialogs and the board page of "RazeDiverer". The game
 // windows install them with the program's services; until then every dialog closes at once without a
 // choice and no board is shown.
 #pragma once
@@ -8,16 +9,31 @@
 namespace games {
 
 class C_hry_scrable;
+class C_otazkovac;
+class c_hry_obesenec;
+class c_hry_Krizovka;
 
 class OknaHer {
 public:
     virtual ~OknaHer() = default;
 
+    // The games' message box `frmOtazkovac`, modal; "Ano" and "Ne" write its Odpoved.
+    virtual void Otazkovac(C_otazkovac& otazkovac) = 0;
+    // "Hangman - nastavení", modal: on "Ok" the tries go into the controller's PocetChyb (left 0 otherwise)
+    // and a chosen word group refills its Kolekce.
+    virtual void ObesenecNastaveni(c_hry_obesenec& obesenec) = 0;
+    // "Hangman", modal: one puzzle on the controller's Slovicko, or a series while NekonecneZkouseni.
+    virtual void Obesenec(c_hry_obesenec& obesenec) = 0;
+    // "X-Word nastavení", modal: on "Ok" the legend options and NastaveniVporadku.
+    virtual void KrizovkaNastaveni(c_hry_Krizovka& krizovka) = 0;
+    // "X-Word", modal: the controller's crossword, and more while NekonecneZkouseni.
+    virtual void Krizovka(c_hry_Krizovka& krizovka) = 0;
+
     // "RazeDiverer - nastavení", modal: rack size, players, names and time limit go into the engine;
     // closed with Esc it leaves the engine's PocetPismen at 0.
     virtual void ScrableNastaveni(C_hry_scrable& hra) = 0;
-    // The board as the frame's current page, shown not modally. The program's page takes the engine
-    // over (the program makes every engine with new) and deletes it when it unloads.
+    // The board as the frame's current page, shown not modally. The page takes the engine over and
+    // deletes it when it unloads.
     virtual void ScrableDeska(C_hry_scrable& hra) = 0;
     // "Výměna písmenek", modal: each pressed letter leaves the current rack for the bag.
     virtual void ScrableVymena(C_hry_scrable& hra) = 0;

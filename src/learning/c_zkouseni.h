@@ -190,6 +190,9 @@ private:
     bool JePouzitelneProPrehled(C_slovicko& aSlovicko) const;
     int NajdiNejmensiIndex() const;
     bool zaznamenej(bool Spravne, const QString& Odpoved);
+    // The crossword or hangman of the current mode, settings first; the used-in-game marks are cleared
+    // afterwards.
+    void HrajKrizovkuNeboObesence(bool SpustenoZHer);
     void ResetPouzitoVeHre();
 
     int32_t m_id = 0;

@@ -7,7 +7,7 @@ class BezHer final : public HryZkouseni {
 public:
     bool KrizovkaNastaveni(C_zkouseni&) override { return false; }
     void KrizovkaNekonecne(C_zkouseni&) override {}
-    void KrizovkaTajenka(C_zkouseni&, const QString&) override {}
+    void KrizovkaTajenka(C_zkouseni&, C_slovicko&) override {}
     bool ObesenecNastaveni(C_slovicko_kolekce&, bool) override { return false; }
     void ObesenecNekonecne(C_slovicko_kolekce&, bool) override {}
     void ObesenecSlovicko(C_slovicko&) override {}

@@ -21,8 +21,9 @@ public:
     virtual bool KrizovkaNastaveni(C_zkouseni& zkouseni) = 0;
     // Crossword after crossword in a modal window until the user stops.
     virtual void KrizovkaNekonecne(C_zkouseni& zkouseni) = 0;
-    // One crossword whose secret column is the given word, shown modally.
-    virtual void KrizovkaTajenka(C_zkouseni& zkouseni, const QString& Tajenka) = 0;
+    // One crossword whose secret column is the given word, shown modally; its legend shows the word's
+    // picture, Czech meaning and explanation.
+    virtual void KrizovkaTajenka(C_zkouseni& zkouseni, C_slovicko& Tajenka) = 0;
 
     // Hangman on the words of the collection; `SpustenoZHer` when started from the games page.
     virtual bool ObesenecNastaveni(C_slovicko_kolekce& kolekce, bool SpustenoZHer) = 0;

@@ -44,17 +44,11 @@ VysledekSpusteni C_zkouseni::SpustZkouseni(bool PouzeHry) {
             return VysledekSpusteni::ZadnyTyp;
         if (m_zpusobNalozeni == kTest)
             break;
-        if (m_zpusobNalozeni == kKrizovka) {
-            m_nastaveni.PotlacOpakovani = 0;
-            if (hryZkouseni().KrizovkaNastaveni(*this))
-                hryZkouseni().KrizovkaNekonecne(*this);
-        } else if (m_zpusobNalozeni == kObesenec) {
-            if (hryZkouseni().ObesenecNastaveni(*m_kolekce, PouzeHry))
-                hryZkouseni().ObesenecNekonecne(*m_kolekce, PouzeHry);
-        } else {
+        if (m_zpusobNalozeni != kKrizovka && m_zpusobNalozeni != kObesenec) {
             m_zpusobNalozeni = puvodni;
             return VysledekSpusteni::Zruseno;
         }
+        HrajKrizovkuNeboObesence(PouzeHry);
     }
 
     for (int16_t i = 0; i < m_kolekce->Count(); ++i)
@@ -134,14 +128,9 @@ bool C_zkouseni::SpustHru() {
     HryZkouseni& hry = hryZkouseni();
     switch (m_zpusobNalozeni) {
     case kKrizovka:
-        m_nastaveni.PotlacOpakovani = 0;
-        if (hry.KrizovkaNastaveni(*this))
-            hry.KrizovkaNekonecne(*this);
-        break;
     case kObesenec:
-        if (hry.ObesenecNastaveni(*m_kolekce, true))
-            hry.ObesenecNekonecne(*m_kolekce, true);
-        break;
+        HrajKrizovkuNeboObesence(true);
+        return false;
     case kKrabice:
         hry.Krabice();
         break;
@@ -161,6 +150,23 @@ bool C_zkouseni::SpustHru() {
     return spustenaScrable;
 }
 
+void C_zkouseni::HrajKrizovkuNeboObesence(bool SpustenoZHer) {
+    HryZkouseni& hry = hryZkouseni();
+    if (m_zpusobNalozeni == kKrizovka) {
+        m_nastaveni.PotlacOpakovani = 0;
+        if (hry.KrizovkaNastaveni(*this))
+            hry.KrizovkaNekonecne(*this);
+    } else {
+        if (hry.ObesenecNastaveni(*m_kolekce, SpustenoZHer))
+            hry.ObesenecNekonecne(*m_kolekce, SpustenoZHer);
+        // The settings dialog may have loaded a word group into the collection, which replaces its words.
+        m_aktualni = nullptr;
+        m_slovickoSpatne = nullptr;
+        m_vyber.fill(nullptr);
+    }
+    ResetPouzitoVeHre();
+}
+
 void C_zkouseni::ResetPouzitoVeHre() {
     for (int16_t i = 0; i < m_kolekce->Count(); ++i)
         m_kolekce->Item(i)->SetPouzitoVeHre(false);
@@ -170,9 +176,8 @@ void C_zkouseni::NapovedaKrizovka() {
     stopa(QStringLiteral("NapovedaKrizovka"));
     if (!m_aktualni)
         return;
-    const QString tajenka = m_aktualni->Anglicky();
-    if (Main_hlavni::NeobsahujeNepovolene(tajenka))
-        hryZkouseni().KrizovkaTajenka(*this, tajenka);
+    if (Main_hlavni::NeobsahujeNepovolene(m_aktualni->Anglicky()))
+        hryZkouseni().KrizovkaTajenka(*this, *m_aktualni);
     else
         platform::inform(QStringLiteral("S touto tajenkou nelze sestavit křížovku"));
 }

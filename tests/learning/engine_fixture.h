@@ -78,7 +78,7 @@ public:
 
     bool KrizovkaNastaveni(C_zkouseni&) override { return zapis("krizovka nastaveni"), potvrdit; }
     void KrizovkaNekonecne(C_zkouseni&) override { zapis("krizovka"); }
-    void KrizovkaTajenka(C_zkouseni&, const QString& t) override { zapis("tajenka " + t); }
+    void KrizovkaTajenka(C_zkouseni&, C_slovicko& t) override { zapis("tajenka " + t.Anglicky()); }
     bool ObesenecNastaveni(C_slovicko_kolekce&, bool zHer) override {
         return zapis(zHer ? "obesenec nastaveni z her" : "obesenec nastaveni"), potvrdit;
     }

@@ -17,8 +17,14 @@
 
 namespace testsupport {
 
+// The "RazeDiverer" windows scripted; the other games' windows open nothing here.
 class ScriptedOknaHer final : public games::OknaHer {
 public:
+    void Otazkovac(games::C_otazkovac&) override {}
+    void ObesenecNastaveni(games::c_hry_obesenec&) override {}
+    void Obesenec(games::c_hry_obesenec&) override {}
+    void KrizovkaNastaveni(games::c_hry_Krizovka&) override {}
+    void Krizovka(games::c_hry_Krizovka&) override {}
     void ScrableNastaveni(games::C_hry_scrable& hra) override { nastaveni(hra); }
     void ScrableDeska(games::C_hry_scrable&) override { ++desek; }
     void ScrableVymena(games::C_hry_scrable& hra) override { vymena(hra); }

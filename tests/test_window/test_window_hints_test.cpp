@@ -23,7 +23,7 @@ public:
 
     bool KrizovkaNastaveni(C_zkouseni&) override { return false; }
     void KrizovkaNekonecne(C_zkouseni&) override {}
-    void KrizovkaTajenka(C_zkouseni&, const QString& t) override { zaznam << QStringLiteral("tajenka ") + t; }
+    void KrizovkaTajenka(C_zkouseni&, C_slovicko& t) override { zaznam << QStringLiteral("tajenka ") + t.Anglicky(); }
     bool ObesenecNastaveni(C_slovicko_kolekce&, bool) override { return false; }
     void ObesenecNekonecne(C_slovicko_kolekce&, bool) override {}
     void ObesenecSlovicko(C_slovicko& s) override { zaznam << QStringLiteral("obesenec ") + s.Anglicky(); }

@@ -13,7 +13,7 @@ bool HryZkouseniOken::KrizovkaNastaveni(C_zkouseni&) {
     return false;
 }
 void HryZkouseniOken::KrizovkaNekonecne(C_zkouseni&) {}
-void HryZkouseniOken::KrizovkaTajenka(C_zkouseni&, const QString&) {}
+void HryZkouseniOken::KrizovkaTajenka(C_zkouseni&, C_slovicko&) {}
 
 bool HryZkouseniOken::ObesenecNastaveni(C_slovicko_kolekce&, bool) {
     return false;

@@ -18,7 +18,7 @@ public:
 
     bool KrizovkaNastaveni(C_zkouseni& zkouseni) override;
     void KrizovkaNekonecne(C_zkouseni& zkouseni) override;
-    void KrizovkaTajenka(C_zkouseni& zkouseni, const QString& Tajenka) override;
+    void KrizovkaTajenka(C_zkouseni& zkouseni, C_slovicko& Tajenka) override;
     bool ObesenecNastaveni(C_slovicko_kolekce& kolekce, bool SpustenoZHer) override;
     void ObesenecNekonecne(C_slovicko_kolekce& kolekce, bool SpustenoZHer) override;
     void ObesenecSlovicko(C_slovicko& slovicko) override;

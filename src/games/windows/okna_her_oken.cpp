@@ -6,8 +6,20 @@
 #include "games/windows/frm_hry_scrable_nastaveni.h"
 #include "games/windows/frm_hry_scrable_stridani.h"
 #include "games/windows/frm_hry_scrable_vymena.h"
+#include "games/windows/frm_hry_krizovka_nastaveni.h"
+#include "games/windows/frm_otazkovac.h"
 
 namespace games {
+
+void OknaHerOken::Otazkovac(C_otazkovac& otazkovac) {
+    frmOtazkovac okno(otazkovac, okna::vlastnik());
+    okno.exec();
+}
+
+void OknaHerOken::KrizovkaNastaveni(c_hry_Krizovka& krizovka) {
+    frmHryKrizovkaNastaveni okno(krizovka, okna::vlastnik());
+    okno.exec();
+}
 
 void OknaHerOken::ScrableNastaveni(C_hry_scrable& hra) {
     frmHryScrableNastaveni okno(hra, okna::vlastnik());

@@ -1,0 +1,123 @@
+// The games' message box and the Hangman and X-Word settings dialogs, driven on the real windows.
+#include "core/windows_fixture.h"
+#include "games/c_hry_krizovka.h"
+#include "games/c_hry_obesenec.h"
+#include "games/c_hry_skupiny_slovicek.h"
+#include "games/c_otazkovac.h"
+#include "games/windows/frm_hry_krizovka_nastaveni.h"
+#include "games/windows/frm_hry_obesenec_nastaveni.h"
+#include "games/windows/frm_otazkovac.h"
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace testsupport;
+
+class GameDialogs : public WindowsFixture {};
+
+TEST_F(GameDialogs, MessageBoxTable) {
+    struct Pripad {
+        int32_t moznost, obrazek;
+        bool obrazekVidet, ok, anoNe;
+    };
+    const std::vector<Pripad> pripady = {
+        {1, 5, true, true, false}, {0, 4, true, false, true}, {2, 6, true, false, false},
+        {1, 2, true, true, false}, {1, 3, false, true, false},
+    };
+    games::C_otazkovac o;
+    for (const Pripad& p : pripady) {
+        o.setMoznost(p.moznost);
+        o.setObrazek(p.obrazek);
+        o.setText(QStringLiteral("Gratulujeme k vítězství!"));
+        o.setTitulek(QStringLiteral("Výhra"));
+        o.setOdpoved(1);
+        games::frmOtazkovac okno(o);
+        okno.show();
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Výhra"));
+        EXPECT_EQ(okno.Image1()->isVisible(), p.obrazekVidet) << p.obrazek;
+        EXPECT_EQ(okno.cmdOk()->isVisible(), p.ok);
+        EXPECT_EQ(okno.cmdYes()->isVisible(), p.anoNe);
+        EXPECT_EQ(okno.cmdNo()->isVisible(), p.anoNe);
+        if (p.ok) {
+            EXPECT_NEAR(okno.cmdOk()->geometry().center().x(), okno.width() / 2, 1);
+        }
+        QTest::keyClick(&okno, Qt::Key_Escape);
+        EXPECT_TRUE(okno.isVisible());
+        if (p.anoNe)
+            klik(*okno.cmdNo());
+        else if (p.ok)
+            klik(*okno.cmdOk());
+        else
+            okno.close();
+        EXPECT_FALSE(okno.isVisible());
+        EXPECT_EQ(o.Odpoved(), p.anoNe ? 0 : 1);
+    }
+}
+
+TEST_F(GameDialogs, CrosswordSettingsOkWithOnlyPictureAndEscStoresNothing) {
+    games::c_hry_Krizovka k;
+    const QString pred = radky();
+    {
+        games::frmHryKrizovkaNastaveni okno(k);
+        okno.show();
+        QTest::keyClick(&okno, Qt::Key_Escape);
+        EXPECT_FALSE(okno.isVisible());
+    }
+    EXPECT_EQ(radky(), pred);
+    EXPECT_FALSE(k.NastaveniVporadku());
+    games::frmHryKrizovkaNastaveni okno(k);
+    okno.show();
+    EXPECT_TRUE(okno.chcCesky()->isChecked());
+    okno.chcCesky()->setChecked(false);
+    okno.chcVysvetleni()->setChecked(false);
+    klik(*okno.cmdOk());
+    EXPECT_EQ(radek(fixture::kPetr, 42), QStringLiteral("False"));
+    EXPECT_EQ(radek(fixture::kPetr, 44), QStringLiteral("True"));
+    EXPECT_EQ(radek(fixture::kPetr, 43), QStringLiteral("False"));
+    EXPECT_TRUE(k.NastaveniVporadku());
+    EXPECT_TRUE(k.ZobrazitObrazek());
+    EXPECT_FALSE(k.ZobrazitCesky());
+}
+
+TEST_F(GameDialogs, HangmanSettingsStoreTriesAndGroupAndLoadIt) {
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("game.dat"));
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write("Dom\xe1" "c\xed zv\xed\xf8" "ata@" + QByteArray::number(fixture::kPetrsDog) + "\r\n");
+    soubor.close();
+    games::c_Hry_skupiny_slovicek skupiny(cesta);
+    C_slovicko_kolekce kolekce;
+    games::c_hry_obesenec obesenec;
+    obesenec.setKolekce(&kolekce);
+    obesenec.setSpustenoZHer(true);
+    Uzivatel().SetVlastnost(48, 1, 5, true);
+    const QString pred = radky();
+    {
+        games::frmHryObesenecNastaveni okno(obesenec, skupiny);
+        okno.show();
+        EXPECT_EQ(okno.cmbSkupiny()->currentIndex(), 0);
+        EXPECT_EQ(okno.cmbSkupiny()->itemText(0), QStringLiteral("vybrat náhodně"));
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    }
+    EXPECT_EQ(radky(), pred);
+    EXPECT_EQ(obesenec.PocetChyb(), 0);
+    games::frmHryObesenecNastaveni okno(obesenec, skupiny);
+    okno.show();
+    okno.cmbPokusu()->setCurrentText(QStringLiteral("7"));
+    okno.cmbSkupiny()->setCurrentText(QStringLiteral("Domácí zvířata"));
+    klik(*okno.cmdOk());
+    EXPECT_EQ(radek(fixture::kPetr, 38), QStringLiteral("7"));
+    EXPECT_EQ(radek(fixture::kPetr, 48), QStringLiteral("1"));
+    EXPECT_EQ(obesenec.PocetChyb(), 7);
+    ASSERT_EQ(kolekce.Count(), 1);
+    EXPECT_EQ(kolekce.Item(0)->Anglicky(), QStringLiteral("Dog"));
+}
+
+} // namespace
