@@ -5,6 +5,7 @@
 #include "core/windows/okna_jadra.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/scripted_message_boxes.h"
+#include "windows/lessons/okna_slovicek.h"
 
 namespace app {
 namespace {
@@ -27,6 +28,7 @@ ProgramServices::ProgramServices()
       m_installed({&m_clock, &m_random, m_messages.get(), &m_end, &m_shell, &m_sound}),
       m_media(FileSystem()) {
     okna::NainstalujOkna();
+    windows::NainstalujOknaSlovicek();
     nastavOknaLekci(&m_oknaLekci);
     nastavOknaSkupin(&m_oknaSkupin);
 }

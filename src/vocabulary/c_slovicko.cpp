@@ -251,16 +251,48 @@ QString C_slovicko::VyberZvuk() const {
     return Media().VyberZvukSLovicka(*this);
 }
 
+// A save that failed (the user was told why) opens the window again on what the user typed; closing it
+// then leaves the word as it is stored.
 void C_slovicko::Edituj() {
     stopa(QStringLiteral("edituj"));
-    if (Okna().Edituj(*this))
-        Uloz();
+    const C_slovicko::Pole puvodni = pole();
+    while (Okna().Edituj(*this)) {
+        if (Uloz())
+            return;
+    }
+    nastavPole(puvodni);
 }
 
 void C_slovicko::ZobrazPoznamku() {
     stopa(QStringLiteral("zobrazpoznamku"));
-    if (Okna().ZobrazPoznamku(*this))
-        UlozNote();
+    const QString poznamka = m_poznamka;
+    const int16_t ikona = m_poznamkaIco;
+    while (Okna().ZobrazPoznamku(*this)) {
+        if (UlozNote())
+            return;
+    }
+    m_poznamka = poznamka;
+    m_poznamkaIco = ikona;
+}
+
+C_slovicko::Pole C_slovicko::pole() const {
+    return {m_anglicky,  m_cesky,     m_vysvetleni, m_vyslovnost, m_obrazekStr, m_zvukStr,   m_poznamka,
+            m_uroven,    m_slovniDruh, m_forma,     m_anglictina, m_poznamkaIco};
+}
+
+void C_slovicko::nastavPole(const Pole& p) {
+    m_anglicky = p.anglicky;
+    m_cesky = p.cesky;
+    m_vysvetleni = p.vysvetleni;
+    m_vyslovnost = p.vyslovnost;
+    SetObrazekStr(p.obrazekStr);
+    m_zvukStr = p.zvukStr;
+    m_poznamka = p.poznamka;
+    m_uroven = p.uroven;
+    m_slovniDruh = p.slovniDruh;
+    m_forma = p.forma;
+    m_anglictina = p.anglictina;
+    m_poznamkaIco = p.poznamkaIco;
 }
 
 void C_slovicko::Karta() {

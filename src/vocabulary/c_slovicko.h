@@ -21,6 +21,8 @@ public:
     // Memory kinds: 0 overall, 1 sound, 2 spelling, 3 meaning, 4 translation, 5 irregular forms.
     static constexpr int kPocetPameti = 6;
     static constexpr int kPocetPreklepu = 11;
+    // A word holds at most this many example sentences and as many irregular forms.
+    static constexpr int kNejviceVet = 11;
     // Ids of words that users create start here.
     static constexpr int64_t kPrvniUzivatelske = 1000000;
 
@@ -159,6 +161,13 @@ public:
     void PripoctiNahodu(int16_t MiraNahody, int16_t aStylZvyhodneniSlovicka);
 
 private:
+    // The fields the editor and the note dialog write, to put back when their save failed.
+    struct Pole {
+        QString anglicky, cesky, vysvetleni, vyslovnost, obrazekStr, zvukStr, poznamka;
+        int16_t uroven, slovniDruh, forma, anglictina, poznamkaIco;
+    };
+    Pole pole() const;
+    void nastavPole(const Pole& p);
     void nactiVetyPokudNejsou();
     void sestavSouhrn();
 

@@ -78,14 +78,15 @@ void CDB_Slovicko::NacistVety() {
     const Value idw(static_cast<long long>(s.ID().toLongLong()));
     const int16_t uzivatel = u();
     // The user's own set of each kind replaces the shipped set as a whole. ?1 is the word, ?2 the user.
-    auto sada = [](const char* tabulka) {
+    // An emptied set is kept as one row of empty text, which is not shown.
+    auto sada = [](const char* tabulka, const char* text) {
         return QStringLiteral(
                    "WHERE idw = ?1 AND user = CASE WHEN EXISTS (SELECT 1 FROM %1 WHERE idw = ?1 AND "
-                   "user = ?2) THEN ?2 ELSE 0 END")
-            .arg(QLatin1String(tabulka));
+                   "user = ?2) THEN ?2 ELSE 0 END AND %2 <> ''")
+            .arg(QLatin1String(tabulka), QLatin1String(text));
     };
     for (platform::db::Cursor r =
-             d.query(QStringLiteral("SELECT id, veta, preklad FROM vety %1 ORDER BY id").arg(sada("vety")),
+             d.query(QStringLiteral("SELECT id, veta, preklad FROM vety %1 ORDER BY id").arg(sada("vety", "veta")),
                      {idw, uzivatel});
          !r.eof(); r.moveNext()) {
         C_slovicko_veta* v = s.PrikladovaVetaAdd();
@@ -95,7 +96,7 @@ void CDB_Slovicko::NacistVety() {
     }
     for (platform::db::Cursor r = d.query(
              QStringLiteral("SELECT id, tvar, typ, vyslovnost, zvuk, popis FROM ntvary %1 ORDER BY typ, id")
-                 .arg(sada("ntvary")),
+                 .arg(sada("ntvary", "tvar")),
              {idw, uzivatel});
          !r.eof(); r.moveNext()) {
         C_slovicko_tvary* t = s.NepravidelnyTvarAdd();
@@ -118,21 +119,34 @@ bool CDB_Slovicko::NepraVidelneTvarySave() {
     // Counting loads the stored sets first, so a word not yet loaded keeps them.
     const int16_t vet = s.PrikladovaVetaPocet();
     const int16_t tvaru = s.NepravidelnyTvarPocet();
+    // A set the user has emptied stays the user's own as one row of empty text, so the shipped set does
+    // not come back in its place.
     return platform::db::save(d, [&] {
         d.execute(QStringLiteral("DELETE FROM vety WHERE idw = ? AND user = ?"), {idw, uzivatel});
+        bool zadnaVeta = true;
         for (int16_t i = 0; i < vet; ++i) {
             const C_slovicko_veta* v = s.PrikladovaVeta(i);
-            if (!v->Veta().isEmpty())
-                d.insertRow(QStringLiteral("vety"), {"idw", "veta", "preklad", "user"},
-                            {idw, v->Veta(), v->Preklad(), uzivatel});
+            if (v->Veta().isEmpty())
+                continue;
+            d.insertRow(QStringLiteral("vety"), {"idw", "veta", "preklad", "user"},
+                        {idw, v->Veta(), v->Preklad(), uzivatel});
+            zadnaVeta = false;
         }
+        if (zadnaVeta)
+            d.insertRow(QStringLiteral("vety"), {"idw", "veta", "preklad", "user"},
+                        {idw, QString(), QString(), uzivatel});
         d.execute(QStringLiteral("DELETE FROM ntvary WHERE idw = ? AND user = ?"), {idw, uzivatel});
+        bool zadnyTvar = true;
         for (int16_t i = 0; i < tvaru; ++i) {
             const C_slovicko_tvary* t = s.NepravidelnyTvar(i);
-            if (!t->Tvar().isEmpty())
-                d.insertRow(QStringLiteral("ntvary"),
-                            {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis", "user"},
-                            {idw, t->Tvar(), t->Typ(), t->Vyslovnost(), t->Zvuk(), t->Popis(), uzivatel});
+            if (t->Tvar().isEmpty())
+                continue;
+            d.insertRow(QStringLiteral("ntvary"), {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis", "user"},
+                        {idw, t->Tvar(), t->Typ(), t->Vyslovnost(), t->Zvuk(), t->Popis(), uzivatel});
+            zadnyTvar = false;
         }
+        if (zadnyTvar)
+            d.insertRow(QStringLiteral("ntvary"), {"idw", "tvar", "typ", "vyslovnost", "zvuk", "popis", "user"},
+                        {idw, QString(), 0, QString(), QStringLiteral("<none>"), QString(), uzivatel});
     });
 }

@@ -11,14 +11,15 @@
 //                          (end the program through the end service)
 //                          dict (report the dictionary window)  dictword:W (wait until it shows W)
 //                          dictesc (press Esc in it)  dictshown:N (wait until N modal ones were reported)
-//                          An argument is percent-decoded, so "%3B" hands over a ";".
-//   TARVENIX_DRIVE_DICT    tool bar commands, separated by ",", pressed in a modal dictionary window
-//                          before it is reported and closed
 //                          lessons (the lesson chooser's list)  flag:NAME (flag that lesson on the chooser)
 //                          press:CAPTION (the current page's tool bar button)  filter:TEXT (into the current
 //                          page's tool bar text box)  start (the chooser's "Spustit zkoušení")  list (the
 //                          current page's list view)  untilhandled (wait until the hand-off value is gone)
-//                          and the steps of a test (driven_test_steps.h)
+//                          key:CODE (a key released in the current page's list view; the modal window it
+//                          opens is listed as WINDOWS and closed)  and the steps of a test (driven_test_steps.h)
+//                          An argument is percent-decoded, so "%3B" hands over a ";".
+//   TARVENIX_DRIVE_DICT    tool bar commands, separated by ",", pressed in a modal dictionary window
+//                          before it is reported and closed
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
@@ -279,6 +280,27 @@ void waitUntilHandled() {
     });
 }
 
+// The modal window that the key opens is listed once it is up, then closed, so the script goes on.
+void releaseKey(int code) {
+    windows::Stranka* page = Main_hlavni::AktualniFormular();
+    Prehled* view = page ? page->findChild<Prehled*>() : nullptr;
+    if (!view)
+        return;
+    auto* watch = new QTimer;
+    watch->setInterval(20);
+    QObject::connect(watch, &QTimer::timeout, [watch] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        watch->stop();
+        watch->deleteLater();
+        printWindows();
+        modal->close();
+    });
+    watch->start();
+    Q_EMIT view->KeyUp(code, 0);
+}
+
 controls::MyRibbon* currentToolBar() {
     windows::Stranka* page = Main_hlavni::AktualniFormular();
     return page ? page->findChild<controls::MyRibbon*>() : nullptr;
@@ -299,6 +321,8 @@ bool runLessonStep(const QString& name, const QString& argument) {
         printList();
     } else if (name == QStringLiteral("untilhandled")) {
         waitUntilHandled();
+    } else if (name == QStringLiteral("key")) {
+        releaseKey(argument.toInt());
     } else if (name == QStringLiteral("start")) {
         if (windows::frmVyberSkupiny* chooser = lessonChooser())
             QTest::mouseClick(&chooser->cmdPokracovat(), Qt::LeftButton);

@@ -3,6 +3,7 @@
 // the English word list and the first meanings of common words.
 #include "content_builder/example_sentences.h"
 #include "content_builder/typed_pronunciation.h"
+#include "vocabulary/preved_vyslovnost.h"
 #include "delivered_content_fixture.h"
 
 #include <QFileInfo>
@@ -168,7 +169,7 @@ TEST_F(DeliveredContent, TranscriptionsAreDrawnWholeAndSurviveTheWordEditor) {
         for (auto rows = db.query(QString::fromLatin1(sql)); !rows.eof(); rows.moveNext()) {
             const QString code = rows.field(1).toString();
             if (code.isEmpty() || !content::isRenderableTranscription(code) ||
-                content::prevedVyslovnost(code) != code)
+                PrevedVyslovnost(code) != code)
                 faults << rows.field(0).toString() + QStringLiteral(": ") + code;
         }
     }

@@ -2,13 +2,13 @@
 // into the letters that conversion leaves as they are.
 #include "content_builder/ipa_transcription.h"
 #include "content_builder/typed_pronunciation.h"
+#include "vocabulary/preved_vyslovnost.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using content::isRenderableTranscription;
-using content::prevedVyslovnost;
 using content::transcriptionFromIpa;
 
 TEST(TypedPronunciation, ConvertsTheWordEditorsExamples) {
@@ -19,7 +19,7 @@ TEST(TypedPronunciation, ConvertsTheWordEditorsExamples) {
         {u"oi", u"qi"},       {u"ů", u"ú:"},       {u"zh", u"ž"},      {u"dh", u"ď"},      {u".:", u"3:"},
     };
     for (const auto& [typed, code] : cases)
-        EXPECT_EQ(prevedVyslovnost(QString::fromUtf16(typed)), QString::fromUtf16(code))
+        EXPECT_EQ(PrevedVyslovnost(QString::fromUtf16(typed)), QString::fromUtf16(code))
             << QString::fromUtf16(typed).toStdString();
 }
 
@@ -56,7 +56,7 @@ TEST(IpaTranscription, ConvertsEspeakOutputToTheProgramsLetters) {
             transcriptionFromIpa(QString::fromUtf16(c.ipa), QString::fromUtf16(c.english), &unknown);
         EXPECT_EQ(code, QString::fromUtf16(c.code)) << QString::fromUtf16(c.english).toStdString();
         EXPECT_TRUE(unknown.isEmpty());
-        EXPECT_EQ(prevedVyslovnost(code), code);
+        EXPECT_EQ(PrevedVyslovnost(code), code);
     }
 }
 

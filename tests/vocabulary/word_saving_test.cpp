@@ -177,16 +177,16 @@ TEST_F(WordFixture, SentenceSetsAreTheUsersOwnAsAWhole) {
         pocet(db(), QStringLiteral("SELECT count(*) FROM ntvary WHERE idw = ? AND user = ?"), {kDog, kJana}),
         1);
     EXPECT_EQ(pocet(db(), QStringLiteral("SELECT count(*) FROM vety WHERE idw = ? AND user = 0"), {kDog}), 1);
-    // Emptying every own sentence and form brings the shipped ones back.
+    // Emptying every own sentence and form keeps the sets empty for Jana: the shipped ones stay away.
     s.NactiVety();
     for (int16_t i = 0; i < s.PrikladovaVetaPocet(); ++i)
         s.PrikladovaVeta(i)->SetVeta(QString());
     s.NepravidelnyTvar(0)->SetTvar(QString());
     s.NepravidelnyTvarSave();
     s.NactiVety();
-    ASSERT_EQ(s.PrikladovaVetaPocet(), 1);
-    EXPECT_EQ(s.PrikladovaVeta(0)->Veta(), "The dog barks.");
+    EXPECT_EQ(s.PrikladovaVetaPocet(), 0);
     EXPECT_EQ(s.NepravidelnyTvarPocet(), 0);
+    EXPECT_EQ(pocet(db(), QStringLiteral("SELECT count(*) FROM vety WHERE idw = ? AND user = 0"), {kDog}), 1);
 }
 
 TEST_F(WordFixture, MoreThanElevenSentencesSurviveASave) {

@@ -2,7 +2,7 @@
 // word editor's conversion would join.
 #include "content_builder/ipa_transcription.h"
 
-#include "content_builder/typed_pronunciation.h"
+#include "vocabulary/preved_vyslovnost.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -148,7 +148,7 @@ QString wordTranscription(QStringView ipa, QStringList* unknown) {
         QString mark = before[i];
         // Two letters that the word editor reads as one sound keep a mark between them.
         const QString joined = text.right(1) + sounds[i].code;
-        if (mark.isEmpty() && !text.isEmpty() && prevedVyslovnost(joined) != joined)
+        if (mark.isEmpty() && !text.isEmpty() && PrevedVyslovnost(joined) != joined)
             mark = QStringLiteral("!");
         text += mark + sounds[i].code;
     }

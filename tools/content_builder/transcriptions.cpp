@@ -5,6 +5,7 @@
 #include "content_builder/ipa_transcription.h"
 #include "content_builder/tsv_table.h"
 #include "content_builder/typed_pronunciation.h"
+#include "vocabulary/preved_vyslovnost.h"
 
 #include <QStringList>
 
@@ -32,7 +33,7 @@ QHash<PronunciationKey, QString> transcribeAll(const Sources& sources) {
             if (!unknown.isEmpty())
                 faults << QStringLiteral("%1 (%2: neznámé %3)").arg(text, ipa, unknown.join(QString()));
         }
-        if (code.isEmpty() || !isRenderableTranscription(code) || prevedVyslovnost(code) != code)
+        if (code.isEmpty() || !isRenderableTranscription(code) || PrevedVyslovnost(code) != code)
             faults << QStringLiteral("%1 (%2)").arg(text, code);
         result.insert(key, code);
     }

@@ -18,6 +18,7 @@
 #include "ui/skin/c_skiny.h"
 #include "user_window_sheets.h"
 #include "window_sheets.h"
+#include "word_window_sheets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
         !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveLessonChooserSheets(args[1], args[2]) ||
         !gallery::saveUserWindowSheets(args[1], args[2]) || !gallery::saveDictionarySheets(args[1], args[2]) ||
         !gallery::saveTestingSheets(args[1], args[2]) || !gallery::saveTestingWindowSheets(args[1], args[2]) ||
-        !gallery::saveTestWindowSheets(args[1], args[2]) || !gallery::saveLessonWindowSheets(args[1], args[2])) {
+        !gallery::saveTestWindowSheets(args[1], args[2]) || !gallery::saveLessonWindowSheets(args[1], args[2]) ||
+        !gallery::saveWordWindowSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

@@ -30,9 +30,10 @@ void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
     dialog.setFixedSize(platform::twipsToPixels(sirka), platform::twipsToPixels(vyska));
     dialog.setWindowIcon(QApplication::windowIcon());
     QPalette paleta = dialog.palette();
-    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::Window, pozadi == Pozadi::Tlacitko ? QApplication::palette().color(QPalette::Button)
+                                                                  : QColor(Qt::white));
     const C_Skiny* skin = Skiny();
-    if (pozadi != Pozadi::Bile && skin) {
+    if ((pozadi == Pozadi::Skin || pozadi == Pozadi::SkinMale) && skin) {
         const QImage obrazek = pozadi == Pozadi::SkinMale ? skin->PozadiSmall() : skin->Pozadi();
         if (!obrazek.isNull())
             paleta.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(obrazek)));

@@ -17,7 +17,8 @@ class ButtonW;
 
 namespace okna {
 
-enum class Pozadi { Bile, Skin, SkinMale };
+// White, the skin's background or its small one, or the system's button face.
+enum class Pozadi { Bile, Skin, SkinMale, Tlacitko };
 
 // The owner of a dialog about to open: the window in front, so that the dialog stays above it.
 QWidget* vlastnik();

@@ -11,6 +11,11 @@
 #include "ui/controls/my_ribbon.h"
 #include "windows/lessons/okna_lekci_oken.h"
 #include "windows/lessons/okna_skupin_oken.h"
+#include "platform/interval_timer.h"
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+#include "windows/lessons/okna_slovicek.h"
+#include "learning/c_skupina.h"
 
 #include <QListWidget>
 #include <optional>
@@ -75,6 +80,27 @@ protected:
             n << s.Item(i)->Nazev() + u':' + QString::number(s.Item(i)->Pocet());
         return n;
     }
+
+    // The words of those ids as the lists load them.
+    static std::unique_ptr<C_slovicko_kolekce> nactiSlova(const QString& idw) {
+        auto seznam = std::make_unique<C_slovicko_kolekce>();
+        seznam->SetFiltrIdwIN(idw);
+        seznam->NactiVse();
+        return seznam;
+    }
+    // The lesson of that id with its words, as the lesson chooser hands it over.
+    static std::unique_ptr<C_skupina> nactiLekci(int id) {
+        auto skupina = std::make_unique<C_skupina>();
+        skupina->setID(QString::number(id));
+        skupina->Nacti();
+        skupina->NactiSlovicka();
+        return skupina;
+    }
+
+    // The program's word windows; the word lists' sound timers tick only when a test says.
+    windows::OknaSlovicek oknaSlovicek{Okna()};
+    ScopedOkna instalaceSlovicek{oknaSlovicek};
+    platform::ManualTimers casovace;
 
 private:
     std::optional<C_skupina_kolekce> m_lekce;

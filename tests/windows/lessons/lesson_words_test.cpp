@@ -1,0 +1,151 @@
+// The lesson road on the real windows: the lesson words window, the add-word window and the new word
+// dialog, as the user goes from one to the next with keys and the tool bar.
+#include "lesson_windows_fixture.h"
+#include "ui/controls/my_ribbon.h"
+#include "ui/list/prehled.h"
+#include "windows/lessons/frm_skupina_pridat.h"
+#include "windows/lessons/frm_skupina_slovicka.h"
+#include "windows/lessons/frm_slovicko_pridat.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+using namespace testsupport;
+using windows::frmSkupinaPridat;
+using windows::frmSkupinaSlovicka;
+using windows::frmSlovickoPridat;
+
+class LessonWordsTest : public LessonWindowsFixture {
+protected:
+    static QString aktualni(frmSkupinaSlovicka& okno) {
+        const C_slovicko* s = okno.Skupina().Item(okno.prehled().ListIndex());
+        return s ? s->Anglicky() : QString();
+    }
+    static void enter(QWidget* kam) { QTest::keyClick(kam, Qt::Key_Return); }
+};
+
+TEST_F(LessonWordsTest, AddsFindsCreatesAndRemovesWords) {
+    std::unique_ptr<C_skupina> jidlo = nactiLekci(fixture::kFood);
+    ASSERT_EQ(jidlo->Count(), 2);
+    QString noveId;
+    naOkne<frmSkupinaSlovicka>([&](frmSkupinaSlovicka& lekceOkno) {
+        naOkne<frmSkupinaPridat>([&](frmSkupinaPridat& pridat) {
+            QLineEdit* hledani = pridat.ribbon().textovePole();
+            EXPECT_EQ(pridat.prehled().NicNenalezeno(), QStringLiteral("Vyhledejte nebo vytvořte nové slovíčko."));
+            QTest::keyClicks(hledani, QStringLiteral("hous"));
+            ASSERT_GT(pridat.Vysledky().Count(), 0);
+            EXPECT_EQ(pridat.Vysledky().Item(0)->Anglicky(), QStringLiteral("house"));
+            enter(hledani);
+            enter(&pridat.prehled());
+            EXPECT_TRUE(hledani->text().isEmpty());
+            EXPECT_TRUE(hledani->hasFocus());
+            EXPECT_EQ(pridat.prehled().NicNenalezeno(), QStringLiteral("Vyhledejte nebo vytvořte nové slovíčko."));
+            EXPECT_EQ(jidlo->Count(), 3);
+            EXPECT_EQ(aktualni(lekceOkno), QStringLiteral("house"));
+            // The same word again changes nothing.
+            pridat.PridatDoSkupiny(QString::number(fixture::kHouse));
+            EXPECT_EQ(jidlo->Count(), 3);
+
+            // Nothing found: Enter opens the new word dialog with the text as English ...
+            naOkne<frmSlovickoPridat>([](frmSlovickoPridat& nove) {
+                EXPECT_EQ(nove.txtAnglicky().text(), QStringLiteral("qqxz"));
+                EXPECT_TRUE(nove.txtCesky().text().isEmpty());
+                nove.reject();
+            });
+            QTest::keyClicks(hledani, QStringLiteral("qqxz"));
+            enter(hledani);
+            // ... or as Czech in the Czech direction.
+            Q_EMIT pridat.ribbon().Click(QStringLiteral("cz"));
+            EXPECT_TRUE(pridat.Vysledky().FiltrCesky());
+            naOkne<frmSlovickoPridat>([](frmSlovickoPridat& nove) {
+                EXPECT_EQ(nove.txtCesky().text(), QStringLiteral("qqxz"));
+                EXPECT_TRUE(nove.txtAnglicky().text().isEmpty());
+                nove.reject();
+            });
+            enter(hledani);
+            Q_EMIT pridat.ribbon().Click(QStringLiteral("en"));
+
+            // With the three boxes checked, four Enters create the word.
+            naOkne<frmSlovickoPridat>([&](frmSlovickoPridat& nove) {
+                EXPECT_TRUE(nove.chcCesky().isChecked() && nove.chcVyslovnost().isChecked() &&
+                            nove.chcVysvetleni().isChecked());
+                enter(&nove.txtAnglicky());
+                QTest::keyClicks(&nove.txtVyslovnost(), QStringLiteral("thaenk"));
+                EXPECT_EQ(nove.lblVyslovnost().text(), QStringLiteral("ť@ňk"));
+                enter(&nove.txtVyslovnost());
+                nove.txtCesky().setText(QStringLiteral("díky"));
+                enter(&nove.txtCesky());
+                QTest::keyClicks(&nove.txtVysvetleni(), QStringLiteral("a word of thanks"));
+                enter(&nove.txtVysvetleni());
+            });
+            hledani->clear();
+            QTest::keyClicks(hledani, QStringLiteral("thaenkqq"));
+            enter(hledani);
+            EXPECT_EQ(jidlo->Count(), 4);
+            const C_slovicko* nove = jidlo->Item(lekceOkno.prehled().ListIndex());
+            ASSERT_NE(nove, nullptr);
+            EXPECT_EQ(nove->Anglicky(), QStringLiteral("thaenkqq"));
+            EXPECT_EQ(nove->Vyslovnost(), QStringLiteral("ť@ňk"));
+            EXPECT_EQ(nove->Cesky(), QStringLiteral("díky"));
+            EXPECT_EQ(nove->Vysvetleni(), QStringLiteral("a word of thanks"));
+            EXPECT_GE(nove->ID().toLongLong(), C_slovicko::kPrvniUzivatelske);
+            noveId = nove->ID();
+            pridat.reject();
+        });
+        Q_EMIT lekceOkno.ribbon().Click(QStringLiteral("add"));
+
+        // Delete takes the current word out without a question.
+        ASSERT_EQ(aktualni(lekceOkno), QStringLiteral("thaenkqq"));
+        Q_EMIT lekceOkno.prehled().KeyUp(46, 0);
+        EXPECT_EQ(jidlo->Count(), 3);
+        EXPECT_TRUE(zpravy.shown().empty());
+        lekceOkno.reject();
+    });
+    jidlo->UpravSlovicka();
+    EXPECT_FALSE(noveId.isEmpty());
+    EXPECT_EQ(nactiLekci(fixture::kFood)->Count(), 3);
+}
+
+TEST_F(LessonWordsTest, AnEmptyLessonShowsItsTextAndKeysDoNothing) {
+    C_skupina prazdna;
+    prazdna.setNazev(QStringLiteral("Prázdná"));
+    ASSERT_TRUE(prazdna.Uloz());
+    naOkne<frmSkupinaSlovicka>([](frmSkupinaSlovicka& okno) {
+        EXPECT_EQ(okno.prehled().NicNenalezeno(), QStringLiteral("V lekci nejsou žádná slovíčka."));
+        EXPECT_EQ(okno.prehled().ListIndex(), -1);
+        // No card, no editor, nothing removed: no window opens over this one.
+        for (int klavesa : {113, 115, 46})
+            Q_EMIT okno.prehled().KeyUp(klavesa, 0);
+        Q_EMIT okno.ribbon().Click(QStringLiteral("editw"));
+        Q_EMIT okno.ribbon().Click(QStringLiteral("del"));
+        EXPECT_EQ(QApplication::activeModalWidget(), &okno);
+        okno.reject();
+    });
+    prazdna.UpravSlovicka();
+    EXPECT_EQ(prazdna.Count(), 0);
+}
+
+TEST_F(LessonWordsTest, AStartTextClosesAfterOneWordOnlyForThatOpening) {
+    std::unique_ptr<C_skupina> jidlo = nactiLekci(fixture::kFood);
+    naOkne<frmSkupinaPridat>([](frmSkupinaPridat& okno) {
+        EXPECT_TRUE(okno.ZavritPoPridani());
+        EXPECT_EQ(okno.Vysledky().Item(0)->Anglicky(), QStringLiteral("house"));
+        okno.PridatDoSkupiny(QString::number(fixture::kHouse));
+        EXPECT_FALSE(okno.isVisible());
+    });
+    jidlo->PridatSlovickoForm(QStringLiteral("house"));
+    naOkne<frmSkupinaPridat>([](frmSkupinaPridat& okno) {
+        EXPECT_FALSE(okno.ZavritPoPridani());
+        okno.PridatDoSkupiny(QString::number(fixture::kDog));
+        EXPECT_TRUE(okno.isVisible());
+        okno.reject();
+    });
+    jidlo->PridatSlovickoForm(QString());
+    EXPECT_EQ(jidlo->Count(), 4);
+}
+
+} // namespace
