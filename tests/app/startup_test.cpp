@@ -455,6 +455,15 @@ TEST(LessonChooserProcess, FlaggingTwoLessonsThatShareAWordListsTheirUnionOnceIn
     EXPECT_EQ(storedSetting(staged, 999, 10), "0");
 }
 
+TEST(LessonChooserProcess, F4OpensTheLessonWordsWindowOfTheCurrentLesson) {
+    const DrivenDelivered staged;
+    const auto run = drive(staged, {}, "lessons;key:115;end", {"TARVENIX_DRIVE_LOGIN=999"});
+    ASSERT_EQ(lines(run, "WINDOWS").size(), 1) << run.err.toStdString();
+    // The lesson dialog has the same caption: the window's name tells them apart.
+    EXPECT_TRUE(lines(run, "WINDOWS")[0].contains("frmSkupina_slovicka:Editace lekce"))
+        << lines(run, "WINDOWS")[0].toStdString();
+}
+
 TEST(LessonChooserProcess, AHandedOverLessonBecomesCurrentClearingTheTextFilterThatHidesIt) {
     const LessonFile lesson("Predana.LTX");
     for (const char* reader : {"ok", "fail"}) {
