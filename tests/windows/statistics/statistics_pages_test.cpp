@@ -5,6 +5,8 @@
 #include "core/c_user.h"
 #include "core/windows_fixture.h"
 #include "learning/c_zkouseni.h"
+#include "platform/random_source.h"
+#include "platform/services.h"
 #include "core/ceske_formaty.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
@@ -72,8 +74,12 @@ TEST_F(StatisticsPages, SummaryCountsOnlyTheUsersDaysRunsAndWords) {
 
 TEST_F(StatisticsPages, AUsersNewWordAddsOneToTheWordsInTheProgram) {
     const int predtim = SouhrnStatistiky::nacti(kNovy).slovicekVProgramu;
-    fixture.db().insertRow(QStringLiteral("slovnik"), {"idw", "idw_puvodni", "user", "slovo", "popis"},
-                           {1000500, 1000500, kNovy, QStringLiteral("newword"), QStringLiteral("nové")});
+    fixture.db().insertRow(QStringLiteral("slovnik"),
+                           {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "obsahujeobrazek",
+                            "obsahujezvuk", "uroven", "druh", "forma", "anglictina"},
+                           {1000500, 1000500, kNovy, QStringLiteral("newword"), QStringLiteral("nové"),
+                            QStringLiteral("<none>"), QStringLiteral("<none>"), platform::db::Value::boolean(false),
+                            platform::db::Value::boolean(false), 1, 1, 0, 0});
     EXPECT_EQ(SouhrnStatistiky::nacti(kNovy).slovicekVProgramu, predtim + 1);
     EXPECT_EQ(SouhrnStatistiky::nacti(kJiny).slovicekVProgramu, predtim);
 }
@@ -129,6 +135,8 @@ TEST_F(StatisticsPages, RevisionCountBoxStartsWithTheLimitAndTakesTypedCounts) {
 }
 
 TEST_F(StatisticsPages, WordDrawOpensEmptyAndDrawsTheStoredCount) {
+    platform::SeededRandom nahoda(7);
+    const platform::ScopedServices sluzby({.clock = &hodiny, .random = &nahoda, .messages = &zpravy, .shell = &shell});
     zkouseni.Kolekce_slovicek().SetLimit(-1);
     zkouseni.Kolekce_slovicek().NactiVse();
     ASSERT_GT(zkouseni.Count(), 0);
@@ -146,8 +154,10 @@ TEST_F(StatisticsPages, WordDrawOpensEmptyAndDrawsTheStoredCount) {
     EXPECT_EQ(zkouseni.Count(), 3);
 
     zkouseni.clear();
+    zpravy.answer(platform::MsgAnswer::Ok);
     Q_EMIT stranka->MyRibbon1().Click(QStringLiteral("run"));
-    EXPECT_EQ(zpravy.shown().size(), 1);
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    EXPECT_EQ(zpravy.shown()[0].text, QStringLiteral("Nebyla vybrána žádná slovíčka."));
 }
 
 } // namespace
