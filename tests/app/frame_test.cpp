@@ -8,7 +8,9 @@
 #include "core/db_init.h"
 #include "learning/c_zkouseni.h"
 #include "platform/drawing/surface_widget.h"
+#include "platform/clock.h"
 #include "platform/program_folder.h"
+#include "platform/services.h"
 #include "support/built_skin.h"
 #include "support/fixture_database.h"
 #include "support/program_pictures.h"
@@ -26,7 +28,8 @@ namespace {
 using testsupport::fixture::kJana;
 
 // The program's database made from the fixture, the built skin, the program's pictures and Jana logged
-// in; the frame and the windows of start-up are unloaded afterwards.
+// in, on a set day (the revision page lists the words answered by then); the frame and the windows of
+// start-up are unloaded afterwards.
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,6 +49,8 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    platform::SetClock m_hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    platform::ScopedServices m_sluzby{{.clock = &m_hodiny}};
     C_zkouseni m_zkouseni;
     testsupport::BuiltSkin m_skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
 };
