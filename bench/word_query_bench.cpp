@@ -182,7 +182,7 @@ template <typename Nastav> void nactiProste(benchmark::State& state, const QStri
     dotaz_slovicek::Okolnosti o;
     o.uzivatel = kUzivatel;
     o.bezVulgarnich = true;
-    o.dnes = 753400;
+    o.dnes = QDate(2025, 3, 6);
     o.skupiny = skupiny;
     const dotaz_slovicek::Dotaz dotaz = dotaz_slovicek::sestav(kolekce, o);
     int radku = 0;

@@ -113,7 +113,7 @@ void CDB_Slovicko::nactiSlovicka(const QString& skupiny) {
     dotaz_slovicek::Okolnosti o;
     o.uzivatel = u();
     o.bezVulgarnich = uzivatel().GetVlastnost(3).toBool();
-    o.dnes = Main_hlavni::DnesniCisloDne();
+    o.dnes = platform::clock().now().date();
     o.skupiny = skupiny;
     o.nejvyse = kolekce.Limit() > 0 ? std::min<int32_t>(kolekce.Limit(), volno) : volno;
     if (kolekce.RaditPodle() == 5) {

@@ -1,5 +1,6 @@
 #include "vocabulary/dotaz_slovicek.h"
 
+#include "core/main_hlavni.h"
 #include "platform/database/czech_collation.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/cislovane_hodnoty.h"
@@ -137,6 +138,12 @@ void uroven(Sestava& s, int32_t u, int32_t omezeni) {
     }
 }
 
+// The day number of the calendar date n days before today, so the window holds exactly the dates the date
+// dialog shows, across months shorter than 31 days too.
+int32_t denPred(const QDate& dnes, int n) {
+    return Main_hlavni::CisloDne(dnes.addDays(-n));
+}
+
 void filtr(Sestava& s, const C_slovicko_kolekce& k, const Okolnosti& o) {
     if (!o.skupiny.isEmpty())
         lekce(s, o.skupiny);
@@ -152,9 +159,9 @@ void filtr(Sestava& s, const C_slovicko_kolekce& k, const Okolnosti& o) {
         s.pridej(
             QStringLiteral(" AND s1.idw IN (SELECT a.idw FROM slovnik_statistika AS a WHERE a.user = ?1"));
         if (k.FiltrDatumMensi() >= 0)
-            s.pridej(QStringLiteral(" AND a.MinCas <= ") + s.hodnota(o.dnes - k.FiltrDatumMensi()));
+            s.pridej(QStringLiteral(" AND a.MinCas <= ") + s.hodnota(denPred(o.dnes, k.FiltrDatumMensi())));
         if (k.FiltrDatumVetsi() >= 0)
-            s.pridej(QStringLiteral(" AND a.MinCas >= ") + s.hodnota(o.dnes - k.FiltrDatumVetsi()));
+            s.pridej(QStringLiteral(" AND a.MinCas >= ") + s.hodnota(denPred(o.dnes, k.FiltrDatumVetsi())));
         s.pridej(QStringLiteral(")"));
     }
     if (k.Uroven() != 0)

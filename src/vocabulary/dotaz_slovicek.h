@@ -5,6 +5,7 @@
 
 #include "platform/database/connection.h"
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
 
@@ -47,7 +48,7 @@ struct Dotaz {
 struct Okolnosti {
     int32_t uzivatel = 0;
     bool bezVulgarnich = false; // user setting 3
-    int32_t dnes = 0;           // today's day number
+    QDate dnes;                 // today, by the program's clock
     QString skupiny;            // lesson ids separated by commas; empty: no lesson restriction
     int32_t nahodnyKlic = 1;    // the key of sort code 5, 1 to 1000
     int32_t nejvyse = 2000;     // rows to ask for at most

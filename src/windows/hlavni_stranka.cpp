@@ -6,6 +6,9 @@
 #include "windows/frm_hry.h"
 #include "windows/lessons/frm_slovnicek.h"
 #include "windows/lessons/frm_vyber_skupiny.h"
+#include "windows/statistics/frm_generator.h"
+#include "windows/statistics/frm_statistka.h"
+#include "windows/statistics/frm_statistka_souhrn.h"
 
 #include <array>
 
@@ -86,6 +89,15 @@ HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni) {
     switch (cislo) {
     case 0:
         stranka = new frmVyberSkupiny;
+        break;
+    case 1:
+        stranka = new frmGenerator;
+        break;
+    case 2:
+        stranka = new frmStatistkaSouhrn;
+        break;
+    case 3:
+        stranka = new frmStatistka;
         break;
     case 4:
         stranka = new frmSlovnicek;

@@ -46,8 +46,9 @@ private:
 QString jmenoStranky(int cislo);
 QString titulekStranky(int cislo);
 
-// Shows main page 0 to 5 with the running test (page 4 is the small dictionary, frmSlovnicek); any other
-// number shows nothing. The page returned is the frame's current page until another loads.
+// Shows main page 0 to 5 with the running test (0 the lesson chooser, 1 the word draw, 2 the statistics
+// summary, 3 the revision, 4 the small dictionary); any other number shows nothing. The page returned is the frame's current page until
+// another loads.
 HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni);
 
 } // namespace windows

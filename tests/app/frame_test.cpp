@@ -9,6 +9,7 @@
 #include "learning/c_zkouseni.h"
 #include "platform/clock.h"
 #include "platform/drawing/surface_widget.h"
+#include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
@@ -29,7 +30,8 @@ namespace {
 using testsupport::fixture::kJana;
 
 // The program's database made from the fixture, the built skin, the program's pictures and Jana logged
-// in; the frame and the windows of start-up are unloaded afterwards.
+// in, on a set day (the revision page lists the words answered by then); the frame and the windows of
+// start-up are unloaded afterwards.
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
