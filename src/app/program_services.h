@@ -2,7 +2,7 @@
 // on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell, the sound player and
 // the end of the program, which writes its trace line first; and the word model's media on the program's
 // folders; the user windows and the file choosers; the windows of the running test; the lesson and group
-// windows. Installed for the life of the object.
+// windows; the client of the online word update. Installed for the life of the object.
 #pragma once
 
 #include "platform/clock.h"
@@ -12,6 +12,7 @@
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "platform/shell.h"
+#include "exchange/aktualizace.h"
 #include "learning/okna_zkouseni.h"
 #include "vocabulary/media_ze_souboru.h"
 #include "windows/testing/okna_testovani.h"
@@ -43,6 +44,7 @@ private:
     ScopedOknaZkouseni m_oknaTestovaniInstalled{m_oknaTestovani};
     windows::OknaLekciOken m_oknaLekci;
     windows::OknaSkupinOken m_oknaSkupin;
+    Aktualizace::Sluzba m_aktualizace;
 };
 
 } // namespace app
