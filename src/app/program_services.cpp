@@ -31,9 +31,11 @@ ProgramServices::ProgramServices()
     windows::NainstalujOknaSlovicek();
     nastavOknaLekci(&m_oknaLekci);
     nastavOknaSkupin(&m_oknaSkupin);
+    nastavAktualizaciSlovniku(&m_aktualizace);
 }
 
 ProgramServices::~ProgramServices() {
+    nastavAktualizaciSlovniku(nullptr);
     nastavOknaSkupin(nullptr);
     nastavOknaLekci(nullptr);
 }

@@ -5,11 +5,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class AktualizaceSlovniku {
 public:
     // Where the update reports its progress: the running counter, the status line, the total, and the
-    // first word of every page it stores (id, English text, part of speech, level).
+    // first word of every page it stores (id, English text, part of speech, level). Without the word's
+    // output the run is a silent one (the database reset's), and no word is shown.
     struct Vystupy {
         std::function<void(const QString&)> pocet;
         std::function<void(const QString&)> prubeh;
@@ -22,9 +24,12 @@ public:
     virtual bool JeSluzbaDostupna() = 0;
     // Announces a newer program version with its own question.
     virtual void ZkontrolujVerzi() = 0;
-    // The number of words changed since setting 11 (since 0 with -1).
-    virtual int16_t PocetAktualizaci(int16_t od) = 0;
-    virtual void AktualizujSlovicka(int16_t od, const Vystupy& vystupy) = 0;
+    // The number of words changed since setting 11 (since 0 with -1); nothing when the service could not
+    // be asked or did not answer with a number.
+    virtual std::optional<int32_t> PocetAktualizaci(int16_t od) = 0;
+    // Fetches and stores the changed words since setting 11 (since 0 with -1), then checks the media
+    // flags and level weights of all words. True when every page was received and stored.
+    virtual bool AktualizujSlovicka(int16_t od, const Vystupy& vystupy) = 0;
 };
 
 // The installed service, null when none is.

@@ -196,11 +196,14 @@ class BezZmen final : public AktualizaceSlovniku {
 public:
     bool JeSluzbaDostupna() override { return true; }
     void ZkontrolujVerzi() override { ++verzi; }
-    int16_t PocetAktualizaci(int16_t od) override {
+    std::optional<int32_t> PocetAktualizaci(int16_t od) override {
         EXPECT_EQ(od, 0);
         return 0;
     }
-    void AktualizujSlovicka(int16_t, const Vystupy&) override { ADD_FAILURE() << "nothing to update"; }
+    bool AktualizujSlovicka(int16_t, const Vystupy&) override {
+        ADD_FAILURE() << "nothing to update";
+        return false;
+    }
     int verzi = 0;
 };
 
@@ -231,14 +234,15 @@ class DveSlovicka final : public AktualizaceSlovniku {
 public:
     bool JeSluzbaDostupna() override { return true; }
     void ZkontrolujVerzi() override {}
-    int16_t PocetAktualizaci(int16_t) override { return 2; }
-    void AktualizujSlovicka(int16_t od, const Vystupy& vystupy) override {
+    std::optional<int32_t> PocetAktualizaci(int16_t) override { return 2; }
+    bool AktualizujSlovicka(int16_t od, const Vystupy& vystupy) override {
         EXPECT_EQ(od, 0);
         vystupy.prubeh(QStringLiteral("Probíhá aktualizace slovíček"));
         vystupy.pocet(QStringLiteral("1"));
         vystupy.slovicko(QStringLiteral("2"), QStringLiteral("cat"), 1, 1);
         vystupy.pocet(QStringLiteral("2"));
         behem();
+        return true;
     }
     std::function<void()> behem;
 };

@@ -255,12 +255,7 @@ void frmNastaveni::NacistNastaveni() {
         m_optZnamkaA->setChecked(true);
         break;
     }
-    // Setting 55 is stored by the first update; before it there is no date to name.
-    const HodnotaVlastnosti posledni = u.GetVlastnost(55);
-    m_lblAktualizaceMin->setText(posledni.typ() == TypVlastnosti::Boolean
-                                     ? QStringLiteral("Poslední aktualizace dosud neproběhla")
-                                     : QStringLiteral("Poslední aktualizace proběhla dne ") +
-                                           posledni.toString());
+    ZobrazPosledniAktualizaci();
 }
 
 void frmNastaveni::ZobrazObrazekUzivatele() {

@@ -14,6 +14,7 @@ class C_slovicko_kolekce;
 class Prehled;
 class Prog;
 class QCheckBox;
+class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -74,7 +75,15 @@ public:
     QComboBox& cmbVzhled() { return *m_cmbVzhled; }
     controls::ButtonW& cmdAktualizace() { return *m_cmdAktualizace; }
     QLabel& lblPrubeh() { return *m_lblPrubeh; }
+    QLabel& lblPocet() { return *m_lblPocet; }
+    QLabel& lblCelkem() { return *m_lblCelkem; }
     Prehled& Prehled1() { return *m_prehled; }
+
+    // While the update runs, neither Esc nor the title bar's close button closes the window.
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void vytvorStranky();
@@ -94,6 +103,8 @@ private:
     void vytvorStrankuAktualizace(QWidget* stranka);
     void aktualizace();
     void stavAktualizace(bool bezi);
+    // The last-update line of the update page from setting 55.
+    void ZobrazPosledniAktualizaci();
 
     C_User* m_user = nullptr;
     std::array<QWidget*, kPocetStranek> m_stranky{};
@@ -134,6 +145,7 @@ private:
     QLabel* m_lblCelkem = nullptr;
     QLabel* m_lblNahodne = nullptr;
     Prehled* m_prehled = nullptr;
+    bool m_aktualizaceBezi = false;
     std::unique_ptr<C_slovicko_kolekce> m_slovicka;
     std::unique_ptr<core::ListSource> m_zdrojSlovicek;
 };

@@ -1,5 +1,6 @@
 // The update page of the settings window: the online word update with its progress, the version check
-// first, and one word of every page received shown in the list view.
+// first, and one word of every page received shown in the list view. A count or run that fails says so
+// and leaves the last-update line at the stored date.
 #include "core/aktualizace_slovniku.h"
 #include "core/c_user.h"
 #include "core/windows/dialog_okna.h"
@@ -11,6 +12,7 @@
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/slovicka_v_prehledu.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -38,6 +40,7 @@ void frmNastaveni::vytvorStrankuAktualizace(QWidget* stranka) {
 }
 
 void frmNastaveni::stavAktualizace(bool bezi) {
+    m_aktualizaceBezi = bezi;
     m_cmdAktualizace->setVisible(!bezi);
     m_lblPopisAktualizace->setVisible(!bezi);
     for (QWidget* w : std::initializer_list<QWidget*>{m_prog, m_lblPocet, m_lblLomitko, m_lblCelkem,
@@ -46,12 +49,33 @@ void frmNastaveni::stavAktualizace(bool bezi) {
     setEnabled(!bezi);
 }
 
+void frmNastaveni::ZobrazPosledniAktualizaci() {
+    // Setting 55 is stored by the first update; before it there is no date to name.
+    const HodnotaVlastnosti posledni = m_user->GetVlastnost(55);
+    m_lblAktualizaceMin->setText(posledni.typ() == TypVlastnosti::Boolean
+                                     ? QStringLiteral("Poslední aktualizace dosud neproběhla")
+                                     : QStringLiteral("Poslední aktualizace proběhla dne ") +
+                                           posledni.toString());
+}
+
+void frmNastaveni::reject() {
+    if (!m_aktualizaceBezi)
+        QDialog::reject();
+}
+
+void frmNastaveni::closeEvent(QCloseEvent* event) {
+    if (m_aktualizaceBezi)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
 void frmNastaveni::aktualizace() {
+    const QString nepripojeno = QStringLiteral(
+        "Program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a brány firewall");
     AktualizaceSlovniku* sluzba = aktualizaceSlovniku();
     if (!sluzba || !sluzba->JeSluzbaDostupna()) {
-        platform::inform(QStringLiteral(
-            "Program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a "
-            "brány firewall"));
+        platform::inform(nepripojeno);
         return;
     }
     stavAktualizace(true);
@@ -69,11 +93,15 @@ void frmNastaveni::aktualizace() {
         m_lblPocet->setText(text);
         m_prog->setValue(text);
     };
-    const int16_t zmen = sluzba->PocetAktualizaci(0);
-    celkem(QString::number(zmen));
-    if (zmen < 1) {
+    const std::optional<int32_t> zmen = sluzba->PocetAktualizaci(0);
+    bool dokonceno = zmen.has_value();
+    if (!zmen) {
+        platform::inform(nepripojeno);
+    } else if (*zmen < 1) {
+        celkem(QString::number(*zmen));
         platform::inform(QStringLiteral("Pragram je aktuální"));
     } else {
+        celkem(QString::number(*zmen));
         m_prehled->FormatovaniSlupce().NactiVypisSlovicek();
         QCoreApplication::processEvents();
         AktualizaceSlovniku::Vystupy vystupy;
@@ -83,11 +111,15 @@ void frmNastaveni::aktualizace() {
         vystupy.slovicko = [this](const QString& id, const QString& anglicky, int32_t druh, int32_t uroven) {
             ZobrazAktualizovaneSlovicko(id, anglicky, druh, uroven);
         };
-        sluzba->AktualizujSlovicka(0, vystupy);
-        platform::inform(QStringLiteral("Aktualizace dokončena"));
+        dokonceno = sluzba->AktualizujSlovicka(0, vystupy);
+        platform::inform(dokonceno ? QStringLiteral("Aktualizace dokončena")
+                                   : QStringLiteral("Aktualizace nebyla dokončena"));
     }
     stavAktualizace(false);
-    m_lblAktualizaceMin->setText(QStringLiteral("Aktualizace byla právě dokončena"));
+    if (dokonceno)
+        m_lblAktualizaceMin->setText(QStringLiteral("Aktualizace byla právě dokončena"));
+    else
+        ZobrazPosledniAktualizaci();
 }
 
 void frmNastaveni::ZobrazAktualizovaneSlovicko(const QString&, const QString& Anglicky, int32_t SlovniDruh,

@@ -1,0 +1,58 @@
+#include "exchange/stahni_text.h"
+
+#include "platform/text_file_1250.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace Aktualizace {
+namespace {
+
+// No service runs yet: the reserved domain keeps the requests from anyone else's server.
+const QString kVychoziAdresa = QStringLiteral("http://aktualizace.tarvenix.invalid");
+
+} // namespace
+
+Pripojeni VychoziPripojeni() {
+    Pripojeni pripojeni;
+    const QString zEnv = qEnvironmentVariable("TARVENIX_UPDATE_URL");
+    pripojeni.zaklad = QUrl(zEnv.isEmpty() ? kVychoziAdresa : zEnv);
+    return pripojeni;
+}
+
+std::optional<QString> StahniText(const QUrl& adresa, const Pripojeni& pripojeni) {
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    QNetworkAccessManager relace;
+    QNetworkRequest pozadavek(adresa);
+    pozadavek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Internet"));
+    pozadavek.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    pozadavek.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    pozadavek.setTransferTimeout(pripojeni.casovyLimitMs);
+    QNetworkReply* odpoved = relace.get(pozadavek);
+    QByteArray telo;
+    bool prilisDlouhe = false;
+    QObject::connect(odpoved, &QNetworkReply::readyRead, odpoved, [&] {
+        telo += odpoved->readAll();
+        if (telo.size() > pripojeni.nejvicBajtu) {
+            prilisDlouhe = true;
+            odpoved->abort();
+        }
+    });
+    QEventLoop smycka;
+    QObject::connect(odpoved, &QNetworkReply::finished, &smycka, &QEventLoop::quit);
+    if (!odpoved->isFinished())
+        smycka.exec();
+    if (!prilisDlouhe)
+        telo += odpoved->readAll();
+    const bool vPoradku = !prilisDlouhe && telo.size() <= pripojeni.nejvicBajtu &&
+                          odpoved->error() == QNetworkReply::NoError &&
+                          odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    if (!vPoradku)
+        return std::nullopt;
+    return platform::decode1250(telo);
+}
+
+} // namespace Aktualizace

@@ -1,0 +1,156 @@
+// The update page of the settings window with the real client against a local server on 127.0.0.1: a
+// missing server, a count that fails after a good probe, and a page that fails in the middle of a run.
+#include "core/windows/frm_nastaveni.h"
+#include "core/windows_fixture.h"
+#include "exchange/aktualizace.h"
+#include "support/update_server.h"
+#include "ui/controls/button_w.h"
+
+#include <QLabel>
+#include <QTcpServer>
+
+using namespace testsupport;
+using platform::MsgAnswer;
+
+namespace {
+
+const QString kNepripojeno = QStringLiteral(
+    "Program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a brány firewall");
+const QString kProbe = QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=0");
+
+QString strana(int cislo) {
+    return QStringLiteral("/Orvanta4.php?akce=akt&minzmena=100&strana=%1").arg(cislo);
+}
+
+const QByteArray kPolozka = "<item><id>60</id><slovo>kept</slovo><popis>p</popis><vysvetleni></vysvetleni>"
+                            "<vyslovnost>v</vyslovnost><obrazek><none></obrazek><zvuk><none></zvuk>"
+                            "<slovnidruh>1</slovnidruh><uroven>1</uroven><anglictina>0</anglictina>"
+                            "<forma>0</forma><zmena>200</zmena></item>";
+
+class SettingsUpdateTest : public WindowsFixture {
+protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        qunsetenv("http_proxy");
+        qputenv("no_proxy", "127.0.0.1,localhost");
+        Uzivatel().SetVlastnost(11, 2, QStringLiteral("100"), true, true);
+        Uzivatel().SetVlastnost(55, 2, QStringLiteral("1.5.2026"), true, true);
+        server.reply(QStringLiteral("/download/TXversion.txt"), {200, "9042"});
+    }
+    void TearDown() override { nastavAktualizaciSlovniku(m_predtim); }
+
+    void pouzij(const QUrl& adresa) {
+        Aktualizace::Pripojeni pripojeni;
+        pripojeni.zaklad = adresa;
+        pripojeni.casovyLimitMs = 1500;
+        m_klient = std::make_unique<Aktualizace::Sluzba>(pripojeni, 9042);
+        m_predtim = nastavAktualizaciSlovniku(m_klient.get());
+    }
+
+    void vOkne(const std::function<void(frmNastaveni&)>& akce) {
+        naOkne<frmNastaveni>([akce](frmNastaveni& okno) {
+            akce(okno);
+            QTest::keyClick(&okno, Qt::Key_Escape);
+        });
+        Uzivatel().Nastaveni();
+    }
+
+    UpdateServer server;
+
+private:
+    std::unique_ptr<Aktualizace::Sluzba> m_klient;
+    AktualizaceSlovniku* m_predtim = nullptr;
+};
+
+TEST_F(SettingsUpdateTest, NoServerOrAFailedCountShowsTheConnectionMessageOnly) {
+    QTcpServer zavreny;
+    ASSERT_TRUE(zavreny.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = zavreny.serverPort();
+    zavreny.close();
+    pouzij(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+    vOkne([this](frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::Ok);
+        klik(okno.cmdAktualizace());
+        ASSERT_EQ(zpravy.shown().size(), 1u);
+        EXPECT_EQ(zpravy.shown().back().text, kNepripojeno);
+        EXPECT_FALSE(okno.cmdAktualizace().isHidden());
+    });
+    EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
+}
+
+TEST_F(SettingsUpdateTest, ACountThatFailsAfterAGoodProbeIsNoSuccess) {
+    server.reply(kProbe, {200, "3"});
+    server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {500, "3"});
+    pouzij(QUrl(server.baseUrl()));
+    vOkne([this](frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::Ok);
+        klik(okno.cmdAktualizace());
+        ASSERT_EQ(zpravy.shown().size(), 1u);
+        EXPECT_EQ(zpravy.shown().back().text, kNepripojeno);
+        EXPECT_TRUE(okno.isEnabled());
+        EXPECT_EQ(okno.lblAktualizace_min().text(),
+                  QStringLiteral("Poslední aktualizace proběhla dne 1.5.2026"));
+    });
+    EXPECT_TRUE(server.queries(QStringLiteral("/Orvanta4.php")).size() == 2u);
+}
+
+TEST_F(SettingsUpdateTest, APageThatFailsEndsTheRunAndKeepsTheStoredDate) {
+    const struct {
+        const char* nazev;
+        UpdateReply strana1;
+    } pripady[] = {{"cut mid-body", {200, kPolozka, UpdateReply::Kind::Cut}},
+                   {"answered 500", {500, kPolozka}},
+                   {"stalled", {200, {}, UpdateReply::Kind::Stall}}};
+    pouzij(QUrl(server.baseUrl()));
+    server.reply(kProbe, {200, "3"});
+    server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {200, "3"});
+    server.reply(strana(0), {200, kPolozka});
+    server.reply(strana(2), {200, "nic nenalezeno! txtbreakpoint..."});
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        server.reply(strana(1), p.strana1);
+        vOkne([this](frmNastaveni& okno) {
+            zpravy.answer(MsgAnswer::Ok);
+            klik(okno.cmdAktualizace());
+            EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace nebyla dokončena"));
+            EXPECT_TRUE(okno.isEnabled());
+            EXPECT_FALSE(okno.cmdAktualizace().isHidden());
+            EXPECT_EQ(okno.lblAktualizace_min().text(),
+                      QStringLiteral("Poslední aktualizace proběhla dne 1.5.2026"));
+        });
+        for (const QString& dotaz : server.queries(QStringLiteral("/Orvanta4.php")))
+            EXPECT_FALSE(dotaz.endsWith(QStringLiteral("strana=2")));
+        EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
+        EXPECT_EQ(radek(0, 55), QStringLiteral("1.5.2026"));
+    }
+}
+
+TEST_F(SettingsUpdateTest, EscAndTheCloseButtonDoNotCloseTheWindowDuringARun) {
+    server.reply(kProbe, {200, "1"});
+    server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {200, "1"});
+    server.reply(strana(0), {200, kPolozka});
+    server.reply(strana(1), {200, "nic nenalezeno! txtbreakpoint..."});
+    pouzij(QUrl(server.baseUrl()));
+    vOkne([this](frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::Ok);
+        bool zkouseno = false;
+        QTimer hlidac;
+        QObject::connect(&hlidac, &QTimer::timeout, &okno, [&okno, &zkouseno] {
+            if (zkouseno || okno.isEnabled())
+                return;
+            zkouseno = true;
+            okno.reject();
+            EXPECT_FALSE(okno.close());
+            EXPECT_TRUE(okno.isVisible());
+        });
+        hlidac.start(1);
+        klik(okno.cmdAktualizace());
+        EXPECT_TRUE(zkouseno);
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace dokončena"));
+        EXPECT_EQ(okno.lblAktualizace_min().text(), QStringLiteral("Aktualizace byla právě dokončena"));
+    });
+    EXPECT_EQ(radek(0, 11), QStringLiteral("200"));
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The reader of the update service's replies: numbers, blocks and pages, without network or database.
+#include "exchange/odpovedi_aktualizace.h"
+
+#include <gtest/gtest.h>
+
+using namespace Aktualizace;
+
+namespace {
+
+QString polozka(const QString& id, const QString& zbytek = QString()) {
+    return QStringLiteral("<item><id>%1</id><slovo>cat</slovo><popis>kočka</popis><vysvetleni></vysvetleni>"
+                          "<vyslovnost>kæt</vyslovnost><obrazek><none></obrazek><zvuk>cat</zvuk>"
+                          "<slovnidruh>1</slovnidruh><uroven>2</uroven><anglictina>0</anglictina>"
+                          "<forma>0</forma><zmena>120</zmena>%2</item>")
+        .arg(id, zbytek);
+}
+
+} // namespace
+
+TEST(ReplyReader, ACountOrVersionIsAWholeNumberBetweenBlanks) {
+    const struct {
+        const char* text;
+        std::optional<int32_t> cislo;
+    } pripady[] = {{"5", 5},
+                   {" 5\r\n", 5},
+                   {"-1", -1},
+                   {"2147483647", 2147483647},
+                   {"-2147483648", std::numeric_limits<int32_t>::min()},
+                   {"", std::nullopt},
+                   {" \r\n", std::nullopt},
+                   {"-", std::nullopt},
+                   {"2147483648", std::nullopt},
+                   {"99999999999", std::nullopt},
+                   {"5 5", std::nullopt},
+                   {"+5", std::nullopt},
+                   {"5.0", std::nullopt},
+                   {"<html><body>500</body></html>", std::nullopt}};
+    for (const auto& p : pripady)
+        EXPECT_EQ(CisloOdpovedi(QString::fromUtf8(p.text)), p.cislo) << p.text;
+}
+
+TEST(ReplyReader, BlocksRunToTheNextClosingMarkerAndAnUnclosedOneEndsTheSplitting) {
+    const struct {
+        const char* text;
+        std::vector<QString> bloky;
+    } pripady[] = {
+        {"<item>a</item>", {QStringLiteral("<item>a")}},
+        {"x<item>a</item>y<item>b</item>z", {QStringLiteral("<item>a"), QStringLiteral("<item>b")}},
+        {"<item>a</item><item>b", {QStringLiteral("<item>a")}},
+        {"<item>a<item>b</item>", {QStringLiteral("<item>a<item>b"), QStringLiteral("<item>b")}},
+        {"</item><item>", {}},
+        {"", {}},
+    };
+    for (const auto& p : pripady) {
+        std::vector<QString> bloky;
+        RozdelBloky(QString::fromUtf8(p.text), QStringLiteral("<item>"), QStringLiteral("</item>"),
+                    [&bloky](const QString& b) { bloky.push_back(b); });
+        EXPECT_EQ(bloky, p.bloky) << p.text;
+    }
+}
+
+TEST(ReplyReader, APageGivesItsItemsWithFormsAndSentencesVerbatim) {
+    const QString tvary = QStringLiteral(
+        "<ntvar><tvar>cats</tvar><typ>3</typ><vyslovnost> kæts\r\n</vyslovnost><zvuk>cats</zvuk>"
+        "<popis>množné</popis></ntvar>"
+        "<ntvar><tvar>x</tvar><typ>3</typ><vyslovnost></vyslovnost><zvuk>x</zvuk><popis/></ntvar>"
+        "<ntvar><tvar>y</tvar><typ>3</typ><vyslovnost>y</vyslovnost><zvuk></zvuk></ntvar>"
+        "<ntvar><tvar>z</tvar><typ>z</typ><vyslovnost>z</vyslovnost><zvuk>z</zvuk></ntvar>"
+        "<ntvar><tvar>w</tvar><typ>1</typ><vyslovnost>w</vyslovnost><zvuk>w</zvuk></ntvar>"
+        "<prikladovaveta><veta>A cat.</veta><preklad>Kočka.</preklad></prikladovaveta>"
+        "<prikladovaveta><veta>No.</veta><preklad></preklad></prikladovaveta>");
+    const StrankaAktualizace stranka = PrectiStranku(QStringLiteral("úvod") + polozka("17", tvary));
+    EXPECT_FALSE(stranka.konec);
+    ASSERT_EQ(stranka.polozky.size(), 1u);
+    const PolozkaAktualizace& p = stranka.polozky.front();
+    EXPECT_EQ(p.id, 17);
+    EXPECT_EQ(p.popis, QStringLiteral("kočka"));
+    EXPECT_EQ(p.obrazek, QStringLiteral("<none>"));
+    EXPECT_EQ(p.zmena, 120);
+    ASSERT_EQ(p.tvary.size(), 2u);
+    EXPECT_EQ(p.tvary[0].vyslovnost, QStringLiteral(" kæts\r\n"));
+    EXPECT_EQ(p.tvary[0].popis, QStringLiteral("množné"));
+    EXPECT_EQ(p.tvary[1].tvar, QStringLiteral("w"));
+    EXPECT_EQ(p.tvary[1].popis, QString());
+    ASSERT_EQ(p.vety.size(), 1u);
+    EXPECT_EQ(p.vety[0].preklad, QStringLiteral("Kočka."));
+    // Only a form that is stored reads its description: the last one has none.
+    EXPECT_EQ(stranka.chybejicichTagu, 1);
+}
+
+TEST(ReplyReader, UnusableItemsAreLeftOutWholeAndTheEndMarkerStopsTheReading) {
+    const struct {
+        QString text;
+        int32_t bloku;
+        size_t polozek;
+        bool konec;
+    } pripady[] = {
+        {polozka("abc"), 1, 0, false},
+        {polozka("1000000"), 1, 0, false},
+        {polozka("0"), 1, 0, false},
+        {polozka("999999"), 1, 1, false},
+        {polozka("").replace(QStringLiteral("<zmena>120"), QStringLiteral("<zmena>1.5")), 1, 0, false},
+        {polozka("5").replace(QStringLiteral("<uroven>2"), QStringLiteral("<uroven>99999999999")), 1, 0,
+         false},
+        {polozka("5").replace(QStringLiteral("</item>"), QString()), 0, 0, false},
+        {polozka("5") + polozka("6") + kKonecStranek, 0, 0, true},
+        {QStringLiteral("<html>Error</html>"), 0, 0, false},
+    };
+    for (const auto& p : pripady) {
+        const StrankaAktualizace stranka = PrectiStranku(p.text);
+        EXPECT_EQ(stranka.bloku, p.bloku) << p.text.toStdString();
+        EXPECT_EQ(stranka.polozky.size(), p.polozek) << p.text.toStdString();
+        EXPECT_EQ(stranka.konec, p.konec) << p.text.toStdString();
+        EXPECT_EQ(stranka.vynechane.size(), p.bloku - static_cast<int32_t>(p.polozek));
+    }
+}
+
+TEST(ReplyReader, AMissingIdIsCountedAndAnEmptyOneIsNot) {
+    QString bezId = polozka("1");
+    bezId.remove(QStringLiteral("<id>1</id>"));
+    EXPECT_EQ(PrectiStranku(bezId).chybejicichTagu, 1);
+    EXPECT_EQ(PrectiStranku(polozka("")).chybejicichTagu, 0);
+}

@@ -1,0 +1,286 @@
+// The update client against a local server on 127.0.0.1: the probe, the count, the version check, and
+// the word update writing the delivered pages into a fixture database.
+#include "core/c_user.h"
+#include "exchange/aktualizace.h"
+#include "platform/clock.h"
+#include "platform/database/connection.h"
+#include "platform/services.h"
+#include "support/fixture_database.h"
+#include "support/recording_shell.h"
+#include "support/scripted_messages.h"
+#include "support/update_server.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+using platform::MsgAnswer;
+
+namespace {
+
+const QString kSkript = QStringLiteral("/Orvanta4.php");
+const QString kProbe = QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=0");
+const QString kVerze = QStringLiteral("/download/TXversion.txt");
+
+QString strana(int od, int cislo) {
+    return QStringLiteral("/Orvanta4.php?akce=akt&minzmena=%1&strana=%2").arg(od).arg(cislo);
+}
+
+// One item as the service sends it, in Windows-1250.
+QByteArray polozka(const QByteArray& id, const QByteArray& slovo, int zmena, const QByteArray& bloky = {},
+                   const QByteArray& popis = "popis") {
+    return "<item><id>" + id + "</id><slovo>" + slovo + "</slovo><popis>" + popis +
+           "</popis><vysvetleni></vysvetleni><vyslovnost>v</vyslovnost><obrazek><none></obrazek>"
+           "<zvuk><none></zvuk><slovnidruh>1</slovnidruh><uroven>1</uroven><anglictina>0</anglictina>"
+           "<forma>0</forma><zmena>" +
+           QByteArray::number(zmena) + "</zmena>" + bloky + "</item>";
+}
+
+QByteArray tvar(const QByteArray& tvar, const QByteArray& vyslovnost, const QByteArray& zvuk) {
+    return "<ntvar><tvar>" + tvar + "</tvar><typ>1</typ><vyslovnost>" + vyslovnost + "</vyslovnost><zvuk>" +
+           zvuk + "</zvuk><popis>p</popis></ntvar>";
+}
+
+const QByteArray kKonec = "nic nenalezeno! txtbreakpoint...";
+
+class UpdateClientTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        qunsetenv("http_proxy");
+        qputenv("no_proxy", "127.0.0.1,localhost");
+        fixture.logInProgramUser(fixture::kPetr);
+        // Word 17, shipped with a form and a sentence; user 3 has an own copy with a form of its own.
+        auto& db = fixture.db();
+        for (int user : {0, 3}) {
+            db.insertRow(QStringLiteral("slovnik"),
+                         {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "uroven", "druh",
+                          "forma", "anglictina"},
+                         {17, user ? 17 : 0, user, user ? QStringLiteral("moje") : QStringLiteral("old"),
+                          QStringLiteral("x"), QStringLiteral("<none>"), QStringLiteral("<none>"), 1, 1, 0,
+                          0});
+            db.insertRow(QStringLiteral("ntvary"), {"idw", "user", "tvar", "typ", "vyslovnost", "zvuk"},
+                         {17, user, QStringLiteral("olds"), 1, QStringLiteral("v"), QStringLiteral("z")});
+        }
+        db.insertRow(QStringLiteral("vety"), {"idw", "user", "veta", "preklad"},
+                     {17, 0, QStringLiteral("Old."), QStringLiteral("Staré.")});
+        Uzivatel().SetVlastnost(11, 2, QStringLiteral("100"), true, true);
+    }
+
+    Aktualizace::Sluzba sluzba(int casovyLimitMs = 30000) {
+        Aktualizace::Pripojeni pripojeni;
+        pripojeni.zaklad = QUrl(server.baseUrl());
+        pripojeni.casovyLimitMs = casovyLimitMs;
+        return Aktualizace::Sluzba(pripojeni, 9042);
+    }
+
+    QString hodnota(const QString& sql, const platform::db::Params& params = {}) {
+        return fixture.db().scalar(sql, params).toString();
+    }
+    QString slovo(int idw, int user) {
+        return hodnota(QStringLiteral("SELECT slovo FROM slovnik WHERE idw = ? AND user = ?"), {idw, user});
+    }
+    int pocet(const QString& tabulka, int idw, int user) {
+        return fixture.db()
+            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE idw = ? AND user = ?").arg(tabulka),
+                    {idw, user})
+            .toInt();
+    }
+    QString vsechnySlova() {
+        QString text;
+        for (auto r = fixture.db().query(
+                 QStringLiteral("SELECT idw, user, slovo, popis FROM slovnik ORDER BY idw, user"));
+             !r.eof(); r.moveNext())
+            text += r.field(0).toString() + u'|' + r.field(1).toString() + u'|' + r.field(2).toString() +
+                    u'|' + r.field(3).toString() + u'\n';
+        return text;
+    }
+
+    UpdateServer server;
+    FixtureDatabase fixture;
+    ScriptedMessages zpravy;
+    platform::SetClock hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    RecordingShell shell;
+    platform::ScopedServices sluzby{{.clock = &hodiny, .messages = &zpravy, .shell = &shell}};
+};
+
+TEST_F(UpdateClientTest, ACountIsANumberReplyAndAnythingElseFailsTheProbe) {
+    const struct {
+        UpdateReply odpoved;
+        std::optional<int32_t> pocet;
+    } pripady[] = {{{200, "5"}, 5},
+                   {{200, " 5\r\n"}, 5},
+                   {{200, ""}, std::nullopt},
+                   {{200, "<html><body>Not here</body></html>"}, std::nullopt},
+                   {{500, "5"}, std::nullopt},
+                   {{200, "5", UpdateReply::Kind::Close}, std::nullopt}};
+    for (const auto& p : pripady) {
+        server.reply(kProbe, p.odpoved);
+        auto klient = sluzba();
+        EXPECT_EQ(klient.JeSluzbaDostupna(), p.pocet.has_value()) << p.odpoved.body.toStdString();
+        EXPECT_EQ(klient.PocetAktualizaci(-1), p.pocet) << p.odpoved.body.toStdString();
+    }
+    for (const UpdateRequest& r : server.requests())
+        EXPECT_EQ(r.userAgent, "Internet");
+}
+
+TEST_F(UpdateClientTest, TheVersionQuestionComesOnlyForANewerWholeNumber) {
+    const struct {
+        QByteArray verze;
+        bool otazka;
+        MsgAnswer odpoved;
+    } pripady[] = {{"9042", false, MsgAnswer::No},
+                   {"", false, MsgAnswer::No},
+                   {"<html>x</html>", false, MsgAnswer::No},
+                   {"99999999999", false, MsgAnswer::No},
+                   {"9043", true, MsgAnswer::No},
+                   {"100000", true, MsgAnswer::Yes}};
+    for (const auto& p : pripady) {
+        server.reply(kVerze, {200, p.verze});
+        const size_t predtim = zpravy.shown().size();
+        const size_t odkazu = shell.requests.size();
+        if (p.otazka)
+            zpravy.answer(p.odpoved);
+        sluzba().ZkontrolujVerzi();
+        ASSERT_EQ(zpravy.shown().size(), predtim + (p.otazka ? 1 : 0)) << p.verze.toStdString();
+        if (!p.otazka)
+            continue;
+        const platform::Message& otazka = zpravy.shown().back();
+        EXPECT_EQ(otazka.text,
+                  QStringLiteral("Na internetu je k dispozici nová verze programu Tarvenix, chcete "
+                                 "zobrazit bližší informace?"));
+        EXPECT_EQ(otazka.title, QStringLiteral("Aktualizace programu"));
+        EXPECT_EQ(otazka.buttons, platform::MsgButtons::YesNo);
+        ASSERT_EQ(shell.requests.size(), odkazu + (p.odpoved == MsgAnswer::Yes ? 1 : 0));
+        if (p.odpoved == MsgAnswer::Yes) {
+            EXPECT_EQ(shell.requests.back().file, Aktualizace::kStrankaVyrobce);
+        }
+    }
+}
+
+TEST_F(UpdateClientTest, TheRunAsksEveryPageWithTheStoredStampAndStoresTheHighest) {
+    server.reply(strana(100, 0), {200, polozka("40", "one", 120) + polozka("41", "two", 95)});
+    server.reply(strana(100, 1), {200, polozka("42", "three", 130)});
+    server.reply(strana(100, 2), {200, kKonec + polozka("43", "never", 500)});
+    auto klient = sluzba();
+    std::vector<QString> slova;
+    AktualizaceSlovniku::Vystupy vystupy;
+    vystupy.slovicko = [&slova](const QString&, const QString& anglicky, int32_t, int32_t) {
+        slova.push_back(anglicky);
+    };
+    EXPECT_TRUE(klient.AktualizujSlovicka(0, vystupy));
+    EXPECT_EQ(server.queries(kSkript),
+              (std::vector<QString>{QStringLiteral("akce=akt&minzmena=100&strana=0"),
+                                    QStringLiteral("akce=akt&minzmena=100&strana=1"),
+                                    QStringLiteral("akce=akt&minzmena=100&strana=2")}));
+    EXPECT_EQ(slova, (std::vector<QString>{QStringLiteral("one"), QStringLiteral("three")}));
+    EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("130"));
+    EXPECT_EQ(storedSetting(fixture.db(), 0, 55),
+              QLocale().toString(QDate(2026, 12, 12), QLocale::ShortFormat));
+    for (int idw : {40, 41, 42})
+        EXPECT_EQ(pocet(QStringLiteral("slovnik"), idw, 0), 1) << idw;
+    EXPECT_EQ(pocet(QStringLiteral("slovnik"), 43, 0), 0);
+}
+
+// Each page is delivered as page 0 with the end marker on page 1; setting 11 holds 100 before each.
+TEST_F(UpdateClientTest, TheWriterReplacesShippedRowsAndKeepsUsersOwn) {
+    const struct {
+        const char* nazev;
+        QByteArray stranka;
+        std::function<void(UpdateClientTest&)> over;
+    } pripady[] = {
+        {"a new shipped row; user 3's copy and forms stay", polozka("17", "new", 120),
+         [](UpdateClientTest& t) {
+             EXPECT_EQ(t.slovo(17, 0), QStringLiteral("new"));
+             EXPECT_EQ(t.slovo(17, 3), QStringLiteral("moje"));
+             EXPECT_EQ(t.pocet(QStringLiteral("ntvary"), 17, 0), 0);
+             EXPECT_EQ(t.pocet(QStringLiteral("vety"), 17, 0), 0);
+             EXPECT_EQ(t.pocet(QStringLiteral("ntvary"), 17, 3), 1);
+         }},
+        {"forms with an empty sound or pronunciation are not stored",
+         polozka("17", "new", 120, tvar("a", "v", "z") + tvar("b", "v", "") + tvar("c", "", "z")),
+         [](UpdateClientTest& t) {
+             EXPECT_EQ(t.hodnota(QStringLiteral(
+                           "SELECT group_concat(tvar) FROM ntvary WHERE idw = 17 AND user = 0")),
+                       QStringLiteral("a"));
+         }},
+        {"a word delivered twice keeps its last delivery",
+         polozka("17", "first", 120) + polozka("17", "second", 110),
+         [](UpdateClientTest& t) {
+             EXPECT_EQ(t.slovo(17, 0), QStringLiteral("second"));
+             EXPECT_EQ(t.pocet(QStringLiteral("slovnik"), 17, 0), 1);
+         }},
+        {"Windows-1250 bytes", polozka("50", "horse", 120, {}, "\x6B\xF9\xF2"),
+         [](UpdateClientTest& t) {
+             EXPECT_EQ(t.hodnota(QStringLiteral("SELECT popis FROM slovnik WHERE idw = 50")),
+                       QStringLiteral("kůň"));
+         }},
+        {"no stamp above setting 11", polozka("51", "late", 90),
+         [](UpdateClientTest& t) {
+             EXPECT_EQ(t.slovo(51, 0), QStringLiteral("late"));
+             EXPECT_EQ(storedSetting(t.fixture.db(), 0, 11), QStringLiteral("100"));
+             EXPECT_EQ(storedSetting(t.fixture.db(), 0, 55), QString());
+         }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Uzivatel().SetVlastnost(11, 2, QStringLiteral("100"), true, true);
+        fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE promena = '55'"));
+        server.reply(strana(100, 0), {200, p.stranka});
+        server.reply(strana(100, 1), {200, kKonec});
+        EXPECT_TRUE(sluzba().AktualizujSlovicka(0, {}));
+        p.over(*this);
+    }
+}
+
+TEST_F(UpdateClientTest, UnusableItemsChangeNothing) {
+    QByteArray neuzavrena = polozka("17", "open", 120);
+    neuzavrena.chop(int(sizeof("</item>")) - 1);
+    // A page of nothing but an unterminated item holds no item: the run is not complete.
+    const struct {
+        QByteArray stranka;
+        bool dokonceno;
+    } pripady[] = {
+        {polozka("abc", "x", 120), true}, {polozka("1000000", "x", 120), true}, {neuzavrena, false}};
+    for (const auto& p : pripady) {
+        const QString predtim = vsechnySlova();
+        server.reply(strana(100, 0), {200, p.stranka});
+        server.reply(strana(100, 1), {200, kKonec});
+        EXPECT_EQ(sluzba().AktualizujSlovicka(0, {}), p.dokonceno) << p.stranka.toStdString();
+        EXPECT_EQ(vsechnySlova(), predtim) << p.stranka.toStdString();
+        EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("100"));
+    }
+}
+
+TEST_F(UpdateClientTest, AFailedPageEndsTheRunWithoutAdvancingTheStamp) {
+    const UpdateReply selhani[] = {{200, polozka("61", "cut", 300), UpdateReply::Kind::Cut},
+                                   {500, polozka("61", "error", 300)},
+                                   {200, {}, UpdateReply::Kind::Stall},
+                                   {200, "<html>no items</html>"}};
+    for (const UpdateReply& odpoved : selhani) {
+        server.reply(strana(100, 0), {200, polozka("60", "kept", 200)});
+        server.reply(strana(100, 1), odpoved);
+        server.reply(strana(100, 2), {200, kKonec});
+        const size_t dotazu = server.queries(kSkript).size();
+        EXPECT_FALSE(sluzba(1500).AktualizujSlovicka(0, {}));
+        EXPECT_EQ(server.queries(kSkript).size(), dotazu + 2);
+        EXPECT_EQ(slovo(60, 0), QStringLiteral("kept"));
+        EXPECT_EQ(pocet(QStringLiteral("slovnik"), 61, 0), 0);
+        EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("100"));
+        EXPECT_EQ(storedSetting(fixture.db(), 0, 55), QString());
+    }
+}
+
+TEST_F(UpdateClientTest, TheProbeGoesThroughTheSystemProxy) {
+    qputenv("http_proxy", server.baseUrl().toUtf8());
+    qunsetenv("no_proxy");
+    server.reply(kProbe, {200, "7"});
+    Aktualizace::Pripojeni pripojeni;
+    pripojeni.zaklad = QUrl(QStringLiteral("http://aktualizace.tarvenix.invalid"));
+    EXPECT_TRUE(Aktualizace::Sluzba(pripojeni, 9042).JeSluzbaDostupna());
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_TRUE(server.requests().front().proxy);
+    EXPECT_EQ(server.requests().front().line,
+              "GET http://aktualizace.tarvenix.invalid/Orvanta4.php?akce=pocet&minzmena=0 HTTP/1.1");
+}
+
+} // namespace
