@@ -6,6 +6,13 @@
 
 namespace platform {
 
+// The codes of the keys that word lists and search boxes answer.
+inline constexpr int kKlavesaDelete = 46;
+inline constexpr int kKlavesaF = 70;
+inline constexpr int kKlavesaF2 = 113;
+inline constexpr int kKlavesaF3 = 114;
+inline constexpr int kKlavesaF4 = 115;
+
 inline constexpr int kShiftMask = 1;
 inline constexpr int kCtrlMask = 2;
 inline constexpr int kAltMask = 4;

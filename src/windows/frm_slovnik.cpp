@@ -27,7 +27,6 @@ std::unique_ptr<frmSlovnik> g_slovnik;
 
 constexpr int kSirka = 10620;
 constexpr int kVyska = 6900;
-constexpr int kVyskaRibbonu = 1380;
 // Below this outer size in either direction the controls are laid out as in a window of this size.
 constexpr int kNejmensi = 2000;
 
@@ -96,9 +95,9 @@ void frmSlovnik::rozmisti() {
     }
     const C_Skiny* skin = Skiny();
     const int okraj = skin ? skin->Okraj() : 500;
-    okna::umisti(*m_prehled, okraj, kVyskaRibbonu + okraj, sirka - 2 * okraj,
-                 vyska - 2 * okraj - kVyskaRibbonu);
-    okna::umisti(*m_ribbon, 0, 0, sirka, kVyskaRibbonu);
+    okna::umisti(*m_prehled, okraj, controls::MyRibbon::kVyska + okraj, sirka - 2 * okraj,
+                 vyska - 2 * okraj - controls::MyRibbon::kVyska);
+    okna::umisti(*m_ribbon, 0, 0, sirka, controls::MyRibbon::kVyska);
     m_ribbon->Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include "core/c_user.h"
 #include "learning/c_skupina.h"
 #include "learning/c_skupina_kolekce.h"
+#include "platform/key_codes.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko.h"
@@ -13,12 +14,6 @@
 
 namespace windows {
 namespace {
-
-constexpr int kF2 = 113;
-constexpr int kF3 = 114;
-constexpr int kF4 = 115;
-constexpr int kKlavesaF = 70;
-constexpr int kCtrl = 2;
 
 using controls::MyRibbon;
 
@@ -110,11 +105,12 @@ void frmSlovnik::pridat() {
 }
 
 void frmSlovnik::ZpracujKlavesu(int KeyCode, int Shift) {
-    if (KeyCode == kF2)
+    if (KeyCode == platform::kKlavesaF2)
         EditujSlovicko();
-    else if (KeyCode == kF3 || (KeyCode == kKlavesaF && Shift == kCtrl))
+    else if (KeyCode == platform::kKlavesaF3 ||
+             (KeyCode == platform::kKlavesaF && Shift == platform::kCtrlMask))
         m_ribbon->SetFocusTextBox();
-    else if (KeyCode == kF4)
+    else if (KeyCode == platform::kKlavesaF4)
         KartaSlovicka();
 }
 

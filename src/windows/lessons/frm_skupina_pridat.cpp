@@ -2,6 +2,7 @@
 
 #include "core/c_user.h"
 #include "learning/c_skupina.h"
+#include "platform/key_codes.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko.h"
@@ -15,7 +16,6 @@ namespace windows {
 namespace {
 
 constexpr int kRazeniNejkratsi = 7;
-constexpr int kKlavesaF3 = 114, kKlavesaF = 70, kShiftCtrl = 2;
 constexpr int kNastaveniAmerickeNahravky = 0;
 const QString kVyhledejte = QStringLiteral("Vyhledejte nebo vytvořte nové slovíčko.");
 
@@ -106,7 +106,7 @@ void frmSkupinaPridat::textEnter() {
 }
 
 void frmSkupinaPridat::dalsiKlavesa(int klavesa, int shift) {
-    if (klavesa == kKlavesaF3 || (klavesa == kKlavesaF && shift == kShiftCtrl))
+    if (klavesa == platform::kKlavesaF3 || (klavesa == platform::kKlavesaF && shift == platform::kCtrlMask))
         ribbon().SetFocusTextBox();
 }
 

@@ -1,6 +1,7 @@
 #include "windows/lessons/frm_skupina_slovicka.h"
 
 #include "learning/c_skupina.h"
+#include "platform/key_codes.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko.h"
@@ -8,11 +9,7 @@
 #include "windows/lessons/okna_slovicek.h"
 
 namespace windows {
-namespace {
-
-constexpr int kKlavesaDelete = 46;
-
-} // namespace
+namespace {} // namespace
 
 frmSkupinaSlovicka::frmSkupinaSlovicka(C_skupina& skupina, int16_t& AktualniIndex, QWidget* parent)
     : OknoSeznamuSlovicek(QStringLiteral("Editace lekce"), 8985, 9105, parent), m_skupina(skupina),
@@ -73,7 +70,7 @@ void frmSkupinaSlovicka::pridat() {
 }
 
 void frmSkupinaSlovicka::dalsiKlavesa(int klavesa, int) {
-    if (klavesa == kKlavesaDelete)
+    if (klavesa == platform::kKlavesaDelete)
         OdeberSlovicko();
 }
 

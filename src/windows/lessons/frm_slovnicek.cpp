@@ -20,11 +20,6 @@ constexpr int kSirkaPismen = 735;
 constexpr int kNejmensiSirka = 8000;
 constexpr int kNejmensiVyska = 6000;
 
-constexpr int kF2 = 113;
-constexpr int kF3 = 114;
-constexpr int kF4 = 115;
-constexpr int kKlavesaF = 70;
-
 const QString kNicVyzkousenych =
     QStringLiteral("Dosud jste nevyzkoušeli žádné slovíčko začínající na toto písmeno.");
 const QString kNicNalezeno = QStringLiteral("Vyhledávání neodpovídá žádné slovíčko.");
@@ -148,11 +143,12 @@ void frmSlovnicek::EditujSlovicko() {
 }
 
 void frmSlovnicek::ZpracujKlavesu(int KeyCode, int Shift) {
-    if (KeyCode == kF2)
+    if (KeyCode == platform::kKlavesaF2)
         EditujSlovicko();
-    else if (KeyCode == kF3 || (KeyCode == kKlavesaF && Shift == platform::kCtrlMask))
+    else if (KeyCode == platform::kKlavesaF3 ||
+             (KeyCode == platform::kKlavesaF && Shift == platform::kCtrlMask))
         m_ribbon->SetFocusTextBox();
-    else if (KeyCode == kF4)
+    else if (KeyCode == platform::kKlavesaF4)
         KartaSlovicka();
 }
 

@@ -25,7 +25,6 @@ namespace windows {
 namespace {
 
 // Sizes in twips: the tool bar's height, and the links' own sizes, which the layout keeps.
-constexpr double kVyskaRibbonu = 1380;
 constexpr int kSirkaPokracovat = 3300;
 constexpr int kSirkaShowHide = 3000;
 constexpr int kVyskaShowHide = 420;
@@ -123,21 +122,23 @@ void frmVyberSkupiny::rozvrzeni() {
         return;
 
     const double ribbonTop = platform::pixelsToTwips(menu().height());
-    umisti(*m_ribbon, 0, ribbonTop, sirka, kVyskaRibbonu);
+    umisti(*m_ribbon, 0, ribbonTop, sirka, controls::MyRibbon::kVyska);
     PrizpusobSkupinyRibbonu();
 
-    const double seznamTop = ribbonTop + kVyskaRibbonu + okraj;
-    const double seznamVyska = vyska - 4 * okraj - kVyskaRibbonu - ribbonTop;
-    umisti(*m_prehled, okraj, seznamTop, m_detail ? sirka - 3 * okraj - panel : sirka - 2 * okraj, seznamVyska);
+    const double seznamTop = ribbonTop + controls::MyRibbon::kVyska + okraj;
+    const double seznamVyska = vyska - 4 * okraj - controls::MyRibbon::kVyska - ribbonTop;
+    umisti(*m_prehled, okraj, seznamTop, m_detail ? sirka - 3 * okraj - panel : sirka - 2 * okraj,
+           seznamVyska);
     if (m_detail) {
         umisti(*m_picTitlePage, sirka - DetailLekce::kSirka - okraj, seznamTop, DetailLekce::kSirka,
-               vyska - kVyskaRibbonu - ribbonTop - 4 * okraj);
+               vyska - controls::MyRibbon::kVyska - ribbonTop - 4 * okraj);
         pozadiPod(*m_picTitlePage);
     }
     umisti(*m_cmdPokracovat, sirka - kSirkaPokracovat - okraj, seznamTop + seznamVyska, kSirkaPokracovat,
            vyska - seznamVyska - seznamTop);
-    umisti(*m_cmdShowHide, sirka - okraj - kSirkaShowHide, ribbonTop + kVyskaRibbonu + okraj / 2 - kVyskaShowHide / 2.0,
-           kSirkaShowHide, kVyskaShowHide);
+    umisti(*m_cmdShowHide, sirka - okraj - kSirkaShowHide,
+           ribbonTop + controls::MyRibbon::kVyska + okraj / 2 - kVyskaShowHide / 2.0, kSirkaShowHide,
+           kVyskaShowHide);
     pozadiPod(*m_cmdShowHide);
     pozadiPod(*m_cmdPokracovat);
 }
@@ -209,10 +210,9 @@ void frmVyberSkupiny::OdstranVybranouLekci() {
     C_skupina* lekce = aktualniLekce();
     if (!lekce)
         return;
-    const platform::MsgAnswer odpoved =
-        platform::messages().show({QStringLiteral("Opravdu chcete vybranou lekci odstranit?"),
-                                   platform::MsgIcon::Question, platform::MsgButtons::YesNo,
-                                   QStringLiteral("Odstranění lekce")});
+    const platform::MsgAnswer odpoved = platform::messages().show(
+        {QStringLiteral("Opravdu chcete vybranou lekci odstranit?"), platform::MsgIcon::Question,
+         platform::MsgButtons::YesNo, QStringLiteral("Odstranění lekce")});
     if (odpoved != platform::MsgAnswer::Yes)
         return;
     lekce->OdstranSkupinu();

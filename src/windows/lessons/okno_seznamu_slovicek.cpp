@@ -2,6 +2,7 @@
 
 #include "core/windows/dialog_okna.h"
 #include "platform/interval_timer.h"
+#include "platform/key_codes.h"
 #include "platform/numerics.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
@@ -12,9 +13,7 @@
 namespace windows {
 namespace {
 
-constexpr int kVyskaRibbonu = 1380; // twips
 constexpr int kNejmensiOkno = 3000; // twips: a smaller window keeps its last layout
-constexpr int kKlavesaF2 = 113, kKlavesaF4 = 115;
 
 } // namespace
 
@@ -47,9 +46,9 @@ C_slovicko* OknoSeznamuSlovicek::aktualniSlovicko() const {
 }
 
 void OknoSeznamuSlovicek::ZpracujKlavesu(int klavesa, int shift) {
-    if (klavesa == kKlavesaF2)
+    if (klavesa == platform::kKlavesaF2)
         EditujSlovicko();
-    else if (klavesa == kKlavesaF4)
+    else if (klavesa == platform::kKlavesaF4)
         KartaSlovicka();
     else
         dalsiKlavesa(klavesa, shift);
@@ -89,8 +88,9 @@ void OknoSeznamuSlovicek::resizeEvent(QResizeEvent*) {
         return;
     const C_Skiny* skin = Skiny();
     const int m = skin ? skin->Okraj() : 0;
-    okna::umisti(*m_prehled, m, kVyskaRibbonu + m, sirka - 2 * m, vyska - 2 * m - kVyskaRibbonu);
-    okna::umisti(*m_ribbon, 0, 0, sirka, kVyskaRibbonu);
+    okna::umisti(*m_prehled, m, controls::MyRibbon::kVyska + m, sirka - 2 * m,
+                 vyska - 2 * m - controls::MyRibbon::kVyska);
+    okna::umisti(*m_ribbon, 0, 0, sirka, controls::MyRibbon::kVyska);
     m_ribbon->Refresh();
 }
 

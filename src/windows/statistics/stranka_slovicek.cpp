@@ -3,6 +3,7 @@
 #include "app/aktivace_formulare.h"
 #include "core/windows/dialog_okna.h"
 #include "learning/c_zkouseni.h"
+#include "platform/key_codes.h"
 #include "platform/message_box.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kNejmensiSirka = 8000;
 constexpr int kNejmensiVyska = 6000;
 constexpr int kSirkaPokracovat = 3300;
-constexpr int kF2 = 113, kF4 = 115, kDelete = 46;
 
 } // namespace
 
@@ -67,8 +67,10 @@ bool StrankaSlovicek::spolecnyPrikaz(const QString& Idstr) {
 }
 
 void StrankaSlovicek::ZadnaSlovicka() {
-    platform::messages().show(
-        {QStringLiteral("Nebyla vybrána žádná slovíčka."), platform::MsgIcon::Information, platform::MsgButtons::Ok, {}});
+    platform::messages().show({QStringLiteral("Nebyla vybrána žádná slovíčka."),
+                               platform::MsgIcon::Information,
+                               platform::MsgButtons::Ok,
+                               {}});
 }
 
 C_slovicko* StrankaSlovicek::aktualni() const {
@@ -95,11 +97,11 @@ void StrankaSlovicek::PrepniVyrazeni() {
 }
 
 void StrankaSlovicek::ZpracujKlavesu(int KeyCode, int) {
-    if (KeyCode == kF2)
+    if (KeyCode == platform::kKlavesaF2)
         EditujSlovicko();
-    else if (KeyCode == kF4)
+    else if (KeyCode == platform::kKlavesaF4)
         KartaSlovicka();
-    else if (KeyCode == kDelete)
+    else if (KeyCode == platform::kKlavesaDelete)
         PrepniVyrazeni();
 }
 

@@ -4,6 +4,7 @@
 #include "core/windows/dialog_okna.h"
 #include "learning/c_zkouseni.h"
 #include "platform/interval_timer.h"
+#include "platform/key_codes.h"
 #include "platform/numerics.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
@@ -17,10 +18,8 @@
 namespace windows {
 namespace {
 
-constexpr int kVyskaRibbonu = 1380;    // twips
 constexpr int kNejmensiStranka = 3000; // twips: a smaller page keeps its last layout
 constexpr int kSirkaTlacitka = 2000;   // twips, each link button
-constexpr int kKlavesaF2 = 113, kKlavesaF4 = 115, kKlavesaDelete = 46;
 
 int okraj() {
     const C_Skiny* skin = Skiny();
@@ -107,14 +106,14 @@ void frmNahledZkouseni::rozmisti() {
     if (m_nacitani || sirka < kNejmensiStranka || vyska < kNejmensiStranka)
         return;
     const int m = okraj();
-    const int seznamNahore = kVyskaRibbonu + m;
-    const int seznamVyska = vyska - kVyskaRibbonu - 4 * m;
+    const int seznamNahore = controls::MyRibbon::kVyska + m;
+    const int seznamVyska = vyska - controls::MyRibbon::kVyska - 4 * m;
     okna::umisti(*m_prehled, m, seznamNahore, sirka - 2 * m, seznamVyska);
     const int pruhNahore = seznamNahore + seznamVyska;
     const int pruhVyska = vyska - pruhNahore;
     umistiOdkaz(*m_cmdSpustit, sirka - kSirkaTlacitka - m, pruhNahore, kSirkaTlacitka, pruhVyska);
     umistiOdkaz(*m_cmdZpet, m, pruhNahore, kSirkaTlacitka, pruhVyska);
-    okna::umisti(*m_ribbon, 0, 0, sirka, kVyskaRibbonu);
+    okna::umisti(*m_ribbon, 0, 0, sirka, controls::MyRibbon::kVyska);
     m_ribbon->Refresh();
 }
 
@@ -132,11 +131,11 @@ void frmNahledZkouseni::ribbonClick(const QString& Idstr) {
 }
 
 void frmNahledZkouseni::ZpracujKlavesu(int klavesa, int) {
-    if (klavesa == kKlavesaF2)
+    if (klavesa == platform::kKlavesaF2)
         EditujSlovicko();
-    else if (klavesa == kKlavesaF4)
+    else if (klavesa == platform::kKlavesaF4)
         KartaSlovicka();
-    else if (klavesa == kKlavesaDelete)
+    else if (klavesa == platform::kKlavesaDelete)
         PrepniVyrazeni();
 }
 

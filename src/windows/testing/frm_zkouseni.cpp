@@ -90,7 +90,7 @@ void frmzkouseni::stopa(const QString& procedura) {
 
 void frmzkouseni::vytvorOvladace() {
     m_ribbon = new controls::MyRibbon(this);
-    okna::umisti(*m_ribbon, 0, 0, 15135, 1380);
+    okna::umisti(*m_ribbon, 0, 0, 15135, controls::MyRibbon::kVyska);
     m_ribbon->setHodnoceni([] { return Uzivatel().GetVlastnost(35).toInt(); });
     m_picture1 = new platform::drawing::SurfaceWidget(this);
     okna::umisti(*m_picture1, 0, 0, kSirkaPanelu, 6000);
