@@ -3,6 +3,7 @@
 #include "core/c_filesystem.h"
 #include "core/main_hlavni.h"
 #include "core/windows/okna_jadra.h"
+#include "exchange/ctecky_souboru.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/scripted_message_boxes.h"
 #include "windows/lessons/okna_slovicek.h"
@@ -29,6 +30,7 @@ ProgramServices::ProgramServices()
       m_media(FileSystem()) {
     okna::NainstalujOkna();
     windows::NainstalujOknaSlovicek();
+    exchange::NainstalujCteckyLekci();
     nastavOknaLekci(&m_oknaLekci);
     nastavOknaSkupin(&m_oknaSkupin);
     nastavAktualizaciSlovniku(&m_aktualizace);

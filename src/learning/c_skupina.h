@@ -105,7 +105,8 @@ public:
     void AddWordQZ3(const QString& Anglicky, const QString& Cesky, const QString& Vysvetleni,
                     const QString& Zvuk, const QString& Obrazek, const QString& Vyslovnost);
     c_slepySeznam& SeznamNaImportZQZ3();
-    void SpusteniImportu();
+    // The matching window for the words read from the file at Cesta, whose media folder it copies from.
+    void SpusteniImportu(const QString& Cesta);
 
 private:
     C_slovicko_kolekce& slovicka();

@@ -76,7 +76,7 @@ c_slepySeznam& C_skupina::SeznamNaImportZQZ3() {
     return *m_importList;
 }
 
-void C_skupina::SpusteniImportu() {
+void C_skupina::SpusteniImportu(const QString& Cesta) {
     trasuj("SpusteniImportu", m_id);
-    oknaLekci().ImportZQZ3(*this);
+    oknaLekci().ImportZQZ3(*this, Cesta);
 }

@@ -10,7 +10,7 @@ public:
     void Edituj(C_skupina&) override {}
     void UpravSlovicka(C_skupina&) override {}
     void AddForm(C_skupina&, const QString&) override {}
-    void ImportZQZ3(C_skupina&) override {}
+    void ImportZQZ3(C_skupina&, const QString&) override {}
     void Cekejte(bool) override {}
 };
 

@@ -17,8 +17,9 @@ public:
     virtual void UpravSlovicka(C_skupina& skupina) = 0;
     // "Přidat slovíčko do lekce" with a start text for its search box; it adds words with PridatSlovicko.
     virtual void AddForm(C_skupina& skupina, const QString& hledaneSlovicko) = 0;
-    // "Import z QZ3": the words read from a lesson file of the earlier format, matched to dictionary words.
-    virtual void ImportZQZ3(C_skupina& skupina) = 0;
+    // "Import z QZ3": the words read from a lesson file of the earlier format, matched to dictionary words;
+    // new words take their media from the folder Cesta + " files".
+    virtual void ImportZQZ3(C_skupina& skupina, const QString& Cesta) = 0;
     // The wait window "Prosím čekejte": shown (true) before a long import step, hidden (false) after it.
     virtual void Cekejte(bool zobrazit) = 0;
 };

@@ -128,10 +128,10 @@ TEST_F(LessonExchange, AnExchangeFileBecomesANewSavedLessonFilledByTheItemReader
 }
 
 TEST_F(LessonExchange, AFileWithoutANameGoesToTheEarlierFormatReader) {
-    ctecky.soubor = [](C_skupina& s) {
+    ctecky.soubor = [](C_skupina& s, const QString& cesta) {
         s.AddWordQZ3(QStringLiteral("dog"), QStringLiteral("pes"), QStringLiteral("zvíře"),
                      QStringLiteral("dog.wav"), QStringLiteral("dog.jpg"), QStringLiteral("dɒg"));
-        s.SpusteniImportu();
+        s.SpusteniImportu(cesta);
     };
     const int predtim = lekci();
     for (const QByteArray& obsah :

@@ -34,7 +34,7 @@ public:
     void AddForm(C_skupina&, const QString& hledane) override {
         otevrena << QStringLiteral("Přidat slovíčko do lekce: ") + hledane;
     }
-    void ImportZQZ3(C_skupina& skupina) override {
+    void ImportZQZ3(C_skupina& skupina, const QString&) override {
         otevrena << QStringLiteral("Import z QZ3: ") + QString::number(skupina.SeznamNaImportZQZ3().Count());
     }
     void Cekejte(bool zobrazit) override {
@@ -67,12 +67,12 @@ public:
         volani << QStringLiteral("soubor ") + skupina.ID() + QStringLiteral(" ") + Cesta;
         prectenyText = text;
         if (soubor)
-            soubor(skupina);
+            soubor(skupina, Cesta);
         return precte;
     }
 
     std::function<void(C_skupina&)> polozky;
-    std::function<void(C_skupina&)> soubor;
+    std::function<void(C_skupina&, const QString&)> soubor;
     QStringList volani;
     QString prectenyText;
     bool precte = true; // what both readers answer

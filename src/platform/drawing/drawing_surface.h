@@ -161,8 +161,11 @@ public:
     double width() const override;
     double height() const override;
 
-    void newPage();
-    void endDoc();
+    // Whether painting on the printer could start; false when its output cannot be opened.
+    bool isActive() const { return m_painter.isActive(); }
+    // False when the printer refused the page or the end of the document.
+    bool newPage();
+    bool endDoc();
 
 protected:
     QPainter& painter() override;

@@ -58,15 +58,16 @@ QPainter& PrinterSurface::painter() {
     return m_painter;
 }
 
-void PrinterSurface::newPage() {
+bool PrinterSurface::newPage() {
     flushMask();
-    m_printer.newPage();
+    const bool ok = m_printer.newPage();
     cls();
+    return ok;
 }
 
-void PrinterSurface::endDoc() {
+bool PrinterSurface::endDoc() {
     flushMask();
-    m_painter.end();
+    return m_painter.end();
 }
 
 void PrinterSurface::flushMask() {

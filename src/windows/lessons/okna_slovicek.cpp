@@ -1,6 +1,8 @@
 #include "windows/lessons/okna_slovicek.h"
 
 #include "core/windows/dialog_okna.h"
+#include "exchange/tisk_slovicek.h"
+#include "platform/printers.h"
 #include "vocabulary/c_slovicko.h"
 #include "windows/lessons/frm_skupina_pridat.h"
 #include "windows/lessons/frm_skupina_slovicka.h"
@@ -49,8 +51,18 @@ void OknaSlovicek::EditujTvar(C_slovicko_tvary& tvar) {
     okno.exec();
 }
 
+bool OknaSlovicek::JeTiskarna() {
+    return !platform::printers().deviceNames().isEmpty();
+}
+
+void OknaSlovicek::TiskSlovicek(C_slovicko_kolekce& seznam) {
+    exchange::cTiskSlovicek tisk;
+    tisk.Seznam(seznam);
+    tisk.DetailTisku();
+}
+
 void NainstalujOknaSlovicek() {
-    static OknaSlovicek okna(Okna());
+    static OknaSlovicek okna;
     static const ScopedOkna instalace(okna);
 }
 

@@ -1,6 +1,6 @@
 // The word and lesson word windows as the model opens them: the word editor, the note, sentence and form
-// dialogs and the word card for every word (OknaSlovicka), and the lesson words and add-word windows for
-// a lesson (the entry points of OknaLekci::UpravSlovicka and AddForm). Each window is made anew for each
+// dialogs, the word card and the print dialog for every word and list (OknaSlovicka), and the lesson
+// words and add-word windows for a lesson (the entry points of OknaLekci::UpravSlovicka and AddForm). Each window is made anew for each
 // showing; what must outlive one showing (the lesson list's current position) is kept here.
 #pragma once
 
@@ -15,8 +15,6 @@ namespace windows {
 
 class OknaSlovicek final : public OknaSlovicka {
 public:
-    // Printing goes on through the windows given.
-    explicit OknaSlovicek(OknaSlovicka& tisk) : m_tisk(tisk) {}
 
     // The editor; when it closes the word reloads its sentences and forms as stored.
     bool Edituj(C_slovicko& slovicko) override;
@@ -24,11 +22,9 @@ public:
     void Karta(C_slovicko& slovicko) override;
     void EditujVetu(C_slovicko_veta& veta) override;
     void EditujTvar(C_slovicko_tvary& tvar) override;
-    bool JeTiskarna() override { return m_tisk.JeTiskarna(); }
-    void TiskSlovicek(C_slovicko_kolekce& seznam) override { m_tisk.TiskSlovicek(seznam); }
-
-private:
-    OknaSlovicka& m_tisk;
+    // The platform's printers, and "Nastavení tisku" for a new print job of the list.
+    bool JeTiskarna() override;
+    void TiskSlovicek(C_slovicko_kolekce& seznam) override;
 };
 
 // Installs the word windows for the rest of the run; again does nothing.

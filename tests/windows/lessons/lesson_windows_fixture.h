@@ -98,7 +98,7 @@ protected:
     }
 
     // The program's word windows; the word lists' sound timers tick only when a test says.
-    windows::OknaSlovicek oknaSlovicek{Okna()};
+    windows::OknaSlovicek oknaSlovicek;
     ScopedOkna instalaceSlovicek{oknaSlovicek};
     platform::ManualTimers casovace;
 

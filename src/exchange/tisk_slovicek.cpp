@@ -1,0 +1,230 @@
+#include "exchange/tisk_slovicek.h"
+
+#include "core/main_hlavni.h"
+#include "exchange/frm_print.h"
+#include "core/windows/dialog_okna.h"
+#include "platform/drawing/drawing_surface.h"
+#include "platform/drawing/picture_units.h"
+#include "platform/message_box.h"
+#include "platform/printers.h"
+#include "platform/services.h"
+#include "ui/controls/pronunciation_renderer.h"
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+
+#include <QPrinter>
+#include <optional>
+
+namespace exchange {
+namespace {
+
+constexpr double kLevyOkraj = 0, kHorniOkraj = 1000, kPravyOkraj = 1000, kDolniOkraj = 1000; // twips
+// The glyph row of a pronunciation, in twips.
+constexpr double kVyskaVyslovnosti = 195;
+constexpr int kNejvicRezu = 1000;
+
+std::optional<QString> g_aktualniTiskarna;
+
+void trasuj(const char* procedura, const QString& detail = QString()) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("cTiskSlovicek"), QString::fromLatin1(procedura), detail);
+}
+
+// A position by its reference (0 from the start, 1 the middle, 2 from the end); another value gives
+// `jinak`.
+double pozice(int32_t reference, double posun, double od, double po, double jinak) {
+    switch (reference) {
+    case 0:
+        return od + posun;
+    case 1:
+        return od + (po - od) / 2;
+    case 2:
+        return po - posun;
+    default:
+        return jinak;
+    }
+}
+
+// The anchor: 0 centred on the point, 2 ending at it, else starting at it.
+double ukotvi(int32_t centrovani, double bod, double velikost) {
+    if (centrovani == 0)
+        return bod - velikost / 2;
+    if (centrovani == 2)
+        return bod - velikost;
+    return bod;
+}
+
+} // namespace
+
+QString AktualniTiskarna() {
+    return g_aktualniTiskarna ? *g_aktualniTiskarna : platform::printers().defaultName();
+}
+
+void NastavAktualniTiskarnu(const QString& nazev) {
+    g_aktualniTiskarna = nazev;
+}
+
+double LimitSirky(double Width, double PW, double x) {
+    return Width > 0 ? Width : PW + Width - x;
+}
+
+QString OrizniText(const QString& text, double limit, const std::function<double(const QString&)>& sirka) {
+    QString s = text;
+    int rezu = 0;
+    while (sirka(s) > limit) {
+        const qsizetype mezera = s.lastIndexOf(u' ');
+        if (mezera <= 0)
+            break;
+        s.truncate(mezera);
+        if (++rezu == kNejvicRezu) {
+            platform::Message zprava;
+            zprava.text = QStringLiteral("bum");
+            platform::messages().show(zprava);
+            break;
+        }
+    }
+    if (s.size() + 2 < text.size())
+        s += QStringLiteral("...");
+    return s;
+}
+
+cTiskSlovicek::cTiskSlovicek() = default;
+cTiskSlovicek::~cTiskSlovicek() = default;
+
+void cTiskSlovicek::DetailTisku() {
+    frmPrint okno(okna::vlastnik());
+    if (okno.TiskSlov(*this))
+        okno.exec();
+}
+
+bool cTiskSlovicek::Tiskni() {
+    const QString nazev = AktualniTiskarna();
+    trasuj("Tiskni", nazev);
+    const std::unique_ptr<QPrinter> tiskarna = platform::printers().printer(nazev);
+    bool ok = false;
+    {
+        platform::drawing::PrinterSurface s(*tiskarna);
+        ok = s.isActive() && Nakresli(s);
+        ok = s.isActive() && s.endDoc() && ok;
+    }
+    if (!ok)
+        platform::inform(QStringLiteral("Tisk se nezdařil."));
+    return ok;
+}
+
+bool cTiskSlovicek::Nakresli(platform::drawing::PrinterSurface& s) {
+    const double PW = s.width();
+    const double PH = s.height();
+    const int32_t vyskaRadku = m_vzhled.VelPolozky();
+    const int32_t pocet = m_seznam ? m_seznam->Count() : 0;
+    int32_t strana = 1;
+    int32_t k = 0;
+    for (int32_t i = 0; i < pocet; ++i) {
+        if ((k + 1) * vyskaRadku > PH - kHorniOkraj - kDolniOkraj) {
+            TiskZapati(s, strana);
+            ++strana;
+            if (!s.newPage())
+                return false;
+            k = 0;
+        }
+        const double horni = kHorniOkraj + k * vyskaRadku;
+        const Radek r{kLevyOkraj, horni, PW - kPravyOkraj, horni + vyskaRadku};
+        if (C_slovicko* slovo = m_seznam->Item(static_cast<int16_t>(i)))
+            for (int c = 0; c < m_vzhled.PocetSloupcu(); ++c)
+                ZobrazPolozku(s, *slovo, c, r);
+        s.setDrawWidth(2);
+        s.setDrawStyle(platform::drawing::DrawStyle::Dot);
+        s.line(kLevyOkraj, r.bottom, PW - kPravyOkraj, r.bottom, 0);
+        s.setDrawStyle(platform::drawing::DrawStyle::Solid);
+        ++k;
+    }
+    TiskZapati(s, strana);
+    return true;
+}
+
+void cTiskSlovicek::TiskZapati(platform::drawing::PrinterSurface& s, int32_t strana) {
+    s.setCurrentX(s.width() - kPravyOkraj - s.textWidth(QStringLiteral("A")));
+    s.setCurrentY(s.height() - kDolniOkraj);
+    s.printNumber(strana);
+    s.setCurrentY(s.height() - kDolniOkraj);
+    s.setCurrentX(kLevyOkraj);
+    s.print(QStringLiteral("Vytisknuto v programu Tarvenix"));
+}
+
+void cTiskSlovicek::ZobrazPolozku(platform::drawing::PrinterSurface& s, C_slovicko& slovo, int c,
+                                  const Radek& r) {
+    const Sloupec& z = m_vzhled.Zaznam(c);
+    switch (z.Typobsahu) {
+    case 0: {
+        platform::drawing::VbFont pismo = s.font();
+        pismo.size = z.Velpisma;
+        pismo.bold = z.Tucne;
+        pismo.italic = z.Kurziva;
+        pismo.underline = z.Podtrzeni;
+        s.setFont(pismo);
+        ZobrazTXTSloupec(s, slovo.SeznamPolozka(z.ItemPolozky), c, r);
+        break;
+    }
+    case 2: {
+        const QImage obrazek = slovo.SeznamPolozkaObrazek(z.ItemPolozky);
+        if (!obrazek.isNull())
+            ZobrazObrSloupce(s, obrazek, c, r);
+        break;
+    }
+    case 3:
+        ZobrazPrepisVysvnostiSloupce(s, slovo.SeznamPolozka(z.ItemPolozky), c, r);
+        break;
+    default:
+        break;
+    }
+}
+
+void cTiskSlovicek::ZobrazTXTSloupec(platform::drawing::PrinterSurface& s, const QString& t, int c,
+                                     const Radek& r) {
+    const Sloupec& z = m_vzhled.Zaznam(c);
+    const double x = ukotvi(z.Hcentrovani, pozice(z.Hpozice, z.X, r.left, r.right, s.currentX()),
+                            s.textWidth(t));
+    const double y = ukotvi(z.VCentrovani, pozice(z.Vpozice, z.Y, r.top, r.bottom, s.currentY()),
+                            s.textHeight(t));
+    QString text = t;
+    if (z.Width != 0) {
+        const double limit = LimitSirky(z.Width, s.width(), x);
+        text = OrizniText(t, limit, [&s](const QString& u) { return s.textWidth(u); });
+    }
+    s.setCurrentX(x);
+    s.setCurrentY(y);
+    s.print(text);
+}
+
+void cTiskSlovicek::ZobrazPrepisVysvnostiSloupce(platform::drawing::PrinterSurface& s, const QString& t, int c,
+                                                 const Radek& r) {
+    const Sloupec& z = m_vzhled.Zaznam(c);
+    const double sirka = Main_hlavni::writepronunciationPublic(t, nullptr, r.left, r.top, false);
+    const double x = ukotvi(z.Hcentrovani, pozice(z.Hpozice, z.X, r.left, r.right, 0), sirka);
+    const double y = ukotvi(z.VCentrovani, pozice(z.Vpozice, z.Y, r.top, r.bottom, 0), kVyskaVyslovnosti);
+    Main_hlavni::writepronunciationPublic(t, &s, x, y, true);
+}
+
+void cTiskSlovicek::ZobrazObrSloupce(platform::drawing::PrinterSurface& s, const QImage& p, int c,
+                                     const Radek& r) {
+    const Sloupec& z = m_vzhled.Zaznam(c);
+    double w = z.MaxSirkaObrazku;
+    double h = z.maxVyskaobrazku;
+    if (w <= 0 || h <= 0) {
+        w = platform::drawing::pictureWidthTwips(p);
+        h = platform::drawing::pictureHeightTwips(p);
+    }
+    // A picture taller than its row would cover the rows below: it shrinks to the row.
+    const double vyskaRadku = r.bottom - r.top;
+    if (h > vyskaRadku && h > 0) {
+        w = w * vyskaRadku / h;
+        h = vyskaRadku;
+    }
+    const double x = ukotvi(z.Hcentrovani, pozice(z.Hpozice, z.X, r.left, r.right, 0), w);
+    const double y = ukotvi(z.VCentrovani, pozice(z.Vpozice, z.Y, r.top, r.bottom, 0), h);
+    if (w > 0 && h > 0)
+        s.paintPicture(p, x, y, {.width1 = w, .height1 = h});
+    else
+        s.paintPicture(p, x, y);
+}
+
+} // namespace exchange

@@ -1,0 +1,65 @@
+// The print job of a word list: one row per word in the order of the collection, laid out by the job's own
+// column layout (large or one-line listing, loaded by the print dialog), page after page with a footer,
+// on the program's current printer.
+#pragma once
+
+#include "ui/list/c_vzhled_prehledu.h"
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+class C_slovicko;
+class C_slovicko_kolekce;
+
+namespace platform::drawing {
+class PrinterSurface;
+}
+
+namespace exchange {
+
+// The program's current printer: the system's default until something was printed, then the printer
+// printed on last.
+QString AktualniTiskarna();
+void NastavAktualniTiskarnu(const QString& nazev);
+
+// The width limit of a text cell that starts at x: Width itself when above 0; below 0, up to the page's
+// printable width PW less abs(Width).
+double LimitSirky(double Width, double PW, double x);
+// A text cut at its blanks, from the end, until `sirka` of it is within `limit`; "..." follows when more
+// than two characters went. A text whose only blank is its first character is not cut.
+QString OrizniText(const QString& text, double limit, const std::function<double(const QString&)>& sirka);
+
+class cTiskSlovicek {
+public:
+    cTiskSlovicek();
+    ~cTiskSlovicek();
+    cTiskSlovicek(const cTiskSlovicek&) = delete;
+    cTiskSlovicek& operator=(const cTiskSlovicek&) = delete;
+
+    // The words to print; the job never changes them.
+    void Seznam(C_slovicko_kolekce& seznam) { m_seznam = &seznam; }
+    C_slovicko_kolekce* Seznam() const { return m_seznam; }
+    C_vzhledPrehledu& FormatovaniSlupce() { return m_vzhled; }
+    // "Nastavení tisku" for this job, modal.
+    void DetailTisku();
+    // Prints every row on the current printer and ends the document. False after "Tisk se nezdařil."
+    bool Tiskni();
+
+private:
+    struct Radek {
+        double left, top, right, bottom;
+    };
+    bool Nakresli(platform::drawing::PrinterSurface& s);
+    void TiskZapati(platform::drawing::PrinterSurface& s, int32_t strana);
+    void ZobrazPolozku(platform::drawing::PrinterSurface& s, C_slovicko& slovo, int c, const Radek& r);
+    void ZobrazTXTSloupec(platform::drawing::PrinterSurface& s, const QString& t, int c, const Radek& r);
+    void ZobrazPrepisVysvnostiSloupce(platform::drawing::PrinterSurface& s, const QString& t, int c,
+                                      const Radek& r);
+    void ZobrazObrSloupce(platform::drawing::PrinterSurface& s, const QImage& p, int c, const Radek& r);
+
+    C_slovicko_kolekce* m_seznam = nullptr;
+    C_vzhledPrehledu m_vzhled;
+};
+
+} // namespace exchange

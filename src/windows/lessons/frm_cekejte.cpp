@@ -1,0 +1,25 @@
+#include "windows/lessons/frm_cekejte.h"
+
+#include "core/windows/dialog_okna.h"
+
+#include <QLabel>
+
+namespace windows {
+namespace {
+
+constexpr int kSirka = 6165, kVyska = 1665; // twips
+
+} // namespace
+
+frmCekejte::frmCekejte(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmCekejte"));
+    okna::pripravDialog(*this, QStringLiteral("Prosím čekejte"), kSirka, kVyska, okna::Pozadi::Bile);
+    // No control box: the window goes when the import is over.
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    setModal(false);
+    QLabel* popisek = okna::popisek(this, QStringLiteral("Prosím počkejte probíhá import."), 0, 0, kSirka,
+                                    kVyska, 18);
+    popisek->setAlignment(Qt::AlignCenter);
+}
+
+} // namespace windows

@@ -1,0 +1,215 @@
+// The lesson file readers: the exchange file's items written into a new lesson (ids, user words with
+// their picture, forms and sentences), the earlier format's parser, and the synonym rule of its matching.
+#include "core/c_user.h"
+#include "exchange/ctecky_souboru.h"
+#include "exchange/lekce_qz3.h"
+#include "exchange/shoda_vyznamu.h"
+#include "learning/c_skupina.h"
+#include "learning/lesson_fakes.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+#include "platform/text_file_1250.h"
+#include "support/fixture_database.h"
+#include "support/scripted_messages.h"
+#include "ui/list/c_slepy_seznam.h"
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+using namespace testsupport::fixture;
+
+class LtxImport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture.logInProgramUser(kPetr);
+        QDir(fixture.folder()).mkpath(QStringLiteral("PicBank"));
+        QDir(slozka.path()).mkpath(QStringLiteral("lekce.LTX files"));
+        QFile obrazek(QDir(slozka.path()).filePath(QStringLiteral("lekce.LTX files/cat.jpg")));
+        obrazek.open(QIODevice::WriteOnly);
+        obrazek.write("picture");
+        nastavCteckyLekci(&ctecky);
+        skupina.emplace();
+    }
+    void TearDown() override { nastavCteckyLekci(nullptr); }
+
+    platform::db::Connection& db() { return fixture.db(); }
+    // Imports the items after a header; the lesson's word ids in order.
+    QStringList importuj(const QString& polozky) {
+        const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("lekce.LTX"));
+        QFile f(cesta);
+        f.open(QIODevice::WriteOnly);
+        f.write(*platform::encode1250(QStringLiteral("<name>Zvířata</name>\r\n<ldesc>Popis</ldesc>\r\n") + polozky));
+        f.close();
+        EXPECT_TRUE(skupina->Import(cesta));
+        skupina->NactiSlovicka();
+        QStringList ids;
+        for (int i = 0; i < skupina->Slovicka()->Count(); ++i)
+            ids << skupina->Item(i)->ID();
+        return ids;
+    }
+    int pocet(const QString& sql, const platform::db::Params& hodnoty) {
+        return db().scalar(sql, hodnoty).toInt();
+    }
+    QStringList picBank() { return QDir(QDir(fixture.folder()).filePath(QStringLiteral("PicBank"))).entryList(QDir::Files); }
+
+    testsupport::FixtureDatabase fixture;
+    QTemporaryDir slozka;
+    exchange::CteckySouboru ctecky;
+    testsupport::FakeOknaLekci okna;
+    testsupport::ScriptedMessages messages;
+    platform::SetClock hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    platform::ScopedServices services{{.clock = &hodiny, .messages = &messages}};
+    std::optional<C_skupina> skupina;
+};
+
+QString slovo(const QString& obrazek, const QString& bloky = QString()) {
+    return QStringLiteral("<item><id></id><slovo>cat</slovo><popis>kočka</popis><vysvetleni>animal</vysvetleni>"
+                          "<vyslovnost>k@t</vyslovnost><obrazek>") +
+           obrazek +
+           QStringLiteral("</obrazek><zvuk>cat.wav</zvuk><slovnidruh>1</slovnidruh><uroven>x</uroven>"
+                          "<anglictina>2</anglictina><forma>3</forma>") +
+           bloky + QStringLiteral("</item>");
+}
+
+QString tvar(int i, const QString& vyslovnost = QStringLiteral("v")) {
+    return QStringLiteral("<ntvar><tvar>t%1</tvar><typ>2</typ><vyslovnost>%2</vyslovnost><zvuk>z</zvuk>"
+                          "<popis>p</popis></ntvar>")
+        .arg(i)
+        .arg(vyslovnost);
+}
+
+TEST_F(LtxImport, IdsJoinOnceAndBadOrMissingIdsAddNothing) {
+    const QStringList ids = importuj(QStringLiteral("<item><id>%1</id></item><item><id>%1</id></item>"
+                                                    "<item><id>000%2</id></item><item><id>999</id></item>"
+                                                    "<item><id>abc</id></item><item><id>1000000</id></item>"
+                                                    "<item><id></id><slovo></slovo></item>")
+                                         .arg(kDog)
+                                         .arg(kCat));
+    EXPECT_EQ(ids.size(), 2);
+    EXPECT_TRUE(ids.contains(QString::number(kDog)));
+    EXPECT_TRUE(ids.contains(QString::number(kCat)));
+    EXPECT_EQ(skupina->Nazev(), QStringLiteral("Zvířata"));
+    EXPECT_EQ(okna.otevrena, (QStringList{"Prosím čekejte", "konec čekání"}));
+}
+
+TEST_F(LtxImport, AUserWordComesWithItsPictureFormsAndSentences) {
+    QString bloky;
+    for (int i = 0; i < 3; ++i)
+        bloky += tvar(i);
+    bloky += tvar(9, QString()); // no pronunciation: not stored
+    bloky += QStringLiteral("<prikladovaveta><veta>A cat.</veta><preklad>Kočka.</preklad></prikladovaveta>"
+                            "<prikladovaveta><veta>No.</veta><preklad></preklad></prikladovaveta>");
+    const QStringList ids = importuj(slovo(QStringLiteral("cat.jpg"), bloky));
+    ASSERT_EQ(ids.size(), 1);
+    const long long id = ids[0].toLongLong();
+    EXPECT_GT(id, 1000000);
+    platform::db::Cursor r = db().query(
+        QStringLiteral("SELECT slovo, popis, obrazek, zvuk, druh, uroven, anglictina, forma FROM slovnik "
+                       "WHERE idw = ? AND user = ?"),
+        {platform::db::Value(id), kPetr});
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.field(0).toString(), QStringLiteral("cat"));
+    EXPECT_EQ(r.field(1).toString(), QStringLiteral("kočka"));
+    EXPECT_EQ(r.field(2).toString(), QStringLiteral("user_1_cat.jpg"));
+    EXPECT_EQ(r.field(3).toString(), QStringLiteral("cat.wav"));
+    EXPECT_EQ(r.field(4).toInt(), 1);
+    EXPECT_EQ(r.field(5).toInt(), 0); // "x" is not a number
+    EXPECT_EQ(r.field(6).toInt(), 2);
+    EXPECT_EQ(r.field(7).toInt(), 3);
+    EXPECT_TRUE(picBank().contains(QStringLiteral("user_1_cat.jpg")));
+    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM ntvary WHERE idw = ? AND user = ? AND tvar <> ''"),
+                    {platform::db::Value(id), kPetr}),
+              3);
+    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM vety WHERE idw = ? AND user = ? AND veta <> ''"),
+                    {platform::db::Value(id), kPetr}),
+              1);
+}
+
+TEST_F(LtxImport, TwelveFormsKeepElevenAndPicturesNeverComeFromOutsideTheFolder) {
+    QString bloky;
+    for (int i = 0; i < 12; ++i)
+        bloky += tvar(i);
+    const QStringList predtim = picBank();
+    const QStringList ids =
+        importuj(slovo(QStringLiteral("../x.jpg"), bloky) + slovo(QStringLiteral("absent.jpg")));
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM ntvary WHERE idw = ? AND user = ? AND tvar <> ''"),
+                    {platform::db::Value(ids[0].toLongLong()), kPetr}) +
+                  pocet(QStringLiteral("SELECT COUNT(*) FROM ntvary WHERE idw = ? AND user = ? AND tvar <> ''"),
+                        {platform::db::Value(ids[1].toLongLong()), kPetr}),
+              11);
+    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE user = ? AND obrazek = '<none>' "
+                                   "AND idw > 1000000"),
+                    {kPetr}),
+              2);
+    EXPECT_EQ(picBank(), predtim);
+}
+
+TEST(Qz3Parser, HeaderRecordsAndRecordingLine) {
+    auto soubor = [](int zaznamu, int navic) {
+        QStringList radky{QStringLiteral("Zvířata/inf:Lekce o zvířatech"), QStringLiteral("x")};
+        for (int z = 0; z < zaznamu; ++z)
+            radky << QStringLiteral("dog%1").arg(z) << "-" << "animal" << "pes" << "dog.jpg"
+                  << QStringLiteral(" kun.wav |x ") << "-";
+        for (int i = 0; i < navic; ++i)
+            radky << QStringLiteral("r%1").arg(i);
+        return radky.join(u'\n');
+    };
+    const std::optional<exchange::SouborQZ3> tri = exchange::RozeberQZ3(soubor(3, 0));
+    ASSERT_TRUE(tri);
+    EXPECT_EQ(tri->nazev, QStringLiteral("Zvířata"));
+    EXPECT_EQ(tri->popis, QStringLiteral("Lekce o zvířatech"));
+    ASSERT_EQ(tri->radky.size(), 3);
+    EXPECT_EQ(tri->radky[2].anglicky, QStringLiteral("dog2"));
+    EXPECT_EQ(tri->radky[0].cesky, QStringLiteral("pes"));
+    EXPECT_EQ(tri->radky[0].vysvetleni, QStringLiteral("animal"));
+    EXPECT_EQ(tri->radky[0].obrazek, QStringLiteral("dog.jpg"));
+    EXPECT_EQ(tri->radky[0].zvuk, QStringLiteral("kun.wav"));
+    EXPECT_EQ(tri->radky[0].vyslovnost, QStringLiteral("x "));
+    EXPECT_EQ(exchange::RozeberQZ3(soubor(3, 5))->radky.size(), 3); // a last record of five lines
+    EXPECT_EQ(exchange::RozeberQZ3(soubor(3, 6))->radky.size(), 4);
+    for (const char* spatny : {"Zvířata", "Zvířata\nx\ndog", ""})
+        EXPECT_FALSE(exchange::RozeberQZ3(QString::fromUtf8(spatny))) << spatny;
+}
+
+TEST_F(LtxImport, AnEarlierFileWithoutItsHeaderSavesNoLessonAndOpensNoWindow) {
+    messages.answer(platform::MsgAnswer::Ok);
+    const int predtim = db().scalar(QStringLiteral("SELECT COUNT(*) FROM clanky")).toInt();
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("stara.QZL"));
+    QFile f(cesta);
+    f.open(QIODevice::WriteOnly);
+    f.write("Zvirata");
+    f.close();
+    EXPECT_FALSE(skupina->Import(cesta));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Import neproběhl vpořádku"));
+    EXPECT_TRUE(okna.otevrena.isEmpty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM clanky")).toInt(), predtim);
+}
+
+TEST(ShodaVyznamu, SynonymRule) {
+    const struct {
+        const char* slovo;
+        const char* radek;
+        bool shoda;
+    } pripady[] = {
+        {"Pes", "pes", true},
+        {"kůň, hřebec (zool.)", "hřebec", true},
+        {"pes", "velký pes", true},
+        {"pes", "pes, čokl", true},
+        {"kůň,", "velký pes", false},
+        {"kůň,, oř", "velký pes", false},
+        {"kočka", "pes", false},
+        {"pes", "pesimista", false},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(exchange::ShodaVyznamu(QString::fromUtf8(p.slovo), QString::fromUtf8(p.radek)), p.shoda)
+            << p.slovo << " / " << p.radek;
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// Printing word lists: pages of both listings on PDF printers, the footer, text cutting, and the print
+// dialog's printer choice.
+#include "core/c_user.h"
+#include "exchange/frm_print.h"
+#include "exchange/tisk_slovicek.h"
+#include "platform/clock.h"
+#include "platform/printers.h"
+#include "platform/services.h"
+#include "support/fixture_database.h"
+#include "support/scripted_messages.h"
+#include "ui/controls/button_w.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+#include "windows/lessons/okna_slovicek.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+using namespace testsupport::fixture;
+
+// Printers that write PDF files named after them into a folder, A4 with no margins.
+class PdfPrinters final : public platform::Printers {
+public:
+    PdfPrinters(QStringList names, QString def, QString folder)
+        : m_names(std::move(names)), m_default(std::move(def)), m_folder(std::move(folder)) {}
+    QStringList deviceNames() const override { return m_names; }
+    QString defaultName() const override { return m_default; }
+    std::unique_ptr<QPrinter> printer(const QString& name) const override {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(file(name));
+        p->setPageSize(QPageSize(QPageSize::A4));
+        p->setFullPage(true);
+        p->setPageMargins(QMarginsF(0, 0, 0, 0));
+        return p;
+    }
+    QString file(const QString& name) const { return QDir(m_folder).filePath(name + QStringLiteral(".pdf")); }
+
+private:
+    QStringList m_names;
+    QString m_default;
+    QString m_folder;
+};
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pages(const QString& pdf) {
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& line : info.split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+class Printing : public ::testing::Test {
+protected:
+    void SetUp() override { fixture.logInProgramUser(kPetr); }
+
+    // Prints `count` words in the chosen listing and answers the file.
+    QString print(int count, bool large) {
+        C_slovicko_kolekce words;
+        words.SetLimit(static_cast<int16_t>(count));
+        if (count > 0)
+            words.NactiVse();
+        else
+            words.clear();
+        exchange::cTiskSlovicek job;
+        job.Seznam(words);
+        if (large)
+            job.FormatovaniSlupce().NactiVypisSlovicekTisk();
+        else
+            job.FormatovaniSlupce().NactiVypisSlovicekTiskSmall();
+        EXPECT_TRUE(job.Tiskni());
+        return printers.file(QStringLiteral("B"));
+    }
+
+    testsupport::FixtureDatabase fixture;
+    QTemporaryDir folder;
+    PdfPrinters printers{{"A", "B", "C"}, "B", folder.path()};
+    platform::ScopedPrinters installed{printers};
+    testsupport::ScriptedMessages messages;
+    platform::SetClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    platform::ScopedServices services{{.clock = &clock, .messages = &messages}};
+};
+
+TEST_F(Printing, RowsFillA4PagesOfBothListings) {
+    testsupport::fillLessonCases(fixture.db());
+    const struct {
+        int words;
+        bool large;
+        int pages;
+    } cases[] = {{7, true, 1}, {8, true, 2}, {37, false, 1}, {38, false, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pages(print(c.words, c.large)), c.pages) << c.words << (c.large ? " large" : " small");
+}
+
+TEST_F(Printing, AnEmptyListIsOnePageWithTheFooterAndWordsAreReadable) {
+    const QString empty = run(QStringLiteral("pdftotext"), {print(0, true), QStringLiteral("-")});
+    EXPECT_EQ(pages(printers.file(QStringLiteral("B"))), 1);
+    QStringList words = empty.simplified().split(u' ');
+    words.sort();
+    EXPECT_EQ(words, (QStringList{"1", "Tarvenix", "Vytisknuto", "programu", "v"}));
+    const QString text = run(QStringLiteral("pdftotext"), {print(3, false), QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("cat"))) << text.toStdString();
+}
+
+TEST_F(Printing, AnUnwritableFileIsReportedAsAFailedPrint) {
+    PdfPrinters broken{{"x/y/z"}, "x/y/z", QStringLiteral("/nonexistent-folder")};
+    platform::ScopedPrinters use{broken};
+    messages.answer(platform::MsgAnswer::Ok);
+    C_slovicko_kolekce words;
+    exchange::cTiskSlovicek job;
+    job.Seznam(words);
+    EXPECT_FALSE(job.Tiskni());
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Tisk se nezdařil."));
+}
+
+TEST(TextCutting, CutsAtBlanksFromTheEnd) {
+    const auto width = [](const QString& s) { return s.size() * 100.0; };
+    const struct {
+        const char* text;
+        double limit;
+        const char* cut;
+    } cases[] = {
+        {" abcdefgh", 300, " abcdefgh"},        // the only blank is the first character
+        {"one two three four", 800, "one two..."}, // two cuts
+        {"abcdef g", 600, "abcdef"},            // two characters gone: no "..."
+        {"short", 1000, "short"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(exchange::OrizniText(QString::fromUtf8(c.text), c.limit, width), QString::fromUtf8(c.cut))
+            << c.text;
+    EXPECT_DOUBLE_EQ(exchange::LimitSirky(-2500, 11906, 250), 11906 - 2500 - 250);
+    EXPECT_DOUBLE_EQ(exchange::LimitSirky(3000, 11906, 250), 3000);
+}
+
+TEST_F(Printing, TheDialogOffersThePrintersAndKeepsTheOnePrintedOn) {
+    C_slovicko_kolekce words;
+    {
+        exchange::cTiskSlovicek job;
+        job.Seznam(words);
+        exchange::frmPrint dialog;
+        ASSERT_TRUE(dialog.TiskSlov(job));
+        ASSERT_EQ(dialog.Combo1().count(), 3);
+        EXPECT_EQ(dialog.Combo1().currentText(), QStringLiteral("B"));
+        EXPECT_TRUE(dialog.optTiskSmall().isChecked());
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        EXPECT_FALSE(QFile::exists(printers.file(QStringLiteral("B"))));
+        EXPECT_EQ(exchange::AktualniTiskarna(), QStringLiteral("B"));
+    }
+    {
+        exchange::cTiskSlovicek job;
+        job.Seznam(words);
+        exchange::frmPrint dialog;
+        dialog.TiskSlov(job);
+        dialog.Combo1().setCurrentIndex(2);
+        dialog.optTiskBig().setChecked(true);
+        Q_EMIT dialog.cmdTisk().Click();
+        EXPECT_TRUE(QFile::exists(printers.file(QStringLiteral("C"))));
+    }
+    exchange::cTiskSlovicek job;
+    exchange::frmPrint dialog;
+    dialog.TiskSlov(job);
+    EXPECT_EQ(dialog.Combo1().currentText(), QStringLiteral("C"));
+}
+
+TEST_F(Printing, WithoutPrintersNothingOpens) {
+    PdfPrinters none{{}, QString(), folder.path()};
+    platform::ScopedPrinters use{none};
+    windows::OknaSlovicek okna;
+    const ScopedOkna scoped(okna);
+    messages.answer(platform::MsgAnswer::Ok);
+    C_slovicko_kolekce words;
+    words.Tisk();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Nebyla nalezena žádná tiskárna."));
+}
+
+} // namespace
