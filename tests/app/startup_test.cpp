@@ -410,6 +410,23 @@ TEST(StartUpProcess, ChoosingAPageMakesItCurrentAndTheNextStartOpensIt) {
     EXPECT_EQ(lines(outside, "WINDOWS"), QStringList{"WINDOWS|frmmain:Výběr lekce - Tarvenix"});
 }
 
+TEST(StartUpProcess, TheGamesEntryOpensTheGamesPageAndStartUpReturnsToIt) {
+    const Driven staged;
+    const QStringList jana{"TARVENIX_DRIVE_LOGIN=2"};
+    const auto run = drive(staged, {}, "menu:5;state;menu:5;state;end", jana);
+    QStringList pages;
+    for (const QString& state : lines(run, "STATE"))
+        pages << state.section(u'|', 1, 2) + u'|' + state.section(u'|', 6, 7);
+    EXPECT_EQ(pages, (QStringList{"frmHry|Hry - Tarvenix|5|fills", "frmHry|Hry - Tarvenix|5|fills"}))
+        << run.out.toStdString();
+    EXPECT_EQ(storedSetting(staged, 2, 10), "5");
+
+    const auto again = drive(staged, {}, "state;end", jana);
+    ASSERT_EQ(lines(again, "STATE").size(), 1) << again.err.toStdString();
+    EXPECT_TRUE(lines(again, "STATE")[0].startsWith("STATE|frmHry|Hry - Tarvenix|"))
+        << lines(again, "STATE")[0].toStdString();
+}
+
 // ---- The lesson chooser in a whole run.
 
 // The staged program with the delivered data and title pictures.

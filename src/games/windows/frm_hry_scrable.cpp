@@ -64,12 +64,22 @@ frmHryScrable::frmHryScrable()
     m_ribbon->Refresh();
 
     m_picTop->setAutoFillBackground(true);
-    if (const C_Skiny* skin = Skiny()) {
-        QPalette paleta = m_picTop->palette();
-        paleta.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(skin->RibbonPozadi())));
-        m_picTop->setPalette(paleta);
-    }
     okna::umisti(*m_pismenka, kVlevoStojanu, 120, kSirkaStojanu, 615);
+    if (const C_Skiny* skin = Skiny()) {
+        const QImage& pozadi = skin->RibbonPozadi();
+        QPalette paleta = m_picTop->palette();
+        paleta.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(pozadi)));
+        m_picTop->setPalette(paleta);
+        // The rack stands on the same strip: its rows from the rack's top, stretched across its width.
+        platform::drawing::PictureArea pod;
+        pod.width1 = kSirkaStojanu;
+        pod.height1 = 615;
+        pod.x2 = 0;
+        pod.y2 = 120;
+        pod.width2 = platform::pixelsToTwips(pozadi.width());
+        pod.height2 = 615;
+        m_pismenka->PaintPicture(pozadi, 0, 0, pod);
+    }
     popisek(m_picTop, QStringLiteral("Aktuální hráč:"), kVlevoStojanu, 840, 1500);
     m_lblJmeno = popisek(m_picTop, QString(), kVlevoStojanu + 1500, 750, 3600, 18);
     popisek(m_picTop, QStringLiteral("Skóre:"), kVlevoPopisku, 120, 1200);
@@ -98,6 +108,9 @@ frmHryScrable::frmHryScrable()
     m_deska->installEventFilter(this);
     m_pismenka->installEventFilter(this);
     m_timeLeft->resize(m_timeLeft->width(), platform::twipsToPixels(kVyskaCasu));
+    // The turn's buttons sit in the corner of the word list's panel, above it.
+    m_cmdVyhodnotit->raise();
+    m_cmdPokracovat->raise();
 
     if (Main_hlavni::RezimVyvojare) {
         m_txtPodvod = okna::policko(this, 200, kVyskaHorni + 200, 1500, 315);

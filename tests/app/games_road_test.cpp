@@ -1,0 +1,172 @@
+// The games' main road in process, on the real frame and windows over a copy of the delivered database:
+// the games page starts "Razediverer", its settings start a two-player game whose board replaces the page,
+// a word dragged from the rack onto the board is evaluated, and "Ukončit" returns to the games page.
+#include "app/aktivace_formulare.h"
+#include "app/frm_main.h"
+#include "app/startup.h"
+#include "core/c_user.h"
+#include "core/db_init.h"
+#include "core/main_hlavni.h"
+#include "core/windows_fixture.h"
+#include "games/c_hry_scrable.h"
+#include "games/windows/frm_hry_scrable.h"
+#include "games/windows/frm_hry_scrable_nastaveni.h"
+#include "games/windows/frm_hry_scrable_stridani.h"
+#include "games/windows/hry_zkouseni_oken.h"
+#include "games/windows/okna_her_oken.h"
+#include "learning/c_zkouseni.h"
+#include "platform/interval_timer.h"
+#include "platform/numerics.h"
+#include "platform/program_folder.h"
+#include "platform/random_source.h"
+#include "support/program_pictures.h"
+#include "ui/controls/my_ribbon.h"
+#include "ui/controls/pismenka.h"
+#include "ui/list/prehled.h"
+#include "support/ribbon_press.h"
+#include "windows/frm_hry.h"
+#include "windows/testing/okna_testovani.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+
+namespace {
+
+using testsupport::klik;
+using testsupport::naOkne;
+
+// A mouse event sent to the widget at a point given on the screen.
+void mys(QWidget& widget, QEvent::Type typ, QPoint globalne, Qt::MouseButtons drzeno) {
+    const QPointF bod = widget.mapFromGlobal(QPointF(globalne));
+    QMouseEvent udalost(typ, bod, QPointF(globalne), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                        drzeno, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &udalost);
+}
+
+class GamesRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR "/data.dat"),
+                                QDir(m_folder.path()).filePath(QStringLiteral("data.dat"))));
+        platform::setProgramFolder(m_folder.path());
+        testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), m_folder.path());
+        DB_Init::OtevriDatabazi();
+        Uzivatel().Login(C_User::kVychoziUzivatel);
+        Main_hlavni::RezimVyvojare = true;
+    }
+    void TearDown() override {
+        Main_hlavni::RezimVyvojare = false;
+        app::uvolniOknaStartu();
+        platform::setProgramFolder(QString());
+    }
+
+    // Drags the rack's tile onto the board's square, as a user does: the rack keeps the pointer.
+    void pretahni(games::frmHryScrable& deska, int dlazdice, int x, int y) {
+        controls::Pismenka& stojan = deska.Pismenka();
+        const double t = platform::twipsToPixels(stojan.velikostPolicka());
+        const QPoint naStojanu =
+            stojan.mapToGlobal(QPoint(static_cast<int>((dlazdice + 0.5) * t), static_cast<int>(t / 2)));
+        const double c = deska.velikostPolicka();
+        const QPoint naDesce = deska.PicDeska().mapToGlobal(
+            QPoint(platform::twipsToPixels(200 + (x + 0.5) * c), platform::twipsToPixels(200 + (y + 0.5) * c)));
+        mys(stojan, QEvent::MouseButtonPress, naStojanu, Qt::LeftButton);
+        mys(stojan, QEvent::MouseMove, naDesce, Qt::LeftButton);
+        mys(stojan, QEvent::MouseButtonRelease, naDesce, Qt::NoButton);
+    }
+
+    QTemporaryDir m_folder;
+    testsupport::BuiltSkin m_skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
+    platform::SetClock m_hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    // Every draw takes the first choice: the centre square gets "A".
+    platform::FixedRandom m_nahoda{{0.0}};
+    testsupport::ScriptedMessages m_zpravy;
+    platform::ScopedServices m_sluzby{{.clock = &m_hodiny, .random = &m_nahoda, .messages = &m_zpravy}};
+    platform::ManualTimers m_casovace;
+    windows::OknaTestovani m_oknaTestovani;
+    ScopedOknaZkouseni m_oknaTestovaniInstalled{m_oknaTestovani};
+    games::OknaHerOken m_oknaHer;
+    games::ScopedOknaHer m_oknaHerInstalled{m_oknaHer};
+    games::HryZkouseniOken m_hry;
+    ScopedHryZkouseni m_hryInstalled{m_hry};
+    C_zkouseni m_zkouseni;
+    testsupport::HlidacOken m_hlidac;
+};
+
+TEST_F(GamesRoad, ABoardGameIsStartedPlayedAndLeftBackToTheGamesPage) {
+    auto* hry = qobject_cast<windows::frmHry*>(windows::OtevriStranku(5, m_zkouseni));
+    ASSERT_NE(hry, nullptr);
+    QPointer<windows::frmHry> stranaHer(hry);
+
+    int stridani = 0;
+    naOkne<games::frmHryScrableNastaveni>([&](games::frmHryScrableNastaveni& okno) {
+        okno.cmbPocetPismen().setCurrentIndex(2);
+        okno.cmbPocetHracu().setCurrentIndex(1);
+        okno.txtJmeno1().setText(QStringLiteral("Kateřina"));
+        okno.txtJmeno2().setText(QStringLiteral("Jiří"));
+        naOkne<games::frmHryScrableStridani>([&](games::frmHryScrableStridani& dalsi) {
+            ++stridani;
+            EXPECT_FALSE(dalsi.Scrable().odpocet().bezi());
+            klik(dalsi.cmdPokracovat());
+        });
+        klik(okno.cmdPokracovat());
+    });
+    // "Razediverer" is the games' last row.
+    hry->Prehled1().ZobrazPrehled(4);
+    klik(hry->cmdSpustit());
+    ASSERT_EQ(stridani, 1) << "the first player's turn is announced";
+
+    auto* deska = qobject_cast<games::frmHryScrable*>(Main_hlavni::AktualniFormular());
+    ASSERT_NE(deska, nullptr) << "the board is the frame's current page";
+    EXPECT_EQ(deska->parentWidget(), &app::frmmain());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(stranaHer.isNull()) << "the games page is gone while the board plays";
+    games::C_hry_scrable& hra = deska->hra();
+    EXPECT_EQ(hra.PocetPismen(), 7);
+    EXPECT_EQ(hra.ZobrazJmenoAktualnihoHrace(), QStringLiteral("Kateřina"));
+    EXPECT_EQ(hra.ZobrazPismenko(6, 6), QStringLiteral("A"));
+
+    // The developer aid gives the rack the letters of the word.
+    QTest::keyClicks(deska->findChild<QLineEdit*>(), QStringLiteral("ct"));
+    for (auto* tlacitko : deska->findChildren<controls::ButtonW*>())
+        if (tlacitko != &deska->cmdVyhodnotit() && tlacitko != &deska->cmdPokracovat())
+            klik(*tlacitko);
+    ASSERT_EQ(hra.ZobrazPismenkaAktualnihoHrace(), QStringLiteral("CT"));
+    pretahni(*deska, 0, 5, 6);
+    EXPECT_EQ(hra.ZobrazPismenko(5, 6), QStringLiteral("C"));
+    EXPECT_EQ(deska->Pismenka().pismenka(), QStringLiteral("T"));
+    pretahni(*deska, 0, 7, 6);
+    EXPECT_EQ(hra.ZobrazPismenko(7, 6), QStringLiteral("T"));
+    EXPECT_TRUE(deska->pismenoVRuce().isEmpty());
+
+    klik(deska->cmdVyhodnotit());
+    ASSERT_TRUE(deska->vyhodnoceno());
+    ASSERT_EQ(deska->seznamSlov().Count(), 1);
+    EXPECT_EQ(hra.VypisSlovSlovo(0).toUpper(), QStringLiteral("CAT"));
+    EXPECT_TRUE(hra.VypisSlovSpravne(0));
+    EXPECT_EQ(deska->lblSkoreTahu().text(), QStringLiteral("3"));
+
+    naOkne<games::frmHryScrableStridani>([&](games::frmHryScrableStridani& dalsi) {
+        ++stridani;
+        klik(dalsi.cmdPokracovat());
+    });
+    klik(deska->cmdPokracovat());
+    EXPECT_EQ(stridani, 2);
+    EXPECT_EQ(hra.ZobrazJmenoAktualnihoHrace(), QStringLiteral("Jiří"));
+    EXPECT_TRUE(hra.JeVyhodnoceny(7, 6)) << "the accepted word stays for good";
+
+    QPointer<games::frmHryScrable> hlidana(deska);
+    m_zpravy.answer(platform::MsgAnswer::Yes);
+    ASSERT_TRUE(testsupport::stiskni(deska->MyRibbon1(), QStringLiteral("Ukončit")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(hlidana.isNull()) << "the board page is gone";
+    auto* zpet = qobject_cast<windows::frmHry*>(Main_hlavni::AktualniFormular());
+    ASSERT_NE(zpet, nullptr) << "the games page is current again";
+    EXPECT_EQ(app::frmmain().windowTitle(), QStringLiteral("Hry - Tarvenix"));
+    EXPECT_TRUE(m_zpravy.allAnswersUsed());
+}
+
+} // namespace
