@@ -10,6 +10,7 @@
 #include "list_view_sheets.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
+#include "platform/random_source.h"
 #include "platform/services.h"
 #include "skin_sheets.h"
 #include "test_window_sheets.h"
@@ -31,9 +32,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tarvenix_gallery <program folder> <output folder>\n");
         return 2;
     }
-    // Word lists on the pages count days from today.
+    // Word lists on the pages count days from today; shuffled words come out the same each time.
     platform::SystemClock clock;
-    const platform::ScopedServices services({.clock = &clock});
+    platform::SeededRandom random{7};
+    const platform::ScopedServices services({.clock = &clock, .random = &random});
     platform::setProgramFolder(args[1]);
     QDir().mkpath(args[2]);
     const C_Skiny skin(QStringLiteral("zakladni"));
