@@ -32,14 +32,6 @@ QByteArray polozka(int id, const QByteArray& slovo, int zmena) {
            QByteArray::number(zmena) + "</zmena></item>";
 }
 
-QStringList lines(const testsupport::ChildResult& run, const QString& kind) {
-    QStringList found;
-    for (const QString& line : run.out.split(u'\n'))
-        if (line.section(u'|', 0, 0) == kind)
-            found << line;
-    return found;
-}
-
 TEST(UpdateRoadProcess, TheSettingsWindowFetchesEveryPageStoresTheWordsAndRecordsTheStamp) {
     StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
     staged.addDatabase();
@@ -70,7 +62,7 @@ TEST(UpdateRoadProcess, TheSettingsWindowFetchesEveryPageStoresTheWordsAndRecord
                         QStringLiteral("http_proxy="), QStringLiteral("no_proxy=127.0.0.1"),
                         QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")});
     ASSERT_TRUE(run.finished) << run.out.toStdString();
-    EXPECT_EQ(lines(run, QStringLiteral("UPDATE")),
+    EXPECT_EQ(testsupport::outputLines(run, QStringLiteral("UPDATE")),
               QStringList{QStringLiteral("UPDATE|page|Aktualizace byla právě dokončena")})
         << run.out.toStdString();
     const QStringList boxes = testsupport::messageBoxes(run);
