@@ -12,6 +12,9 @@
 //                          dict (report the dictionary window)  dictword:W (wait until it shows W)
 //                          dictesc (press Esc in it)  dictshown:N (wait until N modal ones were reported)
 //                          An argument is percent-decoded, so "%3B" hands over a ";".
+//                          settingsupdate (the next "Nastavení" opens the real settings window, picks
+//                          "Aktualizace", presses its button and, once the run has ended, prints
+//                          UPDATE|update page shown|last-update line and closes the window with Esc)
 //   TARVENIX_DRIVE_DICT    tool bar commands, separated by ",", pressed in a modal dictionary window
 //                          before it is reported and closed
 //                          lessons (the lesson chooser's list)  flag:NAME (flag that lesson on the chooser)
@@ -47,6 +50,7 @@
 #include "core/db_init.h"
 #include "core/hand_off_poll.h"
 #include "core/okna_uzivatele.h"
+#include "core/windows/frm_nastaveni.h"
 #include "driven_test_steps.h"
 #include "learning/c_skupina_kolekce.h"
 #include "learning/c_zkouseni.h"
@@ -57,8 +61,10 @@
 #include "support/page_limit.h"
 #include "support/ribbon_press.h"
 #include "ui/controls/button_w.h"
+#include "ui/controls/control_events.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
+#include "ui/controls/option_setting.h"
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
@@ -75,6 +81,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSet>
@@ -124,7 +131,34 @@ int startAgain(const QString& argument) {
     return child.exitCode();
 }
 
-// The user windows: the login window logs in the scripted user, the settings window reports itself.
+// ---- The update page of the settings window.
+
+bool g_settingsUpdate = false;
+
+// The real settings window: its fifth row, "Aktualizace", is clicked, then the page's button; the run
+// goes on inside the click, its boxes answered from the script.
+void runSettingsUpdate(C_User& user) {
+    g_settingsUpdate = false;
+    frmNastaveni window(&app::frmmain());
+    window.User(user);
+    QTimer::singleShot(0, &window, [&window] {
+        namespace mys = testsupport::mys;
+        mys::pohyb(window.OptionSetting1(), 300, 2200);
+        mys::klik(window.OptionSetting1(), 300, 2200);
+        const bool pageShown = window.cmdAktualizace().isVisible();
+        QTest::mouseClick(&window.cmdAktualizace(), Qt::LeftButton);
+        print(QStringList{QStringLiteral("UPDATE"), pageShown ? QStringLiteral("page") : QStringLiteral("-"),
+                          window.lblAktualizace_min().text()}
+                  .join(u'|'));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    window.exec();
+}
+
+// ---- End of the update page.
+
+// The user windows: the login window logs in the scripted user, the settings window reports itself
+// (and opens for real after the step settingsupdate).
 class ScriptedUserWindows final : public OknaUzivatele {
 public:
     explicit ScriptedUserWindows(QString login) : m_login(std::move(login)) {}
@@ -140,7 +174,11 @@ public:
     }
     void VytvoreniUzivatele(cDB_User_vypis&) override {}
     void ZmenaHesla(C_User&) override {}
-    void Nastaveni(C_User&) override { print(QStringLiteral("SETTINGS")); }
+    void Nastaveni(C_User& uzivatel) override {
+        print(QStringLiteral("SETTINGS"));
+        if (g_settingsUpdate)
+            runSettingsUpdate(uzivatel);
+    }
 
 private:
     QString m_login;
@@ -470,6 +508,8 @@ void runStep(const QString& step) {
         QTest::keyClick(&windows::slovnik(), Qt::Key_Escape);
     else if (name == QStringLiteral("dictshown"))
         pumpUntil([&] { return g_modalDictionaries >= argument.toInt(); });
+    else if (name == QStringLiteral("settingsupdate"))
+        g_settingsUpdate = true;
     else if (!runLessonStep(name, argument) && !runTestRoadStep(name, argument))
         driven::runTestStep(name, argument);
     QApplication::processEvents();

@@ -13,14 +13,6 @@ namespace {
 
 using testsupport::StagedProgram;
 
-QStringList lines(const testsupport::ChildResult& run, const QString& kind) {
-    QStringList found;
-    for (const QString& line : run.out.split(u'\n'))
-        if (line.section(u'|', 0, 0) == kind)
-            found << line;
-    return found;
-}
-
 TEST(TestRoadProcess, ADeliveredLessonIsTestedToItsEndAndClosingMidTestOnlyPausesIt) {
     StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
     staged.addDeliveredData();
@@ -42,27 +34,27 @@ TEST(TestRoadProcess, ADeliveredLessonIsTestedToItsEndAndClosingMidTestOnlyPause
                     QStringLiteral("TARVENIX_DRIVE_END=continue,finish")},
                    600000);
     ASSERT_TRUE(run.finished) << run.out.toStdString();
-    EXPECT_EQ(lines(run, QStringLiteral("START")), QStringList{QStringLiteral("START|0")})
+    EXPECT_EQ(testsupport::outputLines(run, QStringLiteral("START")), QStringList{QStringLiteral("START|0")})
         << run.out.toStdString();
 
-    const QStringList states = lines(run, QStringLiteral("STATE"));
+    const QStringList states = testsupport::outputLines(run, QStringLiteral("STATE"));
     ASSERT_EQ(states.size(), 2);
     EXPECT_EQ(states[0].section(u'|', 1, 2), QStringLiteral("frmzkouseni|Zkoušení - Tarvenix"));
     EXPECT_EQ(states[1].section(u'|', 1, 1), QStringLiteral("frmVyberSkupiny")) << "the page of setting 10";
 
-    const QStringList dialogs = lines(run, QStringLiteral("ENDDIALOG"));
+    const QStringList dialogs = testsupport::outputLines(run, QStringLiteral("ENDDIALOG"));
     ASSERT_EQ(dialogs.size(), 2) << run.out.toStdString();
     EXPECT_EQ(dialogs[0].section(u'|', 1, 1), QStringLiteral("Zkoušení NENÍ dokončeno"));
     EXPECT_EQ(dialogs[1].section(u'|', 1, 1), QStringLiteral("Zkoušení je dokončeno"));
     EXPECT_TRUE(testsupport::messageBoxes(run).filter(QStringLiteral("ukončit")).isEmpty())
         << "no shutdown question";
 
-    const QStringList questions = lines(run, QStringLiteral("QUESTION"));
+    const QStringList questions = testsupport::outputLines(run, QStringLiteral("QUESTION"));
     ASSERT_EQ(questions.size(), 3);
     EXPECT_NE(questions[0], questions[1]) << "the next word";
     EXPECT_EQ(questions[1], questions[2]) << "continuing keeps the same question";
 
-    const QStringList answered = lines(run, QStringLiteral("ANSWERED"));
+    const QStringList answered = testsupport::outputLines(run, QStringLiteral("ANSWERED"));
     ASSERT_EQ(answered.size(), 1);
     const int questionsAsked = 1 + answered[0].section(u'|', 1).toInt();
     platform::db::Connection db;

@@ -85,6 +85,14 @@ QStringList messageBoxes(const ChildResult& result) {
     return boxes;
 }
 
+QStringList outputLines(const ChildResult& result, const QString& kind) {
+    QStringList found;
+    for (const QString& line : result.out.split(u'\n'))
+        if (line.section(u'|', 0, 0) == kind)
+            found << line;
+    return found;
+}
+
 ChildResult StagedProgram::run(const QStringList& arguments, const QStringList& environment,
                                int timeoutMs) const {
     return runChild(program(), arguments, environment, timeoutMs);

@@ -25,6 +25,9 @@ ChildResult runChild(const QString& program, const QStringList& arguments,
 // The "MSGBOX|..." lines that a run with scripted message boxes wrote, in the order of the boxes.
 QStringList messageBoxes(const ChildResult& result);
 
+// The lines of standard output of one kind ("KIND|..."), in their order.
+QStringList outputLines(const ChildResult& result, const QString& kind);
+
 // The program (or another build of its start-up, such as the test driver) copied into a temporary
 // program folder, under the program's name.
 class StagedProgram {

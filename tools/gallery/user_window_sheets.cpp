@@ -17,6 +17,7 @@
 #include "program_copy.h"
 #include "ui/controls/option_setting.h"
 #include "ui/controls/start_flag.h"
+#include "update_page_sheets.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,7 @@ bool saveUserWindowSheets(const QString& programFolder, const QString& folder) {
         }
         ok = sheet.save(folder + QStringLiteral("/windows_settings.png")) && ok;
     }
+    ok = saveUpdatePageSheets(folder) && ok;
     {
         ContactSheet sheet(QStringLiteral("Choosers"), 1300);
         const QString slozka = docasna.path() + u'/';

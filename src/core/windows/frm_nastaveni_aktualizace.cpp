@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPalette>
 
 frmNastaveni::~frmNastaveni() = default;
 
@@ -35,6 +36,11 @@ void frmNastaveni::vytvorStrankuAktualizace(QWidget* stranka) {
         okna::popisek(stranka, QStringLiteral("Náhodné aktualizované slovíčko:"), 0, 1560, 5700, 255);
     m_prehled = new Prehled(stranka);
     okna::umisti(*m_prehled, 0, 1800, 5415, 2655);
+    // The window stops answering while a run lasts, but its progress stays as readable as before.
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Disabled, QPalette::WindowText,
+                    paleta.color(QPalette::Active, QPalette::WindowText));
+    setPalette(paleta);
     stavAktualizace(false);
     connect(m_cmdAktualizace, &controls::ButtonW::Click, this, &frmNastaveni::aktualizace);
 }

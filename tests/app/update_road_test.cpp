@@ -1,0 +1,98 @@
+// The online word update as a user runs it in a real process: "Nastavení" from the page menu, the page
+// "Aktualizace" and its button, against a local update server on 127.0.0.1. Every page is fetched in
+// turn, the words are stored as shipped words, the highest change stamp and today's date are recorded, and
+// "Aktualizace dokončena" is shown.
+#include "core/c_user.h"
+#include "core/database_schema.h"
+#include "exchange/aktualizace.h"
+#include "platform/database/connection.h"
+#include "support/child_process.h"
+#include "support/fixture_database.h"
+#include "support/update_server.h"
+
+#include <QDate>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::StagedProgram;
+using testsupport::UpdateServer;
+
+QString strana(int cislo) {
+    return QStringLiteral("akce=akt&minzmena=100&strana=%1").arg(cislo);
+}
+
+// One item as the service sends it, in Windows-1250.
+QByteArray polozka(int id, const QByteArray& slovo, int zmena) {
+    return "<item><id>" + QByteArray::number(id) + "</id><slovo>" + slovo +
+           "</slovo><popis>k\xF9\xF2</popis><vysvetleni></vysvetleni><vyslovnost>v</vyslovnost>"
+           "<obrazek><none></obrazek><zvuk><none></zvuk><slovnidruh>1</slovnidruh><uroven>1</uroven>"
+           "<anglictina>0</anglictina><forma>0</forma><zmena>" +
+           QByteArray::number(zmena) + "</zmena></item>";
+}
+
+TEST(UpdateRoadProcess, TheSettingsWindowFetchesEveryPageStoresTheWordsAndRecordsTheStamp) {
+    StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
+    staged.addDatabase();
+    staged.addSkins();
+    {
+        platform::db::Connection db;
+        db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+        db.execute(QStringLiteral("DELETE FROM user_set WHERE promena IN (11, 55)"));
+        db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"},
+                     {0, QStringLiteral("11"), QStringLiteral("100")});
+    }
+    UpdateServer server;
+    const QString skript = QStringLiteral("/Orvanta4.php?");
+    server.reply(skript + QStringLiteral("akce=pocet&minzmena=0"), {200, "3"});
+    server.reply(QStringLiteral("/download/TXversion.txt"),
+                 {200, QByteArray::number(Aktualizace::KodVerzeProgramu())});
+    server.reply(skript + QStringLiteral("akce=pocet&minzmena=100"), {200, "3"});
+    server.reply(skript + strana(0), {200, polozka(900001, "horse", 120) + polozka(900002, "pony", 95)});
+    server.reply(skript + strana(1), {200, polozka(900003, "stallion", 130)});
+    server.reply(skript + strana(2), {200, "nic nenalezeno! txtbreakpoint..."});
+
+    qunsetenv("http_proxy");
+    const QDate den = QDate::currentDate();
+    const auto run =
+        staged.run({}, {QStringLiteral("TARVENIX_DRIVE=settingsupdate;menu:6;end"),
+                        QStringLiteral("TARVENIX_DRIVE_LOGIN=2"), QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
+                        QStringLiteral("TARVENIX_UPDATE_URL=") + server.baseUrl(),
+                        QStringLiteral("http_proxy="), QStringLiteral("no_proxy=127.0.0.1"),
+                        QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")});
+    ASSERT_TRUE(run.finished) << run.out.toStdString();
+    EXPECT_EQ(testsupport::outputLines(run, QStringLiteral("UPDATE")),
+              QStringList{QStringLiteral("UPDATE|page|Aktualizace byla právě dokončena")})
+        << run.out.toStdString();
+    const QStringList boxes = testsupport::messageBoxes(run);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.back().endsWith(QStringLiteral("|Aktualizace dokončena")))
+        << boxes.join(u'\n').toStdString();
+
+    std::vector<QString> dotazy;
+    for (const testsupport::UpdateRequest& r : server.requests()) {
+        dotazy.push_back(r.target);
+        EXPECT_EQ(r.userAgent, "Internet") << r.target.toStdString();
+    }
+    EXPECT_EQ(dotazy, (std::vector<QString>{skript + QStringLiteral("akce=pocet&minzmena=0"),
+                                            QStringLiteral("/download/TXversion.txt"),
+                                            skript + QStringLiteral("akce=pocet&minzmena=100"),
+                                            skript + strana(0), skript + strana(1), skript + strana(2)}));
+
+    platform::db::Connection db;
+    db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+    EXPECT_EQ(testsupport::storedSetting(db, 0, 11), QStringLiteral("130"));
+    const QString dnes = testsupport::storedSetting(db, 0, 55);
+    EXPECT_TRUE(dnes == QLocale::c().toString(den, QLocale::ShortFormat) ||
+                dnes == QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat))
+        << dnes.toStdString();
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT group_concat(slovo || '/' || popis, ',') FROM "
+                                 "(SELECT slovo, popis FROM slovnik WHERE idw BETWEEN 900001 AND 900003 "
+                                 "AND user = 0 ORDER BY idw)"))
+            .toString(),
+        QStringLiteral("horse/kůň,pony/kůň,stallion/kůň"));
+}
+
+} // namespace
