@@ -61,12 +61,6 @@ void zodpovezSlova() {
     }
 }
 
-void pridejRam(ContactSheet& sheet, const QString& popis) {
-    QApplication::processEvents();
-    const QImage ram = app::frmmain().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    sheet.add(popis, ram.size(), [&](QImage& cell) { cell = ram; });
-}
-
 } // namespace
 
 bool saveStatisticsSheets(const QString& programFolder, const QString& folder) {
@@ -82,17 +76,17 @@ bool saveStatisticsSheets(const QString& programFolder, const QString& folder) {
     C_zkouseni zkouseni;
 
     auto* souhrn = static_cast<windows::frmStatistkaSouhrn*>(windows::OtevriStranku(2, zkouseni));
-    pridejRam(sheet, QStringLiteral("\"Statistika\", page 2"));
+    addFrame(sheet, QStringLiteral("\"Statistika\", page 2"));
     windows::GrafStatistikaSouhrn& graf = souhrn->Graf_uspesnost1();
     const double sirka = platform::pixelsToTwips(graf.picv().width());
     graf.pohybNadGrafem(sirka * 0.5, 0);
-    pridejRam(sheet, QStringLiteral("a point in the middle hovered"));
+    addFrame(sheet, QStringLiteral("a point in the middle hovered"));
     graf.pohybNadGrafem(sirka, 0);
-    pridejRam(sheet, QStringLiteral("the last point hovered"));
+    addFrame(sheet, QStringLiteral("the last point hovered"));
     delete souhrn;
 
     auto* revize = static_cast<windows::frmStatistka*>(windows::OtevriStranku(3, zkouseni));
-    pridejRam(sheet, QStringLiteral("\"Revize\", page 3"));
+    addFrame(sheet, QStringLiteral("\"Revize\", page 3"));
     windows::frmDatum datum;
     datum.Zkouseni(zkouseni);
     datum.Datum().setValue(0);
@@ -101,9 +95,9 @@ bool saveStatisticsSheets(const QString& programFolder, const QString& folder) {
     delete revize;
 
     auto* generator = static_cast<windows::frmGenerator*>(windows::OtevriStranku(1, zkouseni));
-    pridejRam(sheet, QStringLiteral("\"Generování lekce\", page 1, empty"));
+    addFrame(sheet, QStringLiteral("\"Generování lekce\", page 1, empty"));
     Q_EMIT generator->MyRibbon1().Click(QStringLiteral("gener"));
-    pridejRam(sheet, QStringLiteral("after \"Generovat\""));
+    addFrame(sheet, QStringLiteral("after \"Generovat\""));
     windows::frmGeneratorUroven filtr;
     filtr.Kolekce(zkouseni.Kolekce_slovicek());
     addDialog(sheet, QStringLiteral("\"Filtr\""), filtr);
