@@ -5,8 +5,7 @@
 #include "core/c_user.h"
 #include "core/windows_fixture.h"
 #include "learning/c_zkouseni.h"
-#include "learning/okna_zkouseni.h"
-#include "vocabulary/c_slovicko.h"
+#include "learning/zavreny_vyber_typu.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "core/ceske_formaty.h"
@@ -165,34 +164,12 @@ TEST_F(StatisticsPages, WordDrawOpensEmptyAndDrawsTheStoredCount) {
     EXPECT_EQ(zpravy.shown()[0].text, QStringLiteral("Nebyla vybrána žádná slovíčka."));
 }
 
-// The test-type chooser records the words handed to it, "-" after an excluded one, and is closed with Esc.
-struct ZaznamVyberu final : OknaZkouseni {
-    VolbaTypu VyberTypZkouseni(C_zkouseni& zk, C_zkouseni_kolekce&, int, bool, bool) override {
-        slova = slovaTestu(zk);
-        return {};
-    }
-    void NastaveniZkouseni(C_zkouseni&) override {}
-    void NastaveniPameti(C_zkouseni&) override {}
-    void PrehledZkouseni(C_zkouseni&) override {}
-    void ZobrazTest(C_zkouseni&) override {}
-    void KonecZkouseni(C_zkouseni&) override {}
-    void ZobrazStranku(int, C_zkouseni&) override {}
-    static QStringList slovaTestu(const C_zkouseni& zk) {
-        QStringList vysledek;
-        for (int i = 0; i < zk.Count(); ++i)
-            vysledek << zk.Item(i)->Anglicky() +
-                            (zk.Item(i)->VyrazenoZeZkouseni() ? QStringLiteral("-") : QString());
-        return vysledek;
-    }
-    QStringList slova;
-};
-
 TEST_F(StatisticsPages, RevisionStartsOnExactlyItsWordsAndItsSortButtonsStoreSetting6) {
     Uzivatel().SetVlastnost(2, 0, true, true);
     // Petr's own second word, answered today, beside his "Dog".
     vlastniSlovo(kPetr, 1000600, QStringLiteral("cow"), QStringLiteral("kráva"));
     odpoved(kPetr, 1000600, 1, kDnes, true);
-    ZaznamVyberu okna;
+    ZavrenyVyberTypu okna;
     ScopedOknaZkouseni instalace(okna);
     app::frmmain().resize(1100, 900);
     auto* stranka = qobject_cast<windows::frmStatistka*>(windows::OtevriStranku(3, zkouseni));
@@ -209,7 +186,7 @@ TEST_F(StatisticsPages, RevisionStartsOnExactlyItsWordsAndItsSortButtonsStoreSet
     ASSERT_EQ(zkouseni.Count(), 2);
     // The current word is excluded with "Odebrat": it goes to the test marked, so it is never asked.
     Q_EMIT stranka->MyRibbon1().Click(QStringLiteral("del"));
-    const QStringList seznam = ZaznamVyberu::slovaTestu(zkouseni);
+    const QStringList seznam = ZavrenyVyberTypu::slovaTestu(zkouseni);
     EXPECT_EQ(seznam.filter(QStringLiteral("-")).size(), 1) << seznam.join(u',').toStdString();
 
     // The chooser closed with Esc starts no test, which the page tells as it tells an empty list.
@@ -218,7 +195,7 @@ TEST_F(StatisticsPages, RevisionStartsOnExactlyItsWordsAndItsSortButtonsStoreSet
     EXPECT_EQ(okna.slova, seznam);
     ASSERT_EQ(zpravy.shown().size(), 1u);
     EXPECT_EQ(zpravy.shown()[0].text, QStringLiteral("Nebyla vybrána žádná slovíčka."));
-    EXPECT_EQ(ZaznamVyberu::slovaTestu(zkouseni), seznam) << "the list stays as it was";
+    EXPECT_EQ(ZavrenyVyberTypu::slovaTestu(zkouseni), seznam) << "the list stays as it was";
 }
 
 } // namespace
