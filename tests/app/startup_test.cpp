@@ -427,6 +427,24 @@ TEST(StartUpProcess, TheGamesEntryOpensTheGamesPageAndStartUpReturnsToIt) {
         << lines(again, "STATE")[0].toStdString();
 }
 
+TEST(StartUpProcess, TheStatisticsPagesOpenFromTheMenuWithTheirCaptions) {
+    const Driven staged;
+    const QStringList jana{"TARVENIX_DRIVE_LOGIN=2"};
+    const auto run = drive(staged, {}, "menu:1;state;menu:2;state;menu:3;state;end", jana);
+    QStringList pages;
+    for (const QString& state : lines(run, "STATE"))
+        pages << state.section(u'|', 1, 2) + u'|' + state.section(u'|', 6, 7);
+    EXPECT_EQ(pages, (QStringList{"frmGenerator|Generování lekce - Tarvenix|1|fills",
+                                  "frmStatistkaSouhrn|Statistika - Tarvenix|2|fills",
+                                  "frmStatistka|Revize - Tarvenix|3|fills"}))
+        << run.err.toStdString();
+    EXPECT_EQ(storedSetting(staged, 2, 10), "3");
+
+    const auto again = drive(staged, {}, "state;end", jana);
+    ASSERT_EQ(lines(again, "STATE").size(), 1);
+    EXPECT_TRUE(lines(again, "STATE")[0].startsWith("STATE|frmStatistka|Revize - Tarvenix|"));
+}
+
 // ---- The lesson chooser in a whole run.
 
 // The staged program with the delivered data and title pictures.

@@ -1,5 +1,8 @@
 #include "contact_sheet.h"
 
+#include "app/frm_main.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPainter>
@@ -94,6 +97,12 @@ QImage grabShown(QWidget& widget) {
 
 void addDialog(ContactSheet& sheet, const QString& label, QDialog& dialog) {
     sheet.add(label, dialog.size(), [&](QImage& cell) { cell = grabShown(dialog); });
+}
+
+void addFrame(ContactSheet& sheet, const QString& label) {
+    QApplication::processEvents();
+    const QImage frame = app::frmmain().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    sheet.add(label, frame.size(), [&](QImage& cell) { cell = frame; });
 }
 
 } // namespace gallery

@@ -36,5 +36,7 @@ private:
 QImage grabShown(QWidget& widget);
 // Adds a cell of the dialog as a user sees it.
 void addDialog(ContactSheet& sheet, const QString& label, QDialog& dialog);
+// Adds a cell of the main frame with the page it shows.
+void addFrame(ContactSheet& sheet, const QString& label);
 
 } // namespace gallery

@@ -30,12 +30,6 @@ namespace gallery {
 
 namespace {
 
-void pridejRam(ContactSheet& sheet, const QString& popis) {
-    QApplication::processEvents();
-    const QImage ram = app::frmmain().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    sheet.add(popis, ram.size(), [&](QImage& cell) { cell = ram; });
-}
-
 // The first lessons of the list go into three groups, the first ones into more of them.
 void vytvorSkupiny(C_skupina_kolekce& lekce) {
     const char* const nazvy[] = {"Oblíbené", "Na opakování", "Zvířata a příroda"};
@@ -65,9 +59,9 @@ bool saveSmallDictionary(const QString& folder) {
     ContactSheet sheet(QStringLiteral("\"Slovníček\", page 4"), 2 * velikost.width() + 40);
     C_zkouseni zkouseni;
     auto* stranka = static_cast<windows::frmSlovnicek*>(windows::OtevriStranku(4, zkouseni));
-    pridejRam(sheet, QStringLiteral("letter mode, A"));
+    addFrame(sheet, QStringLiteral("letter mode, A"));
     stranka->MyRibbon1().textovePole()->setText(QStringLiteral("hou"));
-    pridejRam(sheet, QStringLiteral("search mode, \"hou\""));
+    addFrame(sheet, QStringLiteral("search mode, \"hou\""));
     delete stranka;
     app::uvolniOknaStartu();
     return sheet.save(QDir(folder).filePath(QStringLiteral("window_small_dictionary.png")));

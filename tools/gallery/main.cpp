@@ -14,6 +14,7 @@
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "skin_sheets.h"
+#include "statistics_sheets.h"
 #include "test_window_sheets.h"
 #include "testing_sheets.h"
 #include "testing_window_sheets.h"
@@ -33,8 +34,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tarvenix_gallery <program folder> <output folder>\n");
         return 2;
     }
-    // Word lists on the pages count days from today; the games page draws its words. One fixed seed keeps
-    // the sheets the same from run to run.
+    // Word lists on the pages count days from today; the games page and the word draw shuffle words. One
+    // fixed seed keeps the sheets the same from run to run.
     platform::SystemClock clock;
     platform::SeededRandom random(1);
     const platform::ScopedServices services({.clock = &clock, .random = &random});
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         !gallery::saveUserWindowSheets(args[1], args[2]) || !gallery::saveDictionarySheets(args[1], args[2]) ||
         !gallery::saveTestingSheets(args[1], args[2]) || !gallery::saveTestingWindowSheets(args[1], args[2]) ||
         !gallery::saveTestWindowSheets(args[1], args[2]) || !gallery::saveLessonWindowSheets(args[1], args[2]) ||
-        !gallery::saveWordWindowSheets(args[1], args[2]) || !gallery::saveGamesSheets(args[1], args[2])) {
+        !gallery::saveWordWindowSheets(args[1], args[2]) || !gallery::saveGamesSheets(args[1], args[2]) ||
+        !gallery::saveStatisticsSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

@@ -43,8 +43,8 @@ frmDatum::frmDatum(QWidget* parent) : QDialog(parent) {
     m_lblPocetDni = okna::popisek(this, QString(), 4320, 1140, 1500, 255);
     m_lblvystup = okna::popisek(this, QString(), 240, 1500, 5600, 480);
     m_lblvystup->setWordWrap(true);
-    m_cmdZobrazVse = okna::tlacitko(this, QStringLiteral("Zobraz Vše"), 2520, 2040, 1695, 495);
-    m_cmdOk = okna::tlacitko(this, QStringLiteral("Ok"), 4320, 2040, 1455, 495);
+    m_cmdZobrazVse = okna::tlacitko(this, QStringLiteral("Zobraz Vše"), 2640, 2040);
+    m_cmdOk = okna::tlacitko(this, QStringLiteral("Ok"), 4320, 2040);
 
     connect(m_datum, &QScrollBar::valueChanged, this, &frmDatum::ObnovPopis);
     connect(m_pocetDni, &QScrollBar::valueChanged, this, &frmDatum::ObnovPopis);

@@ -17,7 +17,8 @@ namespace windows {
 namespace {
 
 constexpr int kSouhrn = 2;
-constexpr int kSirkaSloupce = 3255;
+// Wide enough for the longest row, "slovíček/na zkoušení: ", in the program's font.
+constexpr int kSirkaSloupce = 3900;
 constexpr int kNejmensiSirka = 8000;
 constexpr int kNejmensiVyska = 6000;
 

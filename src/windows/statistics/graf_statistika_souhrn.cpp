@@ -155,8 +155,10 @@ void GrafStatistikaSouhrn::PresunOkno() {
     const Bod& bod = m_body[static_cast<size_t>(m_najety)];
     double vlevo = m_najety * m_krok + 500;
     double nahore = p.height() - bod.celkem * m_velDne - kVyskaOkna - 500;
+    // Near the right edge the panel opens to the left of the point, but never past the plot's left edge,
+    // where its labels would be cut off.
     if (kSirkaOkna + vlevo > p.width())
-        vlevo = m_najety * m_krok - 500 - kSirkaOkna;
+        vlevo = std::max(0.0, m_najety * m_krok - 500 - kSirkaOkna);
     if (nahore < 0)
         nahore = 100;
     okna::umisti(*m_picOkno, static_cast<int>(vlevo), static_cast<int>(nahore), kSirkaOkna, kVyskaOkna);

@@ -5,7 +5,7 @@
 #include "core/hand_off_poll.h"
 #include "gif_writer.h"
 #include "learning/lesson_fakes.h"
-#include "learning/okna_zkouseni.h"
+#include "learning/zavreny_vyber_typu.h"
 #include "lesson_page_fixture.h"
 #include "ui/controls/link_buttons.h"
 #include "windows/lessons/frm_vyber_skupiny_detail.h"
@@ -25,21 +25,6 @@ using testsupport::fixture::kPetrsLesson;
 using windows::frmVyberSkupiny;
 
 const QString kOdstranit = QStringLiteral("Opravdu chcete vybranou lekci odstranit?");
-
-// The test-type chooser and the pages the engine opens, as a script: the chooser is closed with Esc.
-struct ZavrenyVyber final : OknaZkouseni {
-    VolbaTypu VyberTypZkouseni(C_zkouseni& zkouseni, C_zkouseni_kolekce&, int, bool, bool) override {
-        slovicekVeVyberu << zkouseni.Count();
-        return {};
-    }
-    void NastaveniZkouseni(C_zkouseni&) override {}
-    void NastaveniPameti(C_zkouseni&) override {}
-    void PrehledZkouseni(C_zkouseni&) override {}
-    void ZobrazTest(C_zkouseni&) override {}
-    void KonecZkouseni(C_zkouseni&) override {}
-    void ZobrazStranku(int, C_zkouseni&) override {}
-    QList<int> slovicekVeVyberu;
-};
 
 // The lesson-file chooser hands over one path.
 struct VybranySoubor final : VyberySouboru {
@@ -239,7 +224,7 @@ TEST_F(LessonChooser, AToolBarImportSelectsTheNewLessonClearingTheTextFilterThat
 
 TEST_F(LessonChooser, WithoutThePreviewTheChooserOpensFromThePageAndEscLeavesItsListAndFlags) {
     Uzivatel().SetVlastnost(1, 0, false, true);
-    ZavrenyVyber okna;
+    testsupport::ZavrenyVyberTypu okna;
     ScopedOknaZkouseni instalace(okna);
     frmVyberSkupiny& stranka = otevri();
     klavesa(stranka, Qt::Key_Space);

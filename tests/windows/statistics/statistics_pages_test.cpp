@@ -5,6 +5,7 @@
 #include "core/c_user.h"
 #include "core/windows_fixture.h"
 #include "learning/c_zkouseni.h"
+#include "learning/zavreny_vyber_typu.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "core/ceske_formaty.h"
@@ -37,6 +38,14 @@ protected:
     void pamet(int user, int idw, int druh, int prvni) {
         fixture.db().insertRow(QStringLiteral("slovnik_ltm"), {"user", "pamettyp", "idw", "prvnip"},
                                {user, druh, idw, prvni});
+    }
+    // A word of the user's own.
+    void vlastniSlovo(int user, int idw, const QString& slovo, const QString& popis) {
+        fixture.db().insertRow(QStringLiteral("slovnik"),
+                               {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "obsahujeobrazek",
+                                "obsahujezvuk", "uroven", "druh", "forma", "anglictina"},
+                               {idw, idw, user, slovo, popis, QStringLiteral("<none>"), QStringLiteral("<none>"),
+                                platform::db::Value::boolean(false), platform::db::Value::boolean(false), 1, 1, 0, 0});
     }
     void TearDown() override { app::uvolniOknaStartu(); }
     C_zkouseni zkouseni;
@@ -74,12 +83,7 @@ TEST_F(StatisticsPages, SummaryCountsOnlyTheUsersDaysRunsAndWords) {
 
 TEST_F(StatisticsPages, AUsersNewWordAddsOneToTheWordsInTheProgram) {
     const int predtim = SouhrnStatistiky::nacti(kNovy).slovicekVProgramu;
-    fixture.db().insertRow(QStringLiteral("slovnik"),
-                           {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "obsahujeobrazek",
-                            "obsahujezvuk", "uroven", "druh", "forma", "anglictina"},
-                           {1000500, 1000500, kNovy, QStringLiteral("newword"), QStringLiteral("nové"),
-                            QStringLiteral("<none>"), QStringLiteral("<none>"), platform::db::Value::boolean(false),
-                            platform::db::Value::boolean(false), 1, 1, 0, 0});
+    vlastniSlovo(kNovy, 1000500, QStringLiteral("newword"), QStringLiteral("nové"));
     EXPECT_EQ(SouhrnStatistiky::nacti(kNovy).slovicekVProgramu, predtim + 1);
     EXPECT_EQ(SouhrnStatistiky::nacti(kJiny).slovicekVProgramu, predtim);
 }
@@ -158,6 +162,40 @@ TEST_F(StatisticsPages, WordDrawOpensEmptyAndDrawsTheStoredCount) {
     Q_EMIT stranka->MyRibbon1().Click(QStringLiteral("run"));
     ASSERT_EQ(zpravy.shown().size(), 1u);
     EXPECT_EQ(zpravy.shown()[0].text, QStringLiteral("Nebyla vybrána žádná slovíčka."));
+}
+
+TEST_F(StatisticsPages, RevisionStartsOnExactlyItsWordsAndItsSortButtonsStoreSetting6) {
+    Uzivatel().SetVlastnost(2, 0, true, true);
+    // Petr's own second word, answered today, beside his "Dog".
+    vlastniSlovo(kPetr, 1000600, QStringLiteral("cow"), QStringLiteral("kráva"));
+    odpoved(kPetr, 1000600, 1, kDnes, true);
+    ZavrenyVyberTypu okna;
+    ScopedOknaZkouseni instalace(okna);
+    app::frmmain().resize(1100, 900);
+    auto* stranka = qobject_cast<windows::frmStatistka*>(windows::OtevriStranku(3, zkouseni));
+    ASSERT_NE(stranka, nullptr);
+    const struct {
+        const char* prikaz;
+        int razeni;
+    } tlacitka[] = {{"abecedy", 0}, {"aznalost", 6}, {"pocetchyb", 1}, {"pocetpouziti", 3}};
+    for (const auto& t : tlacitka) {
+        Q_EMIT stranka->MyRibbon1().Click(QString::fromLatin1(t.prikaz));
+        EXPECT_EQ(Uzivatel().GetVlastnost(6).toInt(), t.razeni) << t.prikaz;
+        EXPECT_EQ(zkouseni.Kolekce_slovicek().RaditPodle(), t.razeni) << t.prikaz;
+    }
+    ASSERT_EQ(zkouseni.Count(), 2);
+    // The current word is excluded with "Odebrat": it goes to the test marked, so it is never asked.
+    Q_EMIT stranka->MyRibbon1().Click(QStringLiteral("del"));
+    const QStringList seznam = ZavrenyVyberTypu::slovaTestu(zkouseni);
+    EXPECT_EQ(seznam.filter(QStringLiteral("-")).size(), 1) << seznam.join(u',').toStdString();
+
+    // The chooser closed with Esc starts no test, which the page tells as it tells an empty list.
+    zpravy.answer(platform::MsgAnswer::Ok);
+    Q_EMIT stranka->MyRibbon1().Click(QStringLiteral("run"));
+    EXPECT_EQ(okna.slova, seznam);
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    EXPECT_EQ(zpravy.shown()[0].text, QStringLiteral("Nebyla vybrána žádná slovíčka."));
+    EXPECT_EQ(ZavrenyVyberTypu::slovaTestu(zkouseni), seznam) << "the list stays as it was";
 }
 
 } // namespace
