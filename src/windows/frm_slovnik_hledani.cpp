@@ -3,12 +3,12 @@
 #include "core/c_user.h"
 #include "learning/c_skupina.h"
 #include "learning/c_skupina_kolekce.h"
-#include "platform/key_codes.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/frm_slovnik.h"
+#include "windows/klavesy_seznamu.h"
 
 #include <memory>
 
@@ -105,13 +105,9 @@ void frmSlovnik::pridat() {
 }
 
 void frmSlovnik::ZpracujKlavesu(int KeyCode, int Shift) {
-    if (KeyCode == platform::kKlavesaF2)
-        EditujSlovicko();
-    else if (KeyCode == platform::kKlavesaF3 ||
-             (KeyCode == platform::kKlavesaF && Shift == platform::kCtrlMask))
-        m_ribbon->SetFocusTextBox();
-    else if (KeyCode == platform::kKlavesaF4)
-        KartaSlovicka();
+    klavesaSeznamuSlovicek(
+        KeyCode, Shift, [this] { EditujSlovicko(); }, [this] { m_ribbon->SetFocusTextBox(); },
+        [this] { KartaSlovicka(); });
 }
 
 C_slovicko* frmSlovnik::aktualni() const {

@@ -2,13 +2,13 @@
 
 #include "core/c_user.h"
 #include "core/windows/dialog_okna.h"
-#include "platform/key_codes.h"
 #include "platform/numerics.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/option_setting.h"
 #include "ui/list/prehled.h"
 #include "ui/skin/c_skiny.h"
 #include "vocabulary/c_slovicko.h"
+#include "windows/klavesy_seznamu.h"
 
 namespace windows {
 
@@ -143,13 +143,9 @@ void frmSlovnicek::EditujSlovicko() {
 }
 
 void frmSlovnicek::ZpracujKlavesu(int KeyCode, int Shift) {
-    if (KeyCode == platform::kKlavesaF2)
-        EditujSlovicko();
-    else if (KeyCode == platform::kKlavesaF3 ||
-             (KeyCode == platform::kKlavesaF && Shift == platform::kCtrlMask))
-        m_ribbon->SetFocusTextBox();
-    else if (KeyCode == platform::kKlavesaF4)
-        KartaSlovicka();
+    klavesaSeznamuSlovicek(
+        KeyCode, Shift, [this] { EditujSlovicko(); }, [this] { m_ribbon->SetFocusTextBox(); },
+        [this] { KartaSlovicka(); });
 }
 
 void frmSlovnicek::prehrajAktualni() {
