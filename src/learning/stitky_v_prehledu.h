@@ -2,25 +2,15 @@
 // value, the list view asks for text.
 #pragma once
 
-#include "core/list_source.h"
+#include "core/polozky_v_prehledu.h"
 
 class C_Stitky;
 class c_stitky_polozka;
 
-class StitkyVPrehledu final : public core::ListSource {
+class StitkyVPrehledu final : public core::PolozkyVPrehledu<C_Stitky, const c_stitky_polozka> {
 public:
-    explicit StitkyVPrehledu(const C_Stitky& stitky) : m_stitky(stitky) {}
-
-    int32_t Count() const override;
-    const core::ListItem* Item(int32_t i) const override;
+    using PolozkyVPrehledu::PolozkyVPrehledu;
 
 private:
-    struct Polozka final : core::ListItem {
-        QString SeznamPolozka(int32_t k) const override;
-        QString ID() const override;
-        const c_stitky_polozka* stitek = nullptr;
-    };
-
-    const C_Stitky& m_stitky;
-    mutable Polozka m_polozka;
+    QString Bunka(const c_stitky_polozka& stitek, int32_t k) const override;
 };
