@@ -34,9 +34,11 @@ ProgramServices::ProgramServices()
     nastavOknaLekci(&m_oknaLekci);
     nastavOknaSkupin(&m_oknaSkupin);
     nastavAktualizaciSlovniku(&m_aktualizace);
+    nastavVymazaniDatabaze(&m_vymazani);
 }
 
 ProgramServices::~ProgramServices() {
+    nastavVymazaniDatabaze(nullptr);
     nastavAktualizaciSlovniku(nullptr);
     nastavOknaSkupin(nullptr);
     nastavOknaLekci(nullptr);

@@ -2,7 +2,8 @@
 // on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell, the sound player and
 // the end of the program, which writes its trace line first; and the word model's media on the program's
 // folders; the user windows and the file choosers; the windows of the running test; the word games; the
-// lesson and group windows; the client of the online word update. Installed for the life of the object.
+// lesson and group windows; the client of the online word update and the reset of the database.
+// Installed for the life of the object.
 #pragma once
 
 #include "platform/clock.h"
@@ -13,6 +14,7 @@
 #include "platform/services.h"
 #include "platform/shell.h"
 #include "exchange/aktualizace.h"
+#include "exchange/vymazani_dat.h"
 #include "games/windows/hry_zkouseni_oken.h"
 #include "games/windows/okna_her_oken.h"
 #include "learning/okna_zkouseni.h"
@@ -51,6 +53,7 @@ private:
     windows::OknaLekciOken m_oknaLekci;
     windows::OknaSkupinOken m_oknaSkupin;
     Aktualizace::Sluzba m_aktualizace;
+    Aktualizace::Vymazani m_vymazani;
 };
 
 } // namespace app

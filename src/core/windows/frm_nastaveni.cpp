@@ -3,6 +3,7 @@
 #include "core/c_user.h"
 #include "core/cdb_user_vypis.h"
 #include "core/db_init.h"
+#include "core/main_hlavni.h"
 #include "core/windows/dialog_okna.h"
 #include "platform/database/db_failure.h"
 #include "platform/message_box.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -45,6 +47,10 @@ frmNastaveni::frmNastaveni(QWidget* parent) : QDialog(parent) {
     m_menu = new controls::OptionSetting(this);
     okna::umisti(*m_menu, 120, 120, kSirkaMenu, 4335);
     m_cmdOk = okna::tlacitko(this, QStringLiteral("Ok"), 6960, 4680);
+    m_command1 = new QPushButton(QStringLiteral("vymazat celou db od uživatelských zásahů"), this);
+    okna::umisti(*m_command1, 3480, 4680, 3375, 615);
+    m_command1->setVisible(Main_hlavni::RezimVyvojare);
+    connect(m_command1, &QPushButton::clicked, this, &frmNastaveni::vymazatDatabazi);
     vytvorStranky();
 
     m_menu->LoadSetting();

@@ -17,6 +17,7 @@ class QCheckBox;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QWidget;
@@ -49,6 +50,8 @@ public:
     QWidget* picShow(int i) { return m_stranky[static_cast<size_t>(i)]; }
     controls::OptionSetting& OptionSetting1() { return *m_menu; }
     controls::ButtonW& cmdOk() { return *m_cmdOk; }
+    // The developer's reset of the database, shown only while the developer switch is on.
+    QPushButton& Command1() { return *m_command1; }
     controls::ButtonW& cmdZmenit() { return *m_cmdZmenit; }
     controls::ButtonW& cmdObrazek() { return *m_cmdObrazek; }
     controls::ButtonW& cmdOdstranit() { return *m_cmdOdstranit; }
@@ -102,6 +105,7 @@ private:
     void odstranitUzivatele();
     void vytvorStrankuAktualizace(QWidget* stranka);
     void aktualizace();
+    void vymazatDatabazi();
     void stavAktualizace(bool bezi);
     // The last-update line of the update page from setting 55.
     void ZobrazPosledniAktualizaci();
@@ -110,6 +114,7 @@ private:
     std::array<QWidget*, kPocetStranek> m_stranky{};
     controls::OptionSetting* m_menu;
     controls::ButtonW* m_cmdOk;
+    QPushButton* m_command1;
     controls::ButtonW* m_cmdZmenit = nullptr;
     controls::ButtonW* m_cmdObrazek = nullptr;
     controls::ButtonW* m_cmdOdstranit = nullptr;

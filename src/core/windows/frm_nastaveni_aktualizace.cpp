@@ -3,8 +3,10 @@
 // and leaves the last-update line at the stored date.
 #include "core/aktualizace_slovniku.h"
 #include "core/c_user.h"
+#include "core/vymazani_databaze.h"
 #include "core/windows/dialog_okna.h"
 #include "core/windows/frm_nastaveni.h"
+#include "platform/message_box.h"
 #include "platform/services.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/prog.h"
@@ -142,4 +144,22 @@ void frmNastaveni::ZobrazAktualizovaneSlovicko(const QString&, const QString& An
     m_slovicka = std::move(slovicka);
     m_zdrojSlovicek = std::move(zdroj);
     m_prehled->ZobrazPrehled(0);
+}
+
+// The reset ends the program when it succeeds. While it runs (its update pumps events) the window takes no
+// input and cannot be closed; a reset that failed has said so and leaves the window as it was.
+void frmNastaveni::vymazatDatabazi() {
+    const platform::MsgAnswer odpoved = platform::messages().show(
+        {QStringLiteral("opravdu chcete smazat všechny statistiky, změněná slovíčka, uživatele (prostě všechno)"),
+         platform::MsgIcon::None,
+         platform::MsgButtons::YesNo,
+         {}});
+    VymazaniDatabaze* vymazani = vymazaniDatabaze();
+    if (odpoved != platform::MsgAnswer::Yes || !vymazani)
+        return;
+    m_aktualizaceBezi = true;
+    setEnabled(false);
+    vymazani->VymazUzivatelskaData();
+    setEnabled(true);
+    m_aktualizaceBezi = false;
 }

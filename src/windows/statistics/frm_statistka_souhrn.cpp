@@ -3,6 +3,7 @@
 #include "core/c_user.h"
 #include "core/db_init.h"
 #include "core/windows/dialog_okna.h"
+#include "exchange/frm_test.h"
 #include "platform/numerics.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/stat_text.h"
@@ -12,6 +13,7 @@
 #include "windows/statistics/souhrn_statistiky.h"
 
 #include <QLocale>
+#include <QPushButton>
 
 namespace windows {
 namespace {
@@ -35,8 +37,10 @@ QString procento(double prumer) {
 
 frmStatistkaSouhrn::frmStatistkaSouhrn()
     : HlavniStranka(kSouhrn), m_ribbon(new controls::MyRibbon(this)), m_statText(new controls::StatText(this)),
-      m_graf(new GrafStatistikaSouhrn(this)) {
+      m_graf(new GrafStatistikaSouhrn(this)), m_command1(new QPushButton(QStringLiteral("Command1"), this)) {
     m_ribbon->hide();
+    m_command1->hide();
+    connect(m_command1, &QPushButton::clicked, this, [] { Aktualizace::OtevriTest(); });
     m_statText->setObjectName(QStringLiteral("StatText1"));
     m_graf->setObjectName(QStringLiteral("Graf_uspesnost1"));
     okna::umisti(*m_statText, 0, 0, kSirkaSloupce, 6000);

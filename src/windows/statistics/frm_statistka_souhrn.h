@@ -4,6 +4,8 @@
 
 #include "windows/hlavni_stranka.h"
 
+class QPushButton;
+
 namespace controls {
 class MyRibbon;
 class StatText;
@@ -20,6 +22,8 @@ public:
 
     controls::StatText& StatText1() const { return *m_statText; }
     GrafStatistikaSouhrn& Graf_uspesnost1() const { return *m_graf; }
+    // Never shown: it opens the developers' answer-box bench.
+    QPushButton& Command1() const { return *m_command1; }
 
 protected:
     void Nacti() override;
@@ -31,6 +35,7 @@ private:
     controls::MyRibbon* m_ribbon;
     controls::StatText* m_statText;
     GrafStatistikaSouhrn* m_graf;
+    QPushButton* m_command1;
 };
 
 } // namespace windows
