@@ -15,6 +15,8 @@
 //                          settingsupdate (the next "Nastavení" opens the real settings window, picks
 //                          "Aktualizace", presses its button and, once the run has ended, prints
 //                          UPDATE|update page shown|last-update line and closes the window with Esc)
+//                          developer (turn the developer switch on)  settingsreset (the next "Nastavení"
+//                          opens the real settings window, prints RESET|reset button shown and presses it)
 //   TARVENIX_DRIVE_DICT    tool bar commands, separated by ",", pressed in a modal dictionary window
 //                          before it is reported and closed
 //                          lessons (the lesson chooser's list)  flag:NAME (flag that lesson on the chooser)
@@ -28,7 +30,9 @@
 //                          chooser:start or chooser:esc (what to do in the next test-type chooser)
 //                          previewstart  previewback (the preview's "Spustit" and "Zpět")
 //                          and the steps of a test (driven_test_steps.h)
-//   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in
+//   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in; "report"
+//                          opens the real login window, prints LOGIN|users listed|empty-list hint, and
+//                          closes it without a login
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
 //   TARVENIX_DRIVE_DURING_IMPORT_BOX  an argument handed over by a second start while "Import proběhl"
@@ -49,8 +53,10 @@
 #include "core/c_user.h"
 #include "core/db_init.h"
 #include "core/hand_off_poll.h"
+#include "core/main_hlavni.h"
 #include "core/okna_uzivatele.h"
 #include "core/windows/frm_nastaveni.h"
+#include "core/windows/frm_prihlaseni.h"
 #include "driven_test_steps.h"
 #include "learning/c_skupina_kolekce.h"
 #include "learning/c_zkouseni.h"
@@ -84,6 +90,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -157,13 +164,42 @@ void runSettingsUpdate(C_User& user) {
 
 // ---- End of the update page.
 
+bool g_settingsReset = false;
+
+// The real settings window with the developer switch as the step left it: the reset button is pressed,
+// and its question and the reset's boxes are answered from the script. A reset ends the program.
+void runSettingsReset(C_User& user) {
+    g_settingsReset = false;
+    frmNastaveni window(&app::frmmain());
+    window.User(user);
+    QTimer::singleShot(0, &window, [&window] {
+        print(QStringLiteral("RESET|") + (window.Command1().isVisible() ? QStringLiteral("shown")
+                                                                         : QStringLiteral("hidden")));
+        QTest::mouseClick(&window.Command1(), Qt::LeftButton);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    window.exec();
+}
+
+// The real login window as a start shows it, closed without a login.
+void reportLogin(C_User& user) {
+    frmPrihlaseni window(user, &app::frmmain());
+    QTimer::singleShot(0, &window, [&window] {
+        print(QStringLiteral("LOGIN|%1|%2").arg(window.uzivatele().Count()).arg(window.Prehled1().NicNenalezeno()));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    window.exec();
+}
+
 // The user windows: the login window logs in the scripted user, the settings window reports itself
 // (and opens for real after the step settingsupdate).
 class ScriptedUserWindows final : public OknaUzivatele {
 public:
     explicit ScriptedUserWindows(QString login) : m_login(std::move(login)) {}
     void Prihlaseni(C_User& uzivatel) override {
-        if (m_login != QStringLiteral("none"))
+        if (m_login == QStringLiteral("report"))
+            reportLogin(uzivatel);
+        else if (m_login != QStringLiteral("none"))
             uzivatel.Login(static_cast<int16_t>(m_login.toInt()));
         if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_FULL_AFTER_LOGIN"))
             testsupport::fillToPageLimit(DB_Init::Databaze());
@@ -178,6 +214,8 @@ public:
         print(QStringLiteral("SETTINGS"));
         if (g_settingsUpdate)
             runSettingsUpdate(uzivatel);
+        else if (g_settingsReset)
+            runSettingsReset(uzivatel);
     }
 
 private:
@@ -510,6 +548,10 @@ void runStep(const QString& step) {
         pumpUntil([&] { return g_modalDictionaries >= argument.toInt(); });
     else if (name == QStringLiteral("settingsupdate"))
         g_settingsUpdate = true;
+    else if (name == QStringLiteral("developer"))
+        Main_hlavni::RezimVyvojare = true;
+    else if (name == QStringLiteral("settingsreset"))
+        g_settingsReset = true;
     else if (!runLessonStep(name, argument) && !runTestRoadStep(name, argument))
         driven::runTestStep(name, argument);
     QApplication::processEvents();
