@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "core/c_user.h"
 #include "core/windows_fixture.h"
+#include "exchange/frm_test.h"
 #include "learning/c_zkouseni.h"
 #include "learning/zavreny_vyber_typu.h"
 #include "platform/random_source.h"
@@ -18,6 +19,7 @@
 #include "windows/statistics/souhrn_statistiky.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -115,6 +117,20 @@ TEST_F(StatisticsPages, MainPagesOneToThreeAreTheirOwnPages) {
     EXPECT_EQ(Uzivatel().GetVlastnost(10).toInt(), 2);
     EXPECT_NE(qobject_cast<windows::frmStatistka*>(windows::OtevriStranku(3, zkouseni)), nullptr);
     EXPECT_EQ(Uzivatel().GetVlastnost(10).toInt(), 3);
+}
+
+TEST_F(StatisticsPages, TheSummarysHiddenButtonOpensTheAnswerBoxBenchModally) {
+    app::frmmain().resize(1100, 900);
+    auto* stranka = qobject_cast<windows::frmStatistkaSouhrn*>(windows::OtevriStranku(2, zkouseni));
+    ASSERT_NE(stranka, nullptr);
+    EXPECT_TRUE(stranka->Command1().isHidden());
+    QString titulek;
+    naOkne<Aktualizace::frmTest>([&titulek](Aktualizace::frmTest& okno) {
+        titulek = okno.windowTitle();
+        okno.reject();
+    });
+    stranka->Command1().click();
+    EXPECT_EQ(titulek, QStringLiteral("Form1"));
 }
 
 TEST_F(StatisticsPages, RevisionCountBoxStartsWithTheLimitAndTakesTypedCounts) {
