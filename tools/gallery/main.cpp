@@ -9,6 +9,7 @@
 #include "lesson_chooser_sheets.h"
 #include "lesson_window_sheets.h"
 #include "list_view_sheets.h"
+#include "maintenance_sheets.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
         !gallery::saveTestingSheets(args[1], args[2]) || !gallery::saveTestingWindowSheets(args[1], args[2]) ||
         !gallery::saveTestWindowSheets(args[1], args[2]) || !gallery::saveLessonWindowSheets(args[1], args[2]) ||
         !gallery::saveWordWindowSheets(args[1], args[2]) || !gallery::saveGamesSheets(args[1], args[2]) ||
-        !gallery::saveStatisticsSheets(args[1], args[2])) {
+        !gallery::saveStatisticsSheets(args[1], args[2]) || !gallery::saveMaintenanceSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }

@@ -48,6 +48,7 @@ frmNastaveni::frmNastaveni(QWidget* parent) : QDialog(parent) {
     okna::umisti(*m_menu, 120, 120, kSirkaMenu, 4335);
     m_cmdOk = okna::tlacitko(this, QStringLiteral("Ok"), 6960, 4680);
     m_command1 = new QPushButton(QStringLiteral("vymazat celou db od uživatelských zásahů"), this);
+    m_command1->setFont(okna::pismo(8.25));
     okna::umisti(*m_command1, 3480, 4680, 3375, 615);
     m_command1->setVisible(Main_hlavni::RezimVyvojare);
     connect(m_command1, &QPushButton::clicked, this, &frmNastaveni::vymazatDatabazi);
