@@ -41,8 +41,7 @@ frmPrevodTest::frmPrevodTest(QWidget* parent) : QDialog(parent) {
 
 void frmPrevodTest::prevod() {
     m_list1->clear();
-    m_text3->setPlainText(
-        PrevedTvary(DB_Init::Databaze(), m_text1->toPlainText(), m_text2->toPlainText()));
+    m_text3->setPlainText(PrevedTvary(DB_Init::Databaze(), m_text1->toPlainText(), m_text2->toPlainText()));
 }
 
 void OtevriPrevodTest() {

@@ -41,9 +41,8 @@ struct RekordPromeny {
 };
 
 const RekordPromeny kRekordyPromeny[] = {
-    {"DOG", "CAT", 5},    {"LOVE", "HATE", 9}, {"HEAD", "FOOT", 7}, {"LIE", "EAT", 4},
-    {"HELL", "BACK", 8},  {"DROP", "PICK", 15}, {"EAR", "EYE", 10}, {"BOOK", "READ", 10},
-    {"FRY", "PAN", 8},    {"SEX", "BED", 4},
+    {"DOG", "CAT", 5},    {"LOVE", "HATE", 9}, {"HEAD", "FOOT", 7},  {"LIE", "EAT", 4}, {"HELL", "BACK", 8},
+    {"DROP", "PICK", 15}, {"EAR", "EYE", 10},  {"BOOK", "READ", 10}, {"FRY", "PAN", 8}, {"SEX", "BED", 4},
 };
 
 struct RekordKrabice {
@@ -52,8 +51,8 @@ struct RekordKrabice {
 };
 
 const RekordKrabice kRekordyKrabice[] = {
-    {"SUPERMARKET", 30}, {"COMPUTER", 15}, {"VOCABULARY", 10}, {"DARKNESS", 10}, {"COSMOPOLITAN", 20},
-    {"EXERCISE", 5},     {"CROCODILE", 10}, {"ENGLISH", 5},    {"DICTIONARY", 25}, {"SUNGLASSES", 20},
+    {"SUPERMARKET", 30}, {"COMPUTER", 15},  {"VOCABULARY", 10}, {"DARKNESS", 10},   {"COSMOPOLITAN", 20},
+    {"EXERCISE", 5},     {"CROCODILE", 10}, {"ENGLISH", 5},     {"DICTIONARY", 25}, {"SUNGLASSES", 20},
 };
 
 } // namespace
@@ -78,7 +77,8 @@ void VratVychoziStav(platform::db::Connection& db) {
 }
 
 void VymazUzivatelskaData() {
-    Main_hlavni::ZapisDoLogu(QStringLiteral("aktualizace"), QStringLiteral("VymazUzivatelskaData"), QString());
+    Main_hlavni::ZapisDoLogu(QStringLiteral("aktualizace"), QStringLiteral("VymazUzivatelskaData"),
+                             QString());
     AktualizujPotichu();
     try {
         VratVychoziStav(DB_Init::Databaze());

@@ -42,13 +42,15 @@ TEST(DatabaseResetProcess, TheDevelopersButtonLeavesTheDeliveryStateAndEndsThePr
                                       QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ano,ok")});
     ASSERT_TRUE(run.finished) << run.out.toStdString();
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(testsupport::outputLines(run, QStringLiteral("RESET")), QStringList{QStringLiteral("RESET|shown")})
+    EXPECT_EQ(testsupport::outputLines(run, QStringLiteral("RESET")),
+              QStringList{QStringLiteral("RESET|shown")})
         << run.out.toStdString();
-    EXPECT_EQ(testsupport::messageBoxes(run),
-              (QStringList{QStringLiteral("MSGBOX|none|yesno|Tarvenix|opravdu chcete smazat všechny statistiky, "
-                                          "změněná slovíčka, uživatele (prostě všechno)"),
-                           QStringLiteral("MSGBOX|information|ok|Tarvenix|Databáze byla vrácena do výchozího "
-                                          "stavu, program bude ukončen")}))
+    EXPECT_EQ(
+        testsupport::messageBoxes(run),
+        (QStringList{QStringLiteral("MSGBOX|none|yesno|Tarvenix|opravdu chcete smazat všechny statistiky, "
+                                    "změněná slovíčka, uživatele (prostě všechno)"),
+                     QStringLiteral("MSGBOX|information|ok|Tarvenix|Databáze byla vrácena do výchozího "
+                                    "stavu, program bude ukončen")}))
         << run.err.toStdString();
     {
         platform::db::Connection db;
@@ -58,7 +60,8 @@ TEST(DatabaseResetProcess, TheDevelopersButtonLeavesTheDeliveryStateAndEndsThePr
                   (QStringList{QStringLiteral("0|11|0"), QStringLiteral("0|55|1.12.2026")}));
     }
 
-    const auto next = staged.run({}, environment + QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=report")});
+    const auto next =
+        staged.run({}, environment + QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=report")});
     ASSERT_TRUE(next.finished) << next.out.toStdString();
     EXPECT_EQ(testsupport::outputLines(next, QStringLiteral("LOGIN")),
               QStringList{QStringLiteral("LOGIN|0|Uživatele vytvoříte kliknutím na Přidat uživatele")})

@@ -173,8 +173,8 @@ void runSettingsReset(C_User& user) {
     frmNastaveni window(&app::frmmain());
     window.User(user);
     QTimer::singleShot(0, &window, [&window] {
-        print(QStringLiteral("RESET|") + (window.Command1().isVisible() ? QStringLiteral("shown")
-                                                                         : QStringLiteral("hidden")));
+        print(QStringLiteral("RESET|") +
+              (window.Command1().isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")));
         QTest::mouseClick(&window.Command1(), Qt::LeftButton);
         QTest::keyClick(&window, Qt::Key_Escape);
     });
@@ -185,7 +185,9 @@ void runSettingsReset(C_User& user) {
 void reportLogin(C_User& user) {
     frmPrihlaseni window(user, &app::frmmain());
     QTimer::singleShot(0, &window, [&window] {
-        print(QStringLiteral("LOGIN|%1|%2").arg(window.uzivatele().Count()).arg(window.Prehled1().NicNenalezeno()));
+        print(QStringLiteral("LOGIN|%1|%2")
+                  .arg(window.uzivatele().Count())
+                  .arg(window.Prehled1().NicNenalezeno()));
         QTest::keyClick(&window, Qt::Key_Escape);
     });
     window.exec();

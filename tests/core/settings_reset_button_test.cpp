@@ -63,9 +63,10 @@ TEST_F(SettingsResetButtonTest, NoChangesNothingAndYesRunsTheResetWithTheWindowD
         QTest::mouseClick(&okno.Command1(), Qt::LeftButton);
         EXPECT_EQ(reset.calls, 0);
         ASSERT_EQ(zpravy.shown().size(), 1u);
-        EXPECT_EQ(zpravy.shown()[0].text,
-                  QStringLiteral("opravdu chcete smazat všechny statistiky, změněná slovíčka, uživatele (prostě "
-                                 "všechno)"));
+        EXPECT_EQ(
+            zpravy.shown()[0].text,
+            QStringLiteral("opravdu chcete smazat všechny statistiky, změněná slovíčka, uživatele (prostě "
+                           "všechno)"));
         EXPECT_EQ(zpravy.shown()[0].icon, platform::MsgIcon::None);
         EXPECT_EQ(zpravy.shown()[0].buttons, platform::MsgButtons::YesNo);
         QTest::mouseClick(&okno.Command1(), Qt::LeftButton);

@@ -32,9 +32,8 @@ public:
     bool AktualizujSlovicka(int16_t od, const Vystupy& vystupy) override {
         calls.push_back(od);
         silent = !vystupy.pocet && !vystupy.prubeh && !vystupy.celkem && !vystupy.slovicko;
-        usersRowsAtCall = DB_Init::Databaze()
-                              .scalar(QStringLiteral("SELECT count(*) FROM clanky WHERE user <> 0"))
-                              .toInt();
+        usersRowsAtCall =
+            DB_Init::Databaze().scalar(QStringLiteral("SELECT count(*) FROM clanky WHERE user <> 0")).toInt();
         return m_completes;
     }
 
@@ -97,10 +96,13 @@ TEST_F(DatabaseResetTest, TheSilentUpdateRunsOnceFirstThenTheUsersRowsGoAndTheRe
     EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("0"));
     EXPECT_EQ(storedSetting(fixture.db(), 0, 55), QStringLiteral("1.12.2026"));
     // Petr's own dog went with its form, membership and group; the shipped dog keeps its sentence.
-    EXPECT_EQ(fixture.db().scalar(QStringLiteral("SELECT count(*) FROM slovnik WHERE idw = ?"), {fixture::kPetrsDog})
+    EXPECT_EQ(fixture.db()
+                  .scalar(QStringLiteral("SELECT count(*) FROM slovnik WHERE idw = ?"), {fixture::kPetrsDog})
                   .toInt(),
               0);
-    EXPECT_EQ(fixture.db().scalar(QStringLiteral("SELECT veta FROM vety WHERE idw = ?"), {fixture::kDog}).toString(),
+    EXPECT_EQ(fixture.db()
+                  .scalar(QStringLiteral("SELECT veta FROM vety WHERE idw = ?"), {fixture::kDog})
+                  .toString(),
               QStringLiteral("The dog barks."));
 }
 
@@ -131,10 +133,11 @@ TEST_F(DatabaseResetTest, TheWordsAndChangeStampOfTheUpdateSurviveTheReset) {
     UpdateServer server;
     const QString strana = QStringLiteral("/Orvanta4.php?akce=akt&minzmena=100&strana=%1");
     server.reply(strana.arg(0),
-                 {200, "<item><id>900001</id><slovo>stallion</slovo><popis>h</popis><vysvetleni></vysvetleni>"
-                       "<vyslovnost>v</vyslovnost><obrazek><none></obrazek><zvuk><none></zvuk>"
-                       "<slovnidruh>1</slovnidruh><uroven>1</uroven><anglictina>0</anglictina><forma>0</forma>"
-                       "<zmena>130</zmena></item>"});
+                 {200,
+                  "<item><id>900001</id><slovo>stallion</slovo><popis>h</popis><vysvetleni></vysvetleni>"
+                  "<vyslovnost>v</vyslovnost><obrazek><none></obrazek><zvuk><none></zvuk>"
+                  "<slovnidruh>1</slovnidruh><uroven>1</uroven><anglictina>0</anglictina><forma>0</forma>"
+                  "<zmena>130</zmena></item>"});
     server.reply(strana.arg(1), {200, "nic nenalezeno! txtbreakpoint..."});
     Aktualizace::Pripojeni pripojeni;
     pripojeni.zaklad = QUrl(server.baseUrl());

@@ -39,10 +39,11 @@ class MaintenanceWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture.logInProgramUser(kPetr);
-        fixture.db().insertRow(QStringLiteral("slovnik"),
-                               {"idw", "idw_puvodni", "user", "slovo", "obrazek", "zvuk", "forma", "anglictina"},
-                               {kPetrsGo, kPetrsGo, kPetr, QStringLiteral("go"), QStringLiteral("<none>"),
-                                QStringLiteral("<none>"), 0, 0});
+        fixture.db().insertRow(
+            QStringLiteral("slovnik"),
+            {"idw", "idw_puvodni", "user", "slovo", "obrazek", "zvuk", "forma", "anglictina"},
+            {kPetrsGo, kPetrsGo, kPetr, QStringLiteral("go"), QStringLiteral("<none>"),
+             QStringLiteral("<none>"), 0, 0});
         m_formsBefore = tableRows(fixture.db(), QStringLiteral("ntvary"));
     }
     // What the conversion of the verb list wrote into the text and, beyond the fixture's rows, into ntvary.
@@ -78,9 +79,10 @@ TEST_F(MaintenanceWindowsTest, AVerbAndItsTwoFormsBecomeTwoRowsPerIdAndTheInsert
     const QString text = convert(window, QStringLiteral("go\n+went\n+gone"), kForms);
     const QString rows = QStringLiteral(" (NULL , %1, 'went', 1 ,'went_p' , 'went_r' , NULL),"
                                         "  (NULL , %1, 'gone', 2 ,'\\'a\\'b' , 'gone_r' , NULL)");
-    EXPECT_EQ(text, QStringLiteral("INSERT INTO `rs_slovnik_ntvary` (`idt` ,`idw` ,`tvar` ,`typ` ,`vyslovnost` ,"
-                                   "`zvuk` ,`popis`) VALUES ") +
-                        rows.arg(kGo) + u',' + rows.arg(kPetrsGo) + u';');
+    EXPECT_EQ(text,
+              QStringLiteral("INSERT INTO `rs_slovnik_ntvary` (`idt` ,`idw` ,`tvar` ,`typ` ,`vyslovnost` ,"
+                             "`zvuk` ,`popis`) VALUES ") +
+                  rows.arg(kGo) + u',' + rows.arg(kPetrsGo) + u';');
     QStringList expected;
     for (const int idw : {kGo, kPetrsGo})
         expected << QStringLiteral("%1|0|went|1|went_p|went_r|NULL").arg(idw)
@@ -144,7 +146,8 @@ TEST_F(MaintenanceWindowsTest, FormsAreFoundLineByLineAtEitherLineEnd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.forms);
         const QString forms = QString::fromUtf8(c.forms);
-        EXPECT_EQ(Aktualizace::NajdiNahravku(forms, QString::fromUtf8(c.form)), QString::fromUtf8(c.recording));
+        EXPECT_EQ(Aktualizace::NajdiNahravku(forms, QString::fromUtf8(c.form)),
+                  QString::fromUtf8(c.recording));
         EXPECT_EQ(Aktualizace::NajdiVyslovnost(forms, QString::fromUtf8(c.form)),
                   QString::fromUtf8(c.pronunciation));
     }
@@ -156,7 +159,7 @@ TEST_F(MaintenanceWindowsTest, Command2CutsTheWaveAndAmericanEndingsOfEveryRecor
         const char* before;
         const char* after;
     } cases[] = {
-        {kDog, "a.am.wav", "a"}, {kCat, "b.wav", "b"}, {kHorse, "c.am", "c"},
+        {kDog, "a.am.wav", "a"},  {kCat, "b.wav", "b"},          {kHorse, "c.am", "c"},
         {kTea, "d.WAV", "d.WAV"}, {kSugar, "e.wav.am", "e.wav"}, {kHouse, "f", "f"},
     };
     for (const auto& c : cases)
@@ -170,10 +173,9 @@ TEST_F(MaintenanceWindowsTest, Command2CutsTheWaveAndAmericanEndingsOfEveryRecor
                       .toString(),
                   QString::fromUtf8(c.after))
             << c.before;
-    EXPECT_EQ(fixture.db()
-                  .scalar(QStringLiteral("SELECT zvuk FROM slovnik WHERE idw = ?"), {kPetrsGo})
-                  .toString(),
-              QStringLiteral("<none>"));
+    EXPECT_EQ(
+        fixture.db().scalar(QStringLiteral("SELECT zvuk FROM slovnik WHERE idw = ?"), {kPetrsGo}).toString(),
+        QStringLiteral("<none>"));
 }
 
 TEST_F(MaintenanceWindowsTest, TheBenchDrivesThePieTheHistoryLineAndTheRichEntry) {

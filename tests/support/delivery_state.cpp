@@ -12,12 +12,14 @@ namespace testsupport {
 
 QStringList tablesWithUserColumn(platform::db::Connection& db) {
     QStringList all;
-    for (auto r = db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (auto r =
+             db.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
          !r.eof(); r.moveNext())
         all << r.field(0).toString();
     QStringList tables;
     for (const QString& table : all)
-        for (auto c = db.query(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)); !c.eof(); c.moveNext())
+        for (auto c = db.query(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)); !c.eof();
+             c.moveNext())
             if (c.field(1).toString() == QStringLiteral("user") &&
                 c.field(2).toString().startsWith(QStringLiteral("INTEGER")))
                 tables << table;
@@ -26,8 +28,8 @@ QStringList tablesWithUserColumn(platform::db::Connection& db) {
 
 QStringList tableRows(platform::db::Connection& db, const QString& table, const QString& where) {
     QStringList rows;
-    for (auto r = db.query(QStringLiteral("SELECT * FROM \"%1\" %2 ORDER BY rowid").arg(table, where)); !r.eof();
-         r.moveNext()) {
+    for (auto r = db.query(QStringLiteral("SELECT * FROM \"%1\" %2 ORDER BY rowid").arg(table, where));
+         !r.eof(); r.moveNext()) {
         QStringList cells;
         for (int i = 0; i < r.fieldCount(); ++i)
             cells << (r.field(i).isNull() ? QStringLiteral("NULL") : r.field(i).toString());
@@ -40,7 +42,8 @@ QString shippedRows(platform::db::Connection& db) {
     QString text;
     for (const QString& table : tablesWithUserColumn(db))
         if (table != QStringLiteral("user_set"))
-            text += table + u'\n' + tableRows(db, table, QStringLiteral("WHERE user = 0")).join(u'\n') + u'\n';
+            text +=
+                table + u'\n' + tableRows(db, table, QStringLiteral("WHERE user = 0")).join(u'\n') + u'\n';
     return text;
 }
 
@@ -57,9 +60,10 @@ QStringList deliveredRecords(const QString& table) {
 }
 
 QStringList storedRecords(platform::db::Connection& db, const QString& table) {
-    const QString sql = table == QStringLiteral("rekordyKrabice")
-                            ? QStringLiteral("SELECT slovo, '', score, user FROM rekordyKrabice ORDER BY id")
-                            : QStringLiteral("SELECT slovoa, slovob, rekord, jmeno FROM rekordyPromeny ORDER BY id");
+    const QString sql =
+        table == QStringLiteral("rekordyKrabice")
+            ? QStringLiteral("SELECT slovo, '', score, user FROM rekordyKrabice ORDER BY id")
+            : QStringLiteral("SELECT slovoa, slovob, rekord, jmeno FROM rekordyPromeny ORDER BY id");
     QStringList records;
     for (auto r = db.query(sql); !r.eof(); r.moveNext())
         records << QStringList{r.field(0).toString(), r.field(1).toString(), r.field(2).toString(),
@@ -71,8 +75,9 @@ QStringList storedRecords(platform::db::Connection& db, const QString& table) {
 void addUsersChanges(platform::db::Connection& db) {
     using namespace fixture;
     platform::db::Transaction transaction(db);
-    db.insertRow(QStringLiteral("ntvary"), {"idw", "user", "tvar", "typ", "vyslovnost", "zvuk"},
-                 {kPetrsDog, kPetr, QStringLiteral("dogged"), 1, QStringLiteral("dogd"), QStringLiteral("d")});
+    db.insertRow(
+        QStringLiteral("ntvary"), {"idw", "user", "tvar", "typ", "vyslovnost", "zvuk"},
+        {kPetrsDog, kPetr, QStringLiteral("dogged"), 1, QStringLiteral("dogd"), QStringLiteral("d")});
     db.insertRow(QStringLiteral("ntvary"), {"idw", "user", "tvar", "typ", "vyslovnost", "zvuk"},
                  {kGo, kJana, QStringLiteral("wented"), 1, QStringLiteral("w"), QStringLiteral("w")});
     db.insertRow(QStringLiteral("vety"), {"idw", "user", "veta", "preklad"},
@@ -100,7 +105,8 @@ void expectDeliveryState(platform::db::Connection& db, const QString& shippedBef
     for (const char* table : {"seting", "trasovani"})
         EXPECT_TRUE(tableRows(db, QString::fromLatin1(table)).isEmpty()) << table;
     for (const QString& table : tablesWithUserColumn(db))
-        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE user <> 0").arg(table)).toInt(), 0)
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE user <> 0").arg(table)).toInt(),
+                  0)
             << table.toStdString();
     EXPECT_EQ(shippedRows(db), shippedBefore);
     for (const char* table : {"rekordyPromeny", "rekordyKrabice"}) {

@@ -33,9 +33,9 @@ bool saveMaintenanceSheets(const QString& programFolder, const QString& folder) 
     {
         Aktualizace::frmPrevodTest prevod;
         prevod.Text1().setPlainText(QStringLiteral("go\r\n+went\r\n+gone\r\nbe\r\n+was\r\n+been\r\n"));
-        prevod.Text2().setPlainText(QStringLiteral(
-            "went\r\ngo - went\r\nwent.wav\r\nwɛnt\r\ngone\r\ngo - gone\r\ngone.wav\r\nɡɒn\r\n"
-            "was\r\nbe - was\r\nwas.wav\r\nwɒz\r\nbeen\r\nbe - been\r\nbeen.wav\r\nbiːn\r\n"));
+        prevod.Text2().setPlainText(
+            QStringLiteral("went\r\ngo - went\r\nwent.wav\r\nwɛnt\r\ngone\r\ngo - gone\r\ngone.wav\r\nɡɒn\r\n"
+                           "was\r\nbe - was\r\nwas.wav\r\nwɒz\r\nbeen\r\nbe - been\r\nbeen.wav\r\nbiːn\r\n"));
         prevod.cmdPrevod().click();
         addDialog(sheet, QStringLiteral("\"Převod nepravidelných sloves\" after \"Převod\""), prevod);
     }
@@ -44,7 +44,8 @@ bool saveMaintenanceSheets(const QString& programFolder, const QString& folder) 
         lavice.HScroll1().setValue(30);
         lavice.Text1().setText(QStringLiteral("+-++"));
         lavice.TxtRich1().setText(QStringLiteral("překlep"));
-        addDialog(sheet, QStringLiteral("\"testovací formulář\": scroll bar at 30, history \"+-++\""), lavice);
+        addDialog(sheet, QStringLiteral("\"testovací formulář\": scroll bar at 30, history \"+-++\""),
+                  lavice);
     }
     {
         Aktualizace::frmTest test;

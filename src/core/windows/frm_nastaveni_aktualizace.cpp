@@ -150,7 +150,8 @@ void frmNastaveni::ZobrazAktualizovaneSlovicko(const QString&, const QString& An
 // input and cannot be closed; a reset that failed has said so and leaves the window as it was.
 void frmNastaveni::vymazatDatabazi() {
     const platform::MsgAnswer odpoved = platform::messages().show(
-        {QStringLiteral("opravdu chcete smazat všechny statistiky, změněná slovíčka, uživatele (prostě všechno)"),
+        {QStringLiteral(
+             "opravdu chcete smazat všechny statistiky, změněná slovíčka, uživatele (prostě všechno)"),
          platform::MsgIcon::None,
          platform::MsgButtons::YesNo,
          {}});

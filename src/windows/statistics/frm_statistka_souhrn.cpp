@@ -36,8 +36,9 @@ QString procento(double prumer) {
 } // namespace
 
 frmStatistkaSouhrn::frmStatistkaSouhrn()
-    : HlavniStranka(kSouhrn), m_ribbon(new controls::MyRibbon(this)), m_statText(new controls::StatText(this)),
-      m_graf(new GrafStatistikaSouhrn(this)), m_command1(new QPushButton(QStringLiteral("Command1"), this)) {
+    : HlavniStranka(kSouhrn), m_ribbon(new controls::MyRibbon(this)),
+      m_statText(new controls::StatText(this)), m_graf(new GrafStatistikaSouhrn(this)),
+      m_command1(new QPushButton(QStringLiteral("Command1"), this)) {
     m_ribbon->hide();
     m_command1->hide();
     connect(m_command1, &QPushButton::clicked, this, [] { Aktualizace::OtevriTest(); });
