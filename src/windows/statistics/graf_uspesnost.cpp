@@ -67,6 +67,7 @@ void Graf_uspesnost::ZobrazNenalezeno() {
     RasterSurface& s = surface();
     const QString text = QStringLiteral("nebylo nic nalezeno");
     s.setFontSize(20);
+    s.setForeColor(kBarvaPopiskuMrizky);
     s.setCurrentX((s.width() - s.textWidth(text)) / 2);
     s.setCurrentY((s.height() - s.textHeight(text)) / 2);
     s.print(text);

@@ -101,7 +101,9 @@ void SlovickaGrafZaklad::NakresliMrizku() {
 void SlovickaGrafZaklad::popisekVlevo(const QString& text, double y, double TH) {
     RasterSurface& s = surface();
     s.setCurrentX(0);
-    s.setCurrentY(kNahore + y - TH / 2);
+    // Centred on its line, except at the top edge: there the plot, which lies over the margin, would hide
+    // the lower half of the label and the end of a longer one, so the label stands just above the plot.
+    s.setCurrentY(y > 0 ? kNahore + y - TH / 2 : kNahore - TH);
     s.print(text);
 }
 

@@ -47,7 +47,7 @@ protected:
 
     // Prints "slovíčka" under the plot's bottom right corner.
     void popisekSlovicka();
-    // Prints at x = 0, centred on the plot's y.
+    // Prints at x = 0, centred on the plot's y; a label of the top edge stands above the plot.
     void popisekVlevo(const QString& text, double y, double TH);
 
     void resizeEvent(QResizeEvent* event) override;

@@ -189,10 +189,10 @@ TEST_F(TestCurves, ErrorsAreScaledToTheLargestCountAndLabelledWithIt) {
     EXPECT_EQ(obraz.pixel(W - 3, 3) & 0xFFFFFF, 0xC00000u);
     EXPECT_EQ(obraz.pixel(W / 6, H * 2 / 5) & 0xFFFFFF, 0xFFFFFFu);
 
-    // The label above the plot reads "chyby: 3", printed as the control prints it.
+    // The label just above the plot reads "chyby: 3", printed as the control prints it.
     RasterSurface ocekavany(graf.surface().image().size());
     ocekavany.setForeColor(graf.surface().foreColor());
-    ocekavany.setCurrentY(350 - ocekavany.textHeight() / 2);
+    ocekavany.setCurrentY(350 - ocekavany.textHeight());
     ocekavany.print(QStringLiteral("chyby: 3"));
     const QRect pruh(0, 0, twipsToPixels(2000), twipsToPixels(350));
     EXPECT_EQ(graf.surface().image().copy(pruh), ocekavany.image().copy(pruh));
