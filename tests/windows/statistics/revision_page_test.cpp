@@ -51,6 +51,24 @@ private:
     windows::frmStatistka* m_stranka = nullptr;
 };
 
+TEST_F(RevisionPage, AFirstVisitListsTheTwentyMostAnsweredWordsByUse) {
+    // Words of her own, word i answered i + 1 times.
+    for (int i = 0; i < 25; ++i) {
+        vlastniSlovo(kJana, 1000800 + i, QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("x"));
+        for (int n = 0; n <= i; ++n)
+            odpovedPred(1000800 + i, n % 3);
+    }
+    windows::frmStatistka& stranka = otevri();
+    QStringList nejcastejsi;
+    for (int i = 5; i < 25; ++i)
+        nejcastejsi << QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(seznam(), nejcastejsi);
+    EXPECT_EQ(zkouseni.Item(0)->Anglicky(), QStringLiteral("w24")) << "the most answered first";
+    EXPECT_TRUE(vybrano(stranka.MyRibbon1(), QStringLiteral("pocetpouziti")));
+    EXPECT_FALSE(vybrano(stranka.MyRibbon1(), QStringLiteral("date")));
+    EXPECT_EQ(nastaveni(7), 20);
+}
+
 TEST_F(RevisionPage, TheDateWindowHoldsTheLastCalendarDaysAcrossAMonthEnd) {
     hodiny.set(QDateTime(QDate(2026, 3, 3), QTime(10, 0)));
     // 3 March back to 25 February are the last seven days; 24 February is one too many.
