@@ -495,7 +495,8 @@ TEST(StartUpProcess, AUserWithAnswersGoesFromTheRevisionToTheSummaryAndTheWordDr
         platform::db::Connection db;
         db.open(staged.filePath("data.dat"), core::kConnectString);
         QList<qint64> slova;
-        for (auto c = db.query("SELECT idw FROM slovnik WHERE user = 0 ORDER BY idw LIMIT 5"); !c.eof(); c.moveNext())
+        for (auto c = db.query("SELECT idw FROM slovnik WHERE user = 0 ORDER BY idw LIMIT 5"); !c.eof();
+             c.moveNext())
             slova << c.field(0).toInt64();
         ASSERT_EQ(slova.size(), 5);
         const int32_t dnes = Main_hlavni::CisloDne(QDate::currentDate());
@@ -509,8 +510,9 @@ TEST(StartUpProcess, AUserWithAnswersGoesFromTheRevisionToTheSummaryAndTheWordDr
     QStringList pages;
     for (const QString& state : lines(run, "STATE"))
         pages << state.section(u'|', 1, 2) + u'|' + state.section(u'|', 6, 6);
-    EXPECT_EQ(pages, (QStringList{"frmStatistka|Revize - Tarvenix|3", "frmStatistkaSouhrn|Statistika - Tarvenix|2",
-                                  "frmGenerator|Generování lekce - Tarvenix|1"}))
+    EXPECT_EQ(pages,
+              (QStringList{"frmStatistka|Revize - Tarvenix|3", "frmStatistkaSouhrn|Statistika - Tarvenix|2",
+                           "frmGenerator|Generování lekce - Tarvenix|1"}))
         << run.err.toStdString();
     EXPECT_EQ(storedSetting(staged, C_User::kVychoziUzivatel, 10), "1");
 }

@@ -155,7 +155,8 @@ bool saveStatisticsSheets(const QString& programFolder, const QString& folder) {
 
     app::uvolniOknaStartu();
     controls::NastavStartDokoncen(false);
-    return sheet.save(QDir(folder).filePath(QStringLiteral("window_statistics.png"))) && saveCharts(folder, zkouseni);
+    return sheet.save(QDir(folder).filePath(QStringLiteral("window_statistics.png"))) &&
+           saveCharts(folder, zkouseni);
 }
 
 } // namespace gallery

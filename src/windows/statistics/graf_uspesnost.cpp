@@ -113,11 +113,16 @@ void Graf_uspesnost::ZobrazPrehled() {
     for (int32_t i = m_prvni, k = 0; i < pocet; ++i, ++k) {
         const Polozka& p = m_polozky[static_cast<size_t>(i)];
         const double vyska = std::max(P / 100 * p.mY, kNejnizsiSloupec);
-        const double zdrojY = std::min(m_vyskaGrafu - m_vyskaGrafu / 100 * p.mY, m_vyskaGrafu - kNejnizsiSloupec);
+        const double zdrojY =
+            std::min(m_vyskaGrafu - m_vyskaGrafu / 100 * p.mY, m_vyskaGrafu - kNejnizsiSloupec);
         const double x = L + kRozestup * k;
         s.paintPicture(m_graf, x, B - vyska,
-                       PictureArea{.width1 = kSirkaSloupce, .height1 = vyska, .x2 = 0, .y2 = zdrojY,
-                                   .width2 = sirkaGrafu, .height2 = m_vyskaGrafu});
+                       PictureArea{.width1 = kSirkaSloupce,
+                                   .height1 = vyska,
+                                   .x2 = 0,
+                                   .y2 = zdrojY,
+                                   .width2 = sirkaGrafu,
+                                   .height2 = m_vyskaGrafu});
         const QString popisek = popisekSloupce(p.Nadpis);
         s.setCurrentX(x + kSirkaSloupce / 2 - s.textWidth(popisek) / 2);
         s.setCurrentY(B);

@@ -46,7 +46,7 @@ private:
 
     std::vector<Polozka> m_polozky;
     int32_t m_prvni = 0;
-    QImage m_graf; // the bar picture, its bottom row repeated below it
+    QImage m_graf;           // the bar picture, its bottom row repeated below it
     double m_vyskaGrafu = 0; // the bar picture's own height, twips
 };
 

@@ -154,7 +154,8 @@ void SlovickaGraf::popisky(double TH) {
     popisekSlovicka();
 }
 
-SlovickaGrafChyb::SlovickaGrafChyb(QWidget* parent) : SlovickaGrafZaklad(parent, 550, 900, QSize(4800, 3600)) {}
+SlovickaGrafChyb::SlovickaGrafChyb(QWidget* parent)
+    : SlovickaGrafZaklad(parent, 550, 900, QSize(4800, 3600)) {}
 
 int32_t SlovickaGrafChyb::hodnota(const C_slovicko& slovicko) const {
     return slovicko.PocetChyb();

@@ -104,8 +104,8 @@ TEST(SuccessRateBars, NoItemsSayNothingWasFoundAndThe501stItemIsIgnored) {
     Graf_uspesnost g;
     napln(g, 6000, 3000, {});
     const QImage obraz = g.surface().image();
-    EXPECT_FALSE(jeBezKresby(obraz.copy(obraz.width() / 4, obraz.height() / 3, obraz.width() / 2,
-                                        obraz.height() / 3)))
+    EXPECT_FALSE(
+        jeBezKresby(obraz.copy(obraz.width() / 4, obraz.height() / 3, obraz.width() / 2, obraz.height() / 3)))
         << "\"nebylo nic nalezeno\" in the middle";
     for (int i = 0; i < Graf_uspesnost::kNejvicePolozek + 1; ++i)
         g.AddItem(QStringLiteral("1.1.2026"), QStringLiteral("popis"), static_cast<int16_t>(i % 100), 0);
@@ -164,7 +164,10 @@ TEST_F(TestCurves, KnowledgeColumnsRiseFromTheLowestValueToTheHighest) {
     // The points (0, y(20)), (W/3, y(20)), (2W/3, y(50)) and (W, y(80)), the line 5 pixels wide.
     const struct {
         int x, vrch;
-    } body[] = {{2, y(20)}, {W / 6, y(20)}, {W / 2, (y(20) + y(50)) / 2}, {5 * W / 6, (y(50) + y(80)) / 2},
+    } body[] = {{2, y(20)},
+                {W / 6, y(20)},
+                {W / 2, (y(20) + y(50)) / 2},
+                {5 * W / 6, (y(50) + y(80)) / 2},
                 {W - 3, y(80)}};
     for (const auto& b : body) {
         EXPECT_NEAR(vrchKreslby(obraz, b.x, {kMrizka}), b.vrch - 2, 2) << b.x;
@@ -174,6 +177,28 @@ TEST_F(TestCurves, KnowledgeColumnsRiseFromTheLowestValueToTheHighest) {
     }
     const QColor nahore(obraz.pixel(W - 3, y(80) + 3));
     EXPECT_GT(nahore.green(), nahore.red());
+}
+
+TEST_F(TestCurves, OneWordIsAFlatTopOverTheWholeWidthFilledToTheBottom) {
+    // Full knowledge lies on the top edge, more than full above it, clipped; half in the middle.
+    const struct {
+        int16_t znalost;
+        double vyska; // of the top, as a share of the plot's height from the top
+    } pripady[] = {{100, 0.0}, {150, 0.0}, {50, 0.5}};
+    int64_t id = 830;
+    for (const auto& p : pripady) {
+        zk.clear();
+        seZnalosti(++id, p.znalost);
+        windows::SlovickaGraf graf;
+        graf.setZkouseni(zk);
+        const QImage obraz = graf.picv().surface().image();
+        const int W = obraz.width(), H = obraz.height();
+        for (const int x : {2, W / 2, W - 3}) {
+            EXPECT_NEAR(vrchKreslby(obraz, x, {kMrizka}), std::max(0.0, p.vyska * H - 2), 2)
+                << p.znalost << " " << x;
+            EXPECT_FALSE(jeBila(obraz.pixel(x, H - 4))) << p.znalost << " " << x;
+        }
+    }
 }
 
 TEST_F(TestCurves, ErrorsAreScaledToTheLargestCountAndLabelledWithIt) {

@@ -54,7 +54,8 @@ private:
 TEST_F(RevisionPage, AFirstVisitListsTheTwentyMostAnsweredWordsByUse) {
     // Words of her own, word i answered i + 1 times.
     for (int i = 0; i < 25; ++i) {
-        vlastniSlovo(kJana, 1000800 + i, QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("x"));
+        vlastniSlovo(kJana, 1000800 + i, QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0')),
+                     QStringLiteral("x"));
         for (int n = 0; n <= i; ++n)
             odpovedPred(1000800 + i, n % 3);
     }
@@ -72,7 +73,8 @@ TEST_F(RevisionPage, AFirstVisitListsTheTwentyMostAnsweredWordsByUse) {
 TEST_F(RevisionPage, TheDateWindowHoldsTheLastCalendarDaysAcrossAMonthEnd) {
     hodiny.set(QDateTime(QDate(2026, 3, 3), QTime(10, 0)));
     // 3 March back to 25 February are the last seven days; 24 February is one too many.
-    const std::pair<int, int> odpovedi[] = {{kDog, 0}, {kCat, 2}, {kHorse, 3}, {kTea, 6}, {kSugar, 7}, {kHouse, 30}};
+    const std::pair<int, int> odpovedi[] = {{kDog, 0}, {kCat, 2},   {kHorse, 3},
+                                            {kTea, 6}, {kSugar, 7}, {kHouse, 30}};
     for (const auto& [idw, dni] : odpovedi)
         odpovedPred(idw, dni);
     windows::frmStatistka& stranka = otevri();

@@ -7,11 +7,11 @@
 #include "learning/c_zkouseni.h"
 #include "learning/okna_zkouseni.h"
 #include "platform/random_source.h"
+#include "ui/controls/my_ribbon.h"
 #include "vocabulary/c_slovicko.h"
 #include "windows/hlavni_stranka.h"
 
 #include <QStringList>
-#include "ui/controls/my_ribbon.h"
 
 namespace statisticstest {
 
@@ -24,9 +24,9 @@ constexpr int kJiny = 8;
 class StatisticsPages : public WindowsFixture {
 protected:
     void odpoved(int user, int idw, int idz, int den, bool spravne) {
-        fixture.db().insertRow(QStringLiteral("slovnik_statistika"),
-                               {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
-                               {idw, idz, user, QStringLiteral("x"), den, platform::db::Value::boolean(spravne)});
+        fixture.db().insertRow(
+            QStringLiteral("slovnik_statistika"), {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
+            {idw, idz, user, QStringLiteral("x"), den, platform::db::Value::boolean(spravne)});
     }
     void pamet(int user, int idw, int druh, int prvni) {
         fixture.db().insertRow(QStringLiteral("slovnik_ltm"), {"user", "pamettyp", "idw", "prvnip"},
@@ -35,10 +35,11 @@ protected:
     // A word of the user's own.
     void vlastniSlovo(int user, int idw, const QString& slovo, const QString& popis) {
         fixture.db().insertRow(QStringLiteral("slovnik"),
-                               {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "obsahujeobrazek",
-                                "obsahujezvuk", "uroven", "druh", "forma", "anglictina"},
-                               {idw, idw, user, slovo, popis, QStringLiteral("<none>"), QStringLiteral("<none>"),
-                                platform::db::Value::boolean(false), platform::db::Value::boolean(false), 1, 1, 0, 0});
+                               {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk",
+                                "obsahujeobrazek", "obsahujezvuk", "uroven", "druh", "forma", "anglictina"},
+                               {idw, idw, user, slovo, popis, QStringLiteral("<none>"),
+                                QStringLiteral("<none>"), platform::db::Value::boolean(false),
+                                platform::db::Value::boolean(false), 1, 1, 0, 0});
     }
     void TearDown() override { app::uvolniOknaStartu(); }
     C_zkouseni zkouseni;
@@ -57,7 +58,9 @@ struct TestBezOkna final : OknaZkouseni {
     void PrehledZkouseni(C_zkouseni&) override {}
     void ZobrazTest(C_zkouseni&) override { ++spusteno; }
     void KonecZkouseni(C_zkouseni&) override {}
-    void ZobrazStranku(int cislo, C_zkouseni& zkouseni) override { stranka = windows::OtevriStranku(cislo, zkouseni); }
+    void ZobrazStranku(int cislo, C_zkouseni& zkouseni) override {
+        stranka = windows::OtevriStranku(cislo, zkouseni);
+    }
 
     // Answers every word right until the test ends; the English words in the order they were asked.
     static QStringList vyzkousej(C_zkouseni& zkouseni) {

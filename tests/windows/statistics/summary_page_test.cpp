@@ -94,7 +94,8 @@ TEST_F(DayChart, GridLabelsRoundTheTotalUpToTheNextHundred) {
     platform::drawing::RasterSurface ocekavany(graf.surface().image().size());
     ocekavany.setForeColor(windows::kBarvaPopiskuMrizky);
     const double vyskaA = ocekavany.textHeight();
-    const std::pair<double, const char*> mrizka[] = {{0.99, "300"}, {0.5, "150"}, {0.75, "225"}, {0.25, "75"}};
+    const std::pair<double, const char*> mrizka[] = {
+        {0.99, "300"}, {0.5, "150"}, {0.75, "225"}, {0.25, "75"}};
     for (const auto& [podil, text] : mrizka) {
         ocekavany.setCurrentX(0);
         ocekavany.setCurrentY(odsazeni + H - H * podil - vyskaA / 2);
@@ -115,7 +116,8 @@ TEST_F(DayChart, APanelShowsTheHoveredPointAndOpensLeftNearTheRightEdge) {
     EXPECT_EQ(graf.lblDne().text(), Main_hlavni::KratkeDatum(Main_hlavni::DatumZCislaDne(kDnes)));
     EXPECT_EQ(graf.lblCelkem().text(), QStringLiteral("48"));
     EXPECT_EQ(graf.lblNov().text(), QStringLiteral("6"));
-    EXPECT_LT(graf.picOkno().geometry().right(), twipsToPixels(sirka() * 0.8)) << "opened to the left of the point";
+    EXPECT_LT(graf.picOkno().geometry().right(), twipsToPixels(sirka() * 0.8))
+        << "opened to the left of the point";
 
     graf.pohybNadGrafem(sirka() * 0.4, 0);
     ASSERT_EQ(graf.najetyBod(), 1);
