@@ -116,8 +116,8 @@ void CDB_Slovicko::nactiSlovicka(const QString& skupiny) {
     o.dnes = platform::clock().now().date();
     o.skupiny = skupiny;
     o.nejvyse = kolekce.Limit() > 0 ? std::min<int32_t>(kolekce.Limit(), volno) : volno;
+    // The program's one random source, seeded at start-up, gives every load its own order.
     if (kolekce.RaditPodle() == 5) {
-        platform::random().seed(static_cast<uint64_t>(platform::clock().now().toMSecsSinceEpoch()));
         o.nahodnyKlic = static_cast<int32_t>(platform::random().next() * 1000) + 1;
     }
     stopa(QStringLiteral("PripravFiltr"));

@@ -487,6 +487,36 @@ SharedWordLessons sharedWordLessons(const StagedProgram& staged) {
     return l;
 }
 
+// On the delivered data a user with answers starts on the revision page of setting 10; the summary and
+// the word draw open from the menu, each with its caption, and each stores its number.
+TEST(StartUpProcess, AUserWithAnswersGoesFromTheRevisionToTheSummaryAndTheWordDraw) {
+    const DrivenDelivered staged;
+    {
+        platform::db::Connection db;
+        db.open(staged.filePath("data.dat"), core::kConnectString);
+        QList<qint64> slova;
+        for (auto c = db.query("SELECT idw FROM slovnik WHERE user = 0 ORDER BY idw LIMIT 5"); !c.eof();
+             c.moveNext())
+            slova << c.field(0).toInt64();
+        ASSERT_EQ(slova.size(), 5);
+        const int32_t dnes = Main_hlavni::CisloDne(QDate::currentDate());
+        for (const qint64 idw : slova)
+            db.insertRow("slovnik_statistika", {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
+                         {idw, 1, C_User::kVychoziUzivatel, QStringLiteral("x"), dnes,
+                          platform::db::Value::boolean(idw % 2 == 0)});
+    }
+    storeSetting(staged, C_User::kVychoziUzivatel, 10, "3");
+    const auto run = drive(staged, {}, "state;menu:2;state;menu:1;state;end", {"TARVENIX_DRIVE_LOGIN=999"});
+    QStringList pages;
+    for (const QString& state : lines(run, "STATE"))
+        pages << state.section(u'|', 1, 2) + u'|' + state.section(u'|', 6, 6);
+    EXPECT_EQ(pages,
+              (QStringList{"frmStatistka|Revize - Tarvenix|3", "frmStatistkaSouhrn|Statistika - Tarvenix|2",
+                           "frmGenerator|Generování lekce - Tarvenix|1"}))
+        << run.err.toStdString();
+    EXPECT_EQ(storedSetting(staged, C_User::kVychoziUzivatel, 10), "1");
+}
+
 // Page 0 lists the delivered lessons; two flagged lessons that share a word go to the preview (setting 1),
 // which lists their union with the shared word once; Delete excludes a word. "Spustit" opens the test-type
 // chooser (setting 2), and its "Spustit zkoušení" makes the test window the current page; "Zpět" instead

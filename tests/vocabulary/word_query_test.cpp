@@ -237,6 +237,22 @@ TEST_F(WordFixture, RandomOrderIsTheSameForTheSameKeyAndAnotherForAnother) {
     EXPECT_EQ(serazene, vse);
 }
 
+// The random order comes from the program's one source, never reseeded from the clock: two loads at the
+// same instant still differ.
+TEST_F(WordFixture, EveryRandomLoadDrawsANewOrderFromTheOneSource) {
+    platform::SetClock hodiny(platform::clock().now());
+    platform::SeededRandom r(3);
+    platform::ScopedServices s{{.clock = &hodiny, .random = &r, .messages = &platform::messages()}};
+    auto nacti = [] {
+        C_slovicko_kolekce k;
+        k.SetRaditPodle(5);
+        k.NactiVse();
+        return idcka(k);
+    };
+    const auto prvni = nacti();
+    EXPECT_NE(nacti(), prvni);
+}
+
 TEST_F(WordFixture, SearchesFindBaseFormsFormsAndWholeCzechMeanings) {
     struct Hledani {
         const char* text;

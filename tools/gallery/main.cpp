@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     platform::SeededRandom random(1);
     const platform::ScopedServices services({.clock = &clock, .random = &random});
     platform::setProgramFolder(args[1]);
+    // Dates and numbers as a Czech system shows them, whatever the machine that renders the sheets.
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     QDir().mkpath(args[2]);
     const C_Skiny skin(QStringLiteral("zakladni"));
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));

@@ -12,6 +12,7 @@
 #include "program_copy.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/start_flag.h"
+#include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/statistics/frm_datum.h"
 #include "windows/statistics/frm_generator.h"
@@ -19,6 +20,8 @@
 #include "windows/statistics/frm_statistka.h"
 #include "windows/statistics/frm_statistka_souhrn.h"
 #include "windows/statistics/graf_statistika_souhrn.h"
+#include "windows/statistics/graf_uspesnost.h"
+#include "windows/statistics/slovicka_graf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,6 +62,53 @@ void zodpovezSlova() {
         }
         ++zkouseni;
     }
+}
+
+// Words of a running test with knowledge from none to well known, some answered wrong a few times.
+void vyzkousejSlova(C_zkouseni& zkouseni) {
+    C_slovicko_kolekce& k = zkouseni.Kolekce_slovicek();
+    k.clear();
+    k.SetPouzePouzita(false);
+    k.SetLimit(40);
+    k.NactiVse();
+    for (int i = 0; i < zkouseni.Count(); ++i) {
+        C_slovicko& s = *zkouseni.Item(i);
+        if (i % 7 != 0)
+            s.PripoctiNahodu(static_cast<int16_t>(20 + 2 * i), 0);
+        for (int chyb = 0; chyb < (i * 5) % 4; ++chyb)
+            s.HodnoceniSlovicka(false, zkouseni, QStringLiteral("?"));
+    }
+}
+
+bool saveCharts(const QString& folder, C_zkouseni& zkouseni) {
+    ContactSheet sheet(QStringLiteral("Success-rate bars, knowledge and error curves"), 1400);
+    const QDate dnes = Main_hlavni::DatumZCislaDne(Main_hlavni::DnesniCisloDne());
+    const auto sloupce = [&](const QString& popis, int polozek, int sirka) {
+        windows::Graf_uspesnost graf;
+        graf.resize(platform::twipsToPixels(sirka), platform::twipsToPixels(4200));
+        for (int i = 0; i < polozek; ++i)
+            graf.AddItem(dnes.addDays(3 * (i - polozek)).toString(QStringLiteral("d.M.yyyy")), QString(),
+                         static_cast<int16_t>((37 * i + 20) % 101), 0);
+        graf.ZobrazPrehled();
+        sheet.add(popis, graf.size(), [&](QImage& cell) { cell = grabShown(graf); });
+    };
+    sloupce(QStringLiteral("Graf_uspesnost: 14 dates, the newest that fit"), 14, 9000);
+    sloupce(QStringLiteral("Graf_uspesnost: no items"), 0, 6000);
+
+    vyzkousejSlova(zkouseni);
+    windows::SlovickaGraf znalost;
+    znalost.setZkouseni(zkouseni);
+    sheet.add(QStringLiteral("SlovickaGraf at its design size"), znalost.size(),
+              [&](QImage& cell) { cell = grabShown(znalost); });
+    znalost.resize(600, 260);
+    znalost.Nakresli();
+    sheet.add(QStringLiteral("SlovickaGraf, larger"), znalost.size(),
+              [&](QImage& cell) { cell = grabShown(znalost); });
+    windows::SlovickaGrafChyb chyby;
+    chyby.setZkouseni(zkouseni);
+    sheet.add(QStringLiteral("SlovickaGrafChyb at its design size"), chyby.size(),
+              [&](QImage& cell) { cell = grabShown(chyby); });
+    return sheet.save(QDir(folder).filePath(QStringLiteral("statistics_charts.png")));
 }
 
 } // namespace
@@ -105,7 +155,8 @@ bool saveStatisticsSheets(const QString& programFolder, const QString& folder) {
 
     app::uvolniOknaStartu();
     controls::NastavStartDokoncen(false);
-    return sheet.save(QDir(folder).filePath(QStringLiteral("window_statistics.png")));
+    return sheet.save(QDir(folder).filePath(QStringLiteral("window_statistics.png"))) &&
+           saveCharts(folder, zkouseni);
 }
 
 } // namespace gallery

@@ -5,6 +5,7 @@
 #include "core/windows/dialog_okna.h"
 #include "platform/numerics.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/statistics/barvy_grafu.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -17,7 +18,6 @@ namespace {
 using platform::drawing::DrawStyle;
 using platform::drawing::RasterSurface;
 
-constexpr uint32_t kSeda = 0xC0C0C0;
 constexpr uint32_t kZelena = 0x00C000;
 constexpr uint32_t kOranzova = 0x0080FF;
 constexpr uint32_t kPozadiOkna = 0xEDBC98;
@@ -35,7 +35,7 @@ QLabel* popisekOkna(QWidget* okno, const QString& text, int vlevo, int nahore, i
 GrafStatistikaSouhrn::GrafStatistikaSouhrn(QWidget* parent)
     : DrawnControl(parent), m_picv(new platform::drawing::SurfaceWidget(this)), m_picOkno(new QWidget(m_picv)) {
     surface().setBackColor(0xFFFFFF);
-    surface().setForeColor(kSeda);
+    surface().setForeColor(kBarvaPopiskuMrizky);
     surface().cls();
     m_picv->surface().setBackColor(0xFFFFFF);
     m_picv->surface().cls();
@@ -92,10 +92,10 @@ void GrafStatistikaSouhrn::NakresliMrizku() {
     const double vyskaA = s.textHeight();
     for (const double f : {0.99, 0.5, 0.75, 0.25}) {
         const double y = p.height() - m_maximum * m_velDne * f;
-        p.line(0, y, p.width(), y, kSeda);
+        p.line(0, y, p.width(), y, kBarvaMrizky);
         s.setCurrentX(0);
         s.setCurrentY(kOdsazeni + y - vyskaA / 2);
-        s.setForeColor(kSeda);
+        s.setForeColor(kBarvaPopiskuMrizky);
         s.print(QString::number(f == 0.99 ? m_maximum : m_maximum * f));
     }
     update();

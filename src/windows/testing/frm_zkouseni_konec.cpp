@@ -6,6 +6,7 @@
 #include "learning/c_zkouseni.h"
 #include "platform/numerics.h"
 #include "ui/controls/button_w.h"
+#include "windows/statistics/slovicka_graf.h"
 
 #include <QLabel>
 
@@ -94,6 +95,10 @@ frmZkouseniKonec::frmZkouseniKonec(QWidget* parent) : QDialog(parent) {
                          QStringLiteral("zobrazí dialog pro výběr slovíček a umožní zkoušet jiná slovíčka od "
                                         "začátku"),
                          QStringLiteral("Ukončit >"));
+    m_slovickaGraf = new SlovickaGraf(this);
+    m_slovickaGraf->hide();
+    m_slovickaGrafChyb = new SlovickaGrafChyb(this);
+    m_slovickaGrafChyb->hide();
     connect(m_cmdPokracovat, &controls::ButtonW::Click, this, [this] { zvol(Akce::Pokracovat); });
     connect(m_cmdRestartovat, &controls::ButtonW::Click, this, [this] { zvol(Akce::Restartovat); });
     connect(m_cmdUkoncit, &controls::ButtonW::Click, this, [this] { zvol(Akce::Ukoncit); });

@@ -20,6 +20,9 @@ class ButtonW;
 
 namespace windows {
 
+class SlovickaGraf;
+class SlovickaGrafChyb;
+
 // What the end dialog asks of the test window it ends.
 class TestoveOkno {
 public:
@@ -58,6 +61,9 @@ public:
     controls::ButtonW* pokracovat() const { return m_cmdPokracovat; }
     controls::ButtonW* restartovat() const { return m_cmdRestartovat; }
     controls::ButtonW* ukoncit() const { return m_cmdUkoncit; }
+    // The test's two curves, carried hidden and never handed the test.
+    SlovickaGraf* slovickaGraf() const { return m_slovickaGraf; }
+    SlovickaGrafChyb* slovickaGrafChyb() const { return m_slovickaGrafChyb; }
 
 private:
     void zvol(Akce akce);
@@ -76,6 +82,8 @@ private:
     controls::ButtonW* m_cmdPokracovat;
     controls::ButtonW* m_cmdRestartovat;
     controls::ButtonW* m_cmdUkoncit;
+    SlovickaGraf* m_slovickaGraf;
+    SlovickaGrafChyb* m_slovickaGrafChyb;
 };
 
 // Shows the dialog for the running test and does what the user chose: continue (clock on), restart

@@ -7,6 +7,7 @@
 #include "exchange/frm_test.h"
 #include "learning/c_zkouseni.h"
 #include "learning/zavreny_vyber_typu.h"
+#include "statistics_fixture.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "core/ceske_formaty.h"
@@ -23,35 +24,8 @@
 
 namespace {
 
-using namespace testsupport;
-using namespace testsupport::fixture;
+using namespace statisticstest;
 using windows::SouhrnStatistiky;
-
-constexpr int kNovy = 7;
-constexpr int kJiny = 8;
-
-class StatisticsPages : public WindowsFixture {
-protected:
-    void odpoved(int user, int idw, int idz, int den, bool spravne) {
-        fixture.db().insertRow(QStringLiteral("slovnik_statistika"),
-                               {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
-                               {idw, idz, user, QStringLiteral("x"), den, platform::db::Value::boolean(spravne)});
-    }
-    void pamet(int user, int idw, int druh, int prvni) {
-        fixture.db().insertRow(QStringLiteral("slovnik_ltm"), {"user", "pamettyp", "idw", "prvnip"},
-                               {user, druh, idw, prvni});
-    }
-    // A word of the user's own.
-    void vlastniSlovo(int user, int idw, const QString& slovo, const QString& popis) {
-        fixture.db().insertRow(QStringLiteral("slovnik"),
-                               {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk", "obsahujeobrazek",
-                                "obsahujezvuk", "uroven", "druh", "forma", "anglictina"},
-                               {idw, idw, user, slovo, popis, QStringLiteral("<none>"), QStringLiteral("<none>"),
-                                platform::db::Value::boolean(false), platform::db::Value::boolean(false), 1, 1, 0, 0});
-    }
-    void TearDown() override { app::uvolniOknaStartu(); }
-    C_zkouseni zkouseni;
-};
 
 TEST_F(StatisticsPages, SummaryCountsOnlyTheUsersDaysRunsAndWords) {
     for (int i = 0; i < 20; ++i)

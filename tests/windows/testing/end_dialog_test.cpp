@@ -3,6 +3,7 @@
 #include "core/windows_fixture.h"
 #include "learning/engine_fixture.h"
 #include "support/built_skin.h"
+#include "windows/statistics/slovicka_graf.h"
 #include "windows/testing/frm_zkouseni_konec.h"
 
 #include <QLabel>
@@ -66,6 +67,18 @@ TEST_F(EndDialog, TheGradeFollowsSetting35WithTheColoursOfMarksAndLetters) {
         EXPECT_EQ(dialog.znamka()->text(), QString::fromLatin1(z.text)) << z.nastaveni;
         EXPECT_EQ(barva(*dialog.znamka()), QString::fromLatin1(z.barva)) << z.nastaveni;
     }
+}
+
+TEST_F(EndDialog, CarriesTheTwoCurvesHiddenWithoutTheTest) {
+    odpovedi(3, 2, 1);
+    frmZkouseniKonec dialog;
+    dialog.setZkouseni(zk);
+    ASSERT_NE(dialog.slovickaGraf(), nullptr);
+    ASSERT_NE(dialog.slovickaGrafChyb(), nullptr);
+    EXPECT_TRUE(dialog.slovickaGraf()->isHidden());
+    EXPECT_TRUE(dialog.slovickaGrafChyb()->isHidden());
+    EXPECT_EQ(dialog.slovickaGraf()->Zkouseni(), nullptr);
+    EXPECT_EQ(dialog.slovickaGrafChyb()->Zkouseni(), nullptr);
 }
 
 TEST_F(EndDialog, HalfRightIsALetterCInOrange) {

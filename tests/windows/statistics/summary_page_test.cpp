@@ -1,0 +1,138 @@
+// The statistics summary page as its user sees it: the rows of the column for a user with answers of
+// their own and for one never tested, and the day chart on its drawn surface (grid labels, hover panel).
+#include "app/frm_main.h"
+#include "core/c_user.h"
+#include "core/ceske_formaty.h"
+#include "core/main_hlavni.h"
+#include "platform/numerics.h"
+#include "statistics_fixture.h"
+#include "ui/controls/stat_text.h"
+#include "windows/statistics/barvy_grafu.h"
+#include "windows/statistics/frm_statistka_souhrn.h"
+#include "windows/statistics/graf_statistika_souhrn.h"
+
+#include <QLabel>
+
+namespace {
+
+using namespace statisticstest;
+using platform::twipsToPixels;
+using windows::GrafStatistikaSouhrn;
+
+// The value beside the first row with this label.
+QString hodnota(const controls::StatText& t, const char* popis) {
+    for (int i = 0; i < t.pocet(); ++i)
+        if (t.Polozka1(i) == QString::fromUtf8(popis))
+            return t.Polozka2(i);
+    ADD_FAILURE() << "no row " << popis;
+    return {};
+}
+
+class SummaryPage : public StatisticsPages {
+protected:
+    windows::frmStatistkaSouhrn& otevri() {
+        app::frmmain().resize(1100, 900);
+        auto* stranka = qobject_cast<windows::frmStatistkaSouhrn*>(windows::OtevriStranku(2, zkouseni));
+        EXPECT_NE(stranka, nullptr);
+        return *stranka;
+    }
+    void ocekavej(const std::vector<std::pair<const char*, const char*>>& radky) {
+        const controls::StatText& t = otevri().StatText1();
+        for (const auto& [popis, text] : radky)
+            EXPECT_EQ(hodnota(t, popis), QString::fromUtf8(text)) << popis;
+    }
+};
+
+TEST_F(SummaryPage, ShowsTheLoggedInUsersOwnFiguresAndNobodyElses) {
+    Uzivatel().Login(kJana);
+    ocekavej({{"Úspěšnost použití: ", "%"},
+              {"Již vyzkoušeno: ", "0"},
+              {"počet dnů: ", "0"},
+              {"slovíček/den: ", "0"},
+              {"počet zkoušení: ", "0"},
+              {"slovíček/na zkoušení: ", "0"}});
+    EXPECT_TRUE(otevri().Graf_uspesnost1().body().empty());
+    const int vProgramu = hodnota(otevri().StatText1(), "Slovíček v programu: ").toInt();
+
+    // Three days, two runs, 50 words tested, 11 of 20 answers right.
+    for (int i = 0; i < 20; ++i)
+        odpoved(kJana, 5000 + i, 1 + i % 2, kDnes - i % 3, i < 11);
+    for (int i = 0; i < 50; ++i)
+        pamet(kJana, 5000 + i, 0, kDnes - (i < 30 ? 2 : 0));
+    odpoved(kPetr, 5000, 9, kDnes - 10, false);
+    pamet(kPetr, 5001, 0, kDnes - 10);
+    vlastniSlovo(kJana, 1000500, QStringLiteral("newword"), QStringLiteral("nové"));
+    ocekavej({{"Slovíček v programu: ", QByteArray::number(vProgramu + 1).constData()},
+              {"Již vyzkoušeno: ", "50"},
+              {"Úspěšnost použití: ", "55%"},
+              {"počet dnů: ", "3"},
+              {"slovíček/den: ", "16"},
+              {"počet zkoušení: ", "2"},
+              {"slovíček/na zkoušení: ", "25"}});
+    EXPECT_EQ(otevri().Graf_uspesnost1().body().size(), 2u);
+}
+
+class DayChart : public StatisticsPages {
+protected:
+    void SetUp() override {
+        StatisticsPages::SetUp();
+        graf.resize(600, 400);
+        graf.show();
+    }
+    double sirka() const { return graf.picv().surface().width(); }
+    GrafStatistikaSouhrn graf;
+};
+
+TEST_F(DayChart, GridLabelsRoundTheTotalUpToTheNextHundred) {
+    graf.Add(kDnes - 1, 100);
+    graf.Add(kDnes, 150);
+    graf.Nakresli();
+    ASSERT_EQ(graf.maximum(), 300);
+    // The labels left of the plot, printed as the chart prints them, centred on their grid lines.
+    const double H = graf.picv().surface().height();
+    const int odsazeni = 1000;
+    platform::drawing::RasterSurface ocekavany(graf.surface().image().size());
+    ocekavany.setForeColor(windows::kBarvaPopiskuMrizky);
+    const double vyskaA = ocekavany.textHeight();
+    const std::pair<double, const char*> mrizka[] = {
+        {0.99, "300"}, {0.5, "150"}, {0.75, "225"}, {0.25, "75"}};
+    for (const auto& [podil, text] : mrizka) {
+        ocekavany.setCurrentX(0);
+        ocekavany.setCurrentY(odsazeni + H - H * podil - vyskaA / 2);
+        ocekavany.print(QString::fromLatin1(text));
+    }
+    const QRect popisky(0, 0, twipsToPixels(odsazeni), graf.surface().image().height());
+    EXPECT_EQ(graf.surface().image().copy(popisky), ocekavany.image().copy(popisky));
+}
+
+TEST_F(DayChart, APanelShowsTheHoveredPointAndOpensLeftNearTheRightEdge) {
+    graf.Add(kDnes - 40, 12);
+    graf.Add(kDnes - 20, 30);
+    graf.Add(kDnes, 6);
+    graf.Nakresli();
+    graf.pohybNadGrafem(sirka(), 0);
+    ASSERT_EQ(graf.najetyBod(), 2);
+    ASSERT_TRUE(graf.picOkno().isVisible());
+    EXPECT_EQ(graf.lblDne().text(), Main_hlavni::KratkeDatum(Main_hlavni::DatumZCislaDne(kDnes)));
+    EXPECT_EQ(graf.lblCelkem().text(), QStringLiteral("48"));
+    EXPECT_EQ(graf.lblNov().text(), QStringLiteral("6"));
+    EXPECT_LT(graf.picOkno().geometry().right(), twipsToPixels(sirka() * 0.8))
+        << "opened to the left of the point";
+
+    graf.pohybNadGrafem(sirka() * 0.4, 0);
+    ASSERT_EQ(graf.najetyBod(), 1);
+    EXPECT_EQ(graf.lblCelkem().text(), QStringLiteral("42"));
+    EXPECT_EQ(graf.lblNov().text(), QStringLiteral("30"));
+    EXPECT_GT(graf.picOkno().x(), twipsToPixels(0.4 * sirka())) << "opened to the right of the point";
+}
+
+TEST_F(DayChart, OnePointNeverOpensThePanel) {
+    graf.Add(kDnes, 20);
+    graf.Nakresli();
+    for (const double x : {0.0, 0.5, 1.0}) {
+        graf.pohybNadGrafem(sirka() * x, 0);
+        EXPECT_FALSE(graf.picOkno().isVisible()) << x;
+    }
+}
+
+} // namespace
