@@ -7,6 +7,8 @@
 #include "platform/printers.h"
 #include "platform/services.h"
 #include "support/fixture_database.h"
+#include "support/pdf_pages.h"
+#include "support/pdf_printers.h"
 #include "support/scripted_messages.h"
 #include "ui/controls/button_w.h"
 #include "vocabulary/c_slovicko_kolekce.h"
@@ -25,30 +27,7 @@
 
 namespace {
 using namespace testsupport::fixture;
-
-// Printers that write PDF files named after them into a folder, A4 with no margins.
-class PdfPrinters final : public platform::Printers {
-public:
-    PdfPrinters(QStringList names, QString def, QString folder)
-        : m_names(std::move(names)), m_default(std::move(def)), m_folder(std::move(folder)) {}
-    QStringList deviceNames() const override { return m_names; }
-    QString defaultName() const override { return m_default; }
-    std::unique_ptr<QPrinter> printer(const QString& name) const override {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(file(name));
-        p->setPageSize(QPageSize(QPageSize::A4));
-        p->setFullPage(true);
-        p->setPageMargins(QMarginsF(0, 0, 0, 0));
-        return p;
-    }
-    QString file(const QString& name) const { return QDir(m_folder).filePath(name + QStringLiteral(".pdf")); }
-
-private:
-    QStringList m_names;
-    QString m_default;
-    QString m_folder;
-};
+using testsupport::PdfPrinters;
 
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -108,12 +87,12 @@ TEST_F(Printing, RowsFillA4PagesOfBothListings) {
 }
 
 TEST_F(Printing, AnEmptyListIsOnePageWithTheFooterAndWordsAreReadable) {
-    const QString empty = run(QStringLiteral("pdftotext"), {print(0, true), QStringLiteral("-")});
+    const QString empty = testsupport::pdfText(print(0, true));
     EXPECT_EQ(pages(printers.file(QStringLiteral("B"))), 1);
     QStringList words = empty.simplified().split(u' ');
     words.sort();
     EXPECT_EQ(words, (QStringList{"1", "Tarvenix", "Vytisknuto", "programu", "v"}));
-    const QString text = run(QStringLiteral("pdftotext"), {print(3, false), QStringLiteral("-")});
+    const QString text = testsupport::pdfText(print(3, false));
     EXPECT_TRUE(text.contains(QStringLiteral("cat"))) << text.toStdString();
 }
 
