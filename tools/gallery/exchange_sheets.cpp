@@ -1,9 +1,12 @@
 #include "exchange_sheets.h"
 
 #include "contact_sheet.h"
+#include "core/c_filesystem.h"
 #include "core/c_user.h"
+#include "core/db_init.h"
 #include "exchange/frm_print.h"
 #include "exchange/tisk_slovicek.h"
+#include "platform/database/connection.h"
 #include "learning/c_skupina.h"
 #include "platform/printers.h"
 #include "program_copy.h"
@@ -11,11 +14,13 @@
 #include "support/pdf_printers.h"
 #include "ui/controls/start_flag.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/media_ze_souboru.h"
 #include "windows/lessons/frm_cekejte.h"
 #include "windows/lessons/frm_import_qz3.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 
 namespace gallery {
 namespace {
@@ -23,9 +28,9 @@ namespace {
 // Rows of an older lesson file: some meanings differ from the dictionary's, one word is not in it.
 void radkyImportu(C_skupina& lekce) {
     const char* const radky[][3] = {
-        {"dog", "pes, čokl", "dog.wav|dOg"}, {"horse", "hřebec", ""},
+        {"dog", "pes, čokl", "dog.wav|dɒg"}, {"horse", "hřebec", ""},
         {"cat", "kočička", "cat.wav"},       {"aardwolf", "hyena cibetková", ""},
-        {"yellow", "žluťoučký", ""},         {"ox", "vůl (zool.)", "ox.wav|Qks"},
+        {"yellow", "žluťoučký", ""},         {"ox", "vůl (zool.)", "ox.wav|ɒks"},
     };
     for (const auto& r : radky)
         lekce.AddWordQZ3(QString::fromUtf8(r[0]), QString::fromUtf8(r[1]), QStringLiteral("zvíře"),
@@ -33,11 +38,24 @@ void radkyImportu(C_skupina& lekce) {
                          QString::fromUtf8(r[2]).section(u'|', 1));
 }
 
-// The first page of the first words printed in the listing, as the printer's PDF renders it.
-QImage vytisknutaStrana(const testsupport::PdfPrinters& tiskarny, bool velky) {
-    C_slovicko_kolekce slova;
+// The large listing shows the words' pictures: its words are the first ones that have a picture.
+void nactiSlova(C_slovicko_kolekce& slova, bool sObrazky) {
+    if (sObrazky) {
+        QStringList ids;
+        for (auto c = DB_Init::Databaze().query(QStringLiteral(
+                 "SELECT idw FROM slovnik WHERE user = 0 AND obrazek <> '<none>' ORDER BY slovo LIMIT 8"));
+             !c.eof(); c.moveNext())
+            ids << c.field(0).toString();
+        slova.SetFiltrIdwIN(ids.join(u','));
+    }
     slova.SetLimit(40);
     slova.NactiVse();
+}
+
+// The first page of the listing, as the printer's PDF renders it.
+QImage vytisknutaStrana(const testsupport::PdfPrinters& tiskarny, bool velky) {
+    C_slovicko_kolekce slova;
+    nactiSlova(slova, velky);
     exchange::cTiskSlovicek tisk;
     tisk.Seznam(slova);
     if (velky)
@@ -46,7 +64,7 @@ QImage vytisknutaStrana(const testsupport::PdfPrinters& tiskarny, bool velky) {
         tisk.FormatovaniSlupce().NactiVypisSlovicekTiskSmall();
     if (!tisk.Tiskni())
         return {};
-    const QList<QImage> strany = testsupport::pdfPages(tiskarny.file(exchange::AktualniTiskarna()), 60);
+    const QList<QImage> strany = testsupport::pdfPages(tiskarny.file(exchange::AktualniTiskarna()), 90);
     return strany.isEmpty() ? QImage() : strany.front();
 }
 
@@ -61,7 +79,11 @@ bool saveExchangeSheets(const QString& programFolder, const QString& folder) {
     testsupport::PdfPrinters tiskarny{{"Kancelář", "HP LaserJet 1020", "Tiskárna do PDF"},
                                             "HP LaserJet 1020", copy.path()};
     const platform::ScopedPrinters instalace(tiskarny);
-    ContactSheet sheet(QStringLiteral("Lesson import and printing"), 1500);
+    QFile::link(QDir(programFolder).filePath(QStringLiteral("PicBank")),
+                QDir(copy.path()).filePath(QStringLiteral("PicBank")));
+    MediaZeSouboru media(FileSystem());
+    const ScopedMedia mediaInstalovana(media);
+    ContactSheet sheet(QStringLiteral("Lesson import and printing"), 1560);
 
     windows::frmCekejte cekejte;
     addDialog(sheet, QStringLiteral("\"Prosím čekejte\""), cekejte);
