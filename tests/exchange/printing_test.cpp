@@ -106,6 +106,16 @@ TEST_F(Printing, AnUnwritableFileIsReportedAsAFailedPrint) {
     EXPECT_FALSE(job.Tiskni());
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Tisk se nezdařil."));
+
+    // The same through the dialog's button, as a user prints.
+    messages.answer(platform::MsgAnswer::Ok);
+    exchange::frmPrint dialog;
+    ASSERT_TRUE(dialog.TiskSlov(job));
+    dialog.show();
+    QTest::mouseClick(&dialog.cmdTisk(), Qt::LeftButton);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Tisk se nezdařil."));
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST(TextCutting, CutsAtBlanksFromTheEnd) {

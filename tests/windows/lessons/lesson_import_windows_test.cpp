@@ -1,6 +1,7 @@
-// "Import z QZ3" on the real window, reached through the real readers: the exact matches taken when it
-// opens, "Synonyma", "Přidat" with the file's media, "Odstranit", the commands on an empty list; and the
-// main road from the lesson chooser's "Import" to a printed listing of the imported lesson.
+// The lesson import's windows, reached through the real readers: the wait window over both imports;
+// "Import z QZ3" with the exact matches taken when it opens, "Synonyma", "Přidat" with the file's media,
+// "Odstranit", the commands on an empty list; and the main road from the lesson chooser's "Import" to a
+// printed listing of the imported lesson.
 #include "core/c_filesystem.h"
 #include "exchange/ctecky_souboru.h"
 #include "exchange/frm_print.h"
@@ -11,6 +12,7 @@
 #include "support/pdf_printers.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/list/c_slepy_seznam.h"
+#include "windows/lessons/frm_cekejte.h"
 #include "windows/lessons/frm_import_qz3.h"
 #include "windows/testing/frm_nahled_zkouseni.h"
 
@@ -158,6 +160,54 @@ TEST_F(ImportZQZ3, ExactMatchesGoOnOpeningSynonymsOnRequestAndANewWordTakesTheFi
                   .toInt(),
               0)
         << "a removed row adds no word";
+}
+
+// Whether the wait window is up, checked whenever events run.
+class HlidacCekani {
+public:
+    HlidacCekani() {
+        QObject::connect(&m_casovac, &QTimer::timeout, [this] { m_videno = m_videno || zobrazeno(); });
+        m_casovac.start(0);
+    }
+    static bool zobrazeno() {
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (qobject_cast<windows::frmCekejte*>(okno) && okno->isVisible())
+                return true;
+        return false;
+    }
+    bool videno() const { return m_videno; }
+
+private:
+    QTimer m_casovac;
+    bool m_videno = false;
+};
+
+TEST_F(ImportZQZ3, BothImportsRunBehindTheWaitWindowWhichGoesAfterwards) {
+    {
+        SCOPED_TRACE("an exchange file");
+        const QString cesta = QDir(m_slozka.path()).filePath(QStringLiteral("Zvířata.LTX"));
+        ASSERT_EQ(platform::writeText1250(cesta, QStringLiteral("<name>Zvířata</name>\n<ldesc></ldesc>\n"
+                                                                "<item><id>%1</id></item>\n")
+                                                     .arg(kCat)),
+                  platform::TextFileError::None);
+        const HlidacCekani hlidacCekani;
+        C_skupina skupina;
+        ASSERT_TRUE(skupina.Import(cesta));
+        EXPECT_TRUE(hlidacCekani.videno());
+        EXPECT_FALSE(HlidacCekani::zobrazeno());
+        EXPECT_EQ(slovaLekce(skupina), QStringList{QString::number(kCat)});
+    }
+    SCOPED_TRACE("a file of the earlier format");
+    bool cekaniPriOtevreni = true;
+    testsupport::naOkne<frmImportQZ3>([&](frmImportQZ3& okno) {
+        cekaniPriOtevreni = HlidacCekani::zobrazeno();
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    const HlidacCekani hlidacCekani;
+    C_skupina skupina;
+    ASSERT_TRUE(skupina.Import(soubor(kZvirata)));
+    EXPECT_TRUE(hlidacCekani.videno()) << "over the exact matching";
+    EXPECT_FALSE(cekaniPriOtevreni) << "gone once the window is up";
 }
 
 TEST_F(ImportZQZ3, FromTheLessonChooserToAPrintedListingOfTheImportedLesson) {
