@@ -12,6 +12,7 @@
 #include "platform/text_file_1250.h"
 #include "support/fixture_database.h"
 #include "support/scripted_messages.h"
+#include "support/vybrane_soubory.h"
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
@@ -152,16 +153,6 @@ TEST_F(LtxImport, TwelveFormsKeepElevenAndPicturesNeverComeFromOutsideTheFolder)
     EXPECT_EQ(picBank(), predtim);
 }
 
-// The chosen folder of the export.
-struct VybranaSlozka final : VyberySouboru {
-    explicit VybranaSlozka(QString slozka) : slozka(std::move(slozka)) { FileSystem().NastavVybery(this); }
-    ~VybranaSlozka() override { FileSystem().NastavVybery(nullptr); }
-    QString VyberMedium(int, const QString&, const QString&) override { return {}; }
-    QString VyberSoubor() override { return {}; }
-    QString VyberSlozku() override { return slozka; }
-    QString slozka;
-};
-
 TEST_F(LtxImport, AnExportedLessonImportedByAnotherUserGivesTheSameLessonAndWords) {
     const struct {
         const char *slovo, *popis, *vysvetleni, *vyslovnost, *obrazek, *zvuk;
@@ -196,7 +187,7 @@ TEST_F(LtxImport, AnExportedLessonImportedByAnotherUserGivesTheSameLessonAndWord
 
     const QDir dir(slozka.path());
     {
-        VybranaSlozka vyber(slozka.path());
+        testsupport::VybraneSoubory vyber(QString(), slozka.path());
         MediaZeSouboru media(FileSystem());
         const ScopedMedia instalace(media);
         lekce.Export();

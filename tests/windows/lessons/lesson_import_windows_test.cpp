@@ -2,7 +2,6 @@
 // "Import z QZ3" with the exact matches taken when it opens, "Synonyma", "Přidat" with the file's media,
 // "Odstranit", the commands on an empty list; and the main road from the lesson chooser's "Import" to a
 // printed listing of the imported lesson.
-#include "core/c_filesystem.h"
 #include "exchange/ctecky_souboru.h"
 #include "exchange/frm_print.h"
 #include "learning/c_skupina.h"
@@ -10,6 +9,7 @@
 #include "platform/text_file_1250.h"
 #include "support/pdf_pages.h"
 #include "support/pdf_printers.h"
+#include "support/vybrane_soubory.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/list/c_slepy_seznam.h"
 #include "windows/lessons/frm_cekejte.h"
@@ -26,15 +26,6 @@ namespace {
 using testsupport::fixture::kCat;
 using testsupport::fixture::kPetr;
 using windows::frmImportQZ3;
-
-// The lesson-file chooser hands over one path.
-struct VybranySoubor final : VyberySouboru {
-    explicit VybranySoubor(QString cesta) : cesta(std::move(cesta)) { FileSystem().NastavVybery(this); }
-    QString VyberMedium(int, const QString&, const QString&) override { return {}; }
-    QString VyberSoubor() override { return cesta; }
-    QString VyberSlozku() override { return {}; }
-    QString cesta;
-};
 
 // A record of the earlier format: English, Czech, the picture and the recording line.
 struct Zaznam {
@@ -213,7 +204,7 @@ TEST_F(ImportZQZ3, BothImportsRunBehindTheWaitWindowWhichGoesAfterwards) {
 TEST_F(ImportZQZ3, FromTheLessonChooserToAPrintedListingOfTheImportedLesson) {
     testsupport::PdfPrinters tiskarny{{"PDF"}, "PDF", m_slozka.path()};
     platform::ScopedPrinters instalace{tiskarny};
-    VybranySoubor vyber(soubor(kZvirata));
+    testsupport::VybraneSoubory vyber(soubor(kZvirata));
     windows::frmVyberSkupiny& stranka = otevri();
     napis(stranka, QStringLiteral("Moje"));
 
