@@ -1,6 +1,6 @@
 // A lesson file handed to the running program by a second start, as a real process with the program's own
 // readers: the lesson, its shipped words and a word of the logged-in user with its picture end up stored,
-// and "Import proběhl" is shown.
+// "Import proběhl" is shown and the lesson chooser shows the new lesson.
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
 #include "platform/text_file_1250.h"
@@ -40,7 +40,7 @@ TEST(LessonImportProcess, ASecondStartHandsOverALessonFileThatTheRunningProgramI
               platform::TextFileError::None);
 
     const auto run = staged.run({}, {QStringLiteral("TARVENIX_DRIVE=handover:") + soubor +
-                                         QStringLiteral(";until:ANSWERED;end"),
+                                         QStringLiteral(";until:ANSWERED;untilhandled;lessons;end"),
                                      QStringLiteral("TARVENIX_DRIVE_LOGIN=2"),
                                      QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok")},
                                 90000);
@@ -48,6 +48,9 @@ TEST(LessonImportProcess, ASecondStartHandsOverALessonFileThatTheRunningProgramI
     EXPECT_EQ(testsupport::outputLines(run, QStringLiteral("CHILD")), QStringList{"CHILD|0"});
     EXPECT_EQ(testsupport::messageBoxes(run), QStringList{"MSGBOX|information|ok|Tarvenix|Import proběhl"})
         << run.err.toStdString();
+    const QStringList vyber = testsupport::outputLines(run, QStringLiteral("LESSONS"));
+    ASSERT_EQ(vyber.size(), 1) << run.out.toStdString();
+    EXPECT_EQ(vyber[0].section(u'|', 2, 2), QStringLiteral("Zvířata")) << "the chooser shows the new lesson";
 
     platform::db::Connection db;
     db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
