@@ -25,7 +25,7 @@ run_target() {
     local name=$1 dir="$out/$1"
     local seeds=tests/fuzz/corpus/$name
     local limits=(-rss_limit_mb=2048 -timeout=10 -max_len=65536)
-    echo "== $name: replaying $(ls "$seeds" | wc -l) seeds"
+    echo "== $name: replaying $(find "$seeds" -type f | wc -l) seeds"
     "$dir/fuzz_$name" "${limits[@]}" -runs=0 "$seeds"
     mkdir -p "$dir/corpus"
     echo "== $name: fuzzing for ${seconds}s"

@@ -55,7 +55,8 @@ TEST(LessonImportProcess, ASecondStartHandsOverALessonFileThatTheRunningProgramI
     platform::db::Connection db;
     db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
     platform::db::Cursor lekce = db.query(
-        QStringLiteral("SELECT link, uvod FROM clanky WHERE user = ? AND titulek = ?"), {kJana, QStringLiteral("Zvířata")});
+        QStringLiteral("SELECT link, uvod FROM clanky WHERE user = ? AND titulek = ?"),
+        {kJana, QStringLiteral("Zvířata")});
     ASSERT_FALSE(lekce.eof());
     EXPECT_EQ(lekce.field(1).toString(), QStringLiteral("Lekce o zvířatech"));
     const platform::db::Value link = lekce.field(0);
@@ -68,8 +69,8 @@ TEST(LessonImportProcess, ASecondStartHandsOverALessonFileThatTheRunningProgramI
         slova << QStringList{r.field(0).toInt64() >= 1000000 ? QStringLiteral("new") : r.field(0).toString(),
                              r.field(1).toString(), r.field(2).toString(), r.field(3).toString()}
                      .join(u'|');
-    EXPECT_EQ(slova, (QStringList{QStringLiteral("%1|dog|0|<none>").arg(kDog), QStringLiteral("%1|cat|0|<none>").arg(kCat),
-                                  "new|kitten|2|user_2_cat.jpg"}));
+    EXPECT_EQ(slova, (QStringList{QStringLiteral("%1|dog|0|<none>").arg(kDog),
+                                  QStringLiteral("%1|cat|0|<none>").arg(kCat), "new|kitten|2|user_2_cat.jpg"}));
     EXPECT_TRUE(QFile::exists(QDir(staged.folder()).filePath(QStringLiteral("PicBank/user_2_cat.jpg"))));
 }
 

@@ -178,6 +178,15 @@ TEST_F(Printing, WithoutPrintersNothingOpens) {
     words.Tisk();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Nebyla nalezena žádná tiskárna."));
+
+    // The dialog's own guard, for printers gone since the check, has its own text.
+    messages.answer(platform::MsgAnswer::Ok);
+    exchange::cTiskSlovicek job;
+    job.Seznam(words);
+    exchange::frmPrint dialog;
+    EXPECT_FALSE(dialog.TiskSlov(job));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Nebyly nalezeny žádné tiskárny."));
 }
 
 } // namespace

@@ -28,9 +28,9 @@ namespace {
 // Rows of an older lesson file: some meanings differ from the dictionary's, one word is not in it.
 void radkyImportu(C_skupina& lekce) {
     const char* const radky[][3] = {
-        {"dog", "pes, čokl", "dog.wav|dɒg"}, {"horse", "hřebec", ""},
+        {"dog", "pes, čokl", "dog.wav|d0g"}, {"horse", "hřebec", ""},
         {"cat", "kočička", "cat.wav"},       {"aardwolf", "hyena cibetková", ""},
-        {"yellow", "žluťoučký", ""},         {"ox", "vůl (zool.)", "ox.wav|ɒks"},
+        {"yellow", "žluťoučký", ""},         {"ox", "vůl (zool.)", "ox.wav|0ks"},
     };
     for (const auto& r : radky)
         lekce.AddWordQZ3(QString::fromUtf8(r[0]), QString::fromUtf8(r[1]), QStringLiteral("zvíře"),
@@ -76,8 +76,8 @@ bool saveExchangeSheets(const QString& programFolder, const QString& folder) {
         return false;
     Uzivatel().Login(C_User::kVychoziUzivatel);
     controls::NastavStartDokoncen(true);
-    testsupport::PdfPrinters tiskarny{{"Kancelář", "HP LaserJet 1020", "Tiskárna do PDF"},
-                                            "HP LaserJet 1020", copy.path()};
+    testsupport::PdfPrinters tiskarny{
+        {"Kancelář", "HP LaserJet 1020", "Tiskárna do PDF"}, "HP LaserJet 1020", copy.path()};
     const platform::ScopedPrinters instalace(tiskarny);
     QFile::link(QDir(programFolder).filePath(QStringLiteral("PicBank")),
                 QDir(copy.path()).filePath(QStringLiteral("PicBank")));
