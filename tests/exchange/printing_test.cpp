@@ -1,5 +1,6 @@
 // Printing word lists: pages of both listings on PDF printers, the footer, text cutting, and the print
 // dialog's printer choice.
+#include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "exchange/frm_print.h"
 #include "exchange/tisk_slovicek.h"
@@ -12,6 +13,7 @@
 #include "support/scripted_messages.h"
 #include "ui/controls/button_w.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/media_ze_souboru.h"
 #include "windows/lessons/okna_slovicek.h"
 
 #include <QApplication>
@@ -116,6 +118,41 @@ TEST_F(Printing, AnUnwritableFileIsReportedAsAFailedPrint) {
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Tisk se nezdařil."));
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(Printing, APictureTallerThanItsRowShrinksToTheRow) {
+    QDir(fixture.folder()).mkpath(QStringLiteral("PicBank"));
+    QImage tall(60, 600, QImage::Format_RGB32);
+    tall.fill(Qt::black);
+    ASSERT_TRUE(tall.save(QDir(fixture.folder()).filePath(QStringLiteral("PicBank/tall.png"))));
+    fixture.db().execute(
+        QStringLiteral("UPDATE slovnik SET obrazek = 'tall.png', obsahujeobrazek = ? WHERE idw = ? AND user = 0"),
+        {platform::db::Value::boolean(true), kDog});
+    MediaZeSouboru media(FileSystem());
+    const ScopedMedia installedMedia(media);
+    C_slovicko_kolekce words;
+    words.SetFiltrIdwIN(QString::number(kDog));
+    words.NactiVse();
+    ASSERT_EQ(words.Count(), 1);
+    exchange::cTiskSlovicek job;
+    job.Seznam(words);
+    job.FormatovaniSlupce().NactiVypisSlovicekTisk();
+    ASSERT_TRUE(job.Tiskni());
+
+    constexpr int dpi = 36;
+    const QList<QImage> page = testsupport::pdfPages(printers.file(QStringLiteral("B")), dpi);
+    ASSERT_EQ(page.size(), 1);
+    // Dark pixels between two heights in twips.
+    const auto dark = [&](double from, double to) {
+        int count = 0;
+        for (int y = int(from * dpi / 1440); y < int(to * dpi / 1440) && y < page[0].height(); ++y)
+            for (int x = 0; x < page[0].width(); ++x)
+                count += qGray(page[0].pixel(x, y)) < 64;
+        return count;
+    };
+    // The row starts 1000 twips from the top and is 2000 high; the footer sits 1000 above the bottom.
+    EXPECT_GT(dark(1000, 3000), 100) << "the picture is printed in its row";
+    EXPECT_EQ(dark(3200, 16838 - 1500), 0) << "and covers nothing below it";
 }
 
 TEST(TextCutting, CutsAtBlanksFromTheEnd) {
