@@ -7,6 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if ! command -v clang++ >/dev/null; then
+    echo "The fuzz targets need Debian's clang: apt-get install clang" >&2
+    exit 1
+fi
+
 out=build-fuzz
 seconds=${FUZZ_SECONDS:-600}
 mkdir -p "$out"
