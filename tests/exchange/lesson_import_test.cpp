@@ -241,6 +241,28 @@ TEST_F(LtxImport, AnExportedLessonImportedByAnotherUserGivesTheSameLessonAndWord
     }
 }
 
+TEST_F(LtxImport, AStoreThatFailsEndsTheImportWithItsMessageAndKeepsNoPartOfTheItem) {
+    skupina->setNazev(QStringLiteral("Zvířata"));
+    ASSERT_TRUE(skupina->Uloz());
+    // The folder stops being writable: every store fails from here on.
+    Uzivatel().Databaze().executeScript(QStringLiteral("PRAGMA query_only = ON"));
+    messages.answer(platform::MsgAnswer::Ok);
+    messages.answer(platform::MsgAnswer::Ok);
+    const int slov = pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE user = ?"), {kPetr});
+    EXPECT_FALSE(ctecky.ImportujPolozky(*skupina, QDir(slozka.path()).filePath(QStringLiteral("lekce.LTX")),
+                                        slovo(QStringLiteral("cat.jpg"), tvar(0)) +
+                                            QStringLiteral("<item><id>%1</id></item>").arg(kDog)));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Program nemůže zapisovat do své složky.")))
+        << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Import neproběhl vpořádku"));
+    Uzivatel().Databaze().executeScript(QStringLiteral("PRAGMA query_only = OFF"));
+    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE user = ?"), {kPetr}), slov);
+    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM ntvary WHERE tvar = 't0'"), {}), 0);
+    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik_spojeni WHERE idc = ?"), {skupina->ID()}), 0)
+        << "the import stopped at the first item";
+}
+
 TEST(Qz3Parser, HeaderRecordsAndRecordingLine) {
     auto soubor = [](int zaznamu, int navic) {
         QStringList radky{QStringLiteral("Zvířata/inf:Lekce o zvířatech"), QStringLiteral("x")};
