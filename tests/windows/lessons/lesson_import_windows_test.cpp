@@ -1,7 +1,7 @@
 // The lesson import's windows, reached through the real readers: the wait window over both imports;
 // "Import z QZ3" with the exact matches taken when it opens, "Synonyma", "Přidat" with the file's media,
-// "Odstranit", the commands on an empty list; and the main road from the lesson chooser's "Import" to a
-// printed listing of the imported lesson.
+// "Hledat" through the add-word window, "Odstranit", the commands on an empty list; and the main road from
+// the lesson chooser's "Import" to a printed listing of the imported lesson.
 #include "exchange/ctecky_souboru.h"
 #include "exchange/frm_print.h"
 #include "learning/c_skupina.h"
@@ -14,6 +14,7 @@
 #include "ui/list/c_slepy_seznam.h"
 #include "windows/lessons/frm_cekejte.h"
 #include "windows/lessons/frm_import_qz3.h"
+#include "windows/lessons/frm_skupina_pridat.h"
 #include "windows/testing/frm_nahled_zkouseni.h"
 
 #include <QComboBox>
@@ -151,6 +152,35 @@ TEST_F(ImportZQZ3, ExactMatchesGoOnOpeningSynonymsOnRequestAndANewWordTakesTheFi
                   .toInt(),
               0)
         << "a removed row adds no word";
+}
+
+TEST_F(ImportZQZ3, HledatTakesTheRowOutOnlyWhenAWordWasAddedByHand) {
+    C_skupina skupina;
+    QString hledano;
+    QStringList poZavreni, poPridani;
+    testsupport::naOkne<frmImportQZ3>([&](frmImportQZ3& okno) {
+        QTest::keyClick(&okno.prehled(), Qt::Key_Down);
+        testsupport::naOkne<windows::frmSkupinaPridat>([&](windows::frmSkupinaPridat& pridat) {
+            hledano = pridat.ribbon().textovePole()->text();
+            pridat.reject();
+        });
+        klikni(okno, QStringLiteral("Hledat"));
+        poZavreni = radky(okno);
+        testsupport::naOkne<windows::frmSkupinaPridat>([](windows::frmSkupinaPridat& pridat) {
+            // Enter on the found word adds it to the lesson and closes the window.
+            QTest::keyClick(&pridat.prehled(), Qt::Key_Return);
+            if (pridat.isVisible())
+                pridat.reject();
+        });
+        klikni(okno, QStringLiteral("Hledat"));
+        poPridani = radky(okno);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(skupina.Import(soubor(kZvirata)));
+    EXPECT_EQ(hledano, "horse") << "the row's English is searched";
+    EXPECT_EQ(poZavreni, (QStringList{"dog", "horse", "zebra"})) << "closed without a word";
+    EXPECT_EQ(poPridani, (QStringList{"dog", "zebra"}));
+    EXPECT_TRUE(slovaLekce(skupina).contains(QString::number(testsupport::fixture::kHorse)));
 }
 
 // Whether the wait window is up, checked whenever events run.
