@@ -18,7 +18,6 @@
 #include "windows/testing/frm_nahled_zkouseni.h"
 
 #include <QComboBox>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -36,6 +35,14 @@ struct Zaznam {
     const char* zvuk;
 };
 
+// The records of the test file.
+const Zaznam kZvirata[] = {
+    {"cat", "kočka, kocour", "cat.jpg", "cat.wav"}, // Petr's own meaning of cat: taken on opening
+    {"dog", "Pes", "", ""},                          // "pes" in another case: a synonym
+    {"horse", "hřebec", "", ""},                     // Petr's horse means "kůň"
+    {"zebra", "zebra", "zebra.jpg", " zebra.wav |zi:br@"},
+};
+
 class ImportZQZ3 : public testsupport::LessonPage {
 protected:
     void SetUp() override {
@@ -49,11 +56,11 @@ protected:
         LessonPage::TearDown();
     }
 
-    // "Zvířata.QZL" with those records, in Windows-1250, and its media folder holding zebra.jpg and
+    // "Zvířata.QZL" with the records, in Windows-1250, and its media folder holding zebra.jpg and
     // zebra.wav.
-    QString soubor(std::initializer_list<Zaznam> zaznamy) {
+    QString soubor() {
         QStringList radky{QStringLiteral("Zvířata/inf:Lekce o zvířatech"), QStringLiteral("QZ3")};
-        for (const Zaznam& z : zaznamy)
+        for (const Zaznam& z : kZvirata)
             radky << QString::fromUtf8(z.anglicky) << "-" << "animal" << QString::fromUtf8(z.cesky)
                   << QString::fromUtf8(z.obrazek) << QString::fromUtf8(z.zvuk) << "-";
         const QDir dir(m_slozka.path());
@@ -85,7 +92,7 @@ protected:
         ids.sort();
         return ids;
     }
-    void klikni(frmImportQZ3& okno, const QString& tlacitko) {
+    static void klikni(frmImportQZ3& okno, const QString& tlacitko) {
         testsupport::klikNaTlacitko(okno.ribbon(), tlacitko);
     }
 
@@ -95,13 +102,6 @@ protected:
 private:
     exchange::CteckySouboru m_ctecky;
     CteckyLekci* m_predtim = nullptr;
-};
-
-const std::initializer_list<Zaznam> kZvirata{
-    {"cat", "kočka, kocour", "cat.jpg", "cat.wav"}, // Petr's own meaning of cat: taken on opening
-    {"dog", "Pes", "", ""},                          // "pes" in another case: a synonym
-    {"horse", "hřebec", "", ""},                     // Petr's horse means "kůň"
-    {"zebra", "zebra", "zebra.jpg", " zebra.wav |zi:br@"},
 };
 
 TEST_F(ImportZQZ3, ExactMatchesGoOnOpeningSynonymsOnRequestAndANewWordTakesTheFilesMedia) {
@@ -123,7 +123,7 @@ TEST_F(ImportZQZ3, ExactMatchesGoOnOpeningSynonymsOnRequestAndANewWordTakesTheFi
             klikni(okno, QString::fromUtf8(tlacitko));
         QTest::keyClick(&okno, Qt::Key_Escape);
     });
-    ASSERT_TRUE(skupina.Import(soubor(kZvirata)));
+    ASSERT_TRUE(skupina.Import(soubor()));
 
     EXPECT_EQ(poOtevreni, (QStringList{"dog", "horse", "zebra"}));
     EXPECT_EQ(poSynonymech, (QStringList{"horse", "zebra"}));
@@ -176,7 +176,7 @@ TEST_F(ImportZQZ3, HledatTakesTheRowOutOnlyWhenAWordWasAddedByHand) {
         poPridani = radky(okno);
         QTest::keyClick(&okno, Qt::Key_Escape);
     });
-    ASSERT_TRUE(skupina.Import(soubor(kZvirata)));
+    ASSERT_TRUE(skupina.Import(soubor()));
     EXPECT_EQ(hledano, "horse") << "the row's English is searched";
     EXPECT_EQ(poZavreni, (QStringList{"dog", "horse", "zebra"})) << "closed without a word";
     EXPECT_EQ(poPridani, (QStringList{"dog", "zebra"}));
@@ -226,7 +226,7 @@ TEST_F(ImportZQZ3, BothImportsRunBehindTheWaitWindowWhichGoesAfterwards) {
     });
     const HlidacCekani hlidacCekani;
     C_skupina skupina;
-    ASSERT_TRUE(skupina.Import(soubor(kZvirata)));
+    ASSERT_TRUE(skupina.Import(soubor()));
     EXPECT_TRUE(hlidacCekani.videno()) << "over the exact matching";
     EXPECT_FALSE(cekaniPriOtevreni) << "gone once the window is up";
 }
@@ -234,7 +234,7 @@ TEST_F(ImportZQZ3, BothImportsRunBehindTheWaitWindowWhichGoesAfterwards) {
 TEST_F(ImportZQZ3, FromTheLessonChooserToAPrintedListingOfTheImportedLesson) {
     testsupport::PdfPrinters tiskarny{{"PDF"}, "PDF", m_slozka.path()};
     platform::ScopedPrinters instalace{tiskarny};
-    testsupport::VybraneSoubory vyber(soubor(kZvirata));
+    testsupport::VybraneSoubory vyber(soubor());
     windows::frmVyberSkupiny& stranka = otevri();
     napis(stranka, QStringLiteral("Moje"));
 
