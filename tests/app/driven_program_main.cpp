@@ -35,6 +35,7 @@
 //                          closes it without a login
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
+//   TARVENIX_DRIVE_LESSON_FILE  the path that the lesson-file chooser hands over (the other choosers close)
 //   TARVENIX_DRIVE_DURING_IMPORT_BOX  an argument handed over by a second start while "Import proběhl"
 //                          is open; the frame's hand-off poll then ticks twice before the box closes
 //   TARVENIX_DRIVE_FULL_AFTER_LOGIN  set: right after the login the database is filled to its page limit
@@ -66,6 +67,7 @@
 #include "platform/services.h"
 #include "support/page_limit.h"
 #include "support/ribbon_press.h"
+#include "support/vybrane_soubory.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/control_events.h"
 #include "ui/controls/link_buttons.h"
@@ -593,6 +595,9 @@ int main(int argc, char** argv) {
         readers.emplace(qEnvironmentVariable("TARVENIX_DRIVE_IMPORT") == QStringLiteral("ok"));
         nastavCteckyLekci(&*readers);
     }
+    std::optional<testsupport::VybraneSoubory> choosers;
+    if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_LESSON_FILE"))
+        choosers.emplace(qEnvironmentVariable("TARVENIX_DRIVE_LESSON_FILE"));
     BoxesWithHandOver boxes(platform::messages(), qEnvironmentVariable("TARVENIX_DRIVE_DURING_IMPORT_BOX"));
     platform::Services withBoxes = platform::services();
     withBoxes.messages = &boxes;

@@ -1,5 +1,6 @@
 // The lesson file readers: the exchange file's items written into a new lesson (ids, user words with
 // their picture, forms and sentences), the earlier format's parser, and the synonym rule of its matching.
+#include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "exchange/ctecky_souboru.h"
 #include "exchange/lekce_qz3.h"
@@ -11,9 +12,11 @@
 #include "platform/text_file_1250.h"
 #include "support/fixture_database.h"
 #include "support/scripted_messages.h"
+#include "support/vybrane_soubory.h"
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/media_ze_souboru.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,6 +151,116 @@ TEST_F(LtxImport, TwelveFormsKeepElevenAndPicturesNeverComeFromOutsideTheFolder)
                     {kPetr}),
               2);
     EXPECT_EQ(picBank(), predtim);
+}
+
+TEST_F(LtxImport, AnExportedLessonImportedByAnotherUserGivesTheSameLessonAndWords) {
+    const struct {
+        const char *slovo, *popis, *vysvetleni, *vyslovnost, *obrazek, *zvuk;
+        int druh, uroven, anglictina, forma;
+    } vlastni[] = {
+        {"foal", "hříbě", "mládě koně", "f@Ul", "hříbě.jpg", "foal.wav", 1, 3, 1, 0},
+        {"ewe", "ovce, bahnice", "samice ovce (zool.)", "ju:", "ewe.png", "ewe", 1, 5, 2, 1},
+    };
+    C_skupina lekce;
+    lekce.setNazev(QStringLiteral("Zvířata ze statku"));
+    lekce.setPopis(QStringLiteral("Koně, ovce a jiná zvířata"));
+    ASSERT_TRUE(lekce.Uloz());
+    QStringList puvodniIds{QString::number(kDog), QString::number(kHorse)};
+    for (const auto& v : vlastni) {
+        C_slovicko s;
+        s.SetID(QStringLiteral("0"));
+        s.SetAnglicky(QString::fromUtf8(v.slovo));
+        s.SetCesky(QString::fromUtf8(v.popis));
+        s.SetVysvetleni(QString::fromUtf8(v.vysvetleni));
+        s.SetVyslovnost(QString::fromUtf8(v.vyslovnost));
+        s.SetObrazekStr(QString::fromUtf8(v.obrazek));
+        s.SetZvukStr(QString::fromUtf8(v.zvuk));
+        s.SetSlovniDruh(int16_t(v.druh));
+        s.SetUroven(int16_t(v.uroven));
+        s.SetAnglictina(int16_t(v.anglictina));
+        s.SetForma(int16_t(v.forma));
+        s.Uloz();
+        puvodniIds << s.ID();
+    }
+    for (const QString& id : puvodniIds)
+        ASSERT_TRUE(lekce.PridatSlovicko(id)) << id.toStdString();
+
+    const QDir dir(slozka.path());
+    {
+        testsupport::VybraneSoubory vyber(QString(), slozka.path());
+        MediaZeSouboru media(FileSystem());
+        const ScopedMedia instalace(media);
+        lekce.Export();
+    }
+    const QString soubor = dir.filePath(QStringLiteral("Zvířata ze statku.LTX"));
+    ASSERT_TRUE(QFile::exists(soubor));
+    dir.mkpath(QStringLiteral("Zvířata ze statku.LTX files"));
+    for (const auto& v : vlastni) {
+        QFile f(dir.filePath(QStringLiteral("Zvířata ze statku.LTX files/") + QString::fromUtf8(v.obrazek)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(v.obrazek);
+    }
+
+    Uzivatel().Login(kJana);
+    ASSERT_TRUE(skupina->Import(soubor));
+    EXPECT_EQ(skupina->Nazev(), lekce.Nazev());
+    EXPECT_EQ(skupina->Popis(), lekce.Popis());
+    EXPECT_NE(skupina->ID(), lekce.ID());
+    skupina->NactiSlovicka();
+    QStringList sdilena;
+    int novych = 0;
+    for (int i = 0; i < skupina->Slovicka()->Count(); ++i) {
+        const QString id = skupina->Item(i)->ID();
+        if (id.toLongLong() < 1000000) {
+            sdilena << id;
+            continue;
+        }
+        ++novych;
+        EXPECT_FALSE(puvodniIds.contains(id)) << "a new word of Jana";
+    }
+    sdilena.sort();
+    EXPECT_EQ(sdilena, (QStringList{QString::number(kDog), QString::number(kHorse)}));
+    EXPECT_EQ(novych, 2);
+    for (const auto& v : vlastni) {
+        SCOPED_TRACE(v.slovo);
+        platform::db::Cursor r = db().query(
+            QStringLiteral("SELECT popis, vysvetleni, vyslovnost, obrazek, zvuk, druh, uroven, anglictina, forma "
+                           "FROM slovnik WHERE slovo = ? AND user = ? AND idw >= 1000000"),
+            {QString::fromUtf8(v.slovo), kJana});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r.field(0).toString(), QString::fromUtf8(v.popis));
+        EXPECT_EQ(r.field(1).toString(), QString::fromUtf8(v.vysvetleni));
+        EXPECT_EQ(r.field(2).toString(), QString::fromUtf8(v.vyslovnost));
+        EXPECT_EQ(r.field(3).toString(), QStringLiteral("user_2_") + QString::fromUtf8(v.obrazek));
+        EXPECT_EQ(r.field(4).toString(), QString::fromUtf8(v.zvuk));
+        EXPECT_EQ(r.field(5).toInt(), v.druh);
+        EXPECT_EQ(r.field(6).toInt(), v.uroven);
+        EXPECT_EQ(r.field(7).toInt(), v.anglictina);
+        EXPECT_EQ(r.field(8).toInt(), v.forma);
+        EXPECT_TRUE(picBank().contains(QStringLiteral("user_2_") + QString::fromUtf8(v.obrazek)));
+    }
+}
+
+TEST_F(LtxImport, AStoreThatFailsEndsTheImportWithItsMessageAndKeepsNoPartOfTheItem) {
+    skupina->setNazev(QStringLiteral("Zvířata"));
+    ASSERT_TRUE(skupina->Uloz());
+    // The folder stops being writable: every store fails from here on.
+    Uzivatel().Databaze().executeScript(QStringLiteral("PRAGMA query_only = ON"));
+    messages.answer(platform::MsgAnswer::Ok);
+    messages.answer(platform::MsgAnswer::Ok);
+    const int slov = pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE user = ?"), {kPetr});
+    EXPECT_FALSE(ctecky.ImportujPolozky(*skupina, QDir(slozka.path()).filePath(QStringLiteral("lekce.LTX")),
+                                        slovo(QStringLiteral("cat.jpg"), tvar(0)) +
+                                            QStringLiteral("<item><id>%1</id></item>").arg(kDog)));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Program nemůže zapisovat do své složky.")))
+        << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Import neproběhl vpořádku"));
+    Uzivatel().Databaze().executeScript(QStringLiteral("PRAGMA query_only = OFF"));
+    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE user = ?"), {kPetr}), slov);
+    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM ntvary WHERE tvar = 't0'"), {}), 0);
+    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik_spojeni WHERE idc = ?"), {skupina->ID()}), 0)
+        << "the import stopped at the first item";
 }
 
 TEST(Qz3Parser, HeaderRecordsAndRecordingLine) {

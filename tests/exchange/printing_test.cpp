@@ -1,5 +1,6 @@
 // Printing word lists: pages of both listings on PDF printers, the footer, text cutting, and the print
 // dialog's printer choice.
+#include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "exchange/frm_print.h"
 #include "exchange/tisk_slovicek.h"
@@ -7,9 +8,12 @@
 #include "platform/printers.h"
 #include "platform/services.h"
 #include "support/fixture_database.h"
+#include "support/pdf_pages.h"
+#include "support/pdf_printers.h"
 #include "support/scripted_messages.h"
 #include "ui/controls/button_w.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/media_ze_souboru.h"
 #include "windows/lessons/okna_slovicek.h"
 
 #include <QApplication>
@@ -25,30 +29,7 @@
 
 namespace {
 using namespace testsupport::fixture;
-
-// Printers that write PDF files named after them into a folder, A4 with no margins.
-class PdfPrinters final : public platform::Printers {
-public:
-    PdfPrinters(QStringList names, QString def, QString folder)
-        : m_names(std::move(names)), m_default(std::move(def)), m_folder(std::move(folder)) {}
-    QStringList deviceNames() const override { return m_names; }
-    QString defaultName() const override { return m_default; }
-    std::unique_ptr<QPrinter> printer(const QString& name) const override {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(file(name));
-        p->setPageSize(QPageSize(QPageSize::A4));
-        p->setFullPage(true);
-        p->setPageMargins(QMarginsF(0, 0, 0, 0));
-        return p;
-    }
-    QString file(const QString& name) const { return QDir(m_folder).filePath(name + QStringLiteral(".pdf")); }
-
-private:
-    QStringList m_names;
-    QString m_default;
-    QString m_folder;
-};
+using testsupport::PdfPrinters;
 
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -108,12 +89,12 @@ TEST_F(Printing, RowsFillA4PagesOfBothListings) {
 }
 
 TEST_F(Printing, AnEmptyListIsOnePageWithTheFooterAndWordsAreReadable) {
-    const QString empty = run(QStringLiteral("pdftotext"), {print(0, true), QStringLiteral("-")});
+    const QString empty = testsupport::pdfText(print(0, true));
     EXPECT_EQ(pages(printers.file(QStringLiteral("B"))), 1);
     QStringList words = empty.simplified().split(u' ');
     words.sort();
     EXPECT_EQ(words, (QStringList{"1", "Tarvenix", "Vytisknuto", "programu", "v"}));
-    const QString text = run(QStringLiteral("pdftotext"), {print(3, false), QStringLiteral("-")});
+    const QString text = testsupport::pdfText(print(3, false));
     EXPECT_TRUE(text.contains(QStringLiteral("cat"))) << text.toStdString();
 }
 
@@ -127,6 +108,51 @@ TEST_F(Printing, AnUnwritableFileIsReportedAsAFailedPrint) {
     EXPECT_FALSE(job.Tiskni());
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Tisk se nezdařil."));
+
+    // The same through the dialog's button, as a user prints.
+    messages.answer(platform::MsgAnswer::Ok);
+    exchange::frmPrint dialog;
+    ASSERT_TRUE(dialog.TiskSlov(job));
+    dialog.show();
+    QTest::mouseClick(&dialog.cmdTisk(), Qt::LeftButton);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Tisk se nezdařil."));
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(Printing, APictureTallerThanItsRowShrinksToTheRow) {
+    QDir(fixture.folder()).mkpath(QStringLiteral("PicBank"));
+    QImage tall(60, 600, QImage::Format_RGB32);
+    tall.fill(Qt::black);
+    ASSERT_TRUE(tall.save(QDir(fixture.folder()).filePath(QStringLiteral("PicBank/tall.png"))));
+    fixture.db().execute(
+        QStringLiteral("UPDATE slovnik SET obrazek = 'tall.png', obsahujeobrazek = ? WHERE idw = ? AND user = 0"),
+        {platform::db::Value::boolean(true), kDog});
+    MediaZeSouboru media(FileSystem());
+    const ScopedMedia installedMedia(media);
+    C_slovicko_kolekce words;
+    words.SetFiltrIdwIN(QString::number(kDog));
+    words.NactiVse();
+    ASSERT_EQ(words.Count(), 1);
+    exchange::cTiskSlovicek job;
+    job.Seznam(words);
+    job.FormatovaniSlupce().NactiVypisSlovicekTisk();
+    ASSERT_TRUE(job.Tiskni());
+
+    constexpr int dpi = 36;
+    const QList<QImage> page = testsupport::pdfPages(printers.file(QStringLiteral("B")), dpi);
+    ASSERT_EQ(page.size(), 1);
+    // Dark pixels between two heights in twips.
+    const auto dark = [&](double from, double to) {
+        int count = 0;
+        for (int y = int(from * dpi / 1440); y < int(to * dpi / 1440) && y < page[0].height(); ++y)
+            for (int x = 0; x < page[0].width(); ++x)
+                count += qGray(page[0].pixel(x, y)) < 64;
+        return count;
+    };
+    // The row starts 1000 twips from the top and is 2000 high; the footer sits 1000 above the bottom.
+    EXPECT_GT(dark(1000, 3000), 100) << "the picture is printed in its row";
+    EXPECT_EQ(dark(3200, 16838 - 1500), 0) << "and covers nothing below it";
 }
 
 TEST(TextCutting, CutsAtBlanksFromTheEnd) {
@@ -189,6 +215,15 @@ TEST_F(Printing, WithoutPrintersNothingOpens) {
     words.Tisk();
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Nebyla nalezena žádná tiskárna."));
+
+    // The dialog's own guard, for printers gone since the check, has its own text.
+    messages.answer(platform::MsgAnswer::Ok);
+    exchange::cTiskSlovicek job;
+    job.Seznam(words);
+    exchange::frmPrint dialog;
+    EXPECT_FALSE(dialog.TiskSlov(job));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Nebyly nalezeny žádné tiskárny."));
 }
 
 } // namespace

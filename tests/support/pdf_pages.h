@@ -1,5 +1,5 @@
 // The pages of a PDF file as pictures, rendered by pdftoppm (poppler-utils), so that a test can look at
-// what a printer page holds.
+// what a printer page holds, and its text as pdftotext reads it.
 #pragma once
 
 #include <QDir>
@@ -26,6 +26,14 @@ inline QList<QImage> pdfPages(const QString& pdf, int dpi) {
     for (const QString& name : folder.entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name))
         pages << QImage(folder.filePath(name)).convertToFormat(QImage::Format_RGB32);
     return pages;
+}
+
+// The text of every page; empty when the file cannot be read.
+inline QString pdfText(const QString& pdf) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    reader.waitForFinished(120000);
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
 } // namespace testsupport

@@ -7,6 +7,7 @@
 #include "learning/lesson_fakes.h"
 #include "learning/zavreny_vyber_typu.h"
 #include "lesson_page_fixture.h"
+#include "support/vybrane_soubory.h"
 #include "ui/controls/link_buttons.h"
 #include "windows/lessons/frm_vyber_skupiny_detail.h"
 
@@ -25,15 +26,6 @@ using testsupport::fixture::kPetrsLesson;
 using windows::frmVyberSkupiny;
 
 const QString kOdstranit = QStringLiteral("Opravdu chcete vybranou lekci odstranit?");
-
-// The lesson-file chooser hands over one path.
-struct VybranySoubor final : VyberySouboru {
-    explicit VybranySoubor(QString cesta) : cesta(std::move(cesta)) { FileSystem().NastavVybery(this); }
-    QString VyberMedium(int, const QString&, const QString&) override { return {}; }
-    QString VyberSoubor() override { return cesta; }
-    QString VyberSlozku() override { return {}; }
-    QString cesta;
-};
 
 class LessonChooser : public testsupport::LessonPage {
 protected:
@@ -183,7 +175,7 @@ TEST_F(LessonChooser, WithoutACurrentLessonTheLessonActionsAndTheStartDoNothing)
 }
 
 TEST_F(LessonChooser, AToolBarImportThatFailsKeepsTheFiltersAndThePosition) {
-    VybranySoubor vyber(souborLekce(QStringLiteral("Nova.LTX"), "Nova lekce"));
+    testsupport::VybraneSoubory vyber(souborLekce(QStringLiteral("Nova.LTX"), "Nova lekce"));
 
     for (const bool sCteckou : {false, true}) {
         SCOPED_TRACE(sCteckou ? "a reader that fails" : "no reader");
@@ -212,7 +204,7 @@ TEST_F(LessonChooser, AToolBarImportThatFailsKeepsTheFiltersAndThePosition) {
 }
 
 TEST_F(LessonChooser, AToolBarImportSelectsTheNewLessonClearingTheTextFilterThatHidesIt) {
-    VybranySoubor vyber(souborLekce(QStringLiteral("Nova.LTX"), "Nova lekce"));
+    testsupport::VybraneSoubory vyber(souborLekce(QStringLiteral("Nova.LTX"), "Nova lekce"));
     testsupport::FakeCteckyLekci ctecky;
     frmVyberSkupiny& stranka = otevri();
     napis(stranka, QStringLiteral("Moje"));
