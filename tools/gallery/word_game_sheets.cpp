@@ -55,7 +55,8 @@ void saveHangman(ContactSheet& sheet, C_slovicko_kolekce& slova) {
         okno.Vycisti();
         okno.show();
         QTest::keyClicks(&okno, QStringLiteral("eaxzq"));
-        addDialog(sheet, QStringLiteral("mid-puzzle: E and A found, three misses, the offer below"), okno);
+        addDialog(sheet, QStringLiteral("mid-puzzle: E, A, X, Z and Q tried, %1 of them wrong").arg(okno.kolo().Chyby()),
+                  okno);
         // Three solved and two failed puzzles; the second failure is drawn as the user sees it.
         for (const bool vyhra : {true, true, false, true, false}) {
             okno.show();
@@ -141,14 +142,16 @@ void saveCrosswords(ContactSheet& sheet, C_zkouseni& zkouseni) {
     krizovka.setTajenka(&slovo(slova, QStringLiteral("garden"), QStringLiteral("zahrada")));
     krizovka.Zobraz();
 
+    QString popis;
     okna.krizovka = [&](games::c_hry_Krizovka& k) {
         games::frmHryKrizovka okno;
         okno.Krizovka(k);
-        addDialog(sheet, QStringLiteral("\"%1\": a letter without a word stands in the secret column")
-                             .arg(k.Tajenka()->Anglicky()), okno);
+        addDialog(sheet, popis, okno);
     };
+    popis = QStringLiteral("\"café\": letters without a word stand in the secret column");
     krizovka.setTajenka(&slovo(slova, QStringLiteral("café"), QStringLiteral("kavárna")));
     krizovka.Zobraz();
+    popis = QStringLiteral("a secret word of 20 letters: the window grows");
     krizovka.setTajenka(&slovo(slova, QStringLiteral("internationalisation"), QStringLiteral("internacionalizace")));
     krizovka.Zobraz();
 }

@@ -2,6 +2,7 @@
 
 #include "core/windows/dialog_okna.h"
 #include "games/c_hry_krizovka.h"
+#include "games/windows/dialogy_her.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
 #include "platform/drawing/surface_widget.h"
@@ -32,10 +33,12 @@ QLabel* popisRadku(QWidget* panel, const QString& text) {
     return l;
 }
 
-QLabel* hodnotaRadku(QWidget* panel, int vyska) {
-    QLabel* l = okna::popisek(panel, QString(), kPopis, 0, kHodnota, vyska, 9);
+// A wrapped value of so many whole lines: a longer text loses its last lines, never half a line.
+QLabel* hodnotaRadku(QWidget* panel, int radku) {
+    QLabel* l = okna::popisek(panel, QString(), kPopis, 0, kHodnota, 0, 9);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFixedHeight(radku * l->fontMetrics().lineSpacing());
     return l;
 }
 
@@ -74,11 +77,11 @@ frmHryKrizovka::frmHryKrizovka(QWidget* parent) : DialogBezEsc(parent) {
     m_lblLegenda = okna::popisek(m_picAslovicko, QStringLiteral("Legenda:"), 0, 240, kSirkaLegendy, 420, 15.75);
     m_lblLegenda->setAlignment(Qt::AlignCenter);
     m_lblCeskyPopis = popisRadku(m_picAslovicko, QStringLiteral("Česky: "));
-    m_lblCesky = hodnotaRadku(m_picAslovicko, 480);
+    m_lblCesky = hodnotaRadku(m_picAslovicko, 2);
     m_lblVysvetleniPopis = popisRadku(m_picAslovicko, QStringLiteral("Vysvětlení:  "));
-    m_lblVysvetleni = hodnotaRadku(m_picAslovicko, 720);
+    m_lblVysvetleni = hodnotaRadku(m_picAslovicko, 5);
     m_lblAnglickyPopis = popisRadku(m_picAslovicko, QStringLiteral("Anglicky: "));
-    m_lblAnglicky = hodnotaRadku(m_picAslovicko, 300);
+    m_lblAnglicky = hodnotaRadku(m_picAslovicko, 1);
     m_imgObrazek = new QLabel(m_picAslovicko);
     m_imgObrazek->resize(platform::twipsToPixels(2775), platform::twipsToPixels(2535));
     m_imgObrazek->setAlignment(Qt::AlignCenter);
@@ -113,6 +116,13 @@ void frmHryKrizovka::PripravKrizovku() {
     const int n = m_mrizka.Radku();
     const int vyska = vyskaOkna(n);
     setFixedHeight(platform::twipsToPixels(vyska));
+    // A taller window stretches its picture, whose bottom belongs under the buttons.
+    const QImage skin = Skiny() ? Skiny()->GameXWordGame() : QImage();
+    m_pozadi = vyska == kVyska || skin.isNull()
+                   ? skin
+                   : skin.scaled(skin.width(), skin.height() * vyska / kVyska, Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+    nastavPozadi(*this, m_pozadi);
     const int nahore = vyska / 2 - kBunka * n / 2;
     okna::umisti(*m_picv, 0, nahore, kSirkaMrizky, kBunka * (n + 1));
     // The buttons keep their place at the window's bottom right.
