@@ -15,6 +15,7 @@
 #include "platform/drawing/surface_widget.h"
 #include "platform/numerics.h"
 #include "ui/controls/pismenka.h"
+#include "windows/frm_slovnik.h"
 
 #include <QLabel>
 
@@ -98,7 +99,7 @@ TEST_F(GameWindows, BracketCostsATryDigitsAndEnterDoNothingEscKeepsTheWindow) {
     EXPECT_TRUE(okno.isVisible());
 }
 
-TEST_F(GameWindows, SeventhMissOfSevenShowsTheLastStageAndTheWord) {
+TEST_F(GameWindows, SeventhMissOfSevenShowsTheLastStageAndTheWordToLookUp) {
     games::frmHryObesenec okno;
     hadej(okno, QStringLiteral("tree"), 7);
     EXPECT_EQ(okno.PocetChyb(), 7);
@@ -116,6 +117,15 @@ TEST_F(GameWindows, SeventhMissOfSevenShowsTheLastStageAndTheWord) {
     EXPECT_EQ(okno.neuspesne(), 1);
     QTest::keyClick(&okno, 't');
     EXPECT_EQ(okno.pismenkaPouzita().pismenka(), QStringLiteral("ABCDFGH"));
+
+    QString hledane;
+    naOkne<windows::frmSlovnik>([&](windows::frmSlovnik& slovnik) {
+        hledane = slovnik.hledaneSlovo();
+        slovnik.close();
+    });
+    klik(okno.cmdVyhledat());
+    EXPECT_EQ(hledane, QStringLiteral("tree"));
+    windows::uvolniSlovnik();
 }
 
 // A series of Hangman played to its end through the real windows, won and lost.

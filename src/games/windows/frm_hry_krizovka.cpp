@@ -59,8 +59,8 @@ int vyskaOkna(int radku) {
 } // namespace
 
 frmHryKrizovka::frmHryKrizovka(QWidget* parent) : DialogBezEsc(parent) {
-    m_pozadi = Skiny() ? Skiny()->GameXWordGame() : QImage();
-    pripravHerniOkno(*this, QStringLiteral("X-Word"), kSirka, kVyska, m_pozadi);
+    // Each crossword sets the background picture, stretched to the window's height.
+    pripravHerniOkno(*this, QStringLiteral("X-Word"), kSirka, kVyska, QImage());
 
     m_picv = new platform::drawing::SurfaceWidget(this);
     m_picv->setFocusPolicy(Qt::StrongFocus);
