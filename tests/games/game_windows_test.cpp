@@ -176,6 +176,25 @@ TEST_F(GameWindows, EightSolvedOrFailedPuzzlesEndTheSeriesInTheMessageBox) {
     }
 }
 
+TEST_F(GameWindows, ASeriesOutOfWordsSaysSoAndCloses) {
+    pridej(1, QStringLiteral("cat"));
+    pridej(2, QStringLiteral("dog"));
+    hryOken.Obesenec().setPocetChyb(9);
+    m_zpravy.answer(platform::MsgAnswer::Ok);
+    int kol = 0;
+    naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+        while (okno.isVisible()) {
+            ++kol;
+            QTest::keyClicks(&okno, okno.kolo().Tajenka());
+            klik(okno.cmdPokracovat());
+        }
+    });
+    hryOken.ObesenecNekonecne(zk.Kolekce_slovicek(), true);
+    EXPECT_EQ(kol, 2);
+    ASSERT_EQ(m_zpravy.shown().size(), 1U);
+    EXPECT_EQ(m_zpravy.shown()[0].text, QStringLiteral("Zkoušení neobsahuje dostatek slovíček"));
+}
+
 TEST_F(GameWindows, HangmanHintOnTheAskedWordClosesOnContinue) {
     C_slovicko* slovo = pridej(1, QStringLiteral("ice-cream"));
     ASSERT_EQ(zk.DalsiSlovicko(), slovo);
