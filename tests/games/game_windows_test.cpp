@@ -195,6 +195,29 @@ TEST_F(GameWindows, ASeriesOutOfWordsSaysSoAndCloses) {
     EXPECT_EQ(m_zpravy.shown()[0].text, QStringLiteral("Zkoušení neobsahuje dostatek slovíček"));
 }
 
+// Crosses stand in the first row of the strip alone, and 400 twips lower once there is a flower.
+TEST_F(GameWindows, ScoreStripPutsTheCrossesUnderTheFlowers) {
+    const auto barevnychRadku = [](const QImage& obrazek, int od, int po) {
+        int radku = 0;
+        for (int y = od; y < po && y < obrazek.height(); ++y)
+            for (int x = 0; x < obrazek.width(); ++x)
+                if (obrazek.pixelColor(x, y).red() > obrazek.pixelColor(x, y).green() + 60) {
+                    ++radku;
+                    break;
+                }
+        return radku;
+    };
+    games::SibeniceScore pruh;
+    pruh.resize(platform::twipsToPixels(3615), platform::twipsToPixels(750));
+    const int druhaRada = platform::twipsToPixels(400);
+    pruh.ZobrazSibenici(0, 2);
+    const QImage jenKrize = pruh.surface().image();
+    EXPECT_GT(barevnychRadku(jenKrize, 0, druhaRada), 0);
+    EXPECT_EQ(barevnychRadku(jenKrize, druhaRada, pruh.height()), 0);
+    pruh.ZobrazSibenici(3, 2);
+    EXPECT_GT(barevnychRadku(pruh.surface().image(), druhaRada, pruh.height()), 0);
+}
+
 TEST_F(GameWindows, HangmanHintOnTheAskedWordClosesOnContinue) {
     C_slovicko* slovo = pridej(1, QStringLiteral("ice-cream"));
     ASSERT_EQ(zk.DalsiSlovicko(), slovo);
