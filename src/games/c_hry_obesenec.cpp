@@ -85,7 +85,8 @@ void c_hry_obesenec::OznamKonec(Dalsi konec) {
     const bool vyhra = konec == Dalsi::Vyhra;
     m_otazkovac.setMoznost(C_otazkovac::kOk);
     m_otazkovac.setObrazek(vyhra ? C_otazkovac::kVyhra : C_otazkovac::kProhra);
-    m_otazkovac.setText(vyhra ? QStringLiteral("Gratulujeme k vítězství!") : QStringLiteral("Nevadí, snad příště..."));
+    m_otazkovac.setText(vyhra ? QStringLiteral("Gratulujeme k vítězství!")
+                              : QStringLiteral("Nevadí, snad příště..."));
     m_otazkovac.setTitulek(vyhra ? QStringLiteral("Výhra") : QStringLiteral("Prohra"));
     m_otazkovac.Show();
 }

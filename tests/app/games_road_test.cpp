@@ -9,34 +9,34 @@
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
 #include "core/windows_fixture.h"
+#include "games/c_hry_krizovka.h"
+#include "games/c_hry_obesenec.h"
 #include "games/c_hry_scrable.h"
-#include "games/windows/frm_hry_scrable.h"
-#include "games/windows/frm_hry_scrable_nastaveni.h"
-#include "games/windows/frm_hry_scrable_stridani.h"
+#include "games/c_hry_skupiny_slovicek.h"
 #include "games/windows/frm_hry_krizovka.h"
 #include "games/windows/frm_hry_krizovka_nastaveni.h"
 #include "games/windows/frm_hry_obesenec.h"
 #include "games/windows/frm_hry_obesenec_nastaveni.h"
+#include "games/windows/frm_hry_scrable.h"
+#include "games/windows/frm_hry_scrable_nastaveni.h"
+#include "games/windows/frm_hry_scrable_stridani.h"
 #include "games/windows/frm_otazkovac.h"
-#include "games/c_hry_krizovka.h"
-#include "games/c_hry_obesenec.h"
-#include "games/c_hry_skupiny_slovicek.h"
-#include "platform/database/connection.h"
-#include "platform/drawing/surface_widget.h"
-#include "vocabulary/c_slovicko.h"
-#include "vocabulary/c_slovicko_kolekce.h"
 #include "games/windows/hry_zkouseni_oken.h"
 #include "games/windows/okna_her_oken.h"
 #include "learning/c_zkouseni.h"
+#include "platform/database/connection.h"
+#include "platform/drawing/surface_widget.h"
 #include "platform/interval_timer.h"
 #include "platform/numerics.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
 #include "support/program_pictures.h"
+#include "support/ribbon_press.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/pismenka.h"
 #include "ui/list/prehled.h"
-#include "support/ribbon_press.h"
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/frm_hry.h"
 #include "windows/testing/okna_testovani.h"
 
@@ -241,7 +241,8 @@ TEST_F(GamesRoad, CrosswordFromTheGamesPageRecordsEveryRowWithTheRunsIdz) {
     ASSERT_NE(hry, nullptr);
     const auto odpovedi = [this] {
         return DB_Init::Databaze()
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_statistika WHERE idz = ?"), {m_zkouseni.IDZkouseni()})
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_statistika WHERE idz = ?"),
+                    {m_zkouseni.IDZkouseni()})
             .toInt();
     };
     const int pred = odpovedi();

@@ -2,7 +2,6 @@
 // letters, the stages and the end of a puzzle, a series to its message box, the hints on the word being
 // asked, typing and evaluating a crossword, the next crossword, and a long secret word.
 #include "core/windows_fixture.h"
-#include "support/built_skin.h"
 #include "games/c_hry_krizovka.h"
 #include "games/c_hry_obesenec.h"
 #include "games/windows/frm_hry_krizovka.h"
@@ -14,6 +13,7 @@
 #include "learning/engine_fixture.h"
 #include "platform/drawing/surface_widget.h"
 #include "platform/numerics.h"
+#include "support/built_skin.h"
 #include "ui/controls/pismenka.h"
 #include "windows/frm_slovnik.h"
 
@@ -47,10 +47,13 @@ protected:
         const qsizetype i = nabidka.pismenka().indexOf(pismeno);
         ASSERT_GE(i, 0) << nabidka.pismenka().toStdString();
         const double t = platform::twipsToPixels(nabidka.velikostPolicka());
-        QTest::mouseClick(&nabidka, Qt::LeftButton, {}, QPoint(static_cast<int>((i + 0.5) * t), static_cast<int>(t / 2)));
+        QTest::mouseClick(&nabidka, Qt::LeftButton, {},
+                          QPoint(static_cast<int>((i + 0.5) * t), static_cast<int>(t / 2)));
     }
     int pocetOdpovedi() {
-        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_statistika WHERE idz = ?"), {zk.IDZkouseni()})
+        return db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_statistika WHERE idz = ?"),
+                    {zk.IDZkouseni()})
             .toInt();
     }
 
@@ -72,7 +75,8 @@ TEST_F(GameWindows, TypingEitherCaseOrClickingTheOfferRevealsBothLettersOnce) {
         if (jak == Jak::Nabidka)
             klikniNabidku(okno, u'E');
         else
-            QTest::keyClick(&okno, jak == Jak::Male ? 'e' : 'E', jak == Jak::Male ? Qt::NoModifier : Qt::ShiftModifier);
+            QTest::keyClick(&okno, jak == Jak::Male ? 'e' : 'E',
+                            jak == Jak::Male ? Qt::NoModifier : Qt::ShiftModifier);
         EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("__EE")) << static_cast<int>(jak);
         QTest::keyClick(&okno.Pismenka1(), 'e');
         EXPECT_EQ(okno.kolo().Chyby(), 0);
@@ -172,7 +176,8 @@ TEST_F(GameWindows, EightSolvedOrFailedPuzzlesEndTheSeriesInTheMessageBox) {
         EXPECT_EQ(titulek, p.titulek);
         EXPECT_TRUE(obrazek);
         EXPECT_TRUE(jenOk);
-        EXPECT_EQ(skore.last(), p.vyhra ? QStringLiteral("Správně: 8, špatně: 0") : QStringLiteral("Správně: 0, špatně: 8"));
+        EXPECT_EQ(skore.last(), p.vyhra ? QStringLiteral("Správně: 8, špatně: 0")
+                                        : QStringLiteral("Správně: 0, špatně: 8"));
     }
 }
 
@@ -260,7 +265,8 @@ TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
         EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("čin"));
         EXPECT_FALSE(okno.lblAnglicky().isVisible());
         QTest::mouseClick(&okno.cmdTajenka(), Qt::LeftButton);
-        EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("čin")) << "the secret word waits for the evaluation";
+        EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("čin"))
+            << "the secret word waits for the evaluation";
 
         QTest::keyClicks(&okno.picv(), QStringLiteral("act"));
         EXPECT_EQ(okno.mrizka().KurzorRadek(), 1);
@@ -301,8 +307,8 @@ TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
 }
 
 TEST_F(GameWindows, EndlessCrosswordContinuesWithAnotherSecretWord) {
-    const QStringList slova{"tree", "rabbit", "elephant", "eagle", "banana", "tiger", "river", "apple",
-                            "Tea", "orange", "night", "garden", "teacher", "rat", "bee", "cart"};
+    const QStringList slova{"tree", "rabbit", "elephant", "eagle",  "banana",  "tiger", "river", "apple",
+                            "Tea",  "orange", "night",    "garden", "teacher", "rat",   "bee",   "cart"};
     for (int i = 0; i < slova.size(); ++i)
         pridej(i + 1, slova[i]);
     QString prvni, druha;
@@ -324,7 +330,8 @@ TEST_F(GameWindows, EndlessCrosswordContinuesWithAnotherSecretWord) {
 }
 
 TEST_F(GameWindows, LongSecretWordsFitTheGrownWindowAndTooLongOnesGiveTheMessage) {
-    for (const QString& slovo : {QStringLiteral("internationalisation"), QStringLiteral("abcdefghijklmnopqrstuvwxyz")}) {
+    for (const QString& slovo :
+         {QStringLiteral("internationalisation"), QStringLiteral("abcdefghijklmnopqrstuvwxyz")}) {
         C_slovicko* s = pridej(zk.Count() + 1, slovo);
         naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
             EXPECT_EQ(okno.mrizka().Radku(), slovo.size());

@@ -24,11 +24,17 @@ public:
     QList<bool> odpocetBehemStridani;
 
     void Otazkovac(games::C_otazkovac& o) override { spust("otazkovac", otazkovac, o); }
-    void ObesenecNastaveni(games::c_hry_obesenec& o) override { spust("obesenec nastaveni", obesenecNastaveni, o); }
+    void ObesenecNastaveni(games::c_hry_obesenec& o) override {
+        spust("obesenec nastaveni", obesenecNastaveni, o);
+    }
     void Obesenec(games::c_hry_obesenec& o) override { spust("obesenec", obesenec, o); }
-    void KrizovkaNastaveni(games::c_hry_Krizovka& k) override { spust("krizovka nastaveni", krizovkaNastaveni, k); }
+    void KrizovkaNastaveni(games::c_hry_Krizovka& k) override {
+        spust("krizovka nastaveni", krizovkaNastaveni, k);
+    }
     void Krizovka(games::c_hry_Krizovka& k) override { spust("krizovka", krizovka, k); }
-    void ScrableNastaveni(games::C_hry_scrable& h) override { spust("scrable nastaveni", scrableNastaveni, h); }
+    void ScrableNastaveni(games::C_hry_scrable& h) override {
+        spust("scrable nastaveni", scrableNastaveni, h);
+    }
     void ScrableDeska(games::C_hry_scrable&) override {
         zaznam << QStringLiteral("scrable deska");
         ++desek;

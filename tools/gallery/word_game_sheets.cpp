@@ -12,10 +12,10 @@
 #include "games/windows/frm_hry_obesenec_nastaveni.h"
 #include "games/windows/frm_otazkovac.h"
 #include "learning/c_zkouseni.h"
+#include "platform/drawing/surface_widget.h"
 #include "platform/program_folder.h"
 #include "program_copy.h"
 #include "support/scripted_game_windows.h"
-#include "platform/drawing/surface_widget.h"
 #include "ui/builtin/gallows_pictures.h"
 #include "ui/controls/button_w.h"
 #include "vocabulary/c_slovicko.h"
@@ -40,7 +40,8 @@ void saveHangman(ContactSheet& sheet, C_slovicko_kolekce& slova) {
     testsupport::ScriptedOknaHer okna;
     const games::ScopedOknaHer instalace(okna);
     games::C_otazkovac otazkovac;
-    games::c_Hry_skupiny_slovicek skupiny(QDir(platform::programFolder()).filePath(QStringLiteral("game.dat")));
+    games::c_Hry_skupiny_slovicek skupiny(
+        QDir(platform::programFolder()).filePath(QStringLiteral("game.dat")));
     games::c_hry_obesenec obesenec(otazkovac, skupiny);
     obesenec.setKolekce(&slova);
     obesenec.setSpustenoZHer(true);
@@ -55,8 +56,10 @@ void saveHangman(ContactSheet& sheet, C_slovicko_kolekce& slova) {
         okno.Vycisti();
         okno.show();
         QTest::keyClicks(&okno, QStringLiteral("eaxzq"));
-        addDialog(sheet, QStringLiteral("mid-puzzle: E, A, X, Z and Q tried, %1 of them wrong").arg(okno.kolo().Chyby()),
-                  okno);
+        addDialog(
+            sheet,
+            QStringLiteral("mid-puzzle: E, A, X, Z and Q tried, %1 of them wrong").arg(okno.kolo().Chyby()),
+            okno);
         // Three solved and two failed puzzles; the second failure is drawn as the user sees it.
         for (const bool vyhra : {true, true, false, true, false}) {
             okno.show();
@@ -86,9 +89,9 @@ void saveMessageBoxes(ContactSheet& sheet) {
         const char* text;
         const char* titulek;
     };
-    for (const Box& b : {Box{2, 0, "Chcete hrát znovu?", "Otázka"}, Box{4, 1, "Nový rekord!", "Rekord"},
-                         Box{5, 1, "Gratulujeme k vítězství!", "Výhra"},
-                         Box{6, 1, "Nevadí, snad příště...", "Prohra"}}) {
+    for (const Box& b :
+         {Box{2, 0, "Chcete hrát znovu?", "Otázka"}, Box{4, 1, "Nový rekord!", "Rekord"},
+          Box{5, 1, "Gratulujeme k vítězství!", "Výhra"}, Box{6, 1, "Nevadí, snad příště...", "Prohra"}}) {
         otazkovac.setObrazek(b.obrazek);
         otazkovac.setMoznost(b.moznost);
         otazkovac.setText(QString::fromUtf8(b.text));
@@ -152,7 +155,8 @@ void saveCrosswords(ContactSheet& sheet, C_zkouseni& zkouseni) {
     krizovka.setTajenka(&slovo(slova, QStringLiteral("café"), QStringLiteral("kavárna")));
     krizovka.Zobraz();
     popis = QStringLiteral("a secret word of 20 letters: the window grows");
-    krizovka.setTajenka(&slovo(slova, QStringLiteral("internationalisation"), QStringLiteral("internacionalizace")));
+    krizovka.setTajenka(
+        &slovo(slova, QStringLiteral("internationalisation"), QStringLiteral("internacionalizace")));
     krizovka.Zobraz();
 }
 
@@ -160,9 +164,8 @@ void saveCrosswords(ContactSheet& sheet, C_zkouseni& zkouseni) {
 
 bool saveWordGameSheets(const QString& programFolder, const QString& folder) {
     ProgramCopy copy(programFolder);
-    if (!copy.open() ||
-        !QFile::copy(QDir(programFolder).filePath(QStringLiteral("game.dat")),
-                     QDir(copy.path()).filePath(QStringLiteral("game.dat"))))
+    if (!copy.open() || !QFile::copy(QDir(programFolder).filePath(QStringLiteral("game.dat")),
+                                     QDir(copy.path()).filePath(QStringLiteral("game.dat"))))
         return false;
     Uzivatel().Login(C_User::kVychoziUzivatel);
     C_zkouseni zkouseni;

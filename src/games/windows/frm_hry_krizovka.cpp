@@ -3,9 +3,9 @@
 #include "core/windows/dialog_okna.h"
 #include "games/c_hry_krizovka.h"
 #include "games/windows/dialogy_her.h"
+#include "platform/drawing/surface_widget.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
-#include "platform/drawing/surface_widget.h"
 #include "ui/controls/background_piece.h"
 #include "ui/controls/button_w.h"
 #include "ui/skin/c_skiny.h"
@@ -74,7 +74,8 @@ frmHryKrizovka::frmHryKrizovka(QWidget* parent) : DialogBezEsc(parent) {
     okna::umisti(*m_picAslovicko, kVlevoLegendy, 120, kSirkaLegendy, kVyskaLegendy);
     if (Skiny())
         m_picAslovicko->setPixmap(QPixmap::fromImage(Skiny()->GameXWordLegend()));
-    m_lblLegenda = okna::popisek(m_picAslovicko, QStringLiteral("Legenda:"), 0, 240, kSirkaLegendy, 420, 15.75);
+    m_lblLegenda =
+        okna::popisek(m_picAslovicko, QStringLiteral("Legenda:"), 0, 240, kSirkaLegendy, 420, 15.75);
     m_lblLegenda->setAlignment(Qt::AlignCenter);
     m_lblCeskyPopis = popisRadku(m_picAslovicko, QStringLiteral("Česky: "));
     m_lblCesky = hodnotaRadku(m_picAslovicko, 2);
@@ -129,8 +130,8 @@ void frmHryKrizovka::PripravKrizovku() {
     for (controls::ButtonW* b : {m_cmdVyhodnotit, m_cmdZobrazit, m_cmdPokracovat})
         okna::umisti(*b, kSirka - 200 - 1575, vyska - 200 - 615, 1575, 615);
     m_cmdTajenka->setGeometry(platform::twipsToPixels(kSirkaMrizky / 2.0 - kBunka / 2.0 + 100),
-                              platform::twipsToPixels(nahore - kVyskaTajenky), platform::twipsToPixels(kBunka),
-                              platform::twipsToPixels(kVyskaTajenky));
+                              platform::twipsToPixels(nahore - kVyskaTajenky),
+                              platform::twipsToPixels(kBunka), platform::twipsToPixels(kVyskaTajenky));
     NakresliTlacitkoTajenky();
 }
 
@@ -161,7 +162,8 @@ void frmHryKrizovka::RozmistiLegendu() {
     radek(*m_lblVysvetleniPopis, *m_lblVysvetleni, m_krizovka->LegendaVysvetleni());
     polozRadek(*m_lblAnglickyPopis, *m_lblAnglicky, y);
     m_imgObrazek->setVisible(m_krizovka->LegendaObrazek());
-    m_imgObrazek->move(m_imgObrazek->x(), m_lblAnglicky->y() + m_lblAnglicky->height() + platform::twipsToPixels(100));
+    m_imgObrazek->move(m_imgObrazek->x(),
+                       m_lblAnglicky->y() + m_lblAnglicky->height() + platform::twipsToPixels(100));
 }
 
 void frmHryKrizovka::ZobrazLegendu() {

@@ -1,11 +1,10 @@
 // The X-Word window's grid: drawing the rows, and the keys and the mouse of the grid and of the secret
 // word's button.
-#include "games/windows/frm_hry_krizovka.h"
-
 #include "games/c_hry_krizovka.h"
+#include "games/windows/frm_hry_krizovka.h"
+#include "platform/drawing/surface_widget.h"
 #include "platform/key_codes.h"
 #include "platform/numerics.h"
-#include "platform/drawing/surface_widget.h"
 #include "ui/controls/background_piece.h"
 
 #include <QKeyEvent>
@@ -36,18 +35,19 @@ void frmHryKrizovka::VykresliKrizovku() {
     platform::drawing::RasterSurface& s = m_picv->surface();
     s.cls();
     s.paintPicture(m_pozadi, 0, 0,
-                   controls::vyrezPozadi(platform::pixelsToTwips(m_picv->x()), platform::pixelsToTwips(m_picv->y()),
-                                         s.width(), s.height()));
+                   controls::vyrezPozadi(platform::pixelsToTwips(m_picv->x()),
+                                         platform::pixelsToTwips(m_picv->y()), s.width(), s.height()));
     s.setDrawWidth(1);
     s.setForeColor(kCerna);
     s.setFontSize(10);
     const int n = m_mrizka.Radku();
     for (int r = 0; r < n && r < KrizovkaMrizka::kKreslenychRadku; ++r) {
-        for (int c = m_mrizka.PrvniSloupec(r); c <= m_mrizka.PosledniSloupec(r) && c < KrizovkaMrizka::kKreslenychSloupcu;
-             ++c) {
-            s.filledBox(kBunka * c + kStin, kBunka * r + kStin, kBunka * (c + 1) + kStin, kBunka * (r + 1) + kStin,
-                        kSeda);
-            s.filledBox(kBunka * c, kBunka * r, kBunka * (c + 1), kBunka * (r + 1), m_mrizka.BarvaBunky(r, c));
+        for (int c = m_mrizka.PrvniSloupec(r);
+             c <= m_mrizka.PosledniSloupec(r) && c < KrizovkaMrizka::kKreslenychSloupcu; ++c) {
+            s.filledBox(kBunka * c + kStin, kBunka * r + kStin, kBunka * (c + 1) + kStin,
+                        kBunka * (r + 1) + kStin, kSeda);
+            s.filledBox(kBunka * c, kBunka * r, kBunka * (c + 1), kBunka * (r + 1),
+                        m_mrizka.BarvaBunky(r, c));
             s.box(kBunka * c, kBunka * r, kBunka * (c + 1), kBunka * (r + 1), kCerna);
             doBunky(s, r, c, m_mrizka.TextBunky(r, c));
         }

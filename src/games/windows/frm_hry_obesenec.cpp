@@ -40,7 +40,8 @@ QLabel* vysledek(QWidget* rodic, const QString& text, const QColor& barva) {
 }
 
 // A row of tiles on the piece of the window's background under it.
-controls::Pismenka* radaPismen(QWidget* rodic, const QImage& pozadi, int vlevo, int nahore, int sirka, int vyska) {
+controls::Pismenka* radaPismen(QWidget* rodic, const QImage& pozadi, int vlevo, int nahore, int sirka,
+                               int vyska) {
     auto* rada = new controls::Pismenka(rodic);
     okna::umisti(*rada, vlevo, nahore, sirka, vyska);
     rada->PaintPicture(pozadi, 0, 0, controls::vyrezPozadi(vlevo, nahore, sirka, vyska));

@@ -16,7 +16,8 @@ HryZkouseniOken::HryZkouseniOken() = default;
 HryZkouseniOken::~HryZkouseniOken() = default;
 
 void HryZkouseniOken::PoPrihlaseni() {
-    m_skupiny = std::make_unique<c_Hry_skupiny_slovicek>(QDir(platform::programFolder()).filePath(QStringLiteral("game.dat")));
+    m_skupiny = std::make_unique<c_Hry_skupiny_slovicek>(
+        QDir(platform::programFolder()).filePath(QStringLiteral("game.dat")));
     m_obesenec = std::make_unique<c_hry_obesenec>(m_otazkovac, *m_skupiny);
     m_krizovka = std::make_unique<c_hry_Krizovka>();
 }

@@ -14,7 +14,8 @@ public:
     explicit SibeniceScore(QWidget* parent = nullptr);
 
     // Keeps the background piece and draws the empty strip.
-    void PaintPicture(const QImage& obrazek, double x1, double y1, const platform::drawing::PictureArea& oblast);
+    void PaintPicture(const QImage& obrazek, double x1, double y1,
+                      const platform::drawing::PictureArea& oblast);
     void ZobrazSibenici(int dobre, int spatne);
 
 private:
