@@ -1,6 +1,7 @@
 // The Hangman and X-Word windows driven on the real windows over the running test's words: trying
-// letters, the stages and the end of a puzzle, a series to its message box, the hints on the word being
-// asked, typing and evaluating a crossword, the next crossword, and a long secret word.
+// letters, the stages and the end of a puzzle, the score strip, a series to its message box or to the end
+// of its words, the hints on the word being asked, typing and evaluating a crossword, the next crossword,
+// and long secret words.
 #include "core/windows_fixture.h"
 #include "games/c_hry_krizovka.h"
 #include "games/c_hry_obesenec.h"
