@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(args[2]);
     const C_Skiny skin(QStringLiteral("zakladni"));
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
-    if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
+    if (!gallery::saveWordGameSheets(args[1], args[2]) ||
+        !gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
         !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
         !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveLessonChooserSheets(args[1], args[2]) ||
@@ -52,7 +53,6 @@ int main(int argc, char** argv) {
         !gallery::saveTestingSheets(args[1], args[2]) || !gallery::saveTestingWindowSheets(args[1], args[2]) ||
         !gallery::saveTestWindowSheets(args[1], args[2]) || !gallery::saveLessonWindowSheets(args[1], args[2]) ||
         !gallery::saveWordWindowSheets(args[1], args[2]) || !gallery::saveGamesSheets(args[1], args[2]) ||
-        !gallery::saveWordGameSheets(args[1], args[2]) ||
         !gallery::saveStatisticsSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
