@@ -151,7 +151,7 @@ void saveCrosswords(ContactSheet& sheet, C_zkouseni& zkouseni) {
         okno.Krizovka(k);
         addDialog(sheet, popis, okno);
     };
-    popis = QStringLiteral("\"café\": letters without a word stand in the secret column");
+    popis = QStringLiteral("\"café\": É, which no word holds, stands in the secret column");
     krizovka.setTajenka(&slovo(slova, QStringLiteral("café"), QStringLiteral("kavárna")));
     krizovka.Zobraz();
     popis = QStringLiteral("a secret word of 20 letters: the window grows");
@@ -170,7 +170,9 @@ bool saveWordGameSheets(const QString& programFolder, const QString& folder) {
     Uzivatel().Login(C_User::kVychoziUzivatel);
     C_zkouseni zkouseni;
     C_slovicko_kolekce& slova = zkouseni.Kolekce_slovicek();
+    // A random sample of the vocabulary, as the games page draws it.
     slova.SetLimit(200);
+    slova.SetRaditPodle(5);
     slova.NactiVse();
 
     ContactSheet obesenec(QStringLiteral("Hangman"), 2 * 760 + 40);
