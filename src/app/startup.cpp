@@ -10,6 +10,7 @@
 #include "core/main_hlavni.h"
 #include "exchange/otestuj_internet.h"
 #include "learning/c_zkouseni.h"
+#include "learning/hry_zkouseni.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
 #include "platform/random_source.h"
@@ -109,6 +110,7 @@ void Main(const QString& rawCommandLine) {
 
     trace(QStringLiteral("load"), QStringLiteral("6"));
     Lang();
+    hryZkouseni().PoPrihlaseni();
 
     stav(QStringLiteral("Načítání skinu"));
     NastavSkiny(std::make_unique<C_Skiny>(Uzivatel().GetVlastnost(24).toString()));

@@ -98,6 +98,13 @@ bool c_hry_Krizovka::NovaTajenka() {
             pouzitelna.push_back(s);
     if (pouzitelna.empty())
         return false;
+    // Another secret word than the last crossword's, while the test has another.
+    std::vector<C_slovicko*> jina;
+    for (C_slovicko* s : pouzitelna)
+        if (s->Anglicky().compare(m_posledniTajenka, Qt::CaseInsensitive) != 0)
+            jina.push_back(s);
+    if (!jina.empty())
+        pouzitelna.swap(jina);
     m_tajenka = pouzitelna[static_cast<size_t>(platform::random().below(static_cast<int>(pouzitelna.size())))];
     return true;
 }
@@ -109,6 +116,7 @@ void c_hry_Krizovka::Generuj() {
     std::vector<std::unique_ptr<C_slovicko_kolekce>> predchozi;
     predchozi.swap(m_docasne);
     const QString tajenka = m_tajenka->Anglicky();
+    m_posledniTajenka = tajenka;
     for (int i = 0; i < tajenka.size() && i < kMaxTajenka; ++i) {
         C_slovicko* slovo = NajdiSlovo(tajenka.at(i));
         if (!slovo)

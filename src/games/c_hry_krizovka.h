@@ -62,7 +62,8 @@ public:
     // Crossword after crossword until the window is closed; without a usable secret word the message and
     // no window.
     void SpustnekonecneZkouseni();
-    // A new secret word and its rows; false (and nothing built) when the test holds no usable secret word.
+    // A new secret word, another than the last one where the test has another, and its rows; false (and
+    // nothing built) when the test holds no usable secret word.
     bool NovaKrizovka();
 
 private:
@@ -82,6 +83,8 @@ private:
     bool m_vPoradku = false;
     bool m_nekonecne = false;
     C_slovicko* m_tajenka = nullptr;
+    // The text of the last crossword's secret word; its word may be gone with a reloaded collection.
+    QString m_posledniTajenka;
     C_zkouseni* m_zkouseni = nullptr;
     std::array<Radek, kMaxTajenka> m_radky{};
     // The vocabulary draws whose words stand in the current crossword.

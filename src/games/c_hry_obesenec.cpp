@@ -3,6 +3,7 @@
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "games/c_hry_skupiny_slovicek.h"
+#include "games/c_otazkovac.h"
 #include "games/obesenec_kolo.h"
 #include "games/okna_her.h"
 #include "platform/random_source.h"
@@ -74,11 +75,27 @@ c_hry_obesenec::Dalsi c_hry_obesenec::DalsiKolo(int vyreseno, int neuspesne) {
     return dalsi ? Dalsi::Hrat : Dalsi::Nedostatek;
 }
 
-void c_hry_obesenec::PouzijSkupinu(c_Hry_skupiny_slovicek& skupiny, int16_t skupina) {
+void c_hry_obesenec::OznamKonec(Dalsi konec) {
+    if (konec == Dalsi::Hrat)
+        return;
+    if (konec == Dalsi::Nedostatek) {
+        platform::inform(kNedostatek);
+        return;
+    }
+    const bool vyhra = konec == Dalsi::Vyhra;
+    m_otazkovac.setMoznost(C_otazkovac::kOk);
+    m_otazkovac.setObrazek(vyhra ? C_otazkovac::kVyhra : C_otazkovac::kProhra);
+    m_otazkovac.setText(vyhra ? QStringLiteral("Gratulujeme k vítězství!")
+                              : QStringLiteral("Nevadí, snad příště..."));
+    m_otazkovac.setTitulek(vyhra ? QStringLiteral("Výhra") : QStringLiteral("Prohra"));
+    m_otazkovac.Show();
+}
+
+void c_hry_obesenec::PouzijSkupinu(int16_t skupina) {
     m_kolekce->clear();
     m_kolekce->VychoziNastaveni();
-    skupiny.setAktualni(skupina);
-    m_kolekce->SetFiltrIdwIN(skupiny.GetSlovicka());
+    m_skupiny.setAktualni(skupina);
+    m_kolekce->SetFiltrIdwIN(m_skupiny.GetSlovicka());
     m_kolekce->NactiVse();
 }
 

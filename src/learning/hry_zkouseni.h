@@ -16,6 +16,10 @@ class HryZkouseni {
 public:
     virtual ~HryZkouseni() = default;
 
+    // Start-up calls this after the login and before the skin, for the games that read the user's settings
+    // or files when they are made. Games without such a need do nothing here.
+    virtual void PoPrihlaseni() {}
+
     // The crossword on the test's words; it records its answers on the words through the test. Its
     // settings dialog is true when confirmed with at least one legend option on.
     virtual bool KrizovkaNastaveni(C_zkouseni& zkouseni) = 0;

@@ -1,6 +1,7 @@
 // The games' main road in process, on the real frame and windows over a copy of the delivered database:
 // the games page starts "Razediverer", its settings start a two-player game whose board replaces the page,
-// a word dragged from the rack onto the board is evaluated, and "Ukončit" returns to the games page.
+// a word dragged from the rack onto the board is evaluated, and "Ukončit" returns to the games page;
+// "Hangman" plays a word group of the delivered game.dat to the win, "X-Word" records a typed crossword.
 #include "app/aktivace_formulare.h"
 #include "app/frm_main.h"
 #include "app/startup.h"
@@ -8,22 +9,34 @@
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
 #include "core/windows_fixture.h"
+#include "games/c_hry_krizovka.h"
+#include "games/c_hry_obesenec.h"
 #include "games/c_hry_scrable.h"
+#include "games/c_hry_skupiny_slovicek.h"
+#include "games/windows/frm_hry_krizovka.h"
+#include "games/windows/frm_hry_krizovka_nastaveni.h"
+#include "games/windows/frm_hry_obesenec.h"
+#include "games/windows/frm_hry_obesenec_nastaveni.h"
 #include "games/windows/frm_hry_scrable.h"
 #include "games/windows/frm_hry_scrable_nastaveni.h"
 #include "games/windows/frm_hry_scrable_stridani.h"
+#include "games/windows/frm_otazkovac.h"
 #include "games/windows/hry_zkouseni_oken.h"
 #include "games/windows/okna_her_oken.h"
 #include "learning/c_zkouseni.h"
+#include "platform/database/connection.h"
+#include "platform/drawing/surface_widget.h"
 #include "platform/interval_timer.h"
 #include "platform/numerics.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
 #include "support/program_pictures.h"
+#include "support/ribbon_press.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/pismenka.h"
 #include "ui/list/prehled.h"
-#include "support/ribbon_press.h"
+#include "vocabulary/c_slovicko.h"
+#include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/frm_hry.h"
 #include "windows/testing/okna_testovani.h"
 
@@ -50,12 +63,14 @@ void mys(QWidget& widget, QEvent::Type typ, QPoint globalne, Qt::MouseButtons dr
 class GamesRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR "/data.dat"),
-                                QDir(m_folder.path()).filePath(QStringLiteral("data.dat"))));
+        for (const QString& soubor : {QStringLiteral("data.dat"), QStringLiteral("game.dat")})
+            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)).filePath(soubor),
+                                    QDir(m_folder.path()).filePath(soubor)));
         platform::setProgramFolder(m_folder.path());
         testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), m_folder.path());
         DB_Init::OtevriDatabazi();
         Uzivatel().Login(C_User::kVychoziUzivatel);
+        m_hry.PoPrihlaseni();
         Main_hlavni::RezimVyvojare = true;
     }
     void TearDown() override {
@@ -167,6 +182,106 @@ TEST_F(GamesRoad, ABoardGameIsStartedPlayedAndLeftBackToTheGamesPage) {
     ASSERT_NE(zpet, nullptr) << "the games page is current again";
     EXPECT_EQ(app::frmmain().windowTitle(), QStringLiteral("Hry - Tarvenix"));
     EXPECT_TRUE(m_zpravy.allAnswersUsed());
+}
+
+// Hangman from the games page: the dialog picks 7 tries and the group "Domácí zvířata", whose words the
+// test then holds; eight solved puzzles end in the winner's box, and no word keeps its game mark.
+TEST_F(GamesRoad, HangmanPlaysAWordGroupFromTheGamesPageToTheWin) {
+    auto* hry = qobject_cast<windows::frmHry*>(windows::OtevriStranku(5, m_zkouseni));
+    ASSERT_NE(hry, nullptr);
+    QStringList mimoSkupinu;
+    int slovTestu = 0;
+    QString zprava, titulek;
+    bool obrazek = false;
+    naOkne<games::frmHryObesenecNastaveni>([&](games::frmHryObesenecNastaveni& nastaveni) {
+        nastaveni.cmbPokusu()->setCurrentText(QStringLiteral("7"));
+        nastaveni.cmbSkupiny()->setCurrentText(QStringLiteral("Domácí zvířata"));
+        naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+            EXPECT_EQ(okno.PocetChyb(), 7);
+            const QStringList skupina = m_hry.Obesenec().Skupiny().GetSlovicka().split(u',');
+            C_slovicko_kolekce& slova = m_zkouseni.Kolekce_slovicek();
+            slovTestu = slova.Count();
+            for (int16_t i = 0; i < slova.Count(); ++i)
+                if (!skupina.contains(slova.Item(i)->ID()))
+                    mimoSkupinu << slova.Item(i)->Anglicky();
+            for (int kolo = 0; kolo < 8; ++kolo) {
+                QTest::keyClicks(&okno, okno.kolo().Tajenka());
+                ASSERT_TRUE(okno.lblSpravne().isVisible()) << okno.kolo().Tajenka().toStdString();
+                if (kolo == 7)
+                    naOkne<games::frmOtazkovac>([&](games::frmOtazkovac& box) {
+                        titulek = box.windowTitle();
+                        obrazek = box.Image1()->isVisible();
+                        zprava = box.Label1()->text();
+                        klik(*box.cmdOk());
+                    });
+                klik(okno.cmdPokracovat());
+            }
+        });
+        klik(*nastaveni.cmdOk());
+    });
+    hry->Prehled1().ZobrazPrehled(1);
+    klik(hry->cmdSpustit());
+
+    EXPECT_EQ(Uzivatel().GetVlastnost(38).toInt(), 7);
+    EXPECT_EQ(Uzivatel().GetVlastnost(48).toInt(), 1);
+    EXPECT_GE(slovTestu, 9);
+    EXPECT_TRUE(mimoSkupinu.isEmpty()) << mimoSkupinu.join(u' ').toStdString();
+    EXPECT_EQ(zprava, QStringLiteral("Gratulujeme k vítězství!"));
+    EXPECT_EQ(titulek, QStringLiteral("Výhra"));
+    EXPECT_TRUE(obrazek);
+    C_slovicko_kolekce& slova = m_zkouseni.Kolekce_slovicek();
+    for (int16_t i = 0; i < slova.Count(); ++i)
+        EXPECT_FALSE(slova.Item(i)->PouzitoVeHre()) << slova.Item(i)->Anglicky().toStdString();
+}
+
+// X-Word from the games page: the first row typed right, the others left empty; "Vyhodnotit" records one
+// answer per row that has a word, with the run's idz, and "Pokračovat >" builds another secret word.
+TEST_F(GamesRoad, CrosswordFromTheGamesPageRecordsEveryRowWithTheRunsIdz) {
+    auto* hry = qobject_cast<windows::frmHry*>(windows::OtevriStranku(5, m_zkouseni));
+    ASSERT_NE(hry, nullptr);
+    const auto odpovedi = [this] {
+        return DB_Init::Databaze()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_statistika WHERE idz = ?"),
+                    {m_zkouseni.IDZkouseni()})
+            .toInt();
+    };
+    const int pred = odpovedi();
+    int radkuSeSlovem = -1, zapsano = -1;
+    bool prvniDobre = false, druhyDobre = true;
+    QString prvni, druha;
+    naOkne<games::frmHryKrizovkaNastaveni>([&](games::frmHryKrizovkaNastaveni& nastaveni) {
+        naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+            const games::KrizovkaMrizka& m = okno.mrizka();
+            prvni = okno.Krizovka().Tajenka()->Anglicky();
+            radkuSeSlovem = 0;
+            for (int r = 0; r < m.Radku(); ++r)
+                radkuSeSlovem += m.MaSlovo(r) ? 1 : 0;
+            int r = 0;
+            while (!m.MaSlovo(r))
+                ++r;
+            QTest::mouseClick(&okno.picv(), Qt::LeftButton, {}, okno.stredBunky(r, m.PrvniSloupec(r)));
+            QTest::keyClicks(&okno.picv(), okno.Krizovka().SlovoVKrizovce(r)->Anglicky());
+            klik(okno.cmdVyhodnotit());
+            zapsano = odpovedi() - pred;
+            prvniDobre = m.Spravne(r, games::c_hry_Krizovka::kTajnySloupec);
+            for (int dalsi = r + 1; dalsi < m.Radku(); ++dalsi)
+                if (m.MaSlovo(dalsi))
+                    druhyDobre = druhyDobre && m.Spravne(dalsi, games::c_hry_Krizovka::kTajnySloupec);
+            klik(okno.cmdZobrazit());
+            klik(okno.cmdPokracovat());
+            druha = okno.Krizovka().Tajenka()->Anglicky();
+            okno.close();
+        });
+        klik(*nastaveni.cmdOk());
+    });
+    hry->Prehled1().ZobrazPrehled(0);
+    klik(hry->cmdSpustit());
+
+    ASSERT_GT(radkuSeSlovem, 1);
+    EXPECT_EQ(zapsano, radkuSeSlovem);
+    EXPECT_TRUE(prvniDobre);
+    EXPECT_FALSE(druhyDobre) << "empty cells make their rows wrong";
+    EXPECT_NE(prvni.toLower(), druha.toLower());
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "games/c_hry_krizovka.h"
 #include "games/krizovka_mrizka.h"
 #include "learning/engine_fixture.h"
-#include "scripted_game_windows.h"
+#include "support/scripted_game_windows.h"
 
 #include <set>
 
@@ -48,7 +48,7 @@ protected:
                            {zk.IDZkouseni()}).toInt();
     }
 
-    gametest::SkriptovanaOknaHer herni;
+    testsupport::ScriptedOknaHer herni;
     games::ScopedOknaHer m_herni{herni};
     std::optional<c_hry_Krizovka> krizovka;
 };

@@ -94,13 +94,14 @@ TEST_F(GameDialogs, HangmanSettingsStoreTriesAndGroupAndLoadIt) {
     soubor.close();
     games::c_Hry_skupiny_slovicek skupiny(cesta);
     C_slovicko_kolekce kolekce;
-    games::c_hry_obesenec obesenec;
+    games::C_otazkovac otazkovac;
+    games::c_hry_obesenec obesenec(otazkovac, skupiny);
     obesenec.setKolekce(&kolekce);
     obesenec.setSpustenoZHer(true);
     Uzivatel().SetVlastnost(48, 1, 5, true);
     const QString pred = radky();
     {
-        games::frmHryObesenecNastaveni okno(obesenec, skupiny);
+        games::frmHryObesenecNastaveni okno(obesenec);
         okno.show();
         EXPECT_EQ(okno.cmbSkupiny()->currentIndex(), 0);
         EXPECT_EQ(okno.cmbSkupiny()->itemText(0), QStringLiteral("vybrat náhodně"));
@@ -108,7 +109,7 @@ TEST_F(GameDialogs, HangmanSettingsStoreTriesAndGroupAndLoadIt) {
     }
     EXPECT_EQ(radky(), pred);
     EXPECT_EQ(obesenec.PocetChyb(), 0);
-    games::frmHryObesenecNastaveni okno(obesenec, skupiny);
+    games::frmHryObesenecNastaveni okno(obesenec);
     okno.show();
     okno.cmbPokusu()->setCurrentText(QStringLiteral("7"));
     okno.cmbSkupiny()->setCurrentText(QStringLiteral("Domácí zvířata"));

@@ -2,8 +2,9 @@
 // source of the running test's words; and the engine's part around a series.
 #include "games/c_hry_obesenec.h"
 #include "games/c_hry_skupiny_slovicek.h"
+#include "games/c_otazkovac.h"
 #include "learning/engine_fixture.h"
-#include "scripted_game_windows.h"
+#include "support/scripted_game_windows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,9 +20,12 @@ protected:
         EngineFixture::SetUp();
         obesenec.setKolekce(&zk.Kolekce_slovicek());
     }
-    gametest::SkriptovanaOknaHer herni;
+    testsupport::ScriptedOknaHer herni;
     games::ScopedOknaHer m_herni{herni};
-    c_hry_obesenec obesenec;
+    games::C_otazkovac otazkovac;
+    // No game.dat: no groups.
+    games::c_Hry_skupiny_slovicek bezSkupin{QString()};
+    c_hry_obesenec obesenec{otazkovac, bezSkupin};
 };
 
 TEST_F(HangmanController, SeriesDrawsOnlyUsableWordsEachOnce) {
@@ -100,7 +104,9 @@ TEST_F(HangmanController, WordGroupReplacesTheTestsWordsAndItsFilterStays) {
     soubor.write("Nic@999999\r\nPsi@" + QByteArray::number(testsupport::fixture::kPetrsDog) + "\r\n");
     soubor.close();
     games::c_Hry_skupiny_slovicek skupiny(cesta);
-    obesenec.PouzijSkupinu(skupiny, 1);
+    c_hry_obesenec obesenec(otazkovac, skupiny);
+    obesenec.setKolekce(&zk.Kolekce_slovicek());
+    obesenec.PouzijSkupinu(1);
     EXPECT_EQ(skupiny.Aktualni(), 1);
     EXPECT_EQ(zk.Kolekce_slovicek().FiltrIdwIN(), QString::number(testsupport::fixture::kPetrsDog));
     EXPECT_EQ(zk.Kolekce_slovicek().RaditPodle(), 0);

@@ -144,7 +144,7 @@ TEST_F(ScrableFixture, AnEmptyBagLeavesTheRackShort) {
 }
 
 TEST_F(ScrableFixture, AnExchangeRefillsTheRackOnTheNextTurn) {
-    okna.vymena = [](C_hry_scrable& h) {
+    okna.scrableVymena = [](C_hry_scrable& h) {
         const QString stojan = h.ZobrazPismenkaAktualnihoHrace();
         h.OdstranPismenko(stojan.mid(0, 1), true);
         h.OdstranPismenko(stojan.mid(1, 1), true);

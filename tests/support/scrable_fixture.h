@@ -8,6 +8,7 @@
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "support/fixture_database.h"
+#include "support/scripted_game_windows.h"
 #include "support/scripted_messages.h"
 
 #include <QSet>
@@ -16,31 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace testsupport {
-
-// The "RazeDiverer" windows scripted; the other games' windows open nothing here.
-class ScriptedOknaHer final : public games::OknaHer {
-public:
-    void Otazkovac(games::C_otazkovac&) override {}
-    void ObesenecNastaveni(games::c_hry_obesenec&) override {}
-    void Obesenec(games::c_hry_obesenec&) override {}
-    void KrizovkaNastaveni(games::c_hry_Krizovka&) override {}
-    void Krizovka(games::c_hry_Krizovka&) override {}
-    void ScrableNastaveni(games::C_hry_scrable& hra) override { nastaveni(hra); }
-    void ScrableDeska(games::C_hry_scrable&) override { ++desek; }
-    void ScrableVymena(games::C_hry_scrable& hra) override { vymena(hra); }
-    void ScrableStridani(games::C_hry_scrable& hra) override {
-        ++stridani;
-        naTahu.push_back(hra.ZobrazJmenoAktualnihoHrace());
-        odpocetBehemStridani.push_back(hra.odpocet().bezi());
-    }
-
-    std::function<void(games::C_hry_scrable&)> nastaveni = [](games::C_hry_scrable&) {};
-    std::function<void(games::C_hry_scrable&)> vymena = [](games::C_hry_scrable&) {};
-    int desek = 0;
-    int stridani = 0;
-    QStringList naTahu;
-    QList<bool> odpocetBehemStridani;
-};
 
 class ScrableFixture : public ::testing::Test {
 protected:

@@ -23,6 +23,7 @@
 #include "ui/skin/c_skiny.h"
 #include "user_window_sheets.h"
 #include "window_sheets.h"
+#include "word_game_sheets.h"
 #include "word_window_sheets.h"
 
 #include <QApplication>
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(args[2]);
     const C_Skiny skin(QStringLiteral("zakladni"));
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
-    if (!gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
+    if (!gallery::saveWordGameSheets(args[1], args[2]) ||
+        !gallery::saveSkinSheets(skin, args[2]) || !gallery::saveBuiltinSheets(args[2]) ||
         !gallery::saveControlSheets(args[2]) || !gallery::saveButtonSheets(args[2]) ||
         !gallery::saveListViewSheets(args[2]) || !gallery::saveContentSheets(args[1], args[2]) ||
         !gallery::saveWindowSheets(args[1], args[2]) || !gallery::saveLessonChooserSheets(args[1], args[2]) ||

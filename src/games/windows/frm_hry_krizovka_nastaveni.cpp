@@ -16,7 +16,6 @@ namespace {
 QCheckBox* policko(QWidget* rodic, const QString& text, int nahore, bool zaskrtnuto) {
     auto* c = new QCheckBox(text, rodic);
     c->setFont(okna::pismo(9.75, true));
-    c->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
     c->setChecked(zaskrtnuto);
     okna::umisti(*c, 2880, nahore, 2655, 375);
     return c;
@@ -31,7 +30,6 @@ frmHryKrizovkaNastaveni::frmHryKrizovkaNastaveni(c_hry_Krizovka& krizovka, QWidg
     auto* nadpis = okna::popisek(this, QStringLiteral("V legendě zobrazit: "), 480, 3960, 2295, 375);
     nadpis->setFont(okna::pismo(9.75, true));
     nadpis->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    nadpis->setStyleSheet(QStringLiteral("color: white;"));
     m_chcCesky = policko(this, QStringLiteral("česky"), 3960, krizovka.ZobrazitCesky());
     m_chcVysvetleni = policko(this, QStringLiteral("vysvětlení"), 4380, krizovka.ZobrazitVysvetleni());
     m_chcObrazek = policko(this, QStringLiteral("obrázek"), 4800, krizovka.ZobrazitObrazek());

@@ -32,9 +32,8 @@ QComboBox* seznam(QWidget* rodic, int nahore) {
 
 } // namespace
 
-frmHryObesenecNastaveni::frmHryObesenecNastaveni(c_hry_obesenec& obesenec, c_Hry_skupiny_slovicek& skupiny,
-                                                 QWidget* parent)
-    : QDialog(parent), m_obesenec(obesenec), m_skupiny(skupiny) {
+frmHryObesenecNastaveni::frmHryObesenecNastaveni(c_hry_obesenec& obesenec, QWidget* parent)
+    : QDialog(parent), m_obesenec(obesenec) {
     pripravHerniOkno(*this, QStringLiteral("Hangman - nastavení"), 6660, 6330,
                      Skiny() ? Skiny()->GameHangMan() : QImage());
     nadpis(this, QStringLiteral("Počet pokusů: "), 4080);
@@ -46,6 +45,7 @@ frmHryObesenecNastaveni::frmHryObesenecNastaveni(c_hry_obesenec& obesenec, c_Hry
     m_cmbSkupiny = seznam(this, 4680);
     m_cmbSkupiny->addItem(obesenec.SpustenoZHer() ? QStringLiteral("vybrat náhodně")
                                                   : QStringLiteral("ponechat vybraná"));
+    c_Hry_skupiny_slovicek& skupiny = obesenec.Skupiny();
     for (int16_t i = 0; i < skupiny.Pocet(); ++i) {
         skupiny.setAktualni(i);
         m_cmbSkupiny->addItem(skupiny.GetNazev());
@@ -65,7 +65,7 @@ void frmHryObesenecNastaveni::potvrd() {
     Uzivatel().SetVlastnost(kNastaveniPokusu, 1, pokusu, true);
     Uzivatel().SetVlastnost(kNastaveniSkupiny, 1, skupina, true);
     if (skupina > 0)
-        m_obesenec.PouzijSkupinu(m_skupiny, static_cast<int16_t>(skupina - 1));
+        m_obesenec.PouzijSkupinu(static_cast<int16_t>(skupina - 1));
     accept();
 }
 

@@ -13,12 +13,11 @@ class ButtonW;
 namespace games {
 
 class c_hry_obesenec;
-class c_Hry_skupiny_slovicek;
 
 class frmHryObesenecNastaveni final : public QDialog {
     Q_OBJECT
 public:
-    frmHryObesenecNastaveni(c_hry_obesenec& obesenec, c_Hry_skupiny_slovicek& skupiny, QWidget* parent = nullptr);
+    explicit frmHryObesenecNastaveni(c_hry_obesenec& obesenec, QWidget* parent = nullptr);
 
     QComboBox* cmbPokusu() const { return m_cmbPokusu; }
     QComboBox* cmbSkupiny() const { return m_cmbSkupiny; }
@@ -28,7 +27,6 @@ private:
     void potvrd();
 
     c_hry_obesenec& m_obesenec;
-    c_Hry_skupiny_slovicek& m_skupiny;
     QComboBox* m_cmbPokusu;
     QComboBox* m_cmbSkupiny;
     controls::ButtonW* m_cmdOk;

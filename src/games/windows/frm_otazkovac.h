@@ -19,6 +19,7 @@ public:
     explicit frmOtazkovac(C_otazkovac& otazkovac, QWidget* parent = nullptr);
 
     QLabel* Image1() const { return m_image1; }
+    QLabel* Label1() const { return m_label1; }
     controls::ButtonW* cmdYes() const { return m_cmdYes; }
     controls::ButtonW* cmdNo() const { return m_cmdNo; }
     controls::ButtonW* cmdOk() const { return m_cmdOk; }

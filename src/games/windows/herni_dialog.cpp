@@ -1,19 +1,15 @@
 #include "games/windows/herni_dialog.h"
 
 #include "core/windows/dialog_okna.h"
+#include "games/windows/dialogy_her.h"
 
 #include <QKeyEvent>
-#include <QPixmap>
 
 namespace games {
 
 void pripravHerniOkno(QDialog& dialog, const QString& titulek, int sirka, int vyska, const QImage& pozadi) {
     okna::pripravDialog(dialog, titulek, sirka, vyska, okna::Pozadi::Bile);
-    if (pozadi.isNull())
-        return;
-    QPalette paleta = dialog.palette();
-    paleta.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(pozadi)));
-    dialog.setPalette(paleta);
+    nastavPozadi(dialog, pozadi);
 }
 
 void DialogBezEsc::keyPressEvent(QKeyEvent* event) {

@@ -1,25 +1,59 @@
 #include "games/windows/hry_zkouseni_oken.h"
 
+#include "games/c_hry_krizovka.h"
+#include "games/c_hry_obesenec.h"
 #include "games/c_hry_scrable.h"
+#include "games/c_hry_skupiny_slovicek.h"
+#include "platform/program_folder.h"
 #include "platform/services.h"
 #include "vocabulary/mdb_existence.h"
+
+#include <QDir>
 
 namespace games {
 
 HryZkouseniOken::HryZkouseniOken() = default;
 HryZkouseniOken::~HryZkouseniOken() = default;
 
-bool HryZkouseniOken::KrizovkaNastaveni(C_zkouseni&) {
-    return false;
+void HryZkouseniOken::PoPrihlaseni() {
+    m_skupiny = std::make_unique<c_Hry_skupiny_slovicek>(
+        QDir(platform::programFolder()).filePath(QStringLiteral("game.dat")));
+    m_obesenec = std::make_unique<c_hry_obesenec>(m_otazkovac, *m_skupiny);
+    m_krizovka = std::make_unique<c_hry_Krizovka>();
 }
-void HryZkouseniOken::KrizovkaNekonecne(C_zkouseni&) {}
-void HryZkouseniOken::KrizovkaTajenka(C_zkouseni&, C_slovicko&) {}
 
-bool HryZkouseniOken::ObesenecNastaveni(C_slovicko_kolekce&, bool) {
-    return false;
+bool HryZkouseniOken::KrizovkaNastaveni(C_zkouseni& zkouseni) {
+    m_krizovka->setZkouseni(&zkouseni);
+    return m_krizovka->ZobrazNastaveni();
 }
-void HryZkouseniOken::ObesenecNekonecne(C_slovicko_kolekce&, bool) {}
-void HryZkouseniOken::ObesenecSlovicko(C_slovicko&) {}
+
+void HryZkouseniOken::KrizovkaNekonecne(C_zkouseni& zkouseni) {
+    m_krizovka->setZkouseni(&zkouseni);
+    m_krizovka->SpustnekonecneZkouseni();
+}
+
+void HryZkouseniOken::KrizovkaTajenka(C_zkouseni& zkouseni, C_slovicko& Tajenka) {
+    m_krizovka->setTajenka(&Tajenka);
+    m_krizovka->setZkouseni(&zkouseni);
+    m_krizovka->Zobraz();
+}
+
+bool HryZkouseniOken::ObesenecNastaveni(C_slovicko_kolekce& kolekce, bool SpustenoZHer) {
+    m_obesenec->setKolekce(&kolekce);
+    m_obesenec->setSpustenoZHer(SpustenoZHer);
+    return m_obesenec->ZobrazNastaveni();
+}
+
+void HryZkouseniOken::ObesenecNekonecne(C_slovicko_kolekce& kolekce, bool SpustenoZHer) {
+    m_obesenec->setKolekce(&kolekce);
+    m_obesenec->setSpustenoZHer(SpustenoZHer);
+    m_obesenec->SpustnekonecneZkouseni();
+}
+
+void HryZkouseniOken::ObesenecSlovicko(C_slovicko& slovicko) {
+    m_obesenec->setSlovicko(&slovicko);
+    m_obesenec->Zobraz();
+}
 
 void HryZkouseniOken::Krabice() {}
 void HryZkouseniOken::Promeny() {}

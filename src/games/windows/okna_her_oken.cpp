@@ -6,7 +6,10 @@
 #include "games/windows/frm_hry_scrable_nastaveni.h"
 #include "games/windows/frm_hry_scrable_stridani.h"
 #include "games/windows/frm_hry_scrable_vymena.h"
+#include "games/windows/frm_hry_krizovka.h"
 #include "games/windows/frm_hry_krizovka_nastaveni.h"
+#include "games/windows/frm_hry_obesenec.h"
+#include "games/windows/frm_hry_obesenec_nastaveni.h"
 #include "games/windows/frm_otazkovac.h"
 
 namespace games {
@@ -16,8 +19,26 @@ void OknaHerOken::Otazkovac(C_otazkovac& otazkovac) {
     okno.exec();
 }
 
+void OknaHerOken::ObesenecNastaveni(c_hry_obesenec& obesenec) {
+    frmHryObesenecNastaveni okno(obesenec, okna::vlastnik());
+    okno.exec();
+}
+
+void OknaHerOken::Obesenec(c_hry_obesenec& obesenec) {
+    frmHryObesenec okno(okna::vlastnik());
+    okno.Obesenec(obesenec);
+    okno.Vycisti();
+    okno.exec();
+}
+
 void OknaHerOken::KrizovkaNastaveni(c_hry_Krizovka& krizovka) {
     frmHryKrizovkaNastaveni okno(krizovka, okna::vlastnik());
+    okno.exec();
+}
+
+void OknaHerOken::Krizovka(c_hry_Krizovka& krizovka) {
+    frmHryKrizovka okno(okna::vlastnik());
+    okno.Krizovka(krizovka);
     okno.exec();
 }
 

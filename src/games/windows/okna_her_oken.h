@@ -1,7 +1,5 @@
-// The game windows as the program shows them: the games' message box, the X-Word settings, the
-// "RazeDiverer" dialogs, modal over the frame, and its board as the frame's current page. The Hangman
-// settings and the Hangman and X-Word windows are not built yet: nothing opens for them, and no game
-// reaches them until they are.
+// The game windows as the program shows them: the games' message box, the Hangman and X-Word windows and
+// settings, the "RazeDiverer" dialogs, modal over the frame, and its board as the frame's current page.
 #pragma once
 
 #include "games/okna_her.h"
@@ -11,10 +9,10 @@ namespace games {
 class OknaHerOken final : public OknaHer {
 public:
     void Otazkovac(C_otazkovac& otazkovac) override;
-    void ObesenecNastaveni(c_hry_obesenec&) override {}
-    void Obesenec(c_hry_obesenec&) override {}
+    void ObesenecNastaveni(c_hry_obesenec& obesenec) override;
+    void Obesenec(c_hry_obesenec& obesenec) override;
     void KrizovkaNastaveni(c_hry_Krizovka& krizovka) override;
-    void Krizovka(c_hry_Krizovka&) override {}
+    void Krizovka(c_hry_Krizovka& krizovka) override;
     void ScrableNastaveni(C_hry_scrable& hra) override;
     void ScrableDeska(C_hry_scrable& hra) override;
     void ScrableVymena(C_hry_scrable& hra) override;

@@ -1,0 +1,354 @@
+// The Hangman and X-Word windows driven on the real windows over the running test's words: trying
+// letters, the stages and the end of a puzzle, the score strip, a series to its message box or to the end
+// of its words, the hints on the word being asked, typing and evaluating a crossword, the next crossword,
+// and long secret words.
+#include "core/windows_fixture.h"
+#include "games/c_hry_krizovka.h"
+#include "games/c_hry_obesenec.h"
+#include "games/windows/frm_hry_krizovka.h"
+#include "games/windows/frm_hry_obesenec.h"
+#include "games/windows/frm_otazkovac.h"
+#include "games/windows/hry_zkouseni_oken.h"
+#include "games/windows/okna_her_oken.h"
+#include "games/windows/sibenice_score.h"
+#include "learning/engine_fixture.h"
+#include "platform/drawing/surface_widget.h"
+#include "platform/numerics.h"
+#include "support/built_skin.h"
+#include "ui/controls/pismenka.h"
+#include "windows/frm_slovnik.h"
+
+#include <QLabel>
+
+namespace {
+
+using testsupport::klik;
+using testsupport::naOkne;
+
+class GameWindows : public enginetest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        hryOken.PoPrihlaseni();
+    }
+
+    // A Hangman window, not modal, on one puzzle.
+    void hadej(games::frmHryObesenec& okno, const QString& slovo, int16_t chyb) {
+        C_slovicko* s = pridej(100 + zk.Count(), slovo);
+        games::c_hry_obesenec& obesenec = hryOken.Obesenec();
+        obesenec.setSlovicko(s);
+        obesenec.setPocetChyb(chyb);
+        okno.Obesenec(obesenec);
+        okno.Vycisti();
+        okno.show();
+    }
+    // Clicks the offered tile of the letter.
+    static void klikniNabidku(games::frmHryObesenec& okno, QChar pismeno) {
+        controls::Pismenka& nabidka = okno.PismenkaMoznosti();
+        const qsizetype i = nabidka.pismenka().indexOf(pismeno);
+        ASSERT_GE(i, 0) << nabidka.pismenka().toStdString();
+        const double t = platform::twipsToPixels(nabidka.velikostPolicka());
+        QTest::mouseClick(&nabidka, Qt::LeftButton, {},
+                          QPoint(static_cast<int>((i + 0.5) * t), static_cast<int>(t / 2)));
+    }
+    int pocetOdpovedi() {
+        return db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_statistika WHERE idz = ?"),
+                    {zk.IDZkouseni()})
+            .toInt();
+    }
+
+    testsupport::BuiltSkin m_skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
+    games::OknaHerOken okna;
+    games::ScopedOknaHer m_okna{okna};
+    games::HryZkouseniOken hryOken;
+    ScopedHryZkouseni m_hryOken{hryOken};
+    testsupport::HlidacOken hlidac;
+};
+
+TEST_F(GameWindows, TypingEitherCaseOrClickingTheOfferRevealsBothLettersOnce) {
+    enum class Jak { Male, Velke, Nabidka };
+    for (const Jak jak : {Jak::Male, Jak::Velke, Jak::Nabidka}) {
+        games::frmHryObesenec okno;
+        hadej(okno, QStringLiteral("tree"), 9);
+        EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("____"));
+        EXPECT_FALSE(okno.lblPismenkaPouzita().isVisible());
+        if (jak == Jak::Nabidka)
+            klikniNabidku(okno, u'E');
+        else
+            QTest::keyClick(&okno, jak == Jak::Male ? 'e' : 'E',
+                            jak == Jak::Male ? Qt::NoModifier : Qt::ShiftModifier);
+        EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("__EE")) << static_cast<int>(jak);
+        QTest::keyClick(&okno.Pismenka1(), 'e');
+        EXPECT_EQ(okno.kolo().Chyby(), 0);
+        EXPECT_EQ(okno.zobrazenyStupen(), 0);
+        EXPECT_EQ(okno.pismenkaPouzita().pismenka(), QStringLiteral("E"));
+        EXPECT_EQ(okno.pismenkaPouzita().Stisknuta(), QStringLiteral("E"));
+        EXPECT_TRUE(okno.lblPismenkaPouzita().isVisible());
+        EXPECT_FALSE(okno.PismenkaMoznosti().pismenka().contains(u'E'));
+    }
+}
+
+TEST_F(GameWindows, BracketCostsATryDigitsAndEnterDoNothingEscKeepsTheWindow) {
+    games::frmHryObesenec okno;
+    hadej(okno, QStringLiteral("tree"), 9);
+    QTest::keyClick(&okno, '[');
+    EXPECT_EQ(okno.kolo().Chyby(), 1);
+    EXPECT_EQ(okno.zobrazenyStupen(), 1);
+    EXPECT_EQ(okno.pismenkaPouzita().pismenka(), QStringLiteral("["));
+    QTest::keyClick(&okno, '5');
+    QTest::keyClick(&okno, Qt::Key_Return);
+    QTest::keyClick(&okno, Qt::Key_Escape);
+    EXPECT_EQ(okno.kolo().Chyby(), 1);
+    EXPECT_EQ(okno.pismenkaPouzita().pismenka(), QStringLiteral("["));
+    EXPECT_TRUE(okno.isVisible());
+}
+
+TEST_F(GameWindows, SeventhMissOfSevenShowsTheLastStageAndTheWordToLookUp) {
+    games::frmHryObesenec okno;
+    hadej(okno, QStringLiteral("tree"), 7);
+    EXPECT_EQ(okno.PocetChyb(), 7);
+    QTest::keyClicks(&okno, QStringLiteral("abcdfg"));
+    EXPECT_EQ(okno.zobrazenyStupen(), 6);
+    EXPECT_FALSE(okno.cmdPokracovat().isVisible());
+    QTest::keyClick(&okno, 'h');
+    EXPECT_EQ(okno.zobrazenyStupen(), 9);
+    EXPECT_NE(okno.obrazek(), QImage()) << "the hanged man is drawn";
+    EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("TREE"));
+    EXPECT_TRUE(okno.lblSpatne().isVisible());
+    EXPECT_FALSE(okno.lblSpravne().isVisible());
+    EXPECT_TRUE(okno.cmdPokracovat().isVisible());
+    EXPECT_TRUE(okno.cmdVyhledat().isVisible());
+    EXPECT_EQ(okno.neuspesne(), 1);
+    QTest::keyClick(&okno, 't');
+    EXPECT_EQ(okno.pismenkaPouzita().pismenka(), QStringLiteral("ABCDFGH"));
+
+    QString hledane;
+    naOkne<windows::frmSlovnik>([&](windows::frmSlovnik& slovnik) {
+        hledane = slovnik.hledaneSlovo();
+        slovnik.close();
+    });
+    klik(okno.cmdVyhledat());
+    EXPECT_EQ(hledane, QStringLiteral("tree"));
+    windows::uvolniSlovnik();
+}
+
+// A series of Hangman played to its end through the real windows, won and lost.
+TEST_F(GameWindows, EightSolvedOrFailedPuzzlesEndTheSeriesInTheMessageBox) {
+    const QStringList slova{"cat", "dog", "sun", "milk", "fish", "bird", "lamp", "rain", "book", "cup"};
+    struct Pripad {
+        bool vyhra;
+        QString text, titulek;
+    };
+    for (const Pripad& p : {Pripad{true, "Gratulujeme k vítězství!", "Výhra"},
+                            Pripad{false, "Nevadí, snad příště...", "Prohra"}}) {
+        zk.clear();
+        for (int i = 0; i < slova.size(); ++i)
+            pridej(i + 1, slova[i]);
+        hryOken.Obesenec().setPocetChyb(9);
+        QString zprava, titulek;
+        bool obrazek = false, jenOk = false;
+        QStringList skore;
+        naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+            for (int kolo = 0; kolo < 8; ++kolo) {
+                const QString tajenka = okno.kolo().Tajenka();
+                if (p.vyhra) {
+                    QTest::keyClicks(&okno, tajenka);
+                } else {
+                    for (QChar z = u'a'; okno.kolo().Chyby() < 9; z = QChar(z.unicode() + 1))
+                        if (!tajenka.contains(z))
+                            QTest::keyClick(&okno, z.toLatin1());
+                }
+                if (kolo == 7)
+                    naOkne<games::frmOtazkovac>([&](games::frmOtazkovac& box) {
+                        zprava = box.Label1()->text();
+                        titulek = box.windowTitle();
+                        obrazek = box.Image1()->isVisible();
+                        jenOk = box.cmdOk()->isVisible() && !box.cmdYes()->isVisible();
+                        EXPECT_NE(okno.kolo().Tajenka(), tajenka) << "the next word stands behind the box";
+                        klik(*box.cmdOk());
+                    });
+                klik(okno.cmdPokracovat());
+                skore << okno.lblscore().text();
+            }
+        });
+        hryOken.ObesenecNekonecne(zk.Kolekce_slovicek(), true);
+        EXPECT_EQ(zprava, p.text);
+        EXPECT_EQ(titulek, p.titulek);
+        EXPECT_TRUE(obrazek);
+        EXPECT_TRUE(jenOk);
+        EXPECT_EQ(skore.last(), p.vyhra ? QStringLiteral("Správně: 8, špatně: 0")
+                                        : QStringLiteral("Správně: 0, špatně: 8"));
+    }
+}
+
+TEST_F(GameWindows, ASeriesOutOfWordsSaysSoAndCloses) {
+    pridej(1, QStringLiteral("cat"));
+    pridej(2, QStringLiteral("dog"));
+    hryOken.Obesenec().setPocetChyb(9);
+    m_zpravy.answer(platform::MsgAnswer::Ok);
+    int kol = 0;
+    naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+        while (okno.isVisible()) {
+            ++kol;
+            QTest::keyClicks(&okno, okno.kolo().Tajenka());
+            klik(okno.cmdPokracovat());
+        }
+    });
+    hryOken.ObesenecNekonecne(zk.Kolekce_slovicek(), true);
+    EXPECT_EQ(kol, 2);
+    ASSERT_EQ(m_zpravy.shown().size(), 1U);
+    EXPECT_EQ(m_zpravy.shown()[0].text, QStringLiteral("Zkoušení neobsahuje dostatek slovíček"));
+}
+
+// Crosses stand in the first row of the strip alone, and 400 twips lower once there is a flower.
+TEST_F(GameWindows, ScoreStripPutsTheCrossesUnderTheFlowers) {
+    const auto barevnychRadku = [](const QImage& obrazek, int od, int po) {
+        int radku = 0;
+        for (int y = od; y < po && y < obrazek.height(); ++y)
+            for (int x = 0; x < obrazek.width(); ++x)
+                if (obrazek.pixelColor(x, y).red() > obrazek.pixelColor(x, y).green() + 60) {
+                    ++radku;
+                    break;
+                }
+        return radku;
+    };
+    games::SibeniceScore pruh;
+    pruh.resize(platform::twipsToPixels(3615), platform::twipsToPixels(750));
+    const int druhaRada = platform::twipsToPixels(400);
+    pruh.ZobrazSibenici(0, 2);
+    const QImage jenKrize = pruh.surface().image();
+    EXPECT_GT(barevnychRadku(jenKrize, 0, druhaRada), 0);
+    EXPECT_EQ(barevnychRadku(jenKrize, druhaRada, pruh.height()), 0);
+    pruh.ZobrazSibenici(3, 2);
+    EXPECT_GT(barevnychRadku(pruh.surface().image(), druhaRada, pruh.height()), 0);
+}
+
+TEST_F(GameWindows, HangmanHintOnTheAskedWordClosesOnContinue) {
+    C_slovicko* slovo = pridej(1, QStringLiteral("ice-cream"));
+    ASSERT_EQ(zk.DalsiSlovicko(), slovo);
+    Uzivatel().SetVlastnost(38, 1, 8, true);
+    bool videno = false;
+    naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+        videno = true;
+        EXPECT_EQ(&okno.Obesenec(), &hryOken.Obesenec());
+        EXPECT_EQ(okno.PocetChyb(), 8);
+        EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("___-_____"));
+        QTest::keyClicks(&okno, QStringLiteral("icream"));
+        EXPECT_TRUE(okno.lblSpravne().isVisible());
+        EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("ICE-CREAM"));
+        klik(okno.cmdPokracovat());
+        EXPECT_FALSE(okno.isVisible());
+    });
+    zk.NapovedaObesenec();
+    EXPECT_TRUE(videno);
+    EXPECT_FALSE(slovo->PouzitoVeHre());
+}
+
+TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
+    C_slovicko* cat = pridej(1, QStringLiteral("cat"), QStringLiteral("kočka"));
+    ASSERT_EQ(zk.DalsiSlovicko(), cat);
+    cat->SetVysvetleni(QStringLiteral("a small animal"));
+    pridej(2, QStringLiteral("act"), QStringLiteral("čin"));
+    pridej(3, QStringLiteral("tab"), QStringLiteral("záložka"));
+    pridej(4, QStringLiteral("bat"), QStringLiteral("netopýr"));
+    games::c_hry_Krizovka& krizovka = hryOken.Krizovka();
+    krizovka.setZobrazitCesky(true);
+    krizovka.setZobrazitVysvetleni(true);
+    krizovka.setZobrazitObrazek(false);
+    const int pred = pocetOdpovedi();
+    bool videno = false;
+    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+        videno = true;
+        EXPECT_EQ(&okno.Krizovka(), &krizovka);
+        EXPECT_EQ(okno.focusWidget(), &okno.picv());
+        EXPECT_EQ(okno.lblLegenda().text(), QStringLiteral("Legenda pro 1 .řádek"));
+        EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("čin"));
+        EXPECT_FALSE(okno.lblAnglicky().isVisible());
+        QTest::mouseClick(&okno.cmdTajenka(), Qt::LeftButton);
+        EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("čin"))
+            << "the secret word waits for the evaluation";
+
+        QTest::keyClicks(&okno.picv(), QStringLiteral("act"));
+        EXPECT_EQ(okno.mrizka().KurzorRadek(), 1);
+        EXPECT_EQ(okno.lblLegenda().text(), QStringLiteral("Legenda pro 2 .řádek"));
+        EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("záložka"));
+        QTest::keyClicks(&okno.picv(), QStringLiteral("ta"));
+        QTest::keyClick(&okno.picv(), Qt::Key_Return);
+        QTest::keyClicks(&okno.picv(), QStringLiteral("bat"));
+        QTest::keyClick(&okno.picv(), Qt::Key_Escape);
+        EXPECT_TRUE(okno.isVisible());
+        QTest::mouseClick(&okno.picv(), Qt::LeftButton, {}, okno.stredBunky(0, 14));
+        EXPECT_EQ(okno.mrizka().KurzorRadek(), 0);
+        EXPECT_EQ(okno.mrizka().KurzorSloupec(), 14);
+
+        klik(okno.cmdVyhodnotit());
+        EXPECT_EQ(pocetOdpovedi(), pred + 3);
+        EXPECT_TRUE(okno.mrizka().Spravne(0, 14));
+        EXPECT_FALSE(okno.mrizka().Spravne(1, okno.mrizka().PosledniSloupec(1))) << "an empty cell is wrong";
+        EXPECT_FALSE(okno.cmdVyhodnotit().isVisible());
+        EXPECT_TRUE(okno.cmdZobrazit().isVisible());
+        EXPECT_FALSE(okno.cmdPokracovat().isVisible());
+        QTest::keyClick(&okno.picv(), Qt::Key_Down);
+        EXPECT_TRUE(okno.lblAnglicky().isVisible());
+        EXPECT_EQ(okno.lblAnglicky().text(), QStringLiteral("tab"));
+        QTest::mouseClick(&okno.cmdTajenka(), Qt::LeftButton);
+        EXPECT_EQ(okno.lblAnglicky().text(), QStringLiteral("cat"));
+        EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("kočka"));
+        EXPECT_EQ(okno.lblVysvetleni().text(), QStringLiteral("a small animal"));
+
+        klik(okno.cmdZobrazit());
+        EXPECT_EQ(okno.mrizka().TextBunky(1, okno.mrizka().PosledniSloupec(1)), QStringLiteral("B"));
+        ASSERT_TRUE(okno.cmdPokracovat().isVisible());
+        klik(okno.cmdPokracovat());
+        EXPECT_FALSE(okno.isVisible());
+    });
+    zk.NapovedaKrizovka();
+    EXPECT_TRUE(videno);
+}
+
+TEST_F(GameWindows, EndlessCrosswordContinuesWithAnotherSecretWord) {
+    const QStringList slova{"tree", "rabbit", "elephant", "eagle",  "banana",  "tiger", "river", "apple",
+                            "Tea",  "orange", "night",    "garden", "teacher", "rat",   "bee",   "cart"};
+    for (int i = 0; i < slova.size(); ++i)
+        pridej(i + 1, slova[i]);
+    QString prvni, druha;
+    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+        prvni = okno.Krizovka().Tajenka()->Anglicky();
+        klik(okno.cmdVyhodnotit());
+        klik(okno.cmdZobrazit());
+        klik(okno.cmdPokracovat());
+        druha = okno.Krizovka().Tajenka()->Anglicky();
+        EXPECT_EQ(okno.mrizka().Radku(), druha.size());
+        EXPECT_TRUE(okno.cmdVyhodnotit().isVisible());
+        EXPECT_FALSE(okno.cmdPokracovat().isVisible());
+        EXPECT_FALSE(okno.mrizka().Vyhodnoceno());
+        okno.close();
+    });
+    hryOken.KrizovkaNekonecne(zk);
+    EXPECT_FALSE(prvni.isEmpty());
+    EXPECT_NE(prvni.toLower(), druha.toLower());
+}
+
+TEST_F(GameWindows, LongSecretWordsFitTheGrownWindowAndTooLongOnesGiveTheMessage) {
+    for (const QString& slovo :
+         {QStringLiteral("internationalisation"), QStringLiteral("abcdefghijklmnopqrstuvwxyz")}) {
+        C_slovicko* s = pridej(zk.Count() + 1, slovo);
+        naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+            EXPECT_EQ(okno.mrizka().Radku(), slovo.size());
+            const QRect mrizka = okno.picv().geometry();
+            EXPECT_GE(okno.cmdTajenka().y(), 0) << slovo.toStdString();
+            EXPECT_LE(mrizka.bottom(), okno.height()) << slovo.toStdString();
+            EXPECT_TRUE(okno.rect().contains(okno.cmdVyhodnotit().geometry()));
+            okno.close();
+        });
+        hryOken.KrizovkaTajenka(zk, *s);
+    }
+    C_slovicko* dlouhe = pridej(99, QStringLiteral("abcdefghijklmnopqrstuvwxyza"));
+    m_zpravy.answer(platform::MsgAnswer::Ok);
+    hryOken.KrizovkaTajenka(zk, *dlouhe);
+    ASSERT_EQ(m_zpravy.shown().size(), 1U);
+    EXPECT_EQ(m_zpravy.shown()[0].text, QStringLiteral("S touto tajenkou nelze sestavit křížovku"));
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// The tool bar's hangman and crossword hints on the real test window: they open the real game windows on
+// the word being asked, through the same controllers the games use.
+#include "core/c_user.h"
+#include "core/windows_fixture.h"
+#include "games/c_hry_krizovka.h"
+#include "games/windows/frm_hry_krizovka.h"
+#include "games/windows/frm_hry_obesenec.h"
+#include "games/windows/hry_zkouseni_oken.h"
+#include "games/windows/okna_her_oken.h"
+#include "test_window_fixture.h"
+#include "ui/controls/my_ribbon.h"
+#include "ui/controls/pismenka.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using namespace testwindow;
+using namespace testsupport::fixture;
+using testsupport::naOkne;
+
+class GameHints : public TestWindowFixture {
+protected:
+    void SetUp() override {
+        TestWindowFixture::SetUp();
+        hry.PoPrihlaseni();
+    }
+
+    games::OknaHerOken oknaHer;
+    games::ScopedOknaHer m_oknaHer{oknaHer};
+    games::HryZkouseniOken hry;
+    ScopedHryZkouseni m_hry{hry};
+    testsupport::HlidacOken hlidac;
+};
+
+TEST_F(GameHints, SibeniceIsOnePuzzleOnTheAskedWordWithSetting38sTries) {
+    pridej(kCat, QStringLiteral("cat"), QStringLiteral("kočka"));
+    Uzivatel().SetVlastnost(38, 1, 7, true);
+    windows::frmzkouseni& o = otevri();
+    bool videno = false;
+    naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+        videno = true;
+        EXPECT_EQ(&okno.Obesenec(), &hry.Obesenec());
+        EXPECT_EQ(okno.PocetChyb(), 7);
+        EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("___"));
+        QTest::keyClicks(&okno, QStringLiteral("cat"));
+        klik(okno.cmdPokracovat());
+    });
+    Q_EMIT o.ribbon().Click(QStringLiteral("sibenice"));
+    EXPECT_TRUE(videno);
+    EXPECT_TRUE(o.NapovedaPouzita());
+    EXPECT_FALSE(zk.AktualniSlovicko()->PouzitoVeHre());
+}
+
+TEST_F(GameHints, KrizovkaRecordsItsRowsWithTheTestsIdz) {
+    pridej(kCat, QStringLiteral("cat"), QStringLiteral("kočka"));
+    pridej(kDog, QStringLiteral("act"), QStringLiteral("čin"));
+    pridej(kHorse, QStringLiteral("tab"), QStringLiteral("záložka"));
+    pridej(kTea, QStringLiteral("bat"), QStringLiteral("netopýr"));
+    windows::frmzkouseni& o = otevri();
+    const int pred = radku();
+    int sRadkem = 0;
+    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+        EXPECT_EQ(&okno.Krizovka(), &hry.Krizovka());
+        EXPECT_EQ(okno.Krizovka().Tajenka(), zk.AktualniSlovicko());
+        for (int r = 0; r < okno.mrizka().Radku(); ++r)
+            sRadkem += okno.mrizka().MaSlovo(r) ? 1 : 0;
+        klik(okno.cmdVyhodnotit());
+        klik(okno.cmdZobrazit());
+        klik(okno.cmdPokracovat());
+    });
+    Q_EMIT o.ribbon().Click(QStringLiteral("krizovka"));
+    EXPECT_GT(sRadkem, 0);
+    EXPECT_EQ(radku(), pred + sRadkem);
+    EXPECT_TRUE(o.NapovedaPouzita());
+}
+
+} // namespace
