@@ -1,4 +1,5 @@
 // What the builder takes from the Debian packages: ranked Czech meanings, parts of speech and explanations.
+#include "content_builder/content_cache.h"
 #include "content_builder/extra_words.h"
 #include "content_builder/freedict.h"
 #include "content_builder/wordnet.h"
@@ -11,13 +12,16 @@ class PackageSources : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         wordNet = new content::WordNet;
-        dictionary = new content::FreeDict(wordNet->frequency());
+        czech = new content::CzechWords(content::contentCacheFolder());
+        dictionary = new content::FreeDict(wordNet->frequency(), *czech);
     }
     static void TearDownTestSuite() {
         delete dictionary;
+        delete czech;
         delete wordNet;
     }
     static inline content::WordNet* wordNet = nullptr;
+    static inline content::CzechWords* czech = nullptr;
     static inline content::FreeDict* dictionary = nullptr;
 };
 
@@ -28,7 +32,8 @@ TEST_F(PackageSources, TheLikeliestMeaningComesFirst) {
     };
     for (const auto& [english, czech] : cases) {
         const QString word = QString::fromLatin1(english);
-        const QStringList meanings = dictionary->meanings(word, wordNet->mostFrequentPart(word), 3);
+        const int part = wordNet->mostFrequentPart(word);
+        const QStringList meanings = dictionary->meanings(word, part, wordNet->synonyms(word, part, 2), 3);
         ASSERT_FALSE(meanings.isEmpty()) << english;
         EXPECT_EQ(meanings.first(), QString::fromUtf8(czech)) << english;
         for (const QString& meaning : meanings)
@@ -51,15 +56,16 @@ TEST_F(PackageSources, PartsOfSpeechAndExplanationsComeFromTheMostFrequentSense)
 TEST_F(PackageSources, RegisteredWordsAreCompletedFromThePackages) {
     content::Sources sources;
     sources.words.push_back({1, QStringLiteral("cat"), 1, 1, 0, 0, QStringLiteral("kočka")});
-    sources.extraWords = {{10001, QStringLiteral("panther")},
-                          {10002, QStringLiteral("xqzt")},
-                          {10003, QStringLiteral("Cat")},
-                          {10004, QStringLiteral("dog")}};
+    sources.extraWords = {{10001, QStringLiteral("panther"), {}},
+                          {10002, QStringLiteral("xqzt"), {}},
+                          {10003, QStringLiteral("Cat"), {}},
+                          {10004, QStringLiteral("dog"), {}},
+                          {10005, QStringLiteral("steep"), QStringLiteral("strmý, příkrý")}};
     sources.blocklist.insert(QStringLiteral("dog"));
     QStringList skipped;
-    content::addExtraWords(sources, *wordNet, &skipped);
+    content::addExtraWords(sources, *wordNet, *czech, &skipped);
     EXPECT_EQ(skipped, (QStringList{QStringLiteral("xqzt"), QStringLiteral("Cat")}));
-    ASSERT_EQ(sources.words.size(), 3u);
+    ASSERT_EQ(sources.words.size(), 4u);
     const content::Word* panther = sources.findWord(10001);
     ASSERT_TRUE(panther);
     EXPECT_EQ(panther->partOfSpeech, 1);
@@ -67,6 +73,12 @@ TEST_F(PackageSources, RegisteredWordsAreCompletedFromThePackages) {
     EXPECT_GE(panther->level, 4);
     EXPECT_EQ(panther->forma, 0);
     EXPECT_EQ(sources.findWord(10004)->forma, 5);
+    // Meanings reviewed by hand are taken as written; the rest still comes from the packages.
+    const content::Word* steep = sources.findWord(10005);
+    ASSERT_TRUE(steep);
+    EXPECT_EQ(steep->czech, QStringLiteral("strmý, příkrý"));
+    EXPECT_EQ(steep->partOfSpeech, 2);
+    EXPECT_GE(steep->level, 4);
 }
 
 } // namespace
