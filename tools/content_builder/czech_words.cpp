@@ -122,6 +122,17 @@ QHash<QString, int> CzechWords::countLemmas() const {
     return lemmas;
 }
 
+int CzechWords::lemmaCount(const QString& word) const {
+    const auto counted = m_counts.constFind(word);
+    if (counted != m_counts.cend())
+        return *counted;
+    // A word that the dictionary derives from another ("krutost" from "krutý") was counted under that one.
+    int count = 0;
+    for (const std::string& stem : m_speller->stem(word.toStdString()))
+        count = std::max(count, m_counts.value(QString::fromStdString(stem)));
+    return count;
+}
+
 bool CzechWords::known(const QString& text) const {
     const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
     return std::all_of(words.begin(), words.end(),
@@ -133,7 +144,7 @@ int CzechWords::frequency(const QString& text) const {
     for (const QString& w : text.split(u' ', Qt::SkipEmptyParts)) {
         if (w == u"se" || w == u"si")
             continue;
-        const int count = m_counts.value(w.toLower());
+        const int count = lemmaCount(w.toLower());
         rarest = rarest < 0 ? count : std::min(rarest, count);
     }
     return std::max(rarest, 0);

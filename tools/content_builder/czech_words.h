@@ -21,7 +21,8 @@ public:
 
     // Whether the dictionary knows every word of the text.
     bool known(const QString& text) const;
-    // How often the rarest word of the text was seen, "se" and "si" left aside; 0 when one never was.
+    // How often the rarest word of the text was seen, "se" and "si" left aside; 0 when one never was. A word
+    // that the dictionary derives from another ("krutost" from "krutý") counts as that one.
     int frequency(const QString& text) const;
 
     // The files read, so that a change of them rebuilds the content.
@@ -29,6 +30,8 @@ public:
 
 private:
     QHash<QString, int> countLemmas() const;
+    // How often the lower-case word was seen as a lemma, or else as a form of its own lemmas.
+    int lemmaCount(const QString& word) const;
 
     std::unique_ptr<Hunspell> m_speller;
     QHash<QString, int> m_counts;
