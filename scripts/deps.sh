@@ -13,6 +13,7 @@ packages=(
     poppler-utils
     locales
     espeak-ng libespeak-ng-dev scowl wordnet-base dict-freedict-eng-ces
+    libhunspell-dev hunspell-cs fortunes-cs manpages-cs
 )
 
 missing=()

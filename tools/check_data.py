@@ -461,6 +461,25 @@ def check_pictures(words, lessons):
     return len(pictured), len(picture_lessons)
 
 
+def check_generated_table(name, meaning_column):
+    """A table of hand-written Czech meanings of registered generated words, sorted by id, one line a
+    word; the count of its lines."""
+    registry = {int(r["id"]): r for _, r in read_tsv("extra_words.tsv", ["id", "word"]) if r["id"].isdigit()}
+    rows = read_tsv(name, ["word_id", "word", meaning_column])
+    ids = []
+    for number, r in rows:
+        where = f"{name}:{number}"
+        key, _ = look_up(where, registry, r["word_id"], r["word"], source="extra_words.tsv")
+        ids.append(key)
+        check_meanings(where, r[meaning_column])
+        meanings = [m.lower() for m in r[meaning_column].split(", ")]
+        if r["word"].lower() in meanings[:-1]:
+            fault(where, f"{r['word']!r} has its own spelling as a Czech meaning before others")
+    if ids != sorted(set(i for i in ids if i is not None)):
+        fault(name, "rows must be sorted by word_id, each word once")
+    return len(rows)
+
+
 def main():
     words = check_words()
     verb_types, verb_rows = check_forms("irregular_verbs.tsv", words, {PAST_TYPE, PARTICIPLE_TYPE},
@@ -479,6 +498,8 @@ def main():
     game_groups = check_game_groups(words, in_lessons, blocked)
     records = check_game_records(blocked)
     pictured, picture_lessons = check_pictures(words, lesson_info)
+    checked = check_generated_table("meaning_check.tsv", "accepted")
+    reviewed = check_generated_table("reviewed_meanings.tsv", "cesky")
 
     levels = Counter(int(w["level"]) for w in words.values())
     core = sum(levels[level] for level in (1, 2, 3))
@@ -489,6 +510,8 @@ def main():
     print(f"test types: {test_types} (index {EVERYDAY_INDEX} by name: {everyday!r})")
     print(f"hangman groups: {game_groups}; game records: {records}; blocked words: {len(blocked)}")
     print(f"words with a picture: {pictured}; lessons for the picture test: {picture_lessons}")
+    print(f"generated words with meanings reviewed by hand: {reviewed}; with accepted first meanings to check: "
+          f"{checked}")
     for rule, ok in (("2000 words of levels 1 to 3", core >= 2000), ("150 irregular verbs", len(verb_types) >= 150),
                      ("40 irregular plurals", len(plural_types) >= 40), ("40 lessons", lessons >= 40),
                      ("16 letter-game lessons", letter_lessons >= 16), ("500 sentences", translated >= 500)):

@@ -1,8 +1,12 @@
 // What the builder takes from the Debian packages: ranked Czech meanings, parts of speech and explanations.
+#include "content_builder/content_cache.h"
 #include "content_builder/extra_words.h"
 #include "content_builder/freedict.h"
 #include "content_builder/wordnet.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,13 +15,16 @@ class PackageSources : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         wordNet = new content::WordNet;
-        dictionary = new content::FreeDict(wordNet->frequency());
+        czech = new content::CzechWords(content::contentCacheFolder());
+        dictionary = new content::FreeDict(wordNet->frequency(), *czech);
     }
     static void TearDownTestSuite() {
         delete dictionary;
+        delete czech;
         delete wordNet;
     }
     static inline content::WordNet* wordNet = nullptr;
+    static inline content::CzechWords* czech = nullptr;
     static inline content::FreeDict* dictionary = nullptr;
 };
 
@@ -28,12 +35,66 @@ TEST_F(PackageSources, TheLikeliestMeaningComesFirst) {
     };
     for (const auto& [english, czech] : cases) {
         const QString word = QString::fromLatin1(english);
-        const QStringList meanings = dictionary->meanings(word, wordNet->mostFrequentPart(word), 3);
+        const int part = wordNet->mostFrequentPart(word);
+        const QStringList meanings = dictionary->meanings(word, part, wordNet->synonyms(word, part, 2), 3);
         ASSERT_FALSE(meanings.isEmpty()) << english;
         EXPECT_EQ(meanings.first(), QString::fromUtf8(czech)) << english;
         for (const QString& meaning : meanings)
             EXPECT_FALSE(meaning.contains(u',') || meaning.contains(u'(') || meaning.isEmpty()) << english;
     }
+}
+
+TEST_F(PackageSources, CopiesDescriptionsAndTheEnglishWordGoBehindACzechWord) {
+    // word, part of speech, a meaning that must not come first
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"disturbance", 1, "disturbance"}, // the English word itself
+        {"virtually", 6, "virtuálně"},     // a copy of the English spelling with a native word beside it
+        {"adamant", 2, "velmi tvrdý přírodní krystalický uhlík"}, // a description
+        {"being", 1, "jsoucno"},           // a bookish word beside a common one
+        {"cruelty", 1, "ukrutnost"},
+    };
+    for (const auto& [english, part, wrong] : cases) {
+        const QString word = QString::fromUtf8(english);
+        const QStringList meanings = dictionary->meanings(word, part, wordNet->synonyms(word, part, 2), 3);
+        ASSERT_FALSE(meanings.isEmpty()) << english;
+        EXPECT_NE(meanings.first(), QString::fromUtf8(wrong)) << english << ": " << meanings.join(u',').toStdString();
+    }
+}
+
+TEST_F(PackageSources, SynonymsOfTheCommonestSensesComeFromWordNet) {
+    const QStringList synonyms = wordNet->synonyms(QStringLiteral("testament"), 1, 2);
+    EXPECT_TRUE(synonyms.contains(QStringLiteral("will"))) << synonyms.join(u',').toStdString();
+    EXPECT_FALSE(synonyms.contains(QStringLiteral("testament")));
+    EXPECT_TRUE(wordNet->synonyms(QStringLiteral("plane tree"), 1, 1).contains(QStringLiteral("sycamore")));
+    EXPECT_TRUE(wordNet->synonyms(QStringLiteral("xqzt"), 1, 2).isEmpty());
+}
+
+TEST_F(PackageSources, CzechWordsKnowTheSpellingAndHowCommonEachLemmaIs) {
+    EXPECT_TRUE(czech->known(QStringLiteral("bytost")));
+    EXPECT_TRUE(czech->known(QStringLiteral("dívat se")));
+    EXPECT_FALSE(czech->known(QStringLiteral("zmirnovat")));
+    EXPECT_FALSE(czech->known(QStringLiteral("pes bytosst")));
+    // Forms count for their lemma, so the common word is more common than the bookish one.
+    EXPECT_GT(czech->frequency(QStringLiteral("bytost")), czech->frequency(QStringLiteral("jsoucno")));
+    EXPECT_GT(czech->frequency(QStringLiteral("nadšení")), czech->frequency(QStringLiteral("entusiasmus")));
+    // A word derived from another counts as that one.
+    EXPECT_EQ(czech->frequency(QStringLiteral("krutost")), czech->frequency(QStringLiteral("krutý")));
+    EXPECT_GT(czech->frequency(QStringLiteral("krutost")), czech->frequency(QStringLiteral("ukrutnost")));
+    // A phrase is as common as its rarest word; the reflexive pronoun does not count.
+    EXPECT_EQ(czech->frequency(QStringLiteral("dívat se")), czech->frequency(QStringLiteral("dívat")));
+    EXPECT_EQ(czech->frequency(QStringLiteral("pes xqzt")), 0);
+}
+
+TEST(CzechWordsCache, CountsAreKeptInTheCacheAndReadBackTheSame) {
+    QTemporaryDir cache;
+    ASSERT_TRUE(cache.isValid());
+    const content::CzechWords counted(cache.path());
+    const QStringList kept = QDir(cache.path()).entryList({QStringLiteral("czech-counts-*.tsv")});
+    ASSERT_EQ(kept.size(), 1);
+    const content::CzechWords read(cache.path());
+    for (const char* word : {"bytost", "pes", "dívat se", "krutost", "xqzt"})
+        EXPECT_EQ(read.frequency(QString::fromUtf8(word)), counted.frequency(QString::fromUtf8(word))) << word;
+    EXPECT_GT(read.frequency(QStringLiteral("pes")), 0);
 }
 
 TEST_F(PackageSources, PartsOfSpeechAndExplanationsComeFromTheMostFrequentSense) {
@@ -51,15 +112,16 @@ TEST_F(PackageSources, PartsOfSpeechAndExplanationsComeFromTheMostFrequentSense)
 TEST_F(PackageSources, RegisteredWordsAreCompletedFromThePackages) {
     content::Sources sources;
     sources.words.push_back({1, QStringLiteral("cat"), 1, 1, 0, 0, QStringLiteral("kočka")});
-    sources.extraWords = {{10001, QStringLiteral("panther")},
-                          {10002, QStringLiteral("xqzt")},
-                          {10003, QStringLiteral("Cat")},
-                          {10004, QStringLiteral("dog")}};
+    sources.extraWords = {{10001, QStringLiteral("panther"), {}},
+                          {10002, QStringLiteral("xqzt"), {}},
+                          {10003, QStringLiteral("Cat"), {}},
+                          {10004, QStringLiteral("dog"), {}},
+                          {10005, QStringLiteral("steep"), QStringLiteral("strmý, příkrý")}};
     sources.blocklist.insert(QStringLiteral("dog"));
     QStringList skipped;
-    content::addExtraWords(sources, *wordNet, &skipped);
+    content::addExtraWords(sources, *wordNet, *czech, &skipped);
     EXPECT_EQ(skipped, (QStringList{QStringLiteral("xqzt"), QStringLiteral("Cat")}));
-    ASSERT_EQ(sources.words.size(), 3u);
+    ASSERT_EQ(sources.words.size(), 4u);
     const content::Word* panther = sources.findWord(10001);
     ASSERT_TRUE(panther);
     EXPECT_EQ(panther->partOfSpeech, 1);
@@ -67,6 +129,12 @@ TEST_F(PackageSources, RegisteredWordsAreCompletedFromThePackages) {
     EXPECT_GE(panther->level, 4);
     EXPECT_EQ(panther->forma, 0);
     EXPECT_EQ(sources.findWord(10004)->forma, 5);
+    // Meanings reviewed by hand are taken as written; the rest still comes from the packages.
+    const content::Word* steep = sources.findWord(10005);
+    ASSERT_TRUE(steep);
+    EXPECT_EQ(steep->czech, QStringLiteral("strmý, příkrý"));
+    EXPECT_EQ(steep->partOfSpeech, 2);
+    EXPECT_GE(steep->level, 4);
 }
 
 } // namespace

@@ -99,7 +99,7 @@ std::vector<RegisteredWord> readExtraWords(const QString& path) {
     const TsvTable table = TsvTable::readIfPresent(path);
     QSet<int> ids;
     for (int r = 0; r < table.rowCount(); ++r) {
-        RegisteredWord w{table.number(r, QStringLiteral("id")), table.text(r, QStringLiteral("word"))};
+        RegisteredWord w{table.number(r, QStringLiteral("id")), table.text(r, QStringLiteral("word")), {}};
         if (w.id < kFirstExtraWordId || w.id >= kShippedWordIdLimit || ids.contains(w.id) ||
             w.english.isEmpty())
             throw ContentError(
@@ -108,6 +108,20 @@ std::vector<RegisteredWord> readExtraWords(const QString& path) {
         words.push_back(std::move(w));
     }
     return words;
+}
+
+// Gives the registered words the Czech meanings reviewed by hand.
+void readReviewedMeanings(const QString& path, std::vector<RegisteredWord>& words) {
+    const TsvTable table = TsvTable::readIfPresent(path);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const int id = table.number(r, QStringLiteral("word_id"));
+        const auto word = std::lower_bound(words.begin(), words.end(), id,
+                                           [](const RegisteredWord& w, int value) { return w.id < value; });
+        if (word == words.end() || word->id != id || word->english != table.text(r, QStringLiteral("word")))
+            throw ContentError(QStringLiteral("%1: slovo %2 není v rejstříku pod tímto id")
+                                   .arg(table.where(r), table.text(r, QStringLiteral("word"))));
+        word->czech = table.text(r, QStringLiteral("cesky"));
+    }
 }
 
 QSet<QString> readBlocklist(const QString& path) {
@@ -164,6 +178,9 @@ Sources loadSources(const QString& dataFolder) {
                                   dir.filePath(QStringLiteral("lesson_words.tsv")), sources);
     sources.sentences = readSentences(dir.filePath(QStringLiteral("sentences.tsv")), sources);
     sources.extraWords = readExtraWords(dir.filePath(QStringLiteral("extra_words.tsv")));
+    std::sort(sources.extraWords.begin(), sources.extraWords.end(),
+              [](const RegisteredWord& a, const RegisteredWord& b) { return a.id < b.id; });
+    readReviewedMeanings(dir.filePath(QStringLiteral("reviewed_meanings.tsv")), sources.extraWords);
     sources.blocklist = readBlocklist(dir.filePath(QStringLiteral("blocklist.tsv")));
     sources.pronunciationOverrides =
         readOverrides(dir.filePath(QStringLiteral("pronunciation_overrides.tsv")));

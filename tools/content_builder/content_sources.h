@@ -51,6 +51,8 @@ struct Sentence {
 struct RegisteredWord {
     int id = 0;
     QString english;
+    // The Czech meanings when reviewed by hand; empty when they are ranked from the dictionary.
+    QString czech;
 };
 
 // A pronunciation written by hand for a word (typ 0) or an irregular form (its typ): the transcription
@@ -120,8 +122,8 @@ int existingWordId(const TsvTable& table, int row, const Sources& sources);
 // and lessons must be read before.
 void loadDeliverySources(const QString& dataFolder, Sources& sources);
 
-// Reads every source of the folder; a missing optional file (generated words, blocklist, overrides) counts
-// as empty.
+// Reads every source of the folder; a missing optional file (generated words, their reviewed meanings,
+// blocklist, overrides) counts as empty.
 Sources loadSources(const QString& dataFolder);
 
 } // namespace content

@@ -12,6 +12,8 @@ namespace {
 
 // At most this many meanings, best first.
 constexpr int kMeanings = 3;
+// The synonyms of this many of a word's commonest senses help to rank its meanings.
+constexpr int kSenses = 2;
 
 // Levels 4 to 6 from the size of scowl's smallest list holding the word.
 int levelOf(int listSize) {
@@ -24,10 +26,10 @@ int levelOf(int listSize) {
 
 } // namespace
 
-void addExtraWords(Sources& sources, const WordNet& wordNet, QStringList* skipped) {
+void addExtraWords(Sources& sources, const WordNet& wordNet, const CzechWords& czech, QStringList* skipped) {
     if (sources.extraWords.empty())
         return;
-    const FreeDict dictionary(wordNet.frequency());
+    const FreeDict dictionary(wordNet.frequency(), czech);
     const QHash<QString, int> sizes = englishWordSizes();
     QSet<QString> reviewed;
     for (const Word& w : sources.words)
@@ -37,7 +39,12 @@ void addExtraWords(Sources& sources, const WordNet& wordNet, QStringList* skippe
         w.id = r.id;
         w.english = r.english;
         w.partOfSpeech = wordNet.mostFrequentPart(r.english);
-        w.czech = dictionary.meanings(r.english, w.partOfSpeech, kMeanings).join(QStringLiteral(", "));
+        w.czech = r.czech;
+        if (w.czech.isEmpty()) {
+            const QStringList synonyms = wordNet.synonyms(r.english, w.partOfSpeech, kSenses);
+            w.czech = dictionary.meanings(r.english, w.partOfSpeech, synonyms, kMeanings)
+                          .join(QStringLiteral(", "));
+        }
         w.level = levelOf(sizes.value(r.english, 60));
         // A blocked word may still be worth knowing, but the setting that hides vulgar words hides it.
         if (sources.blocklist.contains(r.english.toLower()))

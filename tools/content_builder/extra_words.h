@@ -4,6 +4,7 @@
 #pragma once
 
 #include "content_builder/content_sources.h"
+#include "content_builder/czech_words.h"
 #include "content_builder/wordnet.h"
 
 #include <QStringList>
@@ -12,7 +13,7 @@ namespace content {
 
 // Adds the registered words to the word list, except those that repeat a hand-reviewed word or for which
 // the packages give no part of speech or no Czech meaning; those are listed in `skipped`. A word of the
-// blocklist gets the vulgar register.
-void addExtraWords(Sources& sources, const WordNet& wordNet, QStringList* skipped);
+// blocklist gets the vulgar register. A word with meanings reviewed by hand keeps them.
+void addExtraWords(Sources& sources, const WordNet& wordNet, const CzechWords& czech, QStringList* skipped);
 
 } // namespace content

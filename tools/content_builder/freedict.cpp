@@ -5,7 +5,12 @@
 // A meaning is ranked by the share that this English word has among all English words it translates,
 // weighted by how common each is: "pes" translates only "dog", "mizera" translates many words, so "pes"
 // comes first. Meanings of the wanted part of speech count double and those of another part of speech
-// less; phrases, proper names and long words count less.
+// less; phrases, proper names and long words count less. How common the meaning is in Czech text weighs
+// in, so "bytost" comes before the bookish "jsoucno". A meaning that merely copies the English spelling
+// ("virtuálně" for "virtually") or that the Czech spelling dictionary does not know goes behind the others,
+// a description of more than three words and the English word itself ("disturbance") last. A meaning that
+// also translates synonyms of the word's commonest senses ("závěť" translates "testament" and "will") is
+// the sense that the word is used in, and weighs more with each.
 #include "content_builder/freedict.h"
 
 #include "content_builder/tsv_table.h"
@@ -15,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace content {
 namespace {
@@ -28,6 +34,36 @@ qsizetype base64Number(QByteArrayView text) {
     for (const char c : text)
         value = value * 64 + digits.indexOf(c);
     return value;
+}
+
+// The most words a meaning may have; a longer one describes the word rather than translating it.
+constexpr qsizetype kMostWords = 3;
+// How much each synonym that a meaning also translates adds to it.
+constexpr double kSynonymWeight = 3;
+
+// The text in lower case, without accents, with the spellings that Czech writes differently brought
+// together ("c" and "k", "y" and "i", ...).
+QString plainLetters(const QString& text) {
+    QString plain;
+    for (const QChar c : text.toLower().normalized(QString::NormalizationForm_D))
+        if (!c.isMark())
+            plain += c;
+    static const std::pair<const char16_t*, const char16_t*> kSame[] = {
+        {u"ph", u"f"}, {u"th", u"t"}, {u"c", u"k"}, {u"y", u"i"}, {u"w", u"v"}, {u"x", u"ks"}};
+    for (const auto& [from, to] : kSame)
+        plain.replace(QString::fromUtf16(from), QString::fromUtf16(to));
+    return plain;
+}
+
+// Whether the Czech meaning is the English word taken over in Czech spelling: the two share their
+// beginning up to the last few letters of the English word, or at least five letters.
+bool copiesSpelling(const QString& english, const QString& czech) {
+    const QString a = plainLetters(english);
+    const QString b = plainLetters(czech);
+    qsizetype same = 0;
+    while (same < a.size() && same < b.size() && a[same] == b[same])
+        ++same;
+    return same >= 5 || (same >= 4 && same >= a.size() - 2);
 }
 
 int partOfSpeechCode(QStringView tag) {
@@ -44,7 +80,7 @@ int partOfSpeechCode(QStringView tag) {
 
 // The Czech text without notes in brackets; empty when what is left is no single meaning.
 QString cleanMeaning(const QString& line) {
-    static const QRegularExpression notes(QStringLiteral("\\[[^\\]]*\\]|\\([^)]*\\)"));
+    static const QRegularExpression notes(QStringLiteral("\\[[^\\]]*\\]|\\([^)]*\\)| např\\..*"));
     static const QRegularExpression refused(QStringLiteral("[,;/?!()\\[\\]0-9:\"]"));
     QString text = line;
     text.remove(notes);
@@ -68,7 +104,8 @@ QStringList FreeDict::files() {
     return {kIndex, kText};
 }
 
-FreeDict::FreeDict(const QHash<QString, int>& frequency) : m_frequency(frequency) {
+FreeDict::FreeDict(const QHash<QString, int>& frequency, const CzechWords& czech)
+    : m_frequency(frequency), m_czech(czech) {
     const QByteArray text = uncompressedText();
     static const QRegularExpression tag(QStringLiteral("<(\\w+)>\\s*$"));
     QHash<QString, QSet<QString>> translated; // Czech meaning -> English words
@@ -98,16 +135,31 @@ FreeDict::FreeDict(const QHash<QString, int>& frequency) : m_frequency(frequency
     }
 }
 
-QStringList FreeDict::meanings(const QString& english, int partOfSpeech, int limit) const {
+QStringList FreeDict::meanings(const QString& english, int partOfSpeech, const QStringList& synonyms,
+                               int limit) const {
     const auto entries = m_entries.constFind(english);
     if (entries == m_entries.cend())
         return {};
+    QHash<QString, int> votes; // how many of the synonyms each Czech meaning also translates
+    for (const QString& synonym : synonyms) {
+        QSet<QString> meanings;
+        for (const Candidate& c : m_entries.value(synonym))
+            meanings.insert(c.czech);
+        for (const QString& meaning : meanings)
+            ++votes[meaning];
+    }
     struct Ranked {
         QString czech;
         double score;
         size_t order;
     };
     std::vector<Ranked> ranked;
+    // How common in Czech the commonest meaning is that does not copy the English spelling: a copy goes
+    // behind only where such a native word is more common than the copy ("panter" stays for "panther").
+    int commonestNative = -1;
+    for (const Candidate& c : *entries)
+        if (!copiesSpelling(english, c.czech))
+            commonestNative = std::max(commonestNative, m_czech.frequency(c.czech));
     const double own = m_frequency.value(english) + 1;
     for (size_t i = 0; i < entries->size(); ++i) {
         const Candidate& c = (*entries)[i];
@@ -121,6 +173,19 @@ QStringList FreeDict::meanings(const QString& english, int partOfSpeech, int lim
             score *= 0.7;
         if (c.czech.at(0).isUpper() && !english.at(0).isUpper())
             score *= 0.3;
+        const int seen = m_czech.frequency(c.czech);
+        score *= std::pow(std::log(seen + 2), 2);
+        if (seen < commonestNative && copiesSpelling(english, c.czech))
+            score *= 0.3;
+        if (!m_czech.known(c.czech))
+            score *= 0.05;
+        // A meaning given for another part of speech or for none gets a fifth of the synonyms' weight.
+        score *= 1 + kSynonymWeight * votes.value(c.czech) * (c.partOfSpeech == partOfSpeech ? 1 : 0.2);
+        // A description, and the English word itself, come only where Czech has no other word for it.
+        if (c.czech.count(u' ') >= kMostWords)
+            score *= 1e-6;
+        if (c.czech.compare(english, Qt::CaseInsensitive) == 0)
+            score *= 1e-9;
         const auto same =
             std::find_if(ranked.begin(), ranked.end(), [&](const Ranked& r) { return r.czech == c.czech; });
         if (same == ranked.end())

@@ -1,7 +1,10 @@
 // Candidate Czech meanings from the English-Czech FreeDict dictionary (dict-freedict-eng-ces), ranked so
 // that the first is the likeliest: the dictionary lists them in no useful order ("dog" gives "hák" before
-// "pes").
+// "pes"), and its candidates include bookish words, loans that copy the English spelling, descriptions and
+// misspellings.
 #pragma once
+
+#include "content_builder/czech_words.h"
 
 #include <QHash>
 #include <QString>
@@ -12,12 +15,15 @@ namespace content {
 
 class FreeDict {
 public:
-    // Reads the whole dictionary. frequency: how common each English word is (a count, 0 when unknown).
-    explicit FreeDict(const QHash<QString, int>& frequency);
+    // Reads the whole dictionary. frequency: how common each English word is (a count, 0 when unknown);
+    // czech: the Czech spelling and how common each Czech word is.
+    FreeDict(const QHash<QString, int>& frequency, const CzechWords& czech);
 
     // Up to `limit` meanings of the word, best first, preferring those of the part of speech (codes of the
-    // word list). None holds a comma or is only a note in brackets.
-    QStringList meanings(const QString& english, int partOfSpeech, int limit) const;
+    // word list) and those that also translate the word's synonyms. None holds a comma or is only a note in
+    // brackets; a description of more than three words and the English word itself come last.
+    QStringList meanings(const QString& english, int partOfSpeech, const QStringList& synonyms,
+                         int limit) const;
 
     static QStringList files();
 
@@ -30,6 +36,7 @@ private:
     // The frequency mass of all English words translated by a Czech meaning.
     QHash<QString, double> m_mass;
     const QHash<QString, int>& m_frequency;
+    const CzechWords& m_czech;
 };
 
 } // namespace content

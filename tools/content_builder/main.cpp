@@ -4,6 +4,7 @@
 // folder> (content_builder --speak is one of its own recording workers.)
 #include "content_builder/content_cache.h"
 #include "content_builder/content_sources.h"
+#include "content_builder/czech_words.h"
 #include "content_builder/database_writer.h"
 #include "content_builder/english_word_list.h"
 #include "content_builder/espeak_engine.h"
@@ -41,8 +42,9 @@ void build(const QString& dataFolder, const QString& folder, const RecordingStor
     step.start();
     Sources sources = loadSources(dataFolder);
     const WordNet wordNet;
+    const CzechWords czech(contentCacheFolder());
     QStringList skipped;
-    addExtraWords(sources, wordNet, &skipped);
+    addExtraWords(sources, wordNet, czech, &skipped);
     if (!skipped.isEmpty())
         say(QStringLiteral("%1 slov rejstříku bez významu vynecháno: %2")
                 .arg(skipped.size())
@@ -105,7 +107,8 @@ int run(const QString& dataFolder, const QString& programFolder) {
     for (const QFileInfo& source :
          QDir(dataFolder).entryInfoList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name))
         inputs << source.absoluteFilePath();
-    inputs << englishWordListFiles() << WordNet::files() << FreeDict::files() << pictureFontFiles()
+    inputs << englishWordListFiles() << WordNet::files() << FreeDict::files() << CzechWords::files()
+           << pictureFontFiles()
            << QGuiApplication::applicationFilePath();
     const QString engine = EspeakEngine::version();
     const QString digest = inputDigest(inputs, {engine});

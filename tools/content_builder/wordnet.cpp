@@ -80,14 +80,41 @@ int WordNet::mostFrequentPart(const QString& word) const {
     return best;
 }
 
-QStringList WordNet::glosses(const QString& word, int partOfSpeech, int limit) const {
+QList<QByteArray> WordNet::synsetLines(const QString& word, int partOfSpeech, int limit) const {
     const auto part = m_parts.constFind(partOfSpeech);
     if (part == m_parts.cend())
         return {};
-    QStringList glosses;
+    QList<QByteArray> lines;
     for (const qsizetype offset : part->senses.value(lemmaOf(word)).mid(0, limit)) {
         const qsizetype end = part->data.indexOf('\n', offset);
-        const QByteArray line = part->data.mid(offset, end < 0 ? -1 : end - offset);
+        lines << part->data.mid(offset, end < 0 ? -1 : end - offset);
+    }
+    return lines;
+}
+
+QStringList WordNet::synonyms(const QString& word, int partOfSpeech, int senses) const {
+    // A data line: offset, lexicographer file, synset type, the count of words in hexadecimal, then each
+    // word with its lexical id; an adjective may carry its position in brackets ("galore(ip)").
+    const QString lemma = lemmaOf(word);
+    QStringList synonyms;
+    for (const QByteArray& line : synsetLines(word, partOfSpeech, senses)) {
+        const QList<QByteArray> fields = line.split(' ');
+        const int count = fields.size() > 3 ? fields[3].toInt(nullptr, 16) : 0;
+        for (int i = 0; i < count && 4 + 2 * i < fields.size(); ++i) {
+            QString other = QString::fromUtf8(fields[4 + 2 * i]).section(u'(', 0, 0);
+            if (other.compare(lemma, Qt::CaseInsensitive) == 0)
+                continue;
+            other.replace(u'_', u' ');
+            if (!synonyms.contains(other))
+                synonyms << other;
+        }
+    }
+    return synonyms;
+}
+
+QStringList WordNet::glosses(const QString& word, int partOfSpeech, int limit) const {
+    QStringList glosses;
+    for (const QByteArray& line : synsetLines(word, partOfSpeech, limit)) {
         const qsizetype bar = line.indexOf(" | ");
         if (bar >= 0)
             glosses << QString::fromUtf8(line.mid(bar + 3)).trimmed();

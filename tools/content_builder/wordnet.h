@@ -21,6 +21,10 @@ public:
     // The example sentences of the word's most frequent senses in the part of speech, commonest sense first.
     QStringList examples(const QString& word, int partOfSpeech) const;
 
+    // The other words of the word's `senses` most frequent synsets in the part of speech ("plane tree" and
+    // "platan" for "sycamore"), in the order WordNet lists them.
+    QStringList synonyms(const QString& word, int partOfSpeech, int senses) const;
+
     // The part of speech (codes of the word list) in which the word is most often used; 0 when unknown.
     int mostFrequentPart(const QString& word) const;
     // How often each word was seen in WordNet's tagged texts, over all its parts of speech.
@@ -37,6 +41,8 @@ private:
         QHash<QString, int> tagged; // lemma -> times seen in the tagged texts
     };
     static QString lemmaOf(const QString& word);
+    // The data lines of the word's synsets in the part of speech, most frequent first; at most `limit`.
+    QList<QByteArray> synsetLines(const QString& word, int partOfSpeech, int limit) const;
     // The gloss of the word's synsets in the part of speech, most frequent first; at most `limit`.
     QStringList glosses(const QString& word, int partOfSpeech, int limit) const;
 
