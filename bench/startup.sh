@@ -95,7 +95,11 @@ dbus_pid=$DBUS_SESSION_BUS_PID
 export QT_QPA_PLATFORM=xcb
 
 run_tarvenix() { "$work/startup_watch" " - Tarvenix" 2000 60000 "$work/program/tarvenix"; }
-run_peer() { "$work/startup_watch" "Parley" 2000 60000 parley "$work/vocabulary.kvtml"; }
+# A fresh copy of the vocabulary for each start: an ended Parley leaves its file locked.
+run_peer() {
+    rm -rf "$work/peer-run" && mkdir "$work/peer-run" && cp "$work/vocabulary.kvtml" "$work/peer-run/"
+    "$work/startup_watch" "Parley" 2000 60000 parley "$work/peer-run/vocabulary.kvtml" 2>/dev/null
+}
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
