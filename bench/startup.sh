@@ -95,17 +95,21 @@ dbus_pid=$DBUS_SESSION_BUS_PID
 export QT_QPA_PLATFORM=xcb
 
 run_tarvenix() { "$work/startup_watch" " - Tarvenix" 2000 60000 "$work/program/tarvenix"; }
-# A fresh copy of the vocabulary for each start: an ended Parley leaves its file locked.
+# Each start opens a copy in a folder of its own: an ended Parley leaves the path it opened locked, and a
+# locked file does not open. Its main window is known by the vocabulary's title "Benchmark" in its caption,
+# which it shows once the file is open.
 run_peer() {
-    rm -rf "$work/peer-run" && mkdir "$work/peer-run" && cp "$work/vocabulary.kvtml" "$work/peer-run/"
-    "$work/startup_watch" "Parley" 2000 60000 parley "$work/peer-run/vocabulary.kvtml" 2>/dev/null
+    local folder="$work/peer-$1"
+    mkdir "$folder" && cp "$work/vocabulary.kvtml" "$folder/"
+    "$work/startup_watch" "Benchmark" 2000 60000 parley "$folder/vocabulary.kvtml" 2>/dev/null ||
+        { echo "Parley did not open $folder/vocabulary.kvtml within 60 s" >&2; return 1; }
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One warm-up start of each, then the interleaved rounds.
 run_tarvenix >/dev/null
-[ "$peer" = 1 ] && run_peer >/dev/null
+if [ "$peer" = 1 ]; then run_peer warm-up >/dev/null; fi
 : >"$work/tarvenix.txt"
 : >"$work/peer.txt"
 printf '%-6s %-22s %s\n' round "Tarvenix ms / MiB" "$([ "$peer" = 1 ] && echo "Parley ms / MiB")"
@@ -114,7 +118,7 @@ for r in $(seq 1 "$rounds"); do
     echo "$t" >>"$work/tarvenix.txt"
     line=$(awk '{ printf "%5d / %6.1f", $1, $2 / 1024 }' <<<"$t")
     if [ "$peer" = 1 ]; then
-        p=$(run_peer)
+        p=$(run_peer "$r")
         echo "$p" >>"$work/peer.txt"
         line="$line        $(awk '{ printf "%5d / %6.1f", $1, $2 / 1024 }' <<<"$p")"
     fi
