@@ -1,6 +1,7 @@
 // The drawing surface: twips and pixels, colours, fonts and text position, raster operations and printing.
 #include "platform/drawing/drawing_surface.h"
 #include "platform/drawing/picture_units.h"
+#include "platform/drawing/raster_ops.h"
 #include "platform/drawing/surface_widget.h"
 #include "support/pdf_pages.h"
 
@@ -169,6 +170,33 @@ TEST(DrawingSurface, PictureCopyStretchesAPartOfTheSource) {
     EXPECT_EQ(image.pixel(4, 8), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(5, 7), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(0, 2), qRgb(255, 255, 255));
+}
+
+// An opaque picture copied at its own size takes a row copy; the same pixels with an alpha channel take the
+// pixel-by-pixel way. Both must agree wherever source or destination reach past an edge.
+TEST(RasterOps, ACopyAtItsOwnSizeMatchesThePixelByPixelCopy) {
+    const QImage opaque = gradient(QSize(12, 9));
+    const QImage withAlpha = opaque.convertToFormat(QImage::Format_ARGB32);
+    const struct {
+        QRect destination;
+        QRect source;
+    } cases[] = {
+        {{0, 0, 12, 9}, {0, 0, 12, 9}},    // the whole picture
+        {{3, 2, 5, 4}, {6, 4, 5, 4}},      // a part, inside both
+        {{-4, -3, 10, 8}, {0, 0, 10, 8}},  // above and left of the target
+        {{12, 7, 10, 8}, {2, 1, 10, 8}},   // past the target's right and bottom
+        {{1, 1, 8, 8}, {-3, -2, 8, 8}},    // starting before the picture
+        {{2, 0, 12, 12}, {5, 4, 12, 12}},  // running past the picture
+    };
+    for (const auto& c : cases) {
+        QImage rows(16, 12, QImage::Format_RGB32);
+        rows.fill(qRgb(1, 2, 3));
+        QImage pixels = rows.copy();
+        copyPicture(rows, c.destination, opaque, c.source, RasterOp::Copy);
+        copyPicture(pixels, c.destination, withAlpha, c.source, RasterOp::Copy);
+        EXPECT_EQ(rows, pixels) << c.destination.x() << "," << c.destination.y() << " from " << c.source.x()
+                                << "," << c.source.y();
+    }
 }
 
 TEST(DrawingSurface, FocusFrameMergesThePenWithTheInverseOfTheScreen) {

@@ -2,6 +2,7 @@
 
 #include "contact_sheet.h"
 #include "platform/drawing/drawing_surface.h"
+#include "ui/controls/my_ribbon.h"
 #include "ui/skin/c_skiny.h"
 #include "ui/skin/skin_names.h"
 
@@ -131,7 +132,7 @@ bool saveAssembled(const C_Skiny& skin, const QString& folder, int scale) {
     sheet.add(
         QStringLiteral("tool bar: group, buttons N A D, icons, logo"), QSize(760, 92), [&](QImage& cell) {
             RasterSurface s(cell.size());
-            s.setPicture(skin.RibbonPozadi());
+            controls::NakresliPas(s, skin.RibbonPozadi());
             double x = 0;
             s.paintPicture(skin.RibbonLeft(), x, 0);
             x += skin.RibbonLeft().width() * 15.0 + 50;

@@ -38,8 +38,11 @@ QChar stavZNazvu(const QString& soubor) {
 QImage soubory(const QString& soubor, QSize velikost) {
     if (soubor.startsWith(QStringLiteral("but")))
         return tlacitko(stavZNazvu(soubor), velikost);
-    if (soubor == QLatin1String("pozadi.bmp") || soubor == QLatin1String("pozadismall.bmp"))
-        return pozadi(velikost, soubor == QLatin1String("pozadismall.bmp"));
+    if (soubor == QLatin1String("pozadi.bmp"))
+        return pozadi(velikost, false);
+    // The dialog background is cut from a screen-sized one, so a dialog shows the same light as before.
+    if (soubor == QLatin1String("pozadismall.bmp"))
+        return pozadi(kVelikostPozadi, true).copy(QRect(QPoint(0, 0), velikost));
     if (soubor == QLatin1String("progDobre.jpg"))
         return kusPrubehu(kGood, velikost);
     if (soubor == QLatin1String("progSpatne.jpg"))

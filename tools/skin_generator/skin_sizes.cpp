@@ -13,10 +13,13 @@ struct Pravidlo {
     QSize velikost;
 };
 
-// Backgrounds cover a 2560 x 1440 screen; the tool-bar strip is as wide and as tall as the statistics chart
-// and the board that also lie on it; edge pieces are 92 px, the tool bar's 1380 twips.
+// The page background covers a 2560 x 1440 screen; the dialog background is as large as the largest dialog
+// that shows it (8430 x 5820 twips) and tiles beyond. The tool-bar strip is the same colour across its
+// width, so a narrow piece tiles without a seam, and as tall as the statistics chart and the board that
+// also lie on it; edge pieces are 92 px, the tool bar's 1380 twips.
 const Pravidlo kPravidla[] = {
-    {R"(pozadi\.bmp|pozadismall\.bmp)", {2560, 1440}},
+    {R"(pozadi\.bmp)", kVelikostPozadi},
+    {R"(pozadismall\.bmp)", {562, 388}},
     {R"(but[NAD]\.jpg)", {105, 41}},
     {R"(opakovatm?\.bmp)", {16, 16}},
     {R"(sound[bma]\.jpg)", {20, 20}},
@@ -25,7 +28,7 @@ const Pravidlo kPravidla[] = {
     {R"(ico\\(spravne|spatne)\.gif)", {32, 32}},
     {R"(ico\\(cup\.sport|hangman1|hangman2)\.gif)", {64, 64}},
     {R"(ico\\.*)", {16, 16}},
-    {R"(toolbar\\ribPoz\.bmp)", {2560, 720}},
+    {R"(toolbar\\ribPoz\.bmp)", {128, 720}},
     {R"(toolbar\\rib[LP]\.bmp)", {12, 92}},
     {R"(toolbar\\rib[NAd]\.bmp)", {55, 53}},
     {R"(toolbar\\logo\.bmp)", {176, 92}},

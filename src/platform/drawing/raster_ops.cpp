@@ -36,6 +36,21 @@ void copyPicture(QImage& target, const QRect& destination, const QImage& picture
                            ? picture
                            : picture.convertToFormat(QImage::Format_ARGB32);
     const QRect visible = destination.intersected(target.rect());
+    // At its own size an opaque picture is copied row by row: pages and tool bars paint their backgrounds
+    // this way on every showing.
+    if (op == RasterOp::Copy && source.size() == destination.size() && src.format() == QImage::Format_RGB32) {
+        const int offset = source.left() - destination.left();
+        const int first = std::max(visible.left(), -offset);
+        const int last = std::min(visible.right(), src.width() - 1 - offset);
+        for (int y = visible.top(); y <= visible.bottom() && first <= last; ++y) {
+            const int sy = source.top() + y - destination.top();
+            if (sy < 0 || sy >= src.height())
+                continue;
+            std::copy_n(reinterpret_cast<const QRgb*>(src.constScanLine(sy)) + first + offset, last - first + 1,
+                        reinterpret_cast<QRgb*>(target.scanLine(y)) + first);
+        }
+        return;
+    }
     for (int y = visible.top(); y <= visible.bottom(); ++y) {
         // Nearest source row for the centre of this destination row.
         const int sy = source.top() + static_cast<int>((2LL * (y - destination.top()) + 1) * source.height() /

@@ -119,11 +119,17 @@ bool MyRibbon::jeTlacitko(int index) const {
     return index >= 0 && index < m_pocet && m_polozky[static_cast<size_t>(index)].Typ == Tlacitko;
 }
 
+void NakresliPas(platform::drawing::RasterSurface& s, const QImage& pas) {
+    s.setPicture(pas);
+    if (const double sirkaPasu = platform::pixelsToTwips(pas.width()); sirkaPasu > 0)
+        for (double x = sirkaPasu; x < s.width(); x += sirkaPasu)
+            s.paintPicture(pas, x, 0);
+}
+
 void MyRibbon::Refresh() {
     zapis(QStringLiteral("refresh"));
     auto& s = surface();
-    s.setPicture(m_pozadi);
-    s.cls();
+    NakresliPas(s, m_pozadi);
     double x = 0;
     int zacatek = 0;
     bool sTextovymPolem = false;

@@ -129,4 +129,8 @@ private:
     double m_sirkaPrave = 0;
 };
 
+// Clears the surface to the tool-bar strip: the strip at its own size from the left, repeated where the
+// surface is wider.
+void NakresliPas(platform::drawing::RasterSurface& s, const QImage& pas);
+
 } // namespace controls

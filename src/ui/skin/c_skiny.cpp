@@ -4,8 +4,9 @@
 #include "platform/drawing/raster_ops.h"
 #include "ui/skin/skin_picture_loader.h"
 
-#include <QHash>
-#include <QSet>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 using skin::Tabulka;
 
@@ -16,55 +17,70 @@ std::unique_ptr<C_Skiny>& aktualniSkiny() {
     return skiny;
 }
 
+// The file names of the format, spelled once for the whole run: getters are called on every paint.
+const std::array<QString, static_cast<size_t>(skin::Obrazek::Count)>& jmenaObrazku() {
+    static const auto jmena = [] {
+        std::array<QString, static_cast<size_t>(skin::Obrazek::Count)> result;
+        for (const auto& obrazek : skin::kSamostatneObrazky)
+            result[static_cast<size_t>(obrazek.obrazek)] = QString::fromLatin1(obrazek.soubor);
+        return result;
+    }();
+    return jmena;
+}
+
+const std::array<std::vector<QString>, skin::kTabulky.size()>& jmenaTabulek() {
+    static const auto jmena = [] {
+        std::array<std::vector<QString>, skin::kTabulky.size()> result;
+        for (Tabulka tabulka : skin::kTabulky)
+            for (int i = 0; i < skin::pocetSlotu(tabulka); ++i)
+                result[static_cast<size_t>(tabulka)].push_back(skin::souborSlotu(tabulka, i));
+        return result;
+    }();
+    return jmena;
+}
+
 bool jeJpeg(const QString& soubor) {
     return soubor.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
 }
 
-// JPEG noise would leave grey in a mask and a tinted halo around its icon: a JPEG mask is made black and
-// white, and the pictures drawn over it black wherever it is white.
-void vycistiJpegMasky(QHash<QString, QImage>& obrazky, const QSet<QString>& zeSouboru) {
-    for (auto it = obrazky.begin(); it != obrazky.end(); ++it) {
-        const QString maska = skin::souborMasky(it.key());
-        if (maska.isEmpty() || !jeJpeg(maska) || !zeSouboru.contains(maska) || !zeSouboru.contains(it.key()))
-            continue;
-        it.value() = platform::drawing::blackUnderMask(it.value(), obrazky.value(maska));
-    }
-    for (auto it = obrazky.begin(); it != obrazky.end(); ++it)
-        if (skin::jeMaska(it.key()) && jeJpeg(it.key()) && zeSouboru.contains(it.key()))
-            it.value() = platform::drawing::binaryMask(it.value());
-}
-
 } // namespace
 
-C_Skiny::C_Skiny(const QString& nazevSkinu) {
+C_Skiny::C_Skiny(const QString& nazevSkinu, skin::DekoderObrazku dekoder)
+    : m_nacitac(std::make_unique<skin::NacitacObrazkuSkinu>(nazevSkinu, std::move(dekoder))) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("skiny"), QStringLiteral("init"), QString());
-    skin::NacitacObrazkuSkinu nacitac(nazevSkinu);
-    QHash<QString, QImage> obrazky;
-    QSet<QString> zeSouboru;
-    for (const QString& soubor : skin::vsechnySouborySkinu()) {
-        bool ok = false;
-        obrazky.insert(soubor, nacitac.nacti(soubor, &ok));
-        if (ok)
-            zeSouboru.insert(soubor);
-    }
-    vycistiJpegMasky(obrazky, zeSouboru);
+    const QStringList soubory = skin::vsechnySouborySkinu();
+    if (!std::all_of(soubory.cbegin(), soubory.cend(),
+                     [this](const QString& soubor) { return m_nacitac->existuje(soubor); }))
+        m_nacitac->zastupce();
+}
 
-    for (const auto& obrazek : skin::kSamostatneObrazky)
-        m_obrazky[static_cast<size_t>(obrazek.obrazek)] = obrazky.value(QString::fromLatin1(obrazek.soubor));
-    for (size_t t = 0; t < skin::kTabulky.size(); ++t) {
-        const Tabulka tabulka = skin::kTabulky[t];
-        m_tabulky[t].resize(static_cast<size_t>(skin::pocetSlotu(tabulka)));
-        for (int i = 0; i < skin::pocetSlotu(tabulka); ++i)
-            if (const QString soubor = skin::souborSlotu(tabulka, i); !soubor.isEmpty())
-                m_tabulky[t][static_cast<size_t>(i)] = obrazky.value(soubor);
+// JPEG noise would leave grey in a mask and a tinted halo around its icon: a JPEG mask is made black and
+// white, and a picture drawn over a JPEG mask black wherever the mask is white.
+C_Skiny::Nacteny C_Skiny::soubor(const QString& jmeno) const {
+    if (const auto it = m_nactene.constFind(jmeno); it != m_nactene.cend())
+        return *it;
+    Nacteny nacteny;
+    nacteny.obrazek = m_nacitac->nacti(jmeno, &nacteny.zeSouboru);
+    if (nacteny.zeSouboru && jeJpeg(jmeno) && skin::jeMaska(jmeno)) {
+        nacteny.obrazek = platform::drawing::binaryMask(nacteny.obrazek);
+    } else if (const QString jmenoMasky = skin::souborMasky(jmeno);
+               nacteny.zeSouboru && !jmenoMasky.isEmpty() && jeJpeg(jmenoMasky)) {
+        if (const Nacteny maska = soubor(jmenoMasky); maska.zeSouboru)
+            nacteny.obrazek = platform::drawing::blackUnderMask(nacteny.obrazek, maska.obrazek);
     }
+    m_nactene.insert(jmeno, nacteny);
+    return nacteny;
+}
+
+QImage C_Skiny::obrazek(skin::Obrazek obrazek) const {
+    return soubor(jmenaObrazku()[static_cast<size_t>(obrazek)]).obrazek;
 }
 
 QImage C_Skiny::zTabulky(Tabulka tabulka, int index) const {
-    const auto& slots = m_tabulky[static_cast<size_t>(tabulka)];
-    if (index < 0 || static_cast<size_t>(index) >= slots.size())
+    const auto& jmena = jmenaTabulek()[static_cast<size_t>(tabulka)];
+    if (index < 0 || static_cast<size_t>(index) >= jmena.size() || jmena[static_cast<size_t>(index)].isEmpty())
         return {};
-    return slots[static_cast<size_t>(index)];
+    return soubor(jmena[static_cast<size_t>(index)]).obrazek;
 }
 
 QImage C_Skiny::Uroven(int16_t aUroven) const {

@@ -1,24 +1,27 @@
-// The skin: every picture of the current skin folder, loaded once, plus the window margin, the link-button
-// font size and the two button text colours. Pictures are shared values: one taken from the skin stays
-// valid after the skin is replaced.
+// The skin: the pictures of the current skin folder, each decoded when first asked for and kept from then
+// on, plus the window margin, the link-button font size and the two button text colours. Pictures are
+// shared values: one taken from the skin stays valid after the skin is replaced.
 #pragma once
 
 #include "ui/skin/skin_names.h"
+#include "ui/skin/skin_picture_loader.h"
 
+#include <QHash>
 #include <QImage>
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class C_Skiny {
 public:
     static constexpr int16_t kVychoziOkraj = 500;
 
-    // Loads every picture from Skiny/<nazevSkinu>/ under the program folder (the skin name is user
-    // setting 24). A missing file gives the placeholder picture, silently.
-    explicit C_Skiny(const QString& nazevSkinu);
+    // The skin of Skiny/<nazevSkinu>/ under the program folder (the skin name is user setting 24). The
+    // folder is listed here and no picture decoded; a missing file gives the placeholder picture, silently,
+    // so the placeholder is loaded here when the listing lacks a file.
+    explicit C_Skiny(const QString& nazevSkinu, skin::DekoderObrazku dekoder = skin::nactiObrazek);
+    C_Skiny(const C_Skiny&) = delete;
+    C_Skiny& operator=(const C_Skiny&) = delete;
 
     int16_t Okraj() const { return m_okraj; }
     void setOkraj(int16_t aOkraj) { m_okraj = aOkraj; }
@@ -130,13 +133,20 @@ public:
     QImage IcoSlovicko(int16_t Index) const { return zTabulky(skin::Tabulka::IcoSlovicko, Index); }
 
     // The same pictures by table entry, for code that walks the skin format.
-    QImage obrazek(skin::Obrazek obrazek) const { return m_obrazky[static_cast<size_t>(obrazek)]; }
+    QImage obrazek(skin::Obrazek obrazek) const;
     QImage zTabulky(skin::Tabulka tabulka, int index) const;
 
 private:
+    struct Nacteny {
+        QImage obrazek;
+        bool zeSouboru = false;
+    };
+    // The picture of a file of the format, decoded on the first call.
+    Nacteny soubor(const QString& jmeno) const;
+
     int16_t m_okraj = kVychoziOkraj;
-    std::array<QImage, static_cast<size_t>(skin::Obrazek::Count)> m_obrazky;
-    std::array<std::vector<QImage>, skin::kTabulky.size()> m_tabulky;
+    std::unique_ptr<skin::NacitacObrazkuSkinu> m_nacitac;
+    mutable QHash<QString, Nacteny> m_nactene;
 };
 
 // The one skin that the whole program reads; null until start-up loads it.

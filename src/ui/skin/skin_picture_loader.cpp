@@ -4,6 +4,8 @@
 #include "platform/folder_paths.h"
 #include "platform/program_folder.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -23,9 +25,29 @@ QImage nactiObrazek(const QString& cesta) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-NacitacObrazkuSkinu::NacitacObrazkuSkinu(const QString& nazevSkinu) {
-    if (jePlatnyNazevSkinu(nazevSkinu))
-        m_slozka = QStringLiteral("Skiny\\") + nazevSkinu + u'\\';
+NacitacObrazkuSkinu::NacitacObrazkuSkinu(const QString& nazevSkinu, DekoderObrazku dekoder)
+    : m_dekoder(std::move(dekoder)) {
+    if (!jePlatnyNazevSkinu(nazevSkinu))
+        return;
+    const auto slozka = platform::resolveInFolder(platform::programFolder(), QStringLiteral("Skiny\\") + nazevSkinu);
+    if (!slozka || !QFileInfo(*slozka).isDir())
+        return;
+    const QDir koren(*slozka);
+    QDirIterator soubory(*slozka, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (soubory.hasNext()) {
+        const QString cesta = soubory.next();
+        const QString jmeno = koren.relativeFilePath(cesta).replace(u'/', u'\\');
+        m_soubory.insert(jmeno, cesta);
+        m_souboryMalymi.insert(jmeno.toLower(), cesta);
+    }
+}
+
+QString NacitacObrazkuSkinu::cesta(const QString& soubor) const {
+    QString normalni = soubor;
+    normalni.replace(u'/', u'\\');
+    if (const auto it = m_soubory.constFind(normalni); it != m_soubory.cend())
+        return *it;
+    return m_souboryMalymi.value(normalni.toLower());
 }
 
 QImage NacitacObrazkuSkinu::zastupce() {
@@ -36,10 +58,8 @@ QImage NacitacObrazkuSkinu::zastupce() {
 
 QImage NacitacObrazkuSkinu::nacti(const QString& soubor, bool* zeSouboru) {
     QImage obrazek;
-    if (!m_slozka.isEmpty() && !soubor.isEmpty()) {
-        if (const auto cesta = platform::findFileInFolder(platform::programFolder(), m_slozka + soubor))
-            obrazek = nactiObrazek(*cesta);
-    }
+    if (const QString naDisku = cesta(soubor); !naDisku.isEmpty())
+        obrazek = m_dekoder(naDisku);
     if (zeSouboru)
         *zeSouboru = !obrazek.isNull();
     return obrazek.isNull() ? zastupce() : obrazek;

@@ -1,4 +1,4 @@
-// The tool bar: its item limit, the layout of an empty bar, the faces and clicks of its buttons, the tips,
+// The tool bar: its item limit, the layout of an empty bar, its strip repeated across, the faces and clicks of its buttons, the tips,
 // the text box and its events, and a handler that rebuilds the bar.
 #include "control_events.h"
 #include "ui/controls/my_ribbon.h"
@@ -57,6 +57,17 @@ TEST_F(RibbonTest, AnEmptyBarShowsItsLeftEdgeAndTakesNoWidth) {
     const QImage levy = Skiny()->RibbonLeft().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(bar.surface().image().pixel(0, 10), levy.pixel(0, 10));
     EXPECT_FALSE(bar.textovePole()->isVisible());
+}
+
+TEST_F(RibbonTest, TheStripRepeatsAcrossABarWiderThanItsPicture) {
+    const QImage pas = Skiny()->RibbonPozadi().convertToFormat(QImage::Format_RGB32);
+    ASSERT_LT(pas.width(), 1000);
+    bar.clear();
+    bar.Refresh();
+    const QImage& image = bar.surface().image();
+    for (int x : {pas.width() - 1, pas.width(), 2 * pas.width() + 5, 999})
+        for (int y : {0, 40, 91})
+            EXPECT_EQ(image.pixel(x, y), pas.pixel(x % pas.width(), y)) << x << "," << y;
 }
 
 TEST_F(RibbonTest, PressAndReleaseOnTheSameButtonClicks) {

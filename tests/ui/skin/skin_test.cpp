@@ -1,5 +1,6 @@
-// The skin: every name of its format loads from the default skin at the generator's size, masks are clean,
-// missing files give the placeholder, and pictures outlive a rebuilt skin.
+// The skin: every name of its format loads from the default skin at the generator's size, each picture is
+// decoded when first asked for, masks are clean, missing files give the placeholder, and pictures outlive a
+// rebuilt skin.
 #include "core/main_hlavni.h"
 #include "platform/drawing/drawing_surface.h"
 #include "platform/program_folder.h"
@@ -220,6 +221,59 @@ TEST_F(SkinTest, AMissingFileGivesThePlaceholderForItsGetterOnly) {
         EXPECT_EQ(stejne(s.obrazek, err), s.jmeno == QLatin1String("toolico\\toolm5.bmp"))
             << s.jmeno.toStdString();
     EXPECT_TRUE(m_zpravy.shown().empty());
+}
+
+TEST_F(SkinTest, PicturesAreDecodedWhenFirstAskedForAndThenKept) {
+    ASSERT_TRUE(QFile::remove(cesta(QStringLiteral("zakladni/ico/cog.bmp"))));
+    QStringList dekodovane;
+    const C_Skiny skiny(QStringLiteral("zakladni"), [&dekodovane](const QString& c) {
+        dekodovane << QDir(QFileInfo(c).path()).dirName() + u'/' + QFileInfo(c).fileName();
+        return skin::nactiObrazek(c);
+    });
+    EXPECT_TRUE(dekodovane.isEmpty());
+
+    const QImage pozadi = skiny.Pozadi();
+    EXPECT_EQ(pozadi.size(), skinart::velikostSouboru(QStringLiteral("pozadi.bmp")));
+    EXPECT_TRUE(stejne(skiny.Pozadi(), pozadi));
+    EXPECT_EQ(dekodovane, QStringList{QStringLiteral("zakladni/pozadi.bmp")});
+
+    // A picture over a JPEG mask needs the mask; the mask is then kept for its own getter.
+    dekodovane.clear();
+    skiny.IcoSoundB();
+    skiny.IcoSoundM();
+    skiny.RibbonButtonObr(7);
+    skiny.RibbonButtonObr(7);
+    EXPECT_EQ(dekodovane, (QStringList{QStringLiteral("zakladni/soundb.jpg"), QStringLiteral("zakladni/soundm.jpg"),
+                                       QStringLiteral("toolico/tool7.bmp")}));
+
+    // A file the folder lacks is the placeholder without any decoding.
+    dekodovane.clear();
+    EXPECT_TRUE(stejne(skiny.IcoCog(), zastupce()));
+    EXPECT_TRUE(skiny.RibbonButtonObr(70).isNull());
+    EXPECT_TRUE(dekodovane.isEmpty());
+    EXPECT_TRUE(m_zpravy.shown().empty());
+}
+
+TEST_F(SkinTest, AMissingPlaceholderEndsTheProgramWhenFirstNeeded) {
+    ASSERT_TRUE(QFile::remove(cesta(QStringLiteral("err.gif"))));
+    m_zpravy.answer(platform::MsgAnswer::Ok);
+    m_zpravy.answer(platform::MsgAnswer::Ok);
+    // An unreadable file is found only when drawn: the skin loads, its first drawing ends the program.
+    ASSERT_TRUE(QFile::remove(cesta(QStringLiteral("zakladni/ico/eye.bmp"))));
+    QFile poskozeny(cesta(QStringLiteral("zakladni/ico/eye.bmp")));
+    ASSERT_TRUE(poskozeny.open(QIODevice::WriteOnly));
+    poskozeny.write("not a picture");
+    poskozeny.close();
+    const C_Skiny skiny(QStringLiteral("zakladni"));
+    EXPECT_FALSE(skiny.IcoCog().isNull());
+    EXPECT_TRUE(m_zpravy.shown().empty());
+    EXPECT_THROW(skiny.IcoEye(), testsupport::ProgramEnded);
+    // A missing file is known from the listing: the skin does not load.
+    ASSERT_TRUE(QFile::remove(cesta(QStringLiteral("zakladni/games/xwl.bmp"))));
+    EXPECT_THROW(C_Skiny(QStringLiteral("zakladni")), testsupport::ProgramEnded);
+    ASSERT_EQ(m_zpravy.shown().size(), 2u);
+    for (const auto& zprava : m_zpravy.shown())
+        EXPECT_EQ(zprava.text, QStringLiteral("Kritická chyba při načítání"));
 }
 
 TEST_F(SkinTest, UnknownOrUnsafeSkinNamesGivePlaceholdersAndNoMessage) {

@@ -1,0 +1,91 @@
+// A switch between main pages through the page menu on the delivered data and skin: the page that is left
+// unloads, the chosen one is built, shown and painted in the frame. Every page has been shown once before
+// the timing, so its skin pictures are decoded; each iteration switches from the page before it in the menu
+// to the page measured, and back untimed. Goal: under 16 ms a page.
+#include "app/aktivace_formulare.h"
+#include "app/frm_main.h"
+#include "app/startup.h"
+#include "core/c_user.h"
+#include "core/db_init.h"
+#include "learning/c_zkouseni.h"
+#include "platform/clock.h"
+#include "platform/program_folder.h"
+#include "platform/random_source.h"
+#include "platform/services.h"
+#include "ui/controls/q_menu.h"
+#include "ui/skin/c_skiny.h"
+#include "windows/hlavni_stranka.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+windows::HlavniStranka& aktualniStranka() {
+    return *qobject_cast<windows::HlavniStranka*>(Main_hlavni::AktualniFormular());
+}
+
+// Picks the page in the current page's menu, lets the page that was left go and paints the frame.
+void prepni(int cislo) {
+    Q_EMIT aktualniStranka().menu().Click(cislo);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app::frmmain().repaint();
+}
+
+void BM_PageSwitch(benchmark::State& state) {
+    const int cislo = static_cast<int>(state.range(0));
+    const int predchozi = (cislo + windows::kPocetHlavnichStranek - 1) % windows::kPocetHlavnichStranek;
+    prepni(predchozi);
+    for (auto _ : state) {
+        prepni(cislo);
+        state.PauseTiming();
+        prepni(predchozi);
+        state.ResumeTiming();
+    }
+    state.SetLabel(windows::titulekStranky(cislo).toStdString());
+}
+BENCHMARK(BM_PageSwitch)->DenseRange(0, windows::kPocetHlavnichStranek - 1)->Unit(benchmark::kMillisecond);
+
+// The delivered program folder with a database of its own: every other entry is a link to the built one.
+bool pripravSlozku(const QTemporaryDir& kopie) {
+    const QDir program(QStringLiteral(TARVENIX_PROGRAM_DIR));
+    for (const QString& polozka : program.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const bool ok = polozka == QLatin1String("data.dat")
+                            ? QFile::copy(program.filePath(polozka), kopie.filePath(polozka))
+                            : QFile::link(program.filePath(polozka), kopie.filePath(polozka));
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir kopie;
+    if (!pripravSlozku(kopie))
+        return 1;
+    platform::setProgramFolder(kopie.path());
+    DB_Init::OtevriDatabazi();
+    Uzivatel().Login(C_User::kVychoziUzivatel);
+    NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
+    platform::SystemClock hodiny;
+    platform::SeededRandom nahoda(1);
+    platform::ScopedServices sluzby{{.clock = &hodiny, .random = &nahoda}};
+    C_zkouseni zkouseni;
+    windows::OtevriStranku(0, zkouseni);
+    app::frmmain().resize(1280, 800);
+    // The first showing of every page, untimed.
+    for (int cislo = 1; cislo <= windows::kPocetHlavnichStranek; ++cislo)
+        prepni(cislo % windows::kPocetHlavnichStranek);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    app::uvolniOknaStartu();
+    return 0;
+}
