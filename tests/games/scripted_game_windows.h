@@ -13,6 +13,8 @@ public:
     std::function<void(games::C_otazkovac&)> otazkovac;
     std::function<void(games::c_hry_obesenec&)> obesenecNastaveni, obesenec;
     std::function<void(games::c_hry_Krizovka&)> krizovkaNastaveni, krizovka;
+    std::function<void(games::c_hry_cojevkrabici&)> krabiceNastaveni, krabice;
+    std::function<void(games::C_hry_Promeny&)> promenyNastaveni, promeny;
     QStringList zaznam;
 
     void Otazkovac(games::C_otazkovac& o) override { spust("otazkovac", otazkovac, o); }
@@ -24,6 +26,10 @@ public:
     void ScrableDeska(games::C_hry_scrable&) override { zaznam << QStringLiteral("scrable deska"); }
     void ScrableVymena(games::C_hry_scrable&) override { zaznam << QStringLiteral("scrable vymena"); }
     void ScrableStridani(games::C_hry_scrable&) override { zaznam << QStringLiteral("scrable stridani"); }
+    void KrabiceNastaveni(games::c_hry_cojevkrabici& k) override { spust("krabice nastaveni", krabiceNastaveni, k); }
+    void Krabice(games::c_hry_cojevkrabici& k) override { spust("krabice", krabice, k); }
+    void PromenyNastaveni(games::C_hry_Promeny& p) override { spust("promeny nastaveni", promenyNastaveni, p); }
+    void Promeny(games::C_hry_Promeny& p) override { spust("promeny", promeny, p); }
 
 private:
     template <typename T> void spust(const char* co, const std::function<void(T&)>& akce, T& objekt) {

@@ -25,6 +25,10 @@ public:
     void Obesenec(games::c_hry_obesenec&) override {}
     void KrizovkaNastaveni(games::c_hry_Krizovka&) override {}
     void Krizovka(games::c_hry_Krizovka&) override {}
+    void KrabiceNastaveni(games::c_hry_cojevkrabici&) override {}
+    void Krabice(games::c_hry_cojevkrabici&) override {}
+    void PromenyNastaveni(games::C_hry_Promeny&) override {}
+    void Promeny(games::C_hry_Promeny&) override {}
     void ScrableNastaveni(games::C_hry_scrable& hra) override { nastaveni(hra); }
     void ScrableDeska(games::C_hry_scrable&) override { ++desek; }
     void ScrableVymena(games::C_hry_scrable& hra) override { vymena(hra); }

@@ -21,8 +21,13 @@ bool HryZkouseniOken::ObesenecNastaveni(C_slovicko_kolekce&, bool) {
 void HryZkouseniOken::ObesenecNekonecne(C_slovicko_kolekce&, bool) {}
 void HryZkouseniOken::ObesenecSlovicko(C_slovicko&) {}
 
-void HryZkouseniOken::Krabice() {}
-void HryZkouseniOken::Promeny() {}
+void HryZkouseniOken::Krabice() {
+    m_krabice.Spustit();
+}
+
+void HryZkouseniOken::Promeny() {
+    m_promeny.Spust();
+}
 
 int16_t HryZkouseniOken::ScrableNastaveni(C_zkouseni& zkouseni) {
     m_scrable = std::make_unique<C_hry_scrable>(platform::random(), MDB_Existence::ExistujeSlovo);

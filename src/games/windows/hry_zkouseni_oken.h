@@ -3,6 +3,8 @@
 // whose windows are not there yet start nothing.
 #pragma once
 
+#include "games/c_hry_cojevkrabici.h"
+#include "games/c_hry_promeny.h"
 #include "learning/hry_zkouseni.h"
 
 #include <memory>
@@ -30,6 +32,10 @@ public:
 private:
     // The engine between its settings dialog and its start.
     std::unique_ptr<C_hry_scrable> m_scrable;
+    // "Zuvu'd er o Rizo?" and "Metamorphosis" for the whole run: the time limit, the last word or pair and
+    // the records stay between games.
+    c_hry_cojevkrabici m_krabice;
+    C_hry_Promeny m_promeny;
 };
 
 } // namespace games
