@@ -6,6 +6,7 @@
 #include "control_sheets.h"
 #include "dictionary_sheets.h"
 #include "games_sheets.h"
+#include "word_game_sheets.h"
 #include "lesson_chooser_sheets.h"
 #include "lesson_window_sheets.h"
 #include "list_view_sheets.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
         !gallery::saveTestingSheets(args[1], args[2]) || !gallery::saveTestingWindowSheets(args[1], args[2]) ||
         !gallery::saveTestWindowSheets(args[1], args[2]) || !gallery::saveLessonWindowSheets(args[1], args[2]) ||
         !gallery::saveWordWindowSheets(args[1], args[2]) || !gallery::saveGamesSheets(args[1], args[2]) ||
+        !gallery::saveWordGameSheets(args[1], args[2]) ||
         !gallery::saveStatisticsSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;

@@ -42,6 +42,8 @@ frmHryKrabice::frmHryKrabice(c_hry_cojevkrabici& krabice, QWidget* parent)
                                kPismenkaVyska, 27.75);
     m_lblSlovo->setFont(okna::pismo(27.75, true));
     m_lblSlovo->setAlignment(Qt::AlignCenter);
+    // The tiles show the word; the label stays beneath them.
+    m_lblSlovo->hide();
     okna::umisti(*m_pismenka, kPismenkaVlevo, kPismenkaNahore, kPismenkaSirka, kPismenkaVyska);
     m_pismenka->PaintPicture(pozadi, 0, 0,
                              controls::vyrezPozadi(kPismenkaVlevo, kPismenkaNahore, kPismenkaSirka, kPismenkaVyska));
@@ -77,7 +79,7 @@ frmHryKrabice::frmHryKrabice(c_hry_cojevkrabici& krabice, QWidget* parent)
     connect(m_timer, &MyTimer::Tick, this, &frmHryKrabice::Tick);
     connect(m_cmdVyhodnotit, &controls::ButtonW::Click, this, [this] {
         if (platform::messages().show({QStringLiteral("Opravdu chcete vyhodnotit?"), platform::MsgIcon::Information,
-                                       platform::MsgButtons::YesNo}) == platform::MsgAnswer::Yes)
+                                       platform::MsgButtons::YesNo, QString()}) == platform::MsgAnswer::Yes)
             Vyhodnot();
     });
     connect(m_cmdUkoncit, &controls::ButtonW::Click, this, &QDialog::accept);
