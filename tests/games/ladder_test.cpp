@@ -3,12 +3,7 @@
 #include "core/c_user.h"
 #include "games/c_hry_promeny.h"
 #include "games/zebrik_promeny.h"
-#include "platform/clock.h"
-#include "platform/random_source.h"
-#include "platform/services.h"
-#include "scripted_game_windows.h"
-#include "support/fixture_database.h"
-#include "support/scripted_messages.h"
+#include "word_game_fixture.h"
 
 #include <QSet>
 #include <functional>
@@ -55,10 +50,8 @@ TEST(NastaveniPromen, OkChecksThePairInOrder) {
     }
 }
 
-class Promeny : public ::testing::Test {
+class Promeny : public gametest::HraSeZaznamy {
 protected:
-    void SetUp() override { databaze.logInProgramUser(testsupport::fixture::kPetr); }
-
     void pridejRekord(const QString& a, const QString& b, int rekord, const QString& jmeno) {
         databaze.db().insertRow(QStringLiteral("rekordyPromeny"), {"slovoa", "slovob", "rekord", "jmeno"},
                                 {a, b, rekord, jmeno});
@@ -94,13 +87,6 @@ protected:
                                      [this](const QString& s) { return slovnik.contains(s.toUpper()); });
     }
 
-    testsupport::FixtureDatabase databaze;
-    platform::SetClock hodiny{QDateTime(QDate(2026, 12, 12), QTime(12, 0))};
-    platform::FixedRandom nahoda{{0.5}};
-    testsupport::ScriptedMessages zpravy;
-    platform::ScopedServices sluzby{{.clock = &hodiny, .random = &nahoda, .messages = &zpravy}};
-    gametest::SkriptovanaOknaHer okna;
-    games::ScopedOknaHer oknaInstalled{okna};
     const QSet<QString> slovnik{"CAT", "COT", "DOT", "DOG", "COG", "CAB", "TAB", "TAG", "BAG"};
     C_hry_Promeny promeny;
 };

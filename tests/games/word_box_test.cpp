@@ -4,12 +4,7 @@
 #include "games/c_hry_cojevkrabici.h"
 #include "games/krabice_slova.h"
 #include "games/odpocet_tahu.h"
-#include "platform/clock.h"
-#include "platform/random_source.h"
-#include "platform/services.h"
-#include "scripted_game_windows.h"
-#include "support/fixture_database.h"
-#include "support/scripted_messages.h"
+#include "word_game_fixture.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -108,10 +103,8 @@ TEST(NastaveniKrabice, LimitsAndTheLengthOfTheWord) {
             << slovo;
 }
 
-class RekordyKrabice : public ::testing::Test {
+class RekordyKrabice : public gametest::HraSeZaznamy {
 protected:
-    void SetUp() override { databaze.logInProgramUser(testsupport::fixture::kPetr); }
-
     void pridejRekord(const QString& slovo, int score, const QString& user) {
         databaze.db().insertRow(QStringLiteral("rekordyKrabice"), {"slovo", "score", "user"}, {slovo, score, user});
     }
@@ -123,13 +116,6 @@ protected:
         return vysledek;
     }
 
-    testsupport::FixtureDatabase databaze;
-    platform::SetClock hodiny{QDateTime(QDate(2026, 12, 12), QTime(12, 0))};
-    platform::FixedRandom nahoda{{0.5}};
-    testsupport::ScriptedMessages zpravy;
-    platform::ScopedServices sluzby{{.clock = &hodiny, .random = &nahoda, .messages = &zpravy}};
-    gametest::SkriptovanaOknaHer okna;
-    games::ScopedOknaHer oknaInstalled{okna};
     games::c_hry_cojevkrabici krabice;
 };
 

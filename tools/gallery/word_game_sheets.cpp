@@ -4,7 +4,6 @@
 #include "core/c_user.h"
 #include "games/c_hry_cojevkrabici.h"
 #include "games/c_hry_promeny.h"
-#include "games/okna_her.h"
 #include "games/windows/frm_hry_krabice.h"
 #include "games/windows/frm_hry_krabice_nastaveni.h"
 #include "games/windows/frm_hry_promeny.h"
@@ -23,24 +22,6 @@
 
 namespace gallery {
 namespace {
-
-// The message box of a new record is not drawn here: it has its own sheet.
-class BezOken final : public games::OknaHer {
-public:
-    void Otazkovac(games::C_otazkovac&) override {}
-    void ObesenecNastaveni(games::c_hry_obesenec&) override {}
-    void Obesenec(games::c_hry_obesenec&) override {}
-    void KrizovkaNastaveni(games::c_hry_Krizovka&) override {}
-    void Krizovka(games::c_hry_Krizovka&) override {}
-    void ScrableNastaveni(games::C_hry_scrable&) override {}
-    void ScrableDeska(games::C_hry_scrable&) override {}
-    void ScrableVymena(games::C_hry_scrable&) override {}
-    void ScrableStridani(games::C_hry_scrable&) override {}
-    void KrabiceNastaveni(games::c_hry_cojevkrabici&) override {}
-    void Krabice(games::c_hry_cojevkrabici&) override {}
-    void PromenyNastaveni(games::C_hry_Promeny&) override {}
-    void Promeny(games::C_hry_Promeny&) override {}
-};
 
 void vloz(games::frmHryKrabice& okno, const QString& slovo) {
     QTest::keyClicks(&okno.txtVstup(), slovo);
@@ -123,8 +104,6 @@ bool saveWordGameSheets(const QString& programFolder, const QString& folder) {
     if (!copy.open())
         return false;
     Uzivatel().Login(C_User::kVychoziUzivatel);
-    BezOken okna;
-    games::ScopedOknaHer instalovana(okna);
     ContactSheet krabice(QStringLiteral("Zuvu'd er o Rizo?"), 1400);
     saveWordBox(krabice);
     ContactSheet promeny(QStringLiteral("Metamorphosis"), 1400);

@@ -4,7 +4,6 @@
 #include "core/windows/dialog_okna.h"
 #include "games/c_hry_cojevkrabici.h"
 #include "games/windows/herni_dialog.h"
-#include "platform/message_box.h"
 #include "platform/services.h"
 #include "ui/controls/button_w.h"
 #include "ui/skin/c_skiny.h"
@@ -88,7 +87,7 @@ void frmHryKrabiceNastaveni::Ok() {
     const QString slovo = m_txtSlovo->text();
     const QString proc = c_hry_cojevkrabici::KontrolaSlova(slovo);
     if (!proc.isEmpty()) {
-        platform::messages().show({proc, platform::MsgIcon::Information});
+        platform::inform(proc);
         return;
     }
     m_krabice.setSlovo(slovo);

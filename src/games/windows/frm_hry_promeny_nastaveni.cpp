@@ -4,7 +4,6 @@
 #include "core/windows/dialog_okna.h"
 #include "games/c_hry_promeny.h"
 #include "games/windows/herni_dialog.h"
-#include "platform/message_box.h"
 #include "platform/services.h"
 #include "ui/controls/button_w.h"
 #include "ui/skin/c_skiny.h"
@@ -103,7 +102,7 @@ void frmHryPromenyNastaveni::Ok() {
     QString zprava;
     switch (C_hry_Promeny::KontrolaDvojice(a, b, zprava)) {
     case C_hry_Promeny::Kontrola::Chyba:
-        platform::messages().show({zprava, platform::MsgIcon::Information});
+        platform::inform(zprava);
         return;
     case C_hry_Promeny::Kontrola::Nic:
         return;
