@@ -36,13 +36,10 @@ frmHryKrabiceNastaveni::frmHryKrabiceNastaveni(c_hry_cojevkrabici& krabice, QWid
     m_cmdNahodne = okna::tlacitko(this, QStringLiteral("Náhodně"), kVpravo, 2640);
 
     okna::popisek(this, QStringLiteral("Časový limit:"), kVlevo, 3540, 1500, 255);
-    m_cmbCas = new QComboBox(this);
-    m_cmbCas->setFont(okna::pismo(9.75));
-    m_cmbCas->addItems({QStringLiteral("žádný"), QStringLiteral("1 minuta"), QStringLiteral("2 minuty"),
-                        QStringLiteral("5 minut")});
-    okna::umisti(*m_cmbCas, kVlevo + 1500, 3480, kSirkaPole - 1500, 315);
-    const int limit = Uzivatel().GetVlastnost(kNastaveniLimitu).toInt();
-    m_cmbCas->setCurrentIndex(limit >= 0 && limit < m_cmbCas->count() ? limit : 0);
+    m_cmbCas = seznamNastaveni(this,
+                               {QStringLiteral("žádný"), QStringLiteral("1 minuta"), QStringLiteral("2 minuty"),
+                                QStringLiteral("5 minut")},
+                               kNastaveniLimitu, kVlevo + 1500, 3480, kSirkaPole - 1500);
 
     okna::popisek(this, QStringLiteral("Nejvyšší skóre: "), kVlevo, 4260, 1500, 255);
     m_lblStatus = okna::popisek(this, QStringLiteral("0"), kVlevo + 1500, 4200, 1500, 375, 12);

@@ -29,12 +29,9 @@ frmHryPromenyNastaveni::frmHryPromenyNastaveni(C_hry_Promeny& promeny, QWidget* 
     const C_Skiny* skin = Skiny();
     pripravHerniOkno(*this, QStringLiteral("Metamorphosis - nastavení"), kSirka, kVyska,
                      skin ? skin->GameMetamorphis() : QImage());
-    m_cmbPocet = new QComboBox(this);
-    m_cmbPocet->setFont(okna::pismo(9.75));
-    m_cmbPocet->addItems({QStringLiteral("3 písmena"), QStringLiteral("4 písmena"), QStringLiteral("5 písmen")});
-    okna::umisti(*m_cmbPocet, 3480, 2520, 1335, 315);
-    const int delka = Uzivatel().GetVlastnost(kNastaveniDelky).toInt();
-    m_cmbPocet->setCurrentIndex(delka >= 0 && delka < m_cmbPocet->count() ? delka : 0);
+    m_cmbPocet = seznamNastaveni(
+        this, {QStringLiteral("3 písmena"), QStringLiteral("4 písmena"), QStringLiteral("5 písmen")},
+        kNastaveniDelky, 3480, 2520, 1335);
 
     m_txtSlovoA = okna::policko(this, 1560, 3000, 3015, 600, false, 20.25);
     m_txtSlovoB = okna::policko(this, 1560, 4920, 3015, 630, false, 20.25);

@@ -1,7 +1,9 @@
 #include "games/windows/herni_dialog.h"
 
+#include "core/c_user.h"
 #include "core/windows/dialog_okna.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QPixmap>
 
@@ -14,6 +16,17 @@ void pripravHerniOkno(QDialog& dialog, const QString& titulek, int sirka, int vy
     QPalette paleta = dialog.palette();
     paleta.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(pozadi)));
     dialog.setPalette(paleta);
+}
+
+QComboBox* seznamNastaveni(QWidget* rodic, const QStringList& polozky, int nastaveni, int vlevo, int nahore,
+                           int sirka) {
+    auto* combo = new QComboBox(rodic);
+    combo->setFont(okna::pismo(9.75));
+    combo->addItems(polozky);
+    okna::umisti(*combo, vlevo, nahore, sirka, 315);
+    const int ulozeny = Uzivatel().GetVlastnost(nastaveni).toInt();
+    combo->setCurrentIndex(ulozeny >= 0 && ulozeny < polozky.size() ? ulozeny : 0);
+    return combo;
 }
 
 void DialogBezEsc::keyPressEvent(QKeyEvent* event) {
