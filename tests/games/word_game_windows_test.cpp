@@ -13,6 +13,7 @@
 #include "platform/random_source.h"
 #include "scripted_game_windows.h"
 #include "ui/controls/my_timer.h"
+#include "ui/list/prehled.h"
 #include "windows/testing/time_left.h"
 
 #include <QComboBox>
@@ -207,8 +208,13 @@ TEST_F(WordGameWindows, WordBoxCountdownEvaluatesWithoutAQuestion) {
     okno.show();
     ASSERT_TRUE(okno.TimeLeft1().isVisible());
     EXPECT_EQ(okno.TimeLeft1().Procenta(), 100);
-    napis(okno.txtVstup(), QStringLiteral("top"));
-    QTest::keyClick(&okno.txtVstup(), Qt::Key_Return);
+    for (const QString& slovo : {QStringLiteral("top"), QStringLiteral("cute")}) {
+        napis(okno.txtVstup(), slovo);
+        QTest::keyClick(&okno.txtVstup(), Qt::Key_Return);
+    }
+    // Before the evaluation a double click removes the current word, the last one added.
+    Q_EMIT okno.Prehled1().Spusteni();
+    EXPECT_EQ(okno.lblCelkemSlov().text(), QStringLiteral("1"));
     for (int tick = 1; tick <= 60; ++tick) {
         hodiny.advanceMs(1000);
         okno.MyTimer1().poll();
