@@ -18,8 +18,11 @@ OdpocetTahu::Krok OdpocetTahu::Tick() {
         m_bezi = false;
         return Krok::KonecTahu;
     }
+    if (m_podil == Podil::PoKroku)
+        --m_zbyva;
     m_procenta = static_cast<int16_t>(platform::roundHalfEven(m_zbyva * 100.0 / m_limit));
-    --m_zbyva;
+    if (m_podil == Podil::PredKrokem)
+        --m_zbyva;
     return Krok::Procenta;
 }
 

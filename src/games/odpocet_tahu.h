@@ -1,6 +1,7 @@
-// The countdown of a "RazeDiverer" turn. It counts the ticks it is given, once a second, and never reads
-// the time: with a limit of n seconds the first tick shows 100 %, the n-th the last share, and the tick
-// after it ends the turn.
+// The countdown of a timed game. It counts the ticks it is given, once a second, and never reads the time.
+// A "RazeDiverer" turn shows the share before each second is taken: with a limit of n seconds the first
+// tick shows 100 %, the n-th the last share, and the tick after it ends the turn. "Zuvu'd er o Rizo?"
+// shows the share after it: the first tick shows (n - 1) / n, the n-th 0 %, and the tick after it ends.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,9 @@ namespace games {
 class OdpocetTahu {
 public:
     enum class Krok { Nic, Procenta, KonecTahu };
+    enum class Podil { PredKrokem, PoKroku };
+
+    explicit OdpocetTahu(Podil podil = Podil::PredKrokem) : m_podil(podil) {}
 
     // Starts a turn of the given seconds; 0 or less runs no countdown.
     void Spust(int16_t limit);
@@ -24,6 +28,7 @@ public:
     Krok Tick();
 
 private:
+    Podil m_podil;
     bool m_bezi = false;
     int32_t m_limit = 0;
     int32_t m_zbyva = 0;

@@ -15,6 +15,10 @@ public:
     void ScrableDeska(C_hry_scrable&) override {}
     void ScrableVymena(C_hry_scrable&) override {}
     void ScrableStridani(C_hry_scrable&) override {}
+    void KrabiceNastaveni(c_hry_cojevkrabici&) override {}
+    void Krabice(c_hry_cojevkrabici&) override {}
+    void PromenyNastaveni(C_hry_Promeny&) override {}
+    void Promeny(C_hry_Promeny&) override {}
 };
 
 BezOken bezOken;

@@ -12,6 +12,8 @@ class C_hry_scrable;
 class C_otazkovac;
 class c_hry_obesenec;
 class c_hry_Krizovka;
+class c_hry_cojevkrabici;
+class C_hry_Promeny;
 
 class OknaHer {
 public:
@@ -39,6 +41,17 @@ public:
     virtual void ScrableVymena(C_hry_scrable& hra) = 0;
     // "Word Builder - střídání hráčů", modal: whose turn begins, and both players' totals.
     virtual void ScrableStridani(C_hry_scrable& hra) = 0;
+
+    // "Zuvu'd er o Rizo? - nastavení", modal: empties the controller's Slovo; a word confirmed (or left by
+    // Esc) is there when it closes, with the time limit in PocetSekund.
+    virtual void KrabiceNastaveni(c_hry_cojevkrabici& krabice) = 0;
+    // "Zuvu'd er o Rizo?", modal: one game on the controller's Slovo.
+    virtual void Krabice(c_hry_cojevkrabici& krabice) = 0;
+    // "Metamorphosis - nastavení", modal: the pair in SlovoA and SlovoB when it closes, both empty when
+    // the close box closed it.
+    virtual void PromenyNastaveni(C_hry_Promeny& promeny) = 0;
+    // "Metamorphosis", modal: the ladder of the controller's pair.
+    virtual void Promeny(C_hry_Promeny& promeny) = 0;
 };
 
 OknaHer& oknaHer();

@@ -13,16 +13,21 @@
 #include "games/c_hry_obesenec.h"
 #include "games/c_hry_scrable.h"
 #include "games/c_hry_skupiny_slovicek.h"
+#include "games/windows/frm_hry_krabice.h"
+#include "games/windows/frm_hry_krabice_nastaveni.h"
 #include "games/windows/frm_hry_krizovka.h"
 #include "games/windows/frm_hry_krizovka_nastaveni.h"
 #include "games/windows/frm_hry_obesenec.h"
 #include "games/windows/frm_hry_obesenec_nastaveni.h"
+#include "games/windows/frm_hry_promeny.h"
+#include "games/windows/frm_hry_promeny_nastaveni.h"
 #include "games/windows/frm_hry_scrable.h"
 #include "games/windows/frm_hry_scrable_nastaveni.h"
 #include "games/windows/frm_hry_scrable_stridani.h"
 #include "games/windows/frm_otazkovac.h"
 #include "games/windows/hry_zkouseni_oken.h"
 #include "games/windows/okna_her_oken.h"
+#include "games/windows/pismenka_promeny.h"
 #include "learning/c_zkouseni.h"
 #include "platform/database/connection.h"
 #include "platform/drawing/surface_widget.h"
@@ -282,6 +287,69 @@ TEST_F(GamesRoad, CrosswordFromTheGamesPageRecordsEveryRowWithTheRunsIdz) {
     EXPECT_TRUE(prvniDobre);
     EXPECT_FALSE(druhyDobre) << "empty cells make their rows wrong";
     EXPECT_NE(prvni.toLower(), druha.toLower());
+}
+
+// "Zuvu'd er o Rizo?" and "Metamorphosis" from the games page: a typed word or pair, one game each with
+// its record, and the settings dialog's close box back to the page.
+TEST_F(GamesRoad, WordBoxAndMetamorphosisAreStartedFromTheGamesPage) {
+    auto* hry = qobject_cast<windows::frmHry*>(windows::OtevriStranku(5, m_zkouseni));
+    ASSERT_NE(hry, nullptr);
+
+    bool hrano = false;
+    naOkne<games::frmHryKrabiceNastaveni>([&](games::frmHryKrabiceNastaveni& okno) {
+        QTest::keyClicks(&okno.txtSlovo(), QStringLiteral("computer"));
+        naOkne<games::frmHryKrabice>([&](games::frmHryKrabice& hra) {
+            hrano = true;
+            EXPECT_EQ(hra.lblRekord().text(), QStringLiteral("Rekord: Tarvenix (15)"));
+            for (const QString& slovo : {QStringLiteral("top"), QStringLiteral("cute"), QStringLiteral("tpo")}) {
+                QTest::keyClicks(&hra.txtVstup(), slovo);
+                klik(hra.cmdVstup());
+            }
+            EXPECT_EQ(hra.lblCelkemSlov().text(), QStringLiteral("3"));
+            m_zpravy.answer(platform::MsgAnswer::Yes);
+            klik(hra.cmdVyhodnotit());
+            EXPECT_EQ(hra.lblInfo().text(), QStringLiteral("Celkem bodů: 1"));
+            EXPECT_EQ(hra.lblRekord().text(), QStringLiteral("Rekord: Tarvenix (15)"));
+            naOkne<games::frmHryKrabiceNastaveni>([](games::frmHryKrabiceNastaveni& dalsi) { dalsi.close(); });
+            klik(hra.cmdUkoncit());
+        });
+        klik(okno.cmdOk());
+    });
+    hry->Prehled1().ZobrazPrehled(2);
+    klik(hry->cmdSpustit());
+    EXPECT_TRUE(hrano);
+
+    hrano = false;
+    naOkne<games::frmHryPromenyNastaveni>([&](games::frmHryPromenyNastaveni& okno) {
+        QTest::keyClicks(&okno.txtSlovoA(), QStringLiteral("DOG"));
+        QTest::keyClicks(&okno.txtSlovoB(), QStringLiteral("CAT"));
+        naOkne<games::frmHryPromeny>([&](games::frmHryPromeny& hra) {
+            hrano = true;
+            EXPECT_EQ(hra.lblRekord().text(), QStringLiteral("5"));
+            hra.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&hra));
+            hra.radek(1).setFocus();
+            for (const QString& slovo : {QStringLiteral("dot"), QStringLiteral("cot"), QStringLiteral("cat")})
+                QTest::keyClicks(&hra.radek(hra.PocetRadku()), slovo);
+            klik(hra.cmdVyhodnotit());
+            EXPECT_EQ(hra.lblPopis().text(), QStringLiteral("Správně na 2 pokusy"));
+            naOkne<games::frmHryPromenyNastaveni>([](games::frmHryPromenyNastaveni& dalsi) { dalsi.close(); });
+            klik(hra.cmdKonec());
+        });
+        klik(okno.cmdOk());
+    });
+    hry->Prehled1().ZobrazPrehled(3);
+    klik(hry->cmdSpustit());
+    EXPECT_TRUE(hrano);
+    auto r = DB_Init::Databaze().query(
+        QStringLiteral("SELECT rekord, jmeno FROM rekordyPromeny WHERE slovoa = 'DOG' AND slovob = 'CAT'"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.field(0).toInt(), 2);
+    EXPECT_EQ(r.field(1).toString(), Uzivatel().GetVlastnost(21).toString());
+    r.moveNext();
+    EXPECT_TRUE(r.eof());
+    EXPECT_EQ(qobject_cast<windows::frmHry*>(Main_hlavni::AktualniFormular()), hry);
+    EXPECT_TRUE(m_zpravy.allAnswersUsed());
 }
 
 } // namespace

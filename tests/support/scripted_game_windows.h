@@ -2,6 +2,8 @@
 // for "RazeDiverer" they also count the boards and note whose turn each player change announced.
 #pragma once
 
+#include "games/c_hry_cojevkrabici.h"
+#include "games/c_hry_promeny.h"
 #include "games/c_hry_scrable.h"
 #include "games/okna_her.h"
 
@@ -17,6 +19,8 @@ public:
     std::function<void(games::c_hry_obesenec&)> obesenecNastaveni, obesenec;
     std::function<void(games::c_hry_Krizovka&)> krizovkaNastaveni, krizovka;
     std::function<void(games::C_hry_scrable&)> scrableNastaveni, scrableVymena;
+    std::function<void(games::c_hry_cojevkrabici&)> krabiceNastaveni, krabice;
+    std::function<void(games::C_hry_Promeny&)> promenyNastaveni, promeny;
     QStringList zaznam;
     int desek = 0;
     int stridani = 0;
@@ -46,6 +50,10 @@ public:
         naTahu.push_back(h.ZobrazJmenoAktualnihoHrace());
         odpocetBehemStridani.push_back(h.odpocet().bezi());
     }
+    void KrabiceNastaveni(games::c_hry_cojevkrabici& k) override { spust("krabice nastaveni", krabiceNastaveni, k); }
+    void Krabice(games::c_hry_cojevkrabici& k) override { spust("krabice", krabice, k); }
+    void PromenyNastaveni(games::C_hry_Promeny& p) override { spust("promeny nastaveni", promenyNastaveni, p); }
+    void Promeny(games::C_hry_Promeny& p) override { spust("promeny", promeny, p); }
 
 private:
     template <typename T> void spust(const char* co, const std::function<void(T&)>& akce, T& objekt) {

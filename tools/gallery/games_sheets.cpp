@@ -48,6 +48,10 @@ public:
     }
     void ScrableVymena(games::C_hry_scrable&) override {}
     void ScrableStridani(games::C_hry_scrable&) override {}
+    void KrabiceNastaveni(games::c_hry_cojevkrabici&) override {}
+    void Krabice(games::c_hry_cojevkrabici&) override {}
+    void PromenyNastaveni(games::C_hry_Promeny&) override {}
+    void Promeny(games::C_hry_Promeny&) override {}
 
     games::frmHryScrable* deska = nullptr;
 };

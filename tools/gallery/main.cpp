@@ -9,6 +9,7 @@
 #include "games_sheets.h"
 #include "lesson_chooser_sheets.h"
 #include "lesson_window_sheets.h"
+#include "letter_game_sheets.h"
 #include "list_view_sheets.h"
 #include "maintenance_sheets.h"
 #include "platform/clock.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         !gallery::saveTestingSheets(args[1], args[2]) || !gallery::saveTestingWindowSheets(args[1], args[2]) ||
         !gallery::saveTestWindowSheets(args[1], args[2]) || !gallery::saveLessonWindowSheets(args[1], args[2]) ||
         !gallery::saveWordWindowSheets(args[1], args[2]) || !gallery::saveGamesSheets(args[1], args[2]) ||
+        !gallery::saveLetterGameSheets(args[1], args[2]) ||
         !gallery::saveStatisticsSheets(args[1], args[2]) || !gallery::saveMaintenanceSheets(args[1], args[2]) ||
         !gallery::saveExchangeSheets(args[1], args[2])) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));

@@ -55,8 +55,13 @@ void HryZkouseniOken::ObesenecSlovicko(C_slovicko& slovicko) {
     m_obesenec->Zobraz();
 }
 
-void HryZkouseniOken::Krabice() {}
-void HryZkouseniOken::Promeny() {}
+void HryZkouseniOken::Krabice() {
+    m_krabice.Spustit();
+}
+
+void HryZkouseniOken::Promeny() {
+    m_promeny.Spust();
+}
 
 int16_t HryZkouseniOken::ScrableNastaveni(C_zkouseni& zkouseni) {
     m_scrable = std::make_unique<C_hry_scrable>(platform::random(), MDB_Existence::ExistujeSlovo);

@@ -5,6 +5,8 @@
 // same controllers.
 #pragma once
 
+#include "games/c_hry_cojevkrabici.h"
+#include "games/c_hry_promeny.h"
 #include "games/c_otazkovac.h"
 #include "learning/hry_zkouseni.h"
 
@@ -46,6 +48,10 @@ private:
     std::unique_ptr<c_hry_Krizovka> m_krizovka;
     // The engine between its settings dialog and its start.
     std::unique_ptr<C_hry_scrable> m_scrable;
+    // "Zuvu'd er o Rizo?" and "Metamorphosis" for the whole run: the time limit, the last word or pair and
+    // the records stay between games.
+    c_hry_cojevkrabici m_krabice;
+    C_hry_Promeny m_promeny;
 };
 
 } // namespace games

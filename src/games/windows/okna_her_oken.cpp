@@ -11,6 +11,10 @@
 #include "games/windows/frm_hry_obesenec.h"
 #include "games/windows/frm_hry_obesenec_nastaveni.h"
 #include "games/windows/frm_otazkovac.h"
+#include "games/windows/frm_hry_krabice.h"
+#include "games/windows/frm_hry_krabice_nastaveni.h"
+#include "games/windows/frm_hry_promeny.h"
+#include "games/windows/frm_hry_promeny_nastaveni.h"
 
 namespace games {
 
@@ -59,6 +63,26 @@ void OknaHerOken::ScrableVymena(C_hry_scrable& hra) {
 
 void OknaHerOken::ScrableStridani(C_hry_scrable& hra) {
     frmHryScrableStridani okno(hra, okna::vlastnik());
+    okno.exec();
+}
+
+void OknaHerOken::KrabiceNastaveni(c_hry_cojevkrabici& krabice) {
+    frmHryKrabiceNastaveni okno(krabice, okna::vlastnik());
+    okno.exec();
+}
+
+void OknaHerOken::Krabice(c_hry_cojevkrabici& krabice) {
+    frmHryKrabice okno(krabice, okna::vlastnik());
+    okno.exec();
+}
+
+void OknaHerOken::PromenyNastaveni(C_hry_Promeny& promeny) {
+    frmHryPromenyNastaveni okno(promeny, okna::vlastnik());
+    okno.exec();
+}
+
+void OknaHerOken::Promeny(C_hry_Promeny& promeny) {
+    frmHryPromeny okno(promeny, okna::vlastnik());
     okno.exec();
 }
 

@@ -1,0 +1,328 @@
+// The windows of "Zuvu'd er o Rizo?" and "Metamorphosis" driven with keys and clicks: the word row, both
+// settings dialogs, the game windows' evaluation with its records, and the end dialog.
+#include "core/windows_fixture.h"
+#include "games/c_hry_cojevkrabici.h"
+#include "games/c_hry_promeny.h"
+#include "games/c_otazkovac.h"
+#include "games/windows/frm_hry_krabice.h"
+#include "games/windows/frm_hry_krabice_nastaveni.h"
+#include "games/windows/frm_hry_promeny.h"
+#include "games/windows/frm_hry_promeny_konec.h"
+#include "games/windows/frm_hry_promeny_nastaveni.h"
+#include "games/windows/pismenka_promeny.h"
+#include "platform/random_source.h"
+#include "support/scripted_game_windows.h"
+#include "ui/controls/my_timer.h"
+#include "ui/list/prehled.h"
+#include "windows/testing/time_left.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace testsupport;
+
+class WordGameWindows : public WindowsFixture {
+protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        for (const char* s : {"top", "cute", "cut", "cot", "dot", "dog", "cat", "horse", "o'clock"})
+            fixture.db().insertRow(QStringLiteral("anglSLova"), {"slovo"}, {QString::fromUtf8(s)});
+    }
+    static platform::Services sNahodou(platform::RandomSource& nahoda) {
+        platform::Services s = platform::services();
+        s.random = &nahoda;
+        return s;
+    }
+    QStringList rekordyKrabice() {
+        QStringList vysledek;
+        for (auto r = fixture.db().query(QStringLiteral("SELECT slovo, score, user FROM rekordyKrabice ORDER BY id"));
+             !r.eof(); r.moveNext())
+            vysledek << r.field(0).toString() + u'|' + r.field(1).toString() + u'|' + r.field(2).toString();
+        return vysledek;
+    }
+    void napis(QWidget& w, const QString& text) { QTest::keyClicks(&w, text); }
+
+    platform::FixedRandom nahoda{{0.5}};
+    platform::ScopedServices sluzbySNahodou{sNahodou(nahoda)};
+    testsupport::ScriptedOknaHer okna;
+    games::ScopedOknaHer oknaInstalled{okna};
+};
+
+TEST_F(WordGameWindows, WordRowKeys) {
+    struct Pripad {
+        const char* nazev;
+        const char* text;    // the row before
+        int psat;            // the caret before
+        bool vyhodnoceno;
+        std::vector<int> klavesy; // Qt keys; 0 types the letters of `psani`
+        const char* psani;
+        const char* vysledek;
+        int konecRadku, smazatRadek, sipkaLeft;
+    };
+    const Pripad pripady[] = {
+        {"three letters", "", 0, false, {0}, "dog", "dog", 1, 0, 0},
+        {"backspace in cell 2", "CAT", 2, false, {Qt::Key_Backspace}, "", "CA", 0, 0, 0},
+        {"backspace in cell 0", "CAT", 0, false, {Qt::Key_Backspace}, "", "AT", 0, 1, 0},
+        {"a gap", "CAT", 1, false, {Qt::Key_Delete}, "", "CT", 0, 0, 0},
+        {"evaluated refuses letters", "CAT", 1, true, {0, Qt::Key_Delete}, "x", "CT", 0, 0, 0},
+        {"home and end", "CAT", 1, false, {Qt::Key_End, Qt::Key_Home}, "", "CAT", 0, 0, 0},
+        {"right in the last cell", "CAT", 2, false, {Qt::Key_Right}, "", "CAT", 1, 0, 0},
+        {"left in the first cell", "CAT", 0, false, {Qt::Key_Left}, "", "CAT", 0, 0, 1},
+        {"enter", "CAT", 1, false, {Qt::Key_Return}, "", "CAT", 1, 0, 0},
+    };
+    for (const Pripad& p : pripady) {
+        games::PismenkaPromeny radek;
+        radek.resize(180, 25);
+        radek.setDelkaSlova(3);
+        radek.setText(QString::fromUtf8(p.text));
+        radek.setVyhodnoceno(p.vyhodnoceno);
+        radek.NastavPsani(static_cast<int16_t>(p.psat));
+        QSignalSpy konec(&radek, &games::PismenkaPromeny::KonecRadku);
+        QSignalSpy smazat(&radek, &games::PismenkaPromeny::SmazatRadek);
+        QSignalSpy vlevo(&radek, &games::PismenkaPromeny::SipkaLeft);
+        QSignalSpy stisknuto(&radek, &games::PismenkaPromeny::NecoStisknuto);
+        for (int k : p.klavesy) {
+            if (k == 0)
+                QTest::keyClicks(&radek, QString::fromUtf8(p.psani));
+            else
+                QTest::keyClick(&radek, static_cast<Qt::Key>(k));
+        }
+        EXPECT_EQ(radek.Text(), QString::fromUtf8(p.vysledek)) << p.nazev;
+        EXPECT_EQ(konec.count(), p.konecRadku) << p.nazev;
+        EXPECT_EQ(smazat.count(), p.smazatRadek) << p.nazev;
+        EXPECT_EQ(vlevo.count(), p.sipkaLeft) << p.nazev;
+        EXPECT_EQ(stisknuto.count(), p.vyhodnoceno ? 0 : QString::fromUtf8(p.psani).size()) << p.nazev;
+    }
+}
+
+TEST_F(WordGameWindows, WordBoxSettings) {
+    games::c_hry_cojevkrabici krabice;
+    krabice.setSlovo(QStringLiteral("previous"));
+    {
+        games::frmHryKrabiceNastaveni okno(krabice);
+        okno.show();
+        EXPECT_TRUE(krabice.Slovo().isEmpty());
+        napis(okno.txtSlovo(), QStringLiteral("horse"));
+        EXPECT_TRUE(okno.lblStatus().text().isEmpty());
+        napis(okno.txtSlovo(), QStringLiteral("ma"));
+        EXPECT_EQ(okno.lblStatus().text(), QStringLiteral("0"));
+        okno.txtSlovo().setText(QStringLiteral("abcdefghijklmnop"));
+        okno.cmbCas().setCurrentIndex(1);
+        zpravy.answer(platform::MsgAnswer::Ok);
+        klik(okno.cmdOk());
+        ASSERT_EQ(zpravy.shown().size(), 1u);
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Zvolené slovo je příliš dlouhé"));
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(radek(fixture::kPetr, 49), QStringLiteral("1"));
+        EXPECT_EQ(krabice.PocetSekund(), 60);
+        // Esc keeps the word last typed.
+        QTest::keyClick(&okno, Qt::Key_Escape);
+        EXPECT_FALSE(okno.isVisible());
+        EXPECT_EQ(krabice.Slovo(), QStringLiteral("abcdefghijklmnop"));
+    }
+    {
+        games::frmHryKrabiceNastaveni okno(krabice);
+        okno.show();
+        EXPECT_EQ(okno.cmbCas().currentIndex(), 1);
+        // "Výzva" on the one row there is.
+        fixture.db().execute(QStringLiteral("UPDATE rekordyKrabice SET slovo = 'SUPERMARKET', score = 30"));
+        klik(okno.cmdVyzva());
+        EXPECT_EQ(okno.txtSlovo().text(), QStringLiteral("supermarket"));
+        EXPECT_EQ(okno.lblStatus().text(), QStringLiteral("30"));
+        napis(okno.txtSlovo(), QStringLiteral("shoe"));
+        okno.close();
+        EXPECT_TRUE(krabice.Slovo().isEmpty());
+    }
+    fixture.db().execute(QStringLiteral("DELETE FROM rekordyKrabice"));
+    Uzivatel().SetVlastnost(49, 1, 9, true);
+    games::frmHryKrabiceNastaveni okno(krabice);
+    okno.show();
+    EXPECT_EQ(okno.cmbCas().currentIndex(), 0);
+    klik(okno.cmdVyzva());
+    klik(okno.cmdNahodne());
+    EXPECT_TRUE(okno.txtSlovo().text().isEmpty());
+}
+
+TEST_F(WordGameWindows, WordBoxEvaluationAndRecords) {
+    struct Pripad {
+        const char* nazev;
+        int rekord; // -1: no row
+        QStringList slova;
+        const char* celkem;
+        bool novyRekord;
+        QStringList radky;
+    };
+    const Pripad pripady[] = {
+        {"equal", 1, {"top", "cute", "tpo"}, "Celkem bodů: 1", false, {}},
+        {"above a record", 1, {"top", "cute", "cut"}, "Celkem bodů: 3", true, {"computer|3|Petr"}},
+        {"above no record", -1, {"top", "ptu"}, "Celkem bodů: 0", false, {}},
+        {"above a record of 0", 0, {"top"}, "Celkem bodů: 1", false, {"computer|1|Petr"}},
+    };
+    for (const Pripad& p : pripady) {
+        fixture.db().execute(QStringLiteral("DELETE FROM rekordyKrabice"));
+        if (p.rekord >= 0)
+            fixture.db().insertRow(QStringLiteral("rekordyKrabice"), {"slovo", "score", "user"},
+                                   {QStringLiteral("COMPUTER"), p.rekord, QStringLiteral("Eva")});
+        QStringList boxy;
+        okna.otazkovac = [&](games::C_otazkovac& o) {
+            boxy << o.Text() + u'|' + o.Titulek() + u'|' + QString::number(o.Obrazek());
+        };
+        games::c_hry_cojevkrabici krabice;
+        krabice.setSlovo(QStringLiteral("computer"));
+        krabice.NactiRekord();
+        games::frmHryKrabice okno(krabice);
+        okno.show();
+        EXPECT_EQ(okno.lblRekord().isVisible(), p.rekord > 0) << p.nazev;
+        for (const QString& slovo : p.slova) {
+            napis(okno.txtVstup(), slovo);
+            QTest::keyClick(&okno.txtVstup(), Qt::Key_Return);
+        }
+        EXPECT_EQ(okno.lblCelkemSlov().text(), QString::number(p.slova.size())) << p.nazev;
+        zpravy.answer(platform::MsgAnswer::Yes);
+        klik(okno.cmdVyhodnotit());
+        EXPECT_EQ(okno.lblInfo().text(), QString::fromUtf8(p.celkem)) << p.nazev;
+        EXPECT_TRUE(okno.cmdUkoncit().isVisible());
+        EXPECT_FALSE(okno.cmdVyhodnotit().isVisible());
+        EXPECT_EQ(okno.lblRekord().text() == QStringLiteral("Nový rekord"), p.novyRekord) << p.nazev;
+        EXPECT_EQ(boxy, p.novyRekord ? QStringList{"Gratulujeme - pokořil(a) jste rekord|Nový rekord|4"}
+                                     : QStringList{})
+            << p.nazev;
+        QStringList ocekavane = p.radky;
+        if (p.rekord >= 0 && p.radky.isEmpty())
+            ocekavane << QStringLiteral("COMPUTER|%1|Eva").arg(p.rekord);
+        EXPECT_EQ(rekordyKrabice(), ocekavane) << p.nazev;
+        klik(okno.cmdUkoncit());
+        EXPECT_FALSE(okno.isVisible());
+    }
+}
+
+TEST_F(WordGameWindows, WordBoxCountdownEvaluatesWithoutAQuestion) {
+    games::c_hry_cojevkrabici krabice;
+    krabice.setSlovo(QStringLiteral("computer"));
+    krabice.setPocetSekund(60);
+    games::frmHryKrabice okno(krabice);
+    okno.show();
+    ASSERT_TRUE(okno.TimeLeft1().isVisible());
+    EXPECT_EQ(okno.TimeLeft1().Procenta(), 100);
+    for (const QString& slovo : {QStringLiteral("top"), QStringLiteral("cute")}) {
+        napis(okno.txtVstup(), slovo);
+        QTest::keyClick(&okno.txtVstup(), Qt::Key_Return);
+    }
+    // Before the evaluation a double click removes the current word, the last one added.
+    Q_EMIT okno.Prehled1().Spusteni();
+    EXPECT_EQ(okno.lblCelkemSlov().text(), QStringLiteral("1"));
+    for (int tick = 1; tick <= 60; ++tick) {
+        hodiny.advanceMs(1000);
+        okno.MyTimer1().poll();
+    }
+    EXPECT_EQ(okno.TimeLeft1().Procenta(), 0);
+    EXPECT_FALSE(okno.Vyhodnoceno());
+    hodiny.advanceMs(1000);
+    okno.MyTimer1().poll();
+    EXPECT_TRUE(okno.Vyhodnoceno());
+    EXPECT_EQ(okno.lblInfo().text(), QStringLiteral("Celkem bodů: 1"));
+    EXPECT_TRUE(zpravy.shown().empty());
+}
+
+TEST_F(WordGameWindows, MetamorphosisSettings) {
+    games::C_hry_Promeny promeny;
+    Uzivatel().SetVlastnost(50, 1, 2, true);
+    games::frmHryPromenyNastaveni okno(promeny);
+    okno.show();
+    EXPECT_EQ(okno.cmbPocet().currentIndex(), 2);
+    okno.cmbPocet().setCurrentIndex(0);
+    napis(okno.txtSlovoA(), QStringLiteral("cat"));
+    napis(okno.txtSlovoB(), QStringLiteral("dogs"));
+    zpravy.answer(platform::MsgAnswer::Ok);
+    klik(okno.cmdOk());
+    EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Obě slova musí být stejně dlouhá"));
+    EXPECT_EQ(radek(fixture::kPetr, 50), QStringLiteral("0"));
+
+    klik(okno.cmdVyzva());
+    EXPECT_EQ(okno.txtSlovoA().text(), QStringLiteral("dog"));
+    EXPECT_EQ(okno.txtSlovoB().text(), QStringLiteral("cat"));
+    EXPECT_TRUE(okno.lblStatus().isVisible());
+    EXPECT_EQ(okno.lblStatus().text(), QStringLiteral("5"));
+    napis(okno.txtSlovoB(), QStringLiteral("s"));
+    EXPECT_FALSE(okno.lblStatus().isVisible());
+    EXPECT_FALSE(okno.Label2().isVisible());
+
+    // Nothing changes without a stored pair, nor without two words of the length.
+    fixture.db().execute(QStringLiteral("DELETE FROM rekordyPromeny"));
+    klik(okno.cmdVyzva());
+    okno.cmbPocet().setCurrentIndex(1);
+    klik(okno.cmdNahoda());
+    EXPECT_EQ(okno.txtSlovoB().text(), QStringLiteral("cats"));
+
+    okno.txtSlovoA().setText(QStringLiteral("cat"));
+    okno.txtSlovoB().setText(QStringLiteral("cat"));
+    klik(okno.cmdOk());
+    EXPECT_TRUE(okno.isVisible());
+    okno.txtSlovoB().setText(QStringLiteral("CAT"));
+    klik(okno.cmdOk());
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_EQ(promeny.SlovoB(), QStringLiteral("CAT"));
+
+    games::frmHryPromenyNastaveni dalsi(promeny);
+    dalsi.show();
+    EXPECT_EQ(dalsi.txtSlovoA().text(), QStringLiteral("cat"));
+    dalsi.close();
+    EXPECT_TRUE(promeny.SlovoA().isEmpty());
+    EXPECT_TRUE(promeny.SlovoB().isEmpty());
+}
+
+TEST_F(WordGameWindows, MetamorphosisLadderAndEndDialog) {
+    games::C_hry_Promeny promeny;
+    promeny.setSlovoA(QStringLiteral("DOG"));
+    promeny.setSlovoB(QStringLiteral("CAT"));
+    promeny.NastavRekord(5, QStringLiteral("Tarvenix"));
+    games::frmHryPromeny okno(promeny);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    EXPECT_TRUE(okno.lblRekord().isVisible());
+    EXPECT_EQ(okno.lblRekordJmeno().text(), QStringLiteral("Tarvenix"));
+    okno.radek(1).setFocus();
+    for (const char* slovo : {"dot", "cot", "cat"})
+        QTest::keyClicks(&okno.radek(okno.PocetRadku()), QString::fromUtf8(slovo));
+    EXPECT_EQ(okno.PocetRadku(), 3);
+    ASSERT_TRUE(okno.cmdVyhodnotit().isVisible());
+    klik(okno.cmdVyhodnotit());
+    EXPECT_EQ(okno.lblPopis().text(), QStringLiteral("Správně na 2 pokusy"));
+    EXPECT_TRUE(okno.radek(1).Spravne());
+    EXPECT_TRUE(okno.radek(3).Zvyraznene());
+    EXPECT_FALSE(okno.imgIco(3).isVisible());
+    EXPECT_FALSE(okno.radek(games::frmHryPromeny::kCil).isVisible());
+    EXPECT_TRUE(okno.cmdKonec().isVisible());
+    EXPECT_EQ(promeny.Rekord(), 2);
+    klik(okno.cmdOpakovat());
+    EXPECT_EQ(okno.PocetRadku(), 1);
+    EXPECT_TRUE(okno.radek(1).Text().isEmpty());
+    klik(okno.cmdKonec());
+
+    // The end dialog: a loss, an equal win, and a win against a pair without a record.
+    games::frmHryPromenyKonec konec(promeny);
+    konec.setVyhra(false);
+    konec.setPocetKroku(1);
+    konec.Zobraz();
+    konec.show();
+    EXPECT_TRUE(konec.lblProhra().isVisible());
+    EXPECT_FALSE(konec.lblRekord().isVisible());
+    konec.setVyhra(true);
+    konec.setPocetKroku(2);
+    konec.Zobraz();
+    EXPECT_TRUE(konec.lblvyhra().isVisible());
+    EXPECT_FALSE(konec.lblRekord().isVisible());
+    promeny.NastavRekord(games::C_hry_Promeny::kBezRekordu, QStringLiteral("?"));
+    konec.setPocetKroku(7);
+    konec.Zobraz();
+    EXPECT_TRUE(konec.lblRekord().isVisible());
+    EXPECT_EQ(konec.lblPocet().text(), QStringLiteral("7"));
+    EXPECT_EQ(promeny.Rekord(), 7);
+}
+
+} // namespace
