@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need; installs only what is missing.
+# Installs the Debian packages that building, running and testing need, or only the packages named on
+# the command line (scripts/fuzz.sh names its compiler); installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,9 @@ packages=(
     espeak-ng libespeak-ng-dev scowl wordnet-base dict-freedict-eng-ces
     libhunspell-dev hunspell-cs fortunes-cs manpages-cs
 )
+if (($#)); then
+    packages=("$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -31,7 +35,7 @@ if ((${#missing[@]})); then
 fi
 
 # The word tests answer under a Czech locale, which must exist for them.
-if ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
+if ((!$#)) && ! locale -a 2>/dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
     sed -i 's/^# *\(cs_CZ\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
     locale-gen >/dev/null
 fi

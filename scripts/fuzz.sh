@@ -1,16 +1,13 @@
-#!/usr/bin/env bash
 # Builds the fuzz targets with libFuzzer (Debian's clang, address and undefined-behaviour sanitizers) and
 # runs each one: first over its seeds in tests/fuzz/corpus/<target> (a replay that must pass), then for
 # FUZZ_SECONDS (600 by default). A target passes when libFuzzer ends without a finding; the findings stay
-# in build-fuzz/<target>/. Not part of the test suite.
+# in build-fuzz/<target>/; keep each, once fixed, in the target's seeds, which the ordinary tests replay.
+# Not part of the test suite.
 # Usage: scripts/fuzz.sh [target...]   (all targets without arguments)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if ! command -v clang++ >/dev/null; then
-    echo "The fuzz targets need Debian's clang: apt-get install clang" >&2
-    exit 1
-fi
+bash scripts/deps.sh clang libclang-rt-14-dev pkg-config qt6-base-dev
 
 out=build-fuzz
 seconds=${FUZZ_SECONDS:-600}
@@ -22,7 +19,7 @@ build_target() {
     local name=$1
     shift
     clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-        -Isrc "$@" "${qt[@]}" -o "$out/$name/fuzz_$name"
+        -Isrc -Itests "$@" "${qt[@]}" -o "$out/$name/fuzz_$name"
 }
 
 # run_target NAME: the seed replay, then the timed run on a working copy of the seeds.
@@ -51,7 +48,19 @@ lesson_targets() {
     esac
 }
 
-target_lists=(lesson_targets)
+# The update service's replies: numbers, item pages with forms and sentences, in Windows-1250.
+reply_targets() {
+    case $1 in
+    build)
+        mkdir -p "$out/reply"
+        build_target reply tests/fuzz/reply_reader_fuzz.cpp tests/fuzz/reply_page_check.cpp \
+            src/exchange/odpovedi_aktualizace.cpp src/learning/hodnota_tagu.cpp src/platform/text_file_1250.cpp
+        ;;
+    names) echo reply ;;
+    esac
+}
+
+target_lists=(lesson_targets reply_targets)
 
 wanted=("$@")
 for list in "${target_lists[@]}"; do

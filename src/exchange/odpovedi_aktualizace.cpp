@@ -139,7 +139,9 @@ void RozdelBloky(const QString& text, const QString& otevreni, const QString& za
         if (konec < 0)
             return;
         blok(text.mid(p, konec - p));
-        p = text.indexOf(otevreni, p + 1);
+        // On after the closing marker: an opening marker inside the block belongs to it alone, so a page of
+        // nested openings cannot hand over its rest once per opening.
+        p = text.indexOf(otevreni, konec + zavreni.size());
     }
 }
 

@@ -23,7 +23,8 @@ inline constexpr int32_t kNejvyssiId = 999999;
 std::optional<int32_t> CisloOdpovedi(const QString& text);
 
 // Hands every block from the opening marker up to, not including, the next closing marker to the handler,
-// in order. A block without its closing marker ends the splitting.
+// in order; the next block opens after that closing marker. A block without its closing marker ends the
+// splitting.
 void RozdelBloky(const QString& text, const QString& otevreni, const QString& zavreni,
                  const std::function<void(const QString&)>& blok);
 

@@ -21,7 +21,9 @@ std::optional<QByteArray> encode1250(const QString& text) {
 }
 
 QString decode1250(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
+    // Looking the code page up by name costs more than decoding a short text; a stateless decoder carries
+    // nothing from one text to the next, so each thread keeps one.
+    thread_local QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }
 

@@ -1,17 +1,11 @@
 // The games' main road in process, on the real frame and windows over a copy of the delivered database:
 // the games page starts "Razediverer", its settings start a two-player game whose board replaces the page,
 // a word dragged from the rack onto the board is evaluated, and "Ukončit" returns to the games page;
-// "Hangman" plays a word group of the delivered game.dat to the win, "X-Word" records a typed crossword.
-#include "app/aktivace_formulare.h"
-#include "app/frm_main.h"
-#include "app/startup.h"
-#include "core/c_user.h"
-#include "core/db_init.h"
-#include "core/main_hlavni.h"
-#include "core/windows_fixture.h"
+// "Hangman" plays a word group of the delivered game.dat to the win, "X-Word" records a typed crossword,
+// "Zuvu'd er o Rizo?" and "Metamorphosis" play one game each with their records.
+#include "app/games_fixture.h"
 #include "games/c_hry_krizovka.h"
 #include "games/c_hry_obesenec.h"
-#include "games/c_hry_scrable.h"
 #include "games/c_hry_skupiny_slovicek.h"
 #include "games/windows/frm_hry_krabice.h"
 #include "games/windows/frm_hry_krabice_nastaveni.h"
@@ -21,100 +15,19 @@
 #include "games/windows/frm_hry_obesenec_nastaveni.h"
 #include "games/windows/frm_hry_promeny.h"
 #include "games/windows/frm_hry_promeny_nastaveni.h"
-#include "games/windows/frm_hry_scrable.h"
-#include "games/windows/frm_hry_scrable_nastaveni.h"
-#include "games/windows/frm_hry_scrable_stridani.h"
 #include "games/windows/frm_otazkovac.h"
-#include "games/windows/hry_zkouseni_oken.h"
-#include "games/windows/okna_her_oken.h"
 #include "games/windows/pismenka_promeny.h"
-#include "learning/c_zkouseni.h"
+#include "learning/engine_fixture.h"
 #include "platform/database/connection.h"
 #include "platform/drawing/surface_widget.h"
-#include "platform/interval_timer.h"
-#include "platform/numerics.h"
-#include "platform/program_folder.h"
-#include "platform/random_source.h"
-#include "support/program_pictures.h"
-#include "support/ribbon_press.h"
-#include "ui/controls/my_ribbon.h"
-#include "ui/controls/pismenka.h"
-#include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
-#include "windows/frm_hry.h"
-#include "windows/testing/okna_testovani.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPointer>
-#include <QTemporaryDir>
 
 namespace {
 
+using testsupport::GamesRoad;
 using testsupport::klik;
 using testsupport::naOkne;
-
-// A mouse event sent to the widget at a point given on the screen.
-void mys(QWidget& widget, QEvent::Type typ, QPoint globalne, Qt::MouseButtons drzeno) {
-    const QPointF bod = widget.mapFromGlobal(QPointF(globalne));
-    QMouseEvent udalost(typ, bod, QPointF(globalne), typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                        drzeno, Qt::NoModifier);
-    QCoreApplication::sendEvent(&widget, &udalost);
-}
-
-class GamesRoad : public ::testing::Test {
-protected:
-    void SetUp() override {
-        for (const QString& soubor : {QStringLiteral("data.dat"), QStringLiteral("game.dat")})
-            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)).filePath(soubor),
-                                    QDir(m_folder.path()).filePath(soubor)));
-        platform::setProgramFolder(m_folder.path());
-        testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), m_folder.path());
-        DB_Init::OtevriDatabazi();
-        Uzivatel().Login(C_User::kVychoziUzivatel);
-        m_hry.PoPrihlaseni();
-        Main_hlavni::RezimVyvojare = true;
-    }
-    void TearDown() override {
-        Main_hlavni::RezimVyvojare = false;
-        app::uvolniOknaStartu();
-        platform::setProgramFolder(QString());
-    }
-
-    // Drags the rack's tile onto the board's square, as a user does: the rack keeps the pointer.
-    void pretahni(games::frmHryScrable& deska, int dlazdice, int x, int y) {
-        controls::Pismenka& stojan = deska.Pismenka();
-        const double t = platform::twipsToPixels(stojan.velikostPolicka());
-        const QPoint naStojanu =
-            stojan.mapToGlobal(QPoint(static_cast<int>((dlazdice + 0.5) * t), static_cast<int>(t / 2)));
-        const double c = deska.velikostPolicka();
-        const QPoint naDesce = deska.PicDeska().mapToGlobal(
-            QPoint(platform::twipsToPixels(200 + (x + 0.5) * c), platform::twipsToPixels(200 + (y + 0.5) * c)));
-        mys(stojan, QEvent::MouseButtonPress, naStojanu, Qt::LeftButton);
-        mys(stojan, QEvent::MouseMove, naDesce, Qt::LeftButton);
-        mys(stojan, QEvent::MouseButtonRelease, naDesce, Qt::NoButton);
-    }
-
-    QTemporaryDir m_folder;
-    testsupport::BuiltSkin m_skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
-    platform::SetClock m_hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
-    // Every draw takes the first choice: the centre square gets "A".
-    platform::FixedRandom m_nahoda{{0.0}};
-    testsupport::ScriptedMessages m_zpravy;
-    platform::ScopedServices m_sluzby{{.clock = &m_hodiny, .random = &m_nahoda, .messages = &m_zpravy}};
-    platform::ManualTimers m_casovace;
-    windows::OknaTestovani m_oknaTestovani;
-    ScopedOknaZkouseni m_oknaTestovaniInstalled{m_oknaTestovani};
-    games::OknaHerOken m_oknaHer;
-    games::ScopedOknaHer m_oknaHerInstalled{m_oknaHer};
-    games::HryZkouseniOken m_hry;
-    ScopedHryZkouseni m_hryInstalled{m_hry};
-    C_zkouseni m_zkouseni;
-    testsupport::HlidacOken m_hlidac;
-};
 
 TEST_F(GamesRoad, ABoardGameIsStartedPlayedAndLeftBackToTheGamesPage) {
     auto* hry = qobject_cast<windows::frmHry*>(windows::OtevriStranku(5, m_zkouseni));
@@ -187,6 +100,81 @@ TEST_F(GamesRoad, ABoardGameIsStartedPlayedAndLeftBackToTheGamesPage) {
     ASSERT_NE(zpet, nullptr) << "the games page is current again";
     EXPECT_EQ(app::frmmain().windowTitle(), QStringLiteral("Hry - Tarvenix"));
     EXPECT_TRUE(m_zpravy.allAnswersUsed());
+}
+
+TEST_F(GamesRoad, TheGamesPageIsStoredAsTheStartPageAndFillsTheWordsWithFirstNouns) {
+    Uzivatel().SetVlastnost(10, 1, 0, true);
+    ASSERT_NE(qobject_cast<windows::frmHry*>(windows::OtevriStranku(5, m_zkouseni)), nullptr);
+    EXPECT_EQ(Uzivatel().GetVlastnost(10).toInt(), 5);
+    EXPECT_EQ(Uzivatel()
+                  .Databaze()
+                  .scalar(QStringLiteral("SELECT hodnota FROM user_set WHERE user = ? AND promena = '10'"),
+                          {C_User::kVychoziUzivatel})
+                  .toString(),
+              QStringLiteral("5"))
+        << "stored at once";
+    // A user who has answered no word gets random nouns of the first three levels, at most 100.
+    const C_slovicko_kolekce& slovicka = m_zkouseni.Kolekce_slovicek();
+    ASSERT_EQ(slovicka.Count(), 100);
+    for (int16_t i = 0; i < slovicka.Count(); ++i) {
+        const C_slovicko& s = *slovicka.Item(i);
+        EXPECT_EQ(s.SlovniDruh(), 1) << s.Anglicky().toStdString();
+        EXPECT_GE(s.Uroven(), 1) << s.Anglicky().toStdString();
+        EXPECT_LE(s.Uroven(), 3) << s.Anglicky().toStdString();
+    }
+}
+
+TEST_F(GamesRoad, XWordAndHangmanNeedSixteenWordsWithoutBlanksOrMarks) {
+    enginetest::SkriptovaneHry hry;
+    ScopedHryZkouseni hryInstalled{hry};
+    auto* stranka = qobject_cast<windows::frmHry*>(windows::OtevriStranku(5, m_zkouseni));
+    ASSERT_NE(stranka, nullptr);
+    // Words of letters only, and one with a blank that does not count.
+    QStringList pismena;
+    for (auto r =
+             Uzivatel().Databaze().query(QStringLiteral("SELECT idw FROM slovnik WHERE user = 0 AND slovo "
+                                                        "NOT GLOB '*[^A-Za-z]*' ORDER BY idw LIMIT 16"));
+         !r.eof(); r.moveNext())
+        pismena << r.field(0).toString();
+    ASSERT_EQ(pismena.size(), 16);
+    const QString sMezerou =
+        Uzivatel()
+            .Databaze()
+            .scalar(QStringLiteral("SELECT min(idw) FROM slovnik WHERE user = 0 AND slovo GLOB '?* ?*'"))
+            .toString();
+    const struct {
+        int pouzitelnych;
+        int radek;
+        const char* spusteno;
+    } pripady[] = {{15, 0, nullptr},
+                   {15, 1, nullptr},
+                   {16, 0, "krizovka nastaveni"},
+                   {16, 1, "obesenec nastaveni z her"}};
+    for (const auto& p : pripady) {
+        C_slovicko_kolekce kolekce;
+        kolekce.SetFiltrIdwIN(QStringList(pismena.mid(0, p.pouzitelnych)).join(u',') + u',' + sMezerou);
+        kolekce.NactiVse();
+        ASSERT_EQ(kolekce.Count(), p.pouzitelnych + 1);
+        m_zkouseni.setKolekce_slovicek(&kolekce);
+        m_zkouseni.setZpusobNalozeniSeSlovicky(C_zkouseni::kKrabice);
+        hry.zaznam.clear();
+        const size_t boxu = m_zpravy.shown().size();
+        if (!p.spusteno)
+            m_zpravy.answer(platform::MsgAnswer::Ok);
+        stranka->Prehled1().ZobrazPrehled(p.radek);
+        klik(stranka->cmdSpustit());
+        if (p.spusteno) {
+            EXPECT_EQ(hry.zaznam.value(0), QString::fromUtf8(p.spusteno));
+            EXPECT_EQ(m_zpravy.shown().size(), boxu);
+        } else {
+            EXPECT_TRUE(hry.zaznam.isEmpty()) << hry.zaznam.join(u';').toStdString();
+            ASSERT_EQ(m_zpravy.shown().size(), boxu + 1);
+            EXPECT_EQ(m_zpravy.shown().back().text, QStringLiteral("Zkoušení neobsahuje dostatek slovíček"));
+            EXPECT_EQ(m_zpravy.shown().back().icon, platform::MsgIcon::Information);
+            EXPECT_EQ(m_zkouseni.ZpusobNalozeniSeSlovicky(), C_zkouseni::kKrabice) << "the mode is kept";
+        }
+        m_zkouseni.setKolekce_slovicek(nullptr);
+    }
 }
 
 // Hangman from the games page: the dialog picks 7 tries and the group "Domácí zvířata", whose words the

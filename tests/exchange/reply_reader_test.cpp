@@ -47,7 +47,9 @@ TEST(ReplyReader, BlocksRunToTheNextClosingMarkerAndAnUnclosedOneEndsTheSplittin
         {"<item>a</item>", {QStringLiteral("<item>a")}},
         {"x<item>a</item>y<item>b</item>z", {QStringLiteral("<item>a"), QStringLiteral("<item>b")}},
         {"<item>a</item><item>b", {QStringLiteral("<item>a")}},
-        {"<item>a<item>b</item>", {QStringLiteral("<item>a<item>b"), QStringLiteral("<item>b")}},
+        {"<item>a<item>b</item>", {QStringLiteral("<item>a<item>b")}},
+        {"<item>a<item>b</item>c</item><item>d</item>",
+         {QStringLiteral("<item>a<item>b"), QStringLiteral("<item>d")}},
         {"</item><item>", {}},
         {"", {}},
     };
@@ -57,6 +59,11 @@ TEST(ReplyReader, BlocksRunToTheNextClosingMarkerAndAnUnclosedOneEndsTheSplittin
                     [&bloky](const QString& b) { bloky.push_back(b); });
         EXPECT_EQ(bloky, p.bloky) << p.text;
     }
+    // A page of nothing but openings and one closing marker is one block, not one per opening.
+    int bloku = 0;
+    RozdelBloky(QStringLiteral("<item>").repeated(300000) + QStringLiteral("</item>"),
+                QStringLiteral("<item>"), QStringLiteral("</item>"), [&bloku](const QString&) { ++bloku; });
+    EXPECT_EQ(bloku, 1);
 }
 
 TEST(ReplyReader, APageGivesItsItemsWithFormsAndSentencesVerbatim) {

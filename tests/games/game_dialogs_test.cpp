@@ -2,17 +2,21 @@
 #include "core/windows_fixture.h"
 #include "games/c_hry_krizovka.h"
 #include "games/c_hry_obesenec.h"
+#include "games/c_hry_scrable.h"
 #include "games/c_hry_skupiny_slovicek.h"
 #include "games/c_otazkovac.h"
 #include "games/windows/frm_hry_krizovka_nastaveni.h"
 #include "games/windows/frm_hry_obesenec_nastaveni.h"
+#include "games/windows/frm_hry_scrable_nastaveni.h"
 #include "games/windows/frm_otazkovac.h"
+#include "platform/random_source.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -27,7 +31,7 @@ TEST_F(GameDialogs, MessageBoxTable) {
         bool obrazekVidet, ok, anoNe;
     };
     const std::vector<Pripad> pripady = {
-        {1, 5, true, true, false}, {0, 4, true, false, true}, {2, 6, true, false, false},
+        {1, 5, true, true, false}, {0, 4, true, false, true},  {2, 6, true, false, false},
         {1, 2, true, true, false}, {1, 3, false, true, false},
     };
     games::C_otazkovac o;
@@ -90,7 +94,10 @@ TEST_F(GameDialogs, HangmanSettingsStoreTriesAndGroupAndLoadIt) {
     const QString cesta = slozka.filePath(QStringLiteral("game.dat"));
     QFile soubor(cesta);
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-    soubor.write("Dom\xe1" "c\xed zv\xed\xf8" "ata@" + QByteArray::number(fixture::kPetrsDog) + "\r\n");
+    soubor.write("Dom\xe1"
+                 "c\xed zv\xed\xf8"
+                 "ata@" +
+                 QByteArray::number(fixture::kPetrsDog) + "\r\n");
     soubor.close();
     games::c_Hry_skupiny_slovicek skupiny(cesta);
     C_slovicko_kolekce kolekce;
@@ -119,6 +126,65 @@ TEST_F(GameDialogs, HangmanSettingsStoreTriesAndGroupAndLoadIt) {
     EXPECT_EQ(obesenec.PocetChyb(), 7);
     ASSERT_EQ(kolekce.Count(), 1);
     EXPECT_EQ(kolekce.Item(0)->Anglicky(), QStringLiteral("Dog"));
+}
+
+TEST_F(GameDialogs, BoardGameSettingsStoreTheListsAndKeepTheSecondNameForTheRunOnly) {
+    platform::FixedRandom nahoda{{0.0}};
+    const auto slovnik = [](const QString&) { return true; };
+    const auto vybrano = [](const games::frmHryScrableNastaveni& okno) {
+        return QStringList{okno.cmbPocetPismen().currentText(), okno.cmbPocetHracu().currentText(),
+                           okno.cmbLimit().currentText(), okno.txtJmeno2().text()};
+    };
+    const QStringList vychozi{QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("bez limitu"),
+                              QStringLiteral("NoName")};
+    {
+        games::C_hry_scrable hra(nahoda, slovnik);
+        games::frmHryScrableNastaveni okno(hra);
+        okno.show();
+        EXPECT_EQ(vybrano(okno), vychozi);
+        EXPECT_EQ(okno.txtJmeno1().text(), Uzivatel().GetVlastnost(21).toString());
+        okno.cmbPocetPismen().setCurrentText(QStringLiteral("9"));
+        okno.cmbPocetHracu().setCurrentText(QStringLiteral("2"));
+        okno.cmbLimit().setCurrentText(QStringLiteral("2 minuty"));
+        okno.txtJmeno2().setText(QStringLiteral("Jiří"));
+        klik(okno.cmdPokracovat());
+        EXPECT_FALSE(okno.isVisible());
+        EXPECT_EQ(hra.PocetPismen(), 9);
+        EXPECT_EQ(hra.VratPocetHracu(), 2);
+        EXPECT_EQ(hra.TimeLimit(), 120);
+        EXPECT_EQ(hra.ZobrazJmenoHrace(1), QStringLiteral("Jiří"));
+    }
+    EXPECT_EQ(radek(fixture::kPetr, 51), QStringLiteral("4"));
+    EXPECT_EQ(radek(fixture::kPetr, 52), QStringLiteral("1"));
+    EXPECT_EQ(radek(fixture::kPetr, 53), QStringLiteral("2"));
+    const QStringList ulozene{QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("2 minuty"),
+                              QStringLiteral("Jiří")};
+    const QString pred = radky();
+    {
+        // Preselected in the same run; Esc starts nothing and stores nothing.
+        games::C_hry_scrable hra(nahoda, slovnik);
+        games::frmHryScrableNastaveni okno(hra);
+        okno.show();
+        EXPECT_EQ(vybrano(okno), ulozene);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+        EXPECT_FALSE(okno.isVisible());
+        EXPECT_EQ(hra.PocetPismen(), 0);
+    }
+    EXPECT_EQ(radky(), pred);
+    // After a restart the lists come back, the second name does not.
+    fixture.logInProgramUser(fixture::kPetr);
+    {
+        games::C_hry_scrable hra(nahoda, slovnik);
+        games::frmHryScrableNastaveni okno(hra);
+        EXPECT_EQ(vybrano(okno), ulozene.mid(0, 3) + QStringList{QStringLiteral("NoName")});
+    }
+    // Stored indexes outside the lists select the defaults.
+    Uzivatel().SetVlastnost(51, 1, 7, true);
+    Uzivatel().SetVlastnost(52, 1, 2, true);
+    Uzivatel().SetVlastnost(53, 1, -1, true);
+    games::C_hry_scrable hra(nahoda, slovnik);
+    games::frmHryScrableNastaveni okno(hra);
+    EXPECT_EQ(vybrano(okno), vychozi);
 }
 
 } // namespace

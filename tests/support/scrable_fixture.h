@@ -18,6 +18,24 @@
 
 namespace testsupport {
 
+// Every letter of the bag, the racks and the board, sorted.
+inline QString vsechnaPismena(const games::C_hry_scrable& hra) {
+    QString vse = hra.Zasobnik();
+    for (int h = 0; h < games::C_hry_scrable::kHracu; ++h)
+        vse += hra.ZobrazPismenkaHrace(h);
+    for (int x = 0; x < games::C_hry_scrable::kVelikost; ++x)
+        for (int y = 0; y < games::C_hry_scrable::kVelikost; ++y)
+            vse += hra.ZobrazPismenko(x, y);
+    std::sort(vse.begin(), vse.end());
+    return vse;
+}
+// What a started game holds: the letters of the full bag and the centre vowel, sorted.
+inline QString ocekavanaPismena(const games::C_hry_scrable& hra) {
+    QString vse = games::C_hry_scrable::kPocatecniZasobnik.toUpper() + hra.ZobrazPismenko(6, 6);
+    std::sort(vse.begin(), vse.end());
+    return vse;
+}
+
 class ScrableFixture : public ::testing::Test {
 protected:
     void SetUp() override { databaze.logInProgramUser(fixture::kPetr); }
@@ -38,22 +56,8 @@ protected:
             ASSERT_TRUE(hra.ZapisPismenko(pismena.mid(static_cast<qsizetype>(i), 1), mista[i].first,
                                           mista[i].second));
     }
-    // Every letter of the bag, the racks and the board, sorted.
-    QString vsechnaPismena() const {
-        QString vse = hra.Zasobnik();
-        for (int h = 0; h < games::C_hry_scrable::kHracu; ++h)
-            vse += hra.ZobrazPismenkaHrace(h);
-        for (int x = 0; x < games::C_hry_scrable::kVelikost; ++x)
-            for (int y = 0; y < games::C_hry_scrable::kVelikost; ++y)
-                vse += hra.ZobrazPismenko(x, y);
-        std::sort(vse.begin(), vse.end());
-        return vse;
-    }
-    QString ocekavanaPismena() const {
-        QString vse = games::C_hry_scrable::kPocatecniZasobnik.toUpper() + hra.ZobrazPismenko(6, 6);
-        std::sort(vse.begin(), vse.end());
-        return vse;
-    }
+    QString vsechnaPismena() const { return testsupport::vsechnaPismena(hra); }
+    QString ocekavanaPismena() const { return testsupport::ocekavanaPismena(hra); }
 
     FixtureDatabase databaze;
     platform::FixedRandom nahoda{{0.0}};

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kMaxRequests = 5000;
 constexpr qsizetype kMaxHeader = 64 * 1024;
-constexpr int kLifetimeMs = 10 * 60 * 1000;
 
 QByteArray reasonOf(int status) {
     switch (status) {
@@ -35,21 +34,22 @@ QByteArray reasonOf(int status) {
 
 class UpdateServer::Worker {
 public:
-    Worker() {
+    Worker(quint16 port, std::chrono::milliseconds lifetime) {
         QSemaphore started;
-        m_thread.reset(QThread::create([this, &started] {
+        m_thread.reset(QThread::create([this, &started, port, lifetime] {
             QTcpServer server;
-            QTimer lifetime;
+            QTimer end;
             QEventLoop loop;
-            server.listen(QHostAddress::LocalHost, 0);
-            m_port = server.serverPort();
+            if (server.listen(QHostAddress::LocalHost, port))
+                m_port = server.serverPort();
             QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
                 while (QTcpSocket* socket = server.nextPendingConnection())
                     serve(socket);
             });
-            lifetime.setSingleShot(true);
-            QObject::connect(&lifetime, &QTimer::timeout, &loop, &QEventLoop::quit);
-            lifetime.start(kLifetimeMs);
+            end.setSingleShot(true);
+            QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+            if (lifetime.count() > 0)
+                end.start(lifetime);
             started.release();
             loop.exec();
             server.close();
@@ -155,7 +155,8 @@ private:
     std::vector<UpdateRequest> m_requests;
 };
 
-UpdateServer::UpdateServer() : m_worker(std::make_unique<Worker>()) {}
+UpdateServer::UpdateServer(quint16 port, std::chrono::milliseconds lifetime)
+    : m_worker(std::make_unique<Worker>(port, lifetime)) {}
 UpdateServer::~UpdateServer() = default;
 
 quint16 UpdateServer::port() const {

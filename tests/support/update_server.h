@@ -3,11 +3,12 @@
 // while a test waits. Every request is logged (line, target, User-Agent); the reply of a target is
 // scripted as exact bytes: any status, a whole body, a body cut short, a stall or a closed connection.
 // A request whose target is a whole URL (a proxy request) is answered by its path and query. The server
-// takes at most a bounded number of requests and stops by itself after a while.
+// takes at most a bounded number of requests and, in tests, stops by itself after a while.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -35,11 +36,13 @@ struct UpdateRequest {
 
 class UpdateServer {
 public:
-    UpdateServer();
+    // On the port, or one of the system's choice for 0; a lifetime of zero serves until destruction.
+    explicit UpdateServer(quint16 port = 0, std::chrono::milliseconds lifetime = std::chrono::minutes(10));
     ~UpdateServer();
     UpdateServer(const UpdateServer&) = delete;
     UpdateServer& operator=(const UpdateServer&) = delete;
 
+    // 0 when the port could not be taken.
     quint16 port() const;
     // "http://127.0.0.1:<port>"
     QString baseUrl() const;

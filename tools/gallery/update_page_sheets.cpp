@@ -122,7 +122,9 @@ bool saveUpdatePageSheets(const QString& folder) {
         nastaveni.User(Uzivatel());
         nastaveni.show();
         klikNaRadek(nastaveni.OptionSetting1(), 4);
-        sheet.heading(QStringLiteral("A completed run"));
+        sheet.heading(QStringLiteral("A completed run after the question of a newer version (answered No)"));
+        server.reply(QStringLiteral("/download/TXversion.txt"),
+                     {200, QByteArray::number(Aktualizace::KodVerzeProgramu() + 1)});
         server.reply(strana(1), {200, polozka(990003, "pony", "pon\xEDk", 130)});
         Q_EMIT nastaveni.cmdAktualizace().Click();
         addDialog(sheet, QStringLiteral("after the completed run"), nastaveni);

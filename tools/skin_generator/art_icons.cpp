@@ -29,9 +29,9 @@ const Nastroj kNastroje[] = {
     {21, 0xF093, 0}, {22, 0xF0AC, 0}, {23, 0xF015, 0}, {24, 0xF055, 2}, {25, 0xF0F6, 0}, {26, 0xF060, 3},
     {27, 0xF00D, 1}, {28, 0xF11E, 3}, {29, 0xF0EC, 0}, {31, 0xF019, 0}, {32, 0xF1F8, 1}, {33, 0xF00A, 0},
     {34, 0xF183, 3}, {35, 0xF028, 0}, {37, 0xF11C, 0}, {38, 0xF04B, 2}, {39, 0xF04B, 2}, {40, 0xF04B, 2},
-    {41, 0xF04B, 2}, {42, 0xF0AC, 0}, {46, 0xF08B, 3}, {47, 0xF074, 0}, {48, 0xF0C1, 0}, {49, 0xF02D, 0},
-    {50, 0xF196, 2}, {51, 0xF03A, 0}, {52, 0xF06E, 0}, {54, 0xF055, 2}, {55, 0xF046, 0}, {56, 0xF0E8, 0},
-    {57, 0xF040, 0}, {58, 0xF07C, 0}, {59, 0xF1F8, 1},
+    {41, 0xF04B, 2}, {42, 0xF0AC, 0}, {43, 0xF002, 0}, {44, 0xF0EC, 0}, {45, 0xF009, 0}, {46, 0xF08B, 3},
+    {47, 0xF074, 0}, {48, 0xF0C1, 0}, {49, 0xF02D, 0}, {50, 0xF196, 2}, {51, 0xF03A, 0}, {52, 0xF06E, 0},
+    {54, 0xF055, 2}, {55, 0xF046, 0}, {56, 0xF0E8, 0}, {57, 0xF040, 0}, {58, 0xF07C, 0}, {59, 0xF1F8, 1},
 };
 
 QColor barvaNastroje(int barva) {
@@ -238,20 +238,45 @@ QImage obrazekHry(const QString& soubor, QSize velikost) {
         return image;
     }
     // Settings and window backgrounds of the games: the ground with the game's sign, large and faint.
-    static const QHash<QString, char16_t> znaky = {
-        {QStringLiteral("wb"), 0xF009}, {QStringLiteral("mm"), 0xF0EC}, {QStringLiteral("wi"), 0xF002},
-        {QStringLiteral("hm"), 0xF183}, {QStringLiteral("xw"), 0xF00A},
+    struct Hra {
+        char16_t znak;
+        const char* nazev;
+    };
+    static const QHash<QString, Hra> hry = {
+        {QStringLiteral("wb"), {0xF009, "RazeDiverer"}},
+        {QStringLiteral("mm"), {0xF0EC, "Metamorphosis"}},
+        {QStringLiteral("wi"), {0xF002, "Zuvu'd er o Rizo?"}},
+        {QStringLiteral("hm"), {0xF183, "Hangman"}},
+        {QStringLiteral("xw"), {0xF00A, "X-Word"}},
     };
     QImage image = pozadi(velikost, true);
     QPainter p(&image);
     const QString klic = soubor.mid(6, 2);
+    const Hra hra = hry.value(klic, {kNeutral, ""});
     const qreal strana = velikost.height() * 0.42;
     QColor znak = kAccent;
     znak.setAlpha(22);
-    kresliGlyf(p, znaky.value(klic, kNeutral),
+    kresliGlyf(p, hra.znak,
                QRectF(velikost.width() - strana - velikost.height() * 0.08, velikost.height() * 0.5, strana,
                       strana * 0.9),
                znak);
+    // A settings picture (not a game window's) is also the dialog's title: the sign and the game's name
+    // in the band above the dialog's controls.
+    if (soubor.mid(8, 1) == QLatin1String(".")) {
+        vyhlad(p);
+        const QRectF odznak(20, 22, 52, 52);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kAccent);
+        p.drawRoundedRect(odznak, 12, 12);
+        kresliGlyf(p, hra.znak, odznak.adjusted(11, 11, -11, -11), Qt::white);
+        QFont pismo(QStringLiteral("Liberation Sans"));
+        pismo.setBold(true);
+        pismo.setPixelSize(26);
+        p.setFont(pismo);
+        p.setPen(kInk);
+        p.drawText(QRectF(odznak.right() + 14, odznak.top(), velikost.width(), odznak.height()),
+                   Qt::AlignVCenter | Qt::AlignLeft, QString::fromUtf8(hra.nazev));
+    }
     return image;
 }
 

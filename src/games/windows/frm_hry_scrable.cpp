@@ -51,7 +51,6 @@ frmHryScrable::frmHryScrable()
       m_cmdPokracovat(okna::tlacitko(this, QStringLiteral("Pokračovat"), 0, 0)),
       m_picRight(new platform::drawing::SurfaceWidget(this)), m_prehled(new Prehled(m_picRight)),
       m_timer(new MyTimer(this)), m_timeLeft(new windows::TimeLeft(this)) {
-    Main_hlavni::AktivujFormular(*this);
     using controls::MyRibbon;
     m_ribbon->NactiNastaveni();
     m_ribbon->Add(QStringLiteral("kat1"), QString(), MyRibbon::ZacatekSkupiny);
@@ -132,6 +131,8 @@ frmHryScrable::frmHryScrable()
             slovnik.ZobrazModalne();
         }
     });
+    // Made the frame's page only now that it is whole: a frame shown for it lays it out at once.
+    Main_hlavni::AktivujFormular(*this);
     show();
 }
 
