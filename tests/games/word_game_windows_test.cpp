@@ -14,6 +14,7 @@
 #include "support/scripted_game_windows.h"
 #include "ui/controls/my_timer.h"
 #include "ui/list/prehled.h"
+#include "windows/frm_slovnik.h"
 #include "windows/testing/time_left.h"
 
 #include <QComboBox>
@@ -45,6 +46,33 @@ protected:
         return vysledek;
     }
     void napis(QWidget& w, const QString& text) { QTest::keyClicks(&w, text); }
+    // The word the dictionary window is opened for by the action.
+    QString hledaneVeSlovniku(const std::function<void()>& akce) {
+        QString hledane;
+        naOkne<windows::frmSlovnik>([&](windows::frmSlovnik& slovnik) {
+            hledane = slovnik.hledaneSlovo();
+            slovnik.close();
+        });
+        akce();
+        windows::uvolniSlovnik();
+        return hledane;
+    }
+    // A double click on a row of the list as it now lies.
+    static void dvojklik(Prehled& prehled, int32_t i) {
+        const PrehledGeometrie g = prehled.geometrie();
+        const QPoint kde(50, static_cast<int>((g.horni(i) + g.dolni(i)) / 2 / 15));
+        QTest::mouseClick(&prehled.plocha(), Qt::LeftButton, Qt::NoModifier, kde);
+        QTest::mouseDClick(&prehled.plocha(), Qt::LeftButton, Qt::NoModifier, kde);
+    }
+    // The ladder DOG to CAT shown and active, with the words typed row after row.
+    void zebrik(games::frmHryPromeny& okno, const QStringList& slova) {
+        okno.show();
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        okno.radek(1).setFocus();
+        for (const QString& slovo : slova)
+            QTest::keyClicks(&okno.radek(okno.PocetRadku()), slovo);
+    }
 
     platform::FixedRandom nahoda{{0.5}};
     platform::ScopedServices sluzbySNahodou{sNahodou(nahoda)};
@@ -228,6 +256,95 @@ TEST_F(WordGameWindows, WordBoxCountdownEvaluatesWithoutAQuestion) {
     EXPECT_TRUE(zpravy.shown().empty());
 }
 
+TEST_F(WordGameWindows, WordBoxDoubleClickRemovesWhilePlayingAndLooksUpAfterTheEvaluation) {
+    games::c_hry_cojevkrabici krabice;
+    krabice.setSlovo(QStringLiteral("computer"));
+    games::frmHryKrabice okno(krabice);
+    okno.show();
+    for (const QString& slovo : {QStringLiteral("top"), QStringLiteral("tpo"), QStringLiteral("cute")}) {
+        napis(okno.txtVstup(), slovo);
+        QTest::keyClick(&okno.txtVstup(), Qt::Key_Return);
+    }
+    dvojklik(okno.Prehled1(), 1);
+    EXPECT_EQ(okno.lblCelkemSlov().text(), QStringLiteral("2"));
+    ASSERT_EQ(okno.Slova().Pocet(), 2);
+    EXPECT_EQ(okno.Slova().Seznam().Item(1)->SeznamPolozka(0), QStringLiteral("cute"));
+    zpravy.answer(platform::MsgAnswer::Yes);
+    klik(okno.cmdVyhodnotit());
+    EXPECT_EQ(hledaneVeSlovniku([&] { dvojklik(okno.Prehled1(), 1); }), QStringLiteral("cute"));
+    EXPECT_EQ(hledaneVeSlovniku([&] { dvojklik(okno.Prehled1(), 0); }), QStringLiteral("top"));
+    EXPECT_EQ(okno.Slova().Pocet(), 2);
+    EXPECT_EQ(okno.lblCelkemSlov().text(), QStringLiteral("2"));
+}
+
+TEST_F(WordGameWindows, LadderKeysMoveBetweenPlayRowsOnly) {
+    // The play rows dot, cot and cut typed, which leaves row 4 open and empty.
+    const QStringList napsane{"dot", "cot", "cut", ""};
+    struct Pripad {
+        const char* nazev;
+        int radek, psat; // where the key is pressed
+        Qt::Key klavesa;
+        int fokus, psatPo; // the row with the focus and its caret afterwards
+        QStringList radky; // the play rows afterwards
+    };
+    const Pripad pripady[] = {
+        {"up carries the caret", 3, 1, Qt::Key_Up, 2, 1, napsane},
+        {"up in row 1", 1, 2, Qt::Key_Up, 1, 2, napsane},
+        {"down carries the caret", 2, 2, Qt::Key_Down, 3, 2, napsane},
+        {"down in the last row", 4, 1, Qt::Key_Down, 4, 1, napsane},
+        {"left of the first cell", 2, 0, Qt::Key_Left, 1, 2, napsane},
+        {"left in row 1", 1, 0, Qt::Key_Left, 1, 0, napsane},
+        {"backspace inside a row", 2, 2, Qt::Key_Backspace, 2, 1, {"dot", "co", "cut", ""}},
+        {"backspace in the first cell removes the row", 2, 0, Qt::Key_Backspace, 1, 2, {"dot", "cut", ""}},
+        {"backspace in row 1 keeps it", 1, 0, Qt::Key_Backspace, 1, 0, {"ot", "cot", "cut", ""}},
+    };
+    for (const Pripad& p : pripady) {
+        games::C_hry_Promeny promeny;
+        promeny.setSlovoA(QStringLiteral("DOG"));
+        promeny.setSlovoB(QStringLiteral("CAT"));
+        games::frmHryPromeny okno(promeny);
+        zebrik(okno, napsane.mid(0, 3));
+        ASSERT_EQ(okno.PocetRadku(), 4) << p.nazev;
+        okno.radek(p.radek).setFocus();
+        okno.radek(p.radek).NastavPsani(static_cast<int16_t>(p.psat));
+        QTest::keyClick(&okno.radek(p.radek), p.klavesa);
+        EXPECT_EQ(QApplication::focusWidget(), &okno.radek(p.fokus)) << p.nazev;
+        EXPECT_EQ(okno.radek(p.fokus).Psat(), p.psatPo) << p.nazev;
+        QStringList radky;
+        for (int i = 1; i <= okno.PocetRadku(); ++i)
+            radky << okno.radek(i).Text();
+        EXPECT_EQ(radky, p.radky) << p.nazev;
+        EXPECT_FALSE(okno.radek(okno.PocetRadku() + 1).isVisible()) << p.nazev;
+    }
+}
+
+TEST_F(WordGameWindows, LadderOpensAtMostFifteenPlayRows) {
+    games::C_hry_Promeny promeny;
+    promeny.setSlovoA(QStringLiteral("DOG"));
+    promeny.setSlovoB(QStringLiteral("CAT"));
+    games::frmHryPromeny okno(promeny);
+    QStringList slova(13, QStringLiteral("dot"));
+    slova << QStringLiteral("cot") << QStringLiteral("cot");
+    zebrik(okno, slova);
+    // Finishing the fifteenth row, and Enter in it, open no further row; the target stays below.
+    QTest::keyClick(&okno.radek(15), Qt::Key_Return);
+    EXPECT_EQ(okno.PocetRadku(), 15);
+    EXPECT_EQ(QApplication::focusWidget(), &okno.radek(15));
+    EXPECT_TRUE(okno.radek(games::frmHryPromeny::kCil).isVisible());
+    EXPECT_EQ(okno.radek(games::frmHryPromeny::kCil).Text(), QStringLiteral("CAT"));
+    EXPECT_FALSE(okno.cmdVyhodnotit().isVisible());
+
+    QTest::keyClick(&okno.radek(15), Qt::Key_Home);
+    QTest::keyClicks(&okno.radek(15), QStringLiteral("cat"));
+    EXPECT_EQ(okno.PocetRadku(), 15);
+    ASSERT_TRUE(okno.cmdVyhodnotit().isVisible());
+    klik(okno.cmdVyhodnotit());
+    EXPECT_EQ(okno.lblPopis().text(), QStringLiteral("Správně na 14 pokusů"));
+    for (const QWidget* w : {static_cast<QWidget*>(&okno.lblPopis()), static_cast<QWidget*>(&okno.cmdKonec()),
+                             static_cast<QWidget*>(&okno.cmdOpakovat())})
+        EXPECT_TRUE(okno.rect().contains(w->geometry())) << w->geometry().y();
+}
+
 TEST_F(WordGameWindows, MetamorphosisSettings) {
     games::C_hry_Promeny promeny;
     Uzivatel().SetVlastnost(50, 1, 2, true);
@@ -299,6 +416,9 @@ TEST_F(WordGameWindows, MetamorphosisLadderAndEndDialog) {
     EXPECT_FALSE(okno.radek(games::frmHryPromeny::kCil).isVisible());
     EXPECT_TRUE(okno.cmdKonec().isVisible());
     EXPECT_EQ(promeny.Rekord(), 2);
+    // A judged row's mark looks its word up as typed.
+    EXPECT_EQ(hledaneVeSlovniku([&] { QTest::mouseClick(&okno.imgIco(1), Qt::LeftButton); }),
+              QStringLiteral("dot"));
     klik(okno.cmdOpakovat());
     EXPECT_EQ(okno.PocetRadku(), 1);
     EXPECT_TRUE(okno.radek(1).Text().isEmpty());
