@@ -143,15 +143,22 @@ private:
     };
     // The picture of a file of the format, decoded on the first call.
     Nacteny soubor(const QString& jmeno) const;
+    // The page background is large and drawn from its top left corner: only the corner that the screens
+    // and the windows can show is decoded, and a larger one once a window outgrows it.
+    QImage pozadi() const;
 
     int16_t m_okraj = kVychoziOkraj;
     std::unique_ptr<skin::NacitacObrazkuSkinu> m_nacitac;
     mutable QHash<QString, Nacteny> m_nactene;
+    mutable QImage m_pozadi;
+    mutable bool m_pozadiCele = false;
 };
 
 // The one skin that the whole program reads; null until start-up loads it.
 C_Skiny* Skiny();
 // The window margin of the skin (twips); the default margin while no skin is loaded.
 int16_t OkrajSkinu();
+// A background taken from the skin earlier, taken again when a window of `velikost` has outgrown it.
+void ObnovPozadiPro(QImage& pozadi, const QSize& velikost);
 // Replaces the skin (start-up, and the settings window after another skin was chosen).
 void NastavSkiny(std::unique_ptr<C_Skiny> skiny);
