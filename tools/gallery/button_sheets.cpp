@@ -26,10 +26,10 @@ using controls::MyRibbon;
 using testsupport::mys::pohyb;
 using testsupport::mys::stisk;
 
-// The widget with its children as the screen shows it, over the skin background.
+// The widget with its children as the screen shows it, over the skin background, which covers the whole cell.
 void naPozadi(QImage& cell, QWidget& w, QPoint kde = {8, 8}) {
     QPainter p(&cell);
-    p.drawImage(0, 0, Skiny()->Pozadi());
+    p.drawImage(0, 0, Skiny()->PozadiAlespon(cell.size()));
     p.drawPixmap(kde, w.grab());
 }
 

@@ -93,24 +93,23 @@ C_Skiny::Nacteny C_Skiny::soubor(const QString& jmeno) const {
     return nacteny;
 }
 
-QImage C_Skiny::pozadi() const {
+QImage C_Skiny::PozadiAlespon(const QSize& velikost) const {
     if (m_pozadiCele)
         return m_pozadi;
-    const QSize potreba = zobrazitelnaVelikost();
     const QString& jmeno = jmenaObrazku()[static_cast<size_t>(skin::Obrazek::Pozadi)];
-    if (!potreba.isValid()) {
+    if (!velikost.isValid()) {
         m_pozadi = soubor(jmeno).obrazek;
         m_pozadiCele = true;
-    } else if (m_pozadi.isNull() || potreba.width() > m_pozadi.width() ||
-               potreba.height() > m_pozadi.height()) {
-        m_pozadi = m_nacitac->nactiRoh(jmeno, potreba.expandedTo(m_pozadi.size()), &m_pozadiCele);
+    } else if (m_pozadi.isNull() || velikost.width() > m_pozadi.width() ||
+               velikost.height() > m_pozadi.height()) {
+        m_pozadi = m_nacitac->nactiRoh(jmeno, velikost.expandedTo(m_pozadi.size()), &m_pozadiCele);
     }
     return m_pozadi;
 }
 
 QImage C_Skiny::obrazek(skin::Obrazek obrazek) const {
     if (obrazek == skin::Obrazek::Pozadi)
-        return pozadi();
+        return PozadiAlespon(zobrazitelnaVelikost());
     return soubor(jmenaObrazku()[static_cast<size_t>(obrazek)]).obrazek;
 }
 
@@ -147,7 +146,7 @@ void ObnovPozadiPro(QImage& pozadi, const QSize& velikost) {
     const C_Skiny* skin = Skiny();
     if (skin && !pozadi.isNull() &&
         (velikost.width() > pozadi.width() || velikost.height() > pozadi.height()))
-        pozadi = skin->Pozadi();
+        pozadi = skin->PozadiAlespon(velikost);
 }
 
 void NastavSkiny(std::unique_ptr<C_Skiny> skiny) {

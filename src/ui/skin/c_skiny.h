@@ -132,6 +132,11 @@ public:
     QImage PrehledObr(int16_t Index) const { return zTabulky(skin::Tabulka::PrehledObr, Index); }
     QImage IcoSlovicko(int16_t Index) const { return zTabulky(skin::Tabulka::IcoSlovicko, Index); }
 
+    // The page background is large and drawn from its top left corner: Pozadi() is decoded only as far as
+    // the screens and the windows reach, this one at least as far as `velikost`, both no further than the
+    // picture; a larger corner is decoded when one is asked for.
+    QImage PozadiAlespon(const QSize& velikost) const;
+
     // The same pictures by table entry, for code that walks the skin format.
     QImage obrazek(skin::Obrazek obrazek) const;
     QImage zTabulky(skin::Tabulka tabulka, int index) const;
@@ -143,9 +148,6 @@ private:
     };
     // The picture of a file of the format, decoded on the first call.
     Nacteny soubor(const QString& jmeno) const;
-    // The page background is large and drawn from its top left corner: only the corner that the screens
-    // and the windows can show is decoded, and a larger one once a window outgrows it.
-    QImage pozadi() const;
 
     int16_t m_okraj = kVychoziOkraj;
     std::unique_ptr<skin::NacitacObrazkuSkinu> m_nacitac;
@@ -158,7 +160,7 @@ private:
 C_Skiny* Skiny();
 // The window margin of the skin (twips); the default margin while no skin is loaded.
 int16_t OkrajSkinu();
-// A background taken from the skin earlier, taken again when a window of `velikost` has outgrown it.
+// A background taken from the skin earlier, taken again to cover a window of `velikost` that outgrew it.
 void ObnovPozadiPro(QImage& pozadi, const QSize& velikost);
 // Replaces the skin (start-up, and the settings window after another skin was chosen).
 void NastavSkiny(std::unique_ptr<C_Skiny> skiny);
