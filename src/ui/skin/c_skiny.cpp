@@ -2,10 +2,10 @@
 
 #include "core/main_hlavni.h"
 #include "platform/drawing/raster_ops.h"
+#include "platform/numerics.h"
 #include "ui/skin/skin_picture_loader.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -47,15 +47,12 @@ bool jeJpeg(const QString& soubor) {
     return soubor.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
 }
 
-// The size that covers every screen and every window, shown or not yet, in pixels; invalid without a
+// The size that covers every window, shown or not yet, in pixels (at least one); invalid without a
 // graphical application.
-QSize zobrazitelnaVelikost() {
+QSize velikostOken() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return {};
-    QRect obrazovky;
-    for (const QScreen* obrazovka : QGuiApplication::screens())
-        obrazovky |= obrazovka->geometry();
-    QSize velikost = obrazovky.size();
+    QSize velikost(1, 1);
     for (const QWindow* okno : QGuiApplication::topLevelWindows())
         velikost = velikost.expandedTo(okno->size());
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -107,9 +104,17 @@ QImage C_Skiny::PozadiAlespon(const QSize& velikost) const {
     return m_pozadi;
 }
 
+QImage C_Skiny::PozadiPod(const platform::drawing::PictureArea& vyrez) const {
+    if (!vyrez.width2 || !vyrez.height2)
+        return PozadiAlespon({});
+    const QSize roh(platform::twipsToPixels(vyrez.x2.value_or(0) + *vyrez.width2),
+                    platform::twipsToPixels(vyrez.y2.value_or(0) + *vyrez.height2));
+    return PozadiAlespon(roh.expandedTo(velikostOken()));
+}
+
 QImage C_Skiny::obrazek(skin::Obrazek obrazek) const {
     if (obrazek == skin::Obrazek::Pozadi)
-        return PozadiAlespon(zobrazitelnaVelikost());
+        return PozadiAlespon(velikostOken());
     return soubor(jmenaObrazku()[static_cast<size_t>(obrazek)]).obrazek;
 }
 

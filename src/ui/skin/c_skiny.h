@@ -3,6 +3,7 @@
 // shared values: one taken from the skin stays valid after the skin is replaced.
 #pragma once
 
+#include "platform/drawing/drawing_surface.h"
 #include "ui/skin/skin_names.h"
 #include "ui/skin/skin_picture_loader.h"
 
@@ -133,9 +134,11 @@ public:
     QImage IcoSlovicko(int16_t Index) const { return zTabulky(skin::Tabulka::IcoSlovicko, Index); }
 
     // The page background is large and drawn from its top left corner: Pozadi() is decoded only as far as
-    // the screens and the windows reach, this one at least as far as `velikost`, both no further than the
-    // picture; a larger corner is decoded when one is asked for.
+    // the windows reach, this one at least as far as `velikost`, both no further than the picture; a larger
+    // corner is decoded when one is asked for.
     QImage PozadiAlespon(const QSize& velikost) const;
+    // The background reaching over a piece to be cut out of it (twips), for a control that keeps its piece.
+    QImage PozadiPod(const platform::drawing::PictureArea& vyrez) const;
 
     // The same pictures by table entry, for code that walks the skin format.
     QImage obrazek(skin::Obrazek obrazek) const;

@@ -12,13 +12,12 @@
 #include "ui/skin/skin_names.h"
 #include "ui/skin/skin_picture_loader.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <filesystem>
@@ -50,12 +49,12 @@ QImage obrazekSouboru(const C_Skiny& skiny, const QString& jmeno) {
     return {};
 }
 
-// The size of the union of the screens, which the page background is decoded to while no window is larger.
-QSize obrazovky() {
-    QRect vsechny;
-    for (const QScreen* obrazovka : QGuiApplication::screens())
-        vsechny |= obrazovka->geometry();
-    return vsechny.size();
+// The size of the largest window, which the page background is decoded to.
+QSize nejvetsiOkno() {
+    QSize velikost(1, 1);
+    for (const QWidget* okno : QApplication::topLevelWidgets())
+        velikost = velikost.expandedTo(okno->size());
+    return velikost;
 }
 
 bool stejne(const QImage& a, const QImage& b) {
@@ -92,7 +91,7 @@ TEST_F(SkinTest, EveryFileLoadsAtTheSizeOfTheGeneratorsTable) {
     for (const Soubor& s : obrazky) {
         const QSize velikost = skinart::velikostSouboru(s.jmeno);
         EXPECT_EQ(s.obrazek.size(),
-                  s.jmeno == QLatin1String("pozadi.bmp") ? velikost.boundedTo(obrazovky()) : velikost)
+                  s.jmeno == QLatin1String("pozadi.bmp") ? velikost.boundedTo(nejvetsiOkno()) : velikost)
             << s.jmeno.toStdString();
         EXPECT_FALSE(stejne(s.obrazek, err)) << s.jmeno.toStdString();
     }
@@ -268,7 +267,7 @@ TEST_F(SkinTest, PicturesAreDecodedWhenFirstAskedForAndThenKept) {
     EXPECT_TRUE(m_zpravy.shown().empty());
 }
 
-TEST_F(SkinTest, ThePageBackgroundIsReadOnlyAsFarAsScreensAndWindowsReach) {
+TEST_F(SkinTest, ThePageBackgroundIsReadOnlyAsFarAsTheWindowsReach) {
     QStringList dekodovane;
     const auto pocitajici = [&dekodovane](const QString& c) {
         dekodovane << QFileInfo(c).fileName();
@@ -276,28 +275,31 @@ TEST_F(SkinTest, ThePageBackgroundIsReadOnlyAsFarAsScreensAndWindowsReach) {
     };
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni"), pocitajici));
     const QImage cele = skin::nactiObrazek(cesta(QStringLiteral("zakladni/pozadi.bmp")));
-    const QSize screens = obrazovky();
-    ASSERT_TRUE(screens.width() < cele.width() && screens.height() < cele.height());
     const auto rohCeleho = [&cele](const QImage& obrazek) {
         return cele.copy(QRect(QPoint(), obrazek.size()));
     };
 
+    QWidget okno;
+    okno.resize(cele.size() / 2);
+    ASSERT_EQ(nejvetsiOkno(), okno.size());
     const QImage roh = Skiny()->Pozadi();
-    EXPECT_EQ(roh.size(), screens);
+    EXPECT_EQ(roh.size(), okno.size());
     EXPECT_EQ(roh, rohCeleho(roh));
 
-    // A window larger than the screens gets a larger corner, never more than the picture holds; a page
-    // that took the smaller one takes it again once it has grown.
-    QWidget okno;
-    okno.resize(screens.width() + 100, cele.height() + 500);
+    // A window that grows gets a larger corner, never more than the picture holds; a page that took the
+    // smaller one takes it again once it has grown, and a piece may be cut beyond any window.
+    okno.resize(cele.width() / 2 + 100, cele.height() + 500);
     QImage naStrance = roh;
     ObnovPozadiPro(naStrance, QSize(10, 10));
-    EXPECT_EQ(naStrance.size(), screens);
+    EXPECT_EQ(naStrance.size(), roh.size());
     ObnovPozadiPro(naStrance, okno.size());
-    EXPECT_EQ(naStrance.size(), QSize(screens.width() + 100, cele.height()));
+    EXPECT_EQ(naStrance.size(), QSize(cele.width() / 2 + 100, cele.height()));
     EXPECT_EQ(naStrance, rohCeleho(naStrance));
     EXPECT_EQ(Skiny()->Pozadi().size(), naStrance.size());
-    EXPECT_EQ(roh.size(), screens);
+    EXPECT_EQ(roh.size(), cele.size() / 2);
+    const double kusVpravo = 15.0 * (cele.width() - 3); // two pixels wide, ending a pixel short of the edge
+    const QImage vetsi = Skiny()->PozadiPod({30.0, 30.0, kusVpravo, 0.0, 30.0, 30.0});
+    EXPECT_EQ(vetsi, cele.copy(0, 0, cele.width() - 1, cele.height()));
     EXPECT_TRUE(dekodovane.isEmpty()); // the rows are read straight from the file
 
     // Any other file is decoded whole, once.
