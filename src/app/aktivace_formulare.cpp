@@ -36,13 +36,16 @@ void VykresliPozadi(platform::drawing::SurfaceWidget& cil, double left, double t
     const C_Skiny* skin = Skiny();
     if (!skin)
         return;
-    cil.surface().paintPicture(skin->Pozadi(), 0, 0, controls::vyrezPozadi(left, top, width, height));
+    const auto vyrez = controls::vyrezPozadi(left, top, width, height);
+    cil.surface().paintPicture(skin->PozadiPod(vyrez), 0, 0, vyrez);
     cil.update();
 }
 
 void VykresliPozadi(controls::OdkazNaPozadi& cil, double left, double top, double width, double height) {
-    if (const C_Skiny* skin = Skiny())
-        cil.PaintPicture(skin->Pozadi(), 0, 0, controls::vyrezPozadi(left, top, width, height));
+    if (const C_Skiny* skin = Skiny()) {
+        const auto vyrez = controls::vyrezPozadi(left, top, width, height);
+        cil.PaintPicture(skin->PozadiPod(vyrez), 0, 0, vyrez);
+    }
 }
 
 } // namespace Main_hlavni

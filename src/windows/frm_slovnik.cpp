@@ -106,6 +106,7 @@ void frmSlovnik::resizeEvent(QResizeEvent*) {
 }
 
 void frmSlovnik::paintEvent(QPaintEvent*) {
+    ObnovPozadiPro(m_pozadi, size());
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, m_pozadi);

@@ -1,5 +1,7 @@
 #include "windows/stranka.h"
 
+#include "ui/skin/c_skiny.h"
+
 #include <QPainter>
 
 namespace windows {
@@ -16,6 +18,7 @@ void Stranka::NastavPozadi(const QImage& pozadi) {
 }
 
 void Stranka::paintEvent(QPaintEvent*) {
+    ObnovPozadiPro(m_pozadi, size());
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawImage(0, 0, m_pozadi);

@@ -1,5 +1,6 @@
 // A page of the main frame: a borderless child of the frame that fills it, named as the program names
-// its pages, with the skin's full background drawn from its top-left corner.
+// its pages, with the skin's background drawn from its top-left corner (taken again should the page
+// outgrow it).
 #pragma once
 
 #include <QImage>

@@ -26,10 +26,10 @@ using controls::MyRibbon;
 using testsupport::mys::pohyb;
 using testsupport::mys::stisk;
 
-// The widget with its children as the screen shows it, over the skin background.
+// The widget with its children as the screen shows it, over the skin background, which covers the whole cell.
 void naPozadi(QImage& cell, QWidget& w, QPoint kde = {8, 8}) {
     QPainter p(&cell);
-    p.drawImage(0, 0, Skiny()->Pozadi());
+    p.drawImage(0, 0, Skiny()->PozadiAlespon(cell.size()));
     p.drawPixmap(kde, w.grab());
 }
 
@@ -86,7 +86,7 @@ void linkButtons(ContactSheet& sheet) {
             b.setAlign(align);
             b.setCaption(align == 0 ? QStringLiteral("Spustit zkoušení") : QStringLiteral("Zpět"));
             b.show();
-            b.PaintPicture(Skiny()->Pozadi(), 0, 0, vyrez(b));
+            b.PaintPicture(Skiny()->PozadiPod(vyrez(b)), 0, 0, vyrez(b));
             if (hover)
                 pohyb(b, 1500, 240);
             sheet.add(QStringLiteral("Align %1 %2").arg(align).arg(hover ? "hover" : "normal"),
@@ -97,7 +97,7 @@ void linkButtons(ContactSheet& sheet) {
         controls::cmdShowHide l;
         l.resize(220, 32);
         l.show();
-        l.PaintPicture(Skiny()->Pozadi(), 0, 0, vyrez(l));
+        l.PaintPicture(Skiny()->PozadiPod(vyrez(l)), 0, 0, vyrez(l));
         l.setCaption(QStringLiteral("Skrýt detaily"));
         l.setZobrazitSipkuPravo(true);
         if (hover)

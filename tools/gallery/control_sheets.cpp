@@ -141,8 +141,9 @@ bool saveSoundIcons(const QString& folder) {
         s.Nakresli(0);
     });
     ikony(QStringLiteral("on the skin background"), [](SoundPlay& s) {
+        const platform::drawing::PictureArea vyrez{630.0, 390.0, 3000.0, 1500.0, 630.0, 390.0};
         if (const C_Skiny* skiny = Skiny())
-            s.PaintPicture(skiny->Pozadi(), 0, 0, {630.0, 390.0, 3000.0, 1500.0, 630.0, 390.0});
+            s.PaintPicture(skiny->PozadiPod(vyrez), 0, 0, vyrez);
     });
     return sheet.save(folder + QStringLiteral("/controls_sound_icons_5x.png"));
 }

@@ -2,6 +2,7 @@
 
 #include "contact_sheet.h"
 #include "platform/drawing/drawing_surface.h"
+#include "skin_sizes.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/skin/c_skiny.h"
 #include "ui/skin/skin_names.h"
@@ -25,7 +26,10 @@ struct Pair {
 QImage fileOf(const C_Skiny& skin, const QString& file) {
     for (const auto& single : skin::kSamostatneObrazky)
         if (QString::fromLatin1(single.soubor) == file)
-            return skin.obrazek(single.obrazek);
+            // The whole background, not only the corner that the screens show.
+            return single.obrazek == skin::Obrazek::Pozadi
+                       ? skin.PozadiAlespon(skinart::velikostSouboru(file))
+                       : skin.obrazek(single.obrazek);
     for (skin::Tabulka table : skin::kTabulky)
         for (int i = 0; i < skin::pocetSlotu(table); ++i)
             if (skin::souborSlotu(table, i) == file)

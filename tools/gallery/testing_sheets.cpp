@@ -95,7 +95,8 @@ bool saveAnswerSheet(const QString& folder) {
     });
     box(QStringLiteral("on the skin background"), [](windows::Answer& a) {
         a.setZobrazText(false);
-        a.PaintPicture(Skiny()->Pozadi(), 0, 0, {3975.0, 855.0, 3000.0, 3000.0, 3975.0, 855.0});
+        const platform::drawing::PictureArea vyrez{3975.0, 855.0, 3000.0, 3000.0, 3975.0, 855.0};
+        a.PaintPicture(Skiny()->PozadiPod(vyrez), 0, 0, vyrez);
         a.setOdpoved(QStringLiteral("žluťoučký kůň"));
         a.setZobrazOdpoved(true);
     });
@@ -105,10 +106,14 @@ bool saveAnswerSheet(const QString& folder) {
 bool savePictureSheet(const QString& programFolder, const QString& folder) {
     PicBank banka(programFolder);
     ScopedMedia media(banka);
-    const QStringList obrazky{QStringLiteral("Britain.jpg"), QStringLiteral("Canada.jpg"),
-                              QStringLiteral("China.jpg"),   QStringLiteral("Czechia.jpg"),
-                              QString(),                     QStringLiteral("France.jpg"),
-                              QStringLiteral("Germany.jpg"), QStringLiteral("Italy.jpg")};
+    const QStringList obrazky{QStringLiteral("Britain.jpg"),
+                              QStringLiteral("Canada.jpg"),
+                              QStringLiteral("China.jpg"),
+                              QStringLiteral("Czechia.jpg"),
+                              QString(),
+                              QStringLiteral("France.jpg"),
+                              QStringLiteral("Germany.jpg"),
+                              QStringLiteral("Italy.jpg")};
     std::vector<std::unique_ptr<C_slovicko>> slova;
     for (const QString& nazev : obrazky) {
         auto& s = slova.emplace_back(std::make_unique<C_slovicko>());
@@ -130,11 +135,12 @@ bool savePictureSheet(const QString& programFolder, const QString& folder) {
         });
     };
     grid(QStringLiteral("eight places, the fifth word without a picture"), [](windows::VyberObrazku&) {});
-    grid(QStringLiteral("wrong pick (light red), right place shown (green), locked"), [](windows::VyberObrazku& v) {
-        v.SpatnaOdpoved(2);
-        v.SpravnaOdpoved(6);
-        v.UzJeKonec();
-    });
+    grid(QStringLiteral("wrong pick (light red), right place shown (green), locked"),
+         [](windows::VyberObrazku& v) {
+             v.SpatnaOdpoved(2);
+             v.SpravnaOdpoved(6);
+             v.UzJeKonec();
+         });
     return sheet.save(folder + QStringLiteral("/testing_pictures.png"));
 }
 

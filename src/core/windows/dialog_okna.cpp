@@ -11,8 +11,21 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 
 namespace okna {
+
+namespace {
+
+// The size that covers every screen, in pixels.
+QSize velikostObrazovek() {
+    QRect obrazovky;
+    for (const QScreen* obrazovka : QGuiApplication::screens())
+        obrazovky |= obrazovka->geometry();
+    return obrazovky.size();
+}
+
+} // namespace
 
 QWidget* vlastnik() {
     return QApplication::activeWindow();
@@ -35,7 +48,9 @@ void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
                                           : QColor(Qt::white));
     const C_Skiny* skin = Skiny();
     if ((pozadi == Pozadi::Skin || pozadi == Pozadi::SkinMale) && skin) {
-        const QImage obrazek = pozadi == Pozadi::SkinMale ? skin->PozadiSmall() : skin->Pozadi();
+        // The brush stays while a resizable dialog grows, up to the screens.
+        const QImage obrazek =
+            pozadi == Pozadi::SkinMale ? skin->PozadiSmall() : skin->PozadiAlespon(velikostObrazovek());
         if (!obrazek.isNull())
             paleta.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(obrazek)));
     }

@@ -2,8 +2,12 @@
 
 #include "core/main_hlavni.h"
 #include "platform/drawing/raster_ops.h"
+#include "platform/numerics.h"
 #include "ui/skin/skin_picture_loader.h"
 
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -43,6 +47,20 @@ bool jeJpeg(const QString& soubor) {
     return soubor.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
 }
 
+// The size that covers every window, shown or not yet, in pixels (at least one); invalid without a
+// graphical application.
+QSize velikostOken() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return {};
+    QSize velikost(1, 1);
+    for (const QWindow* okno : QGuiApplication::topLevelWindows())
+        velikost = velikost.expandedTo(okno->size());
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        for (const QWidget* okno : QApplication::topLevelWidgets())
+            velikost = velikost.expandedTo(okno->size());
+    return velikost;
+}
+
 } // namespace
 
 C_Skiny::C_Skiny(const QString& nazevSkinu, skin::DekoderObrazku dekoder)
@@ -72,13 +90,38 @@ C_Skiny::Nacteny C_Skiny::soubor(const QString& jmeno) const {
     return nacteny;
 }
 
+QImage C_Skiny::PozadiAlespon(const QSize& velikost) const {
+    if (m_pozadiCele)
+        return m_pozadi;
+    const QString& jmeno = jmenaObrazku()[static_cast<size_t>(skin::Obrazek::Pozadi)];
+    if (!velikost.isValid()) {
+        m_pozadi = soubor(jmeno).obrazek;
+        m_pozadiCele = true;
+    } else if (m_pozadi.isNull() || velikost.width() > m_pozadi.width() ||
+               velikost.height() > m_pozadi.height()) {
+        m_pozadi = m_nacitac->nactiRoh(jmeno, velikost.expandedTo(m_pozadi.size()), &m_pozadiCele);
+    }
+    return m_pozadi;
+}
+
+QImage C_Skiny::PozadiPod(const platform::drawing::PictureArea& vyrez) const {
+    if (!vyrez.width2 || !vyrez.height2)
+        return PozadiAlespon({});
+    const QSize roh(platform::twipsToPixels(vyrez.x2.value_or(0) + *vyrez.width2),
+                    platform::twipsToPixels(vyrez.y2.value_or(0) + *vyrez.height2));
+    return PozadiAlespon(roh.expandedTo(velikostOken()));
+}
+
 QImage C_Skiny::obrazek(skin::Obrazek obrazek) const {
+    if (obrazek == skin::Obrazek::Pozadi)
+        return PozadiAlespon(velikostOken());
     return soubor(jmenaObrazku()[static_cast<size_t>(obrazek)]).obrazek;
 }
 
 QImage C_Skiny::zTabulky(Tabulka tabulka, int index) const {
     const auto& jmena = jmenaTabulek()[static_cast<size_t>(tabulka)];
-    if (index < 0 || static_cast<size_t>(index) >= jmena.size() || jmena[static_cast<size_t>(index)].isEmpty())
+    if (index < 0 || static_cast<size_t>(index) >= jmena.size() ||
+        jmena[static_cast<size_t>(index)].isEmpty())
         return {};
     return soubor(jmena[static_cast<size_t>(index)]).obrazek;
 }
@@ -102,6 +145,13 @@ C_Skiny* Skiny() {
 int16_t OkrajSkinu() {
     const C_Skiny* skin = Skiny();
     return skin ? skin->Okraj() : C_Skiny::kVychoziOkraj;
+}
+
+void ObnovPozadiPro(QImage& pozadi, const QSize& velikost) {
+    const C_Skiny* skin = Skiny();
+    if (skin && !pozadi.isNull() &&
+        (velikost.width() > pozadi.width() || velikost.height() > pozadi.height()))
+        pozadi = skin->PozadiAlespon(velikost);
 }
 
 void NastavSkiny(std::unique_ptr<C_Skiny> skiny) {

@@ -3,6 +3,7 @@
 // shared values: one taken from the skin stays valid after the skin is replaced.
 #pragma once
 
+#include "platform/drawing/drawing_surface.h"
 #include "ui/skin/skin_names.h"
 #include "ui/skin/skin_picture_loader.h"
 
@@ -132,6 +133,13 @@ public:
     QImage PrehledObr(int16_t Index) const { return zTabulky(skin::Tabulka::PrehledObr, Index); }
     QImage IcoSlovicko(int16_t Index) const { return zTabulky(skin::Tabulka::IcoSlovicko, Index); }
 
+    // The page background is large and drawn from its top left corner: Pozadi() is decoded only as far as
+    // the windows reach, this one at least as far as `velikost`, both no further than the picture; a larger
+    // corner is decoded when one is asked for.
+    QImage PozadiAlespon(const QSize& velikost) const;
+    // The background reaching over a piece to be cut out of it (twips), for a control that keeps its piece.
+    QImage PozadiPod(const platform::drawing::PictureArea& vyrez) const;
+
     // The same pictures by table entry, for code that walks the skin format.
     QImage obrazek(skin::Obrazek obrazek) const;
     QImage zTabulky(skin::Tabulka tabulka, int index) const;
@@ -147,11 +155,15 @@ private:
     int16_t m_okraj = kVychoziOkraj;
     std::unique_ptr<skin::NacitacObrazkuSkinu> m_nacitac;
     mutable QHash<QString, Nacteny> m_nactene;
+    mutable QImage m_pozadi;
+    mutable bool m_pozadiCele = false;
 };
 
 // The one skin that the whole program reads; null until start-up loads it.
 C_Skiny* Skiny();
 // The window margin of the skin (twips); the default margin while no skin is loaded.
 int16_t OkrajSkinu();
+// A background taken from the skin earlier, taken again to cover a window of `velikost` that outgrew it.
+void ObnovPozadiPro(QImage& pozadi, const QSize& velikost);
 // Replaces the skin (start-up, and the settings window after another skin was chosen).
 void NastavSkiny(std::unique_ptr<C_Skiny> skiny);

@@ -3,6 +3,7 @@
 #include "core/c_filesystem.h"
 #include "platform/folder_paths.h"
 #include "platform/program_folder.h"
+#include "ui/skin/bmp_region.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,7 +30,8 @@ NacitacObrazkuSkinu::NacitacObrazkuSkinu(const QString& nazevSkinu, DekoderObraz
     : m_dekoder(std::move(dekoder)) {
     if (!jePlatnyNazevSkinu(nazevSkinu))
         return;
-    const auto slozka = platform::resolveInFolder(platform::programFolder(), QStringLiteral("Skiny\\") + nazevSkinu);
+    const auto slozka =
+        platform::resolveInFolder(platform::programFolder(), QStringLiteral("Skiny\\") + nazevSkinu);
     if (!slozka || !QFileInfo(*slozka).isDir())
         return;
     const QDir koren(*slozka);
@@ -63,6 +65,17 @@ QImage NacitacObrazkuSkinu::nacti(const QString& soubor, bool* zeSouboru) {
     if (zeSouboru)
         *zeSouboru = !obrazek.isNull();
     return obrazek.isNull() ? zastupce() : obrazek;
+}
+
+QImage NacitacObrazkuSkinu::nactiRoh(const QString& soubor, QSize nejvyse, bool* cely) {
+    if (const QString naDisku = cesta(soubor); !naDisku.isEmpty()) {
+        if (const auto roh = nactiRohBitmapy(naDisku, nejvyse)) {
+            *cely = roh->obrazek.size() == roh->celaVelikost;
+            return roh->obrazek;
+        }
+    }
+    *cely = true;
+    return nacti(soubor);
 }
 
 } // namespace skin

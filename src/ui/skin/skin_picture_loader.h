@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -28,6 +29,11 @@ public:
     // The picture, or the placeholder; `zeSouboru` tells which. Ends the program with a message when the
     // placeholder is needed and missing.
     QImage nacti(const QString& soubor, bool* zeSouboru = nullptr);
+
+    // The top left corner of at most `nejvyse` pixels, read straight from the rows of a plain bitmap; any
+    // other file is decoded whole, a missing or unreadable one is the placeholder. `cely` tells whether
+    // the picture holds everything there is, so that a larger corner would add nothing.
+    QImage nactiRoh(const QString& soubor, QSize nejvyse, bool* cely);
 
     // The placeholder picture, loaded once.
     QImage zastupce();

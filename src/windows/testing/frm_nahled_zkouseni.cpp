@@ -32,7 +32,8 @@ void umistiOdkaz(controls::Button& odkaz, int vlevo, int nahore, int sirka, int 
     const C_Skiny* skin = Skiny();
     if (!skin)
         return;
-    odkaz.PaintPicture(skin->Pozadi(), 0, 0, controls::vyrezPozadi(vlevo, nahore, sirka, vyska));
+    const auto vyrez = controls::vyrezPozadi(vlevo, nahore, sirka, vyska);
+    odkaz.PaintPicture(skin->PozadiPod(vyrez), 0, 0, vyrez);
 }
 
 } // namespace

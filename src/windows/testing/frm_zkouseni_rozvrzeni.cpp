@@ -164,7 +164,7 @@ void frmzkouseni::nakresliPozadi() {
         oblast.y2 = y + horni(box);
         oblast.width2 = sirka(box);
         oblast.height2 = vyska(box);
-        box.PaintPicture(skin->Pozadi(), 0, 0, oblast);
+        box.PaintPicture(skin->PozadiPod(oblast), 0, 0, oblast);
     };
     pod(*m_lblFirst);
     pod(*m_txtSecond);

@@ -12,12 +12,14 @@
 #include "ui/skin/skin_names.h"
 #include "ui/skin/skin_picture_loader.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -45,6 +47,14 @@ QImage obrazekSouboru(const C_Skiny& skiny, const QString& jmeno) {
         if (s.jmeno == jmeno)
             return s.obrazek;
     return {};
+}
+
+// The size of the largest window, which the page background is decoded to.
+QSize nejvetsiOkno() {
+    QSize velikost(1, 1);
+    for (const QWidget* okno : QApplication::topLevelWidgets())
+        velikost = velikost.expandedTo(okno->size());
+    return velikost;
 }
 
 bool stejne(const QImage& a, const QImage& b) {
@@ -79,7 +89,10 @@ TEST_F(SkinTest, EveryFileLoadsAtTheSizeOfTheGeneratorsTable) {
     ASSERT_EQ(obrazky.size(), 284u);
     const QImage err = zastupce();
     for (const Soubor& s : obrazky) {
-        EXPECT_EQ(s.obrazek.size(), skinart::velikostSouboru(s.jmeno)) << s.jmeno.toStdString();
+        const QSize velikost = skinart::velikostSouboru(s.jmeno);
+        EXPECT_EQ(s.obrazek.size(),
+                  s.jmeno == QLatin1String("pozadi.bmp") ? velikost.boundedTo(nejvetsiOkno()) : velikost)
+            << s.jmeno.toStdString();
         EXPECT_FALSE(stejne(s.obrazek, err)) << s.jmeno.toStdString();
     }
     EXPECT_TRUE(m_zpravy.shown().empty());
@@ -140,7 +153,6 @@ TEST_F(SkinTest, GettersReadTheFilesTheFormatNames) {
         {skiny.RibbonButtonObr(12), "toolico/tool12.bmp"},
         {skiny.RibbonButtonObrM(12), "toolico/toolm12.bmp"},
         {skiny.IcoSound(), "ico/sound.jpg"},
-        {skiny.Pozadi(), "pozadi.bmp"},
         {skiny.RibbonButtonD(), "toolbar/ribd.bmp"},
         {skiny.GameBE(), "games/g.bmp"},
         {skiny.IcoMemory(), "ico/accept.bmp"},
@@ -232,10 +244,10 @@ TEST_F(SkinTest, PicturesAreDecodedWhenFirstAskedForAndThenKept) {
     });
     EXPECT_TRUE(dekodovane.isEmpty());
 
-    const QImage pozadi = skiny.Pozadi();
-    EXPECT_EQ(pozadi.size(), skinart::velikostSouboru(QStringLiteral("pozadi.bmp")));
-    EXPECT_TRUE(stejne(skiny.Pozadi(), pozadi));
-    EXPECT_EQ(dekodovane, QStringList{QStringLiteral("zakladni/pozadi.bmp")});
+    const QImage pozadi = skiny.PozadiSmall();
+    EXPECT_EQ(pozadi.size(), skinart::velikostSouboru(QStringLiteral("pozadismall.bmp")));
+    EXPECT_TRUE(stejne(skiny.PozadiSmall(), pozadi));
+    EXPECT_EQ(dekodovane, QStringList{QStringLiteral("zakladni/pozadismall.bmp")});
 
     // A picture over a JPEG mask needs the mask; the mask is then kept for its own getter.
     dekodovane.clear();
@@ -243,14 +255,61 @@ TEST_F(SkinTest, PicturesAreDecodedWhenFirstAskedForAndThenKept) {
     skiny.IcoSoundM();
     skiny.RibbonButtonObr(7);
     skiny.RibbonButtonObr(7);
-    EXPECT_EQ(dekodovane, (QStringList{QStringLiteral("zakladni/soundb.jpg"), QStringLiteral("zakladni/soundm.jpg"),
-                                       QStringLiteral("toolico/tool7.bmp")}));
+    EXPECT_EQ(dekodovane,
+              (QStringList{QStringLiteral("zakladni/soundb.jpg"), QStringLiteral("zakladni/soundm.jpg"),
+                           QStringLiteral("toolico/tool7.bmp")}));
 
     // A file the folder lacks is the placeholder without any decoding.
     dekodovane.clear();
     EXPECT_TRUE(stejne(skiny.IcoCog(), zastupce()));
     EXPECT_TRUE(skiny.RibbonButtonObr(70).isNull());
     EXPECT_TRUE(dekodovane.isEmpty());
+    EXPECT_TRUE(m_zpravy.shown().empty());
+}
+
+TEST_F(SkinTest, ThePageBackgroundIsReadOnlyAsFarAsTheWindowsReach) {
+    QStringList dekodovane;
+    const auto pocitajici = [&dekodovane](const QString& c) {
+        dekodovane << QFileInfo(c).fileName();
+        return skin::nactiObrazek(c);
+    };
+    NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni"), pocitajici));
+    const QImage cele = skin::nactiObrazek(cesta(QStringLiteral("zakladni/pozadi.bmp")));
+    const auto rohCeleho = [&cele](const QImage& obrazek) {
+        return cele.copy(QRect(QPoint(), obrazek.size()));
+    };
+
+    QWidget okno;
+    okno.resize(cele.size() / 2);
+    ASSERT_EQ(nejvetsiOkno(), okno.size());
+    const QImage roh = Skiny()->Pozadi();
+    EXPECT_EQ(roh.size(), okno.size());
+    EXPECT_EQ(roh, rohCeleho(roh));
+
+    // A window that grows gets a larger corner, never more than the picture holds; a page that took the
+    // smaller one takes it again once it has grown, and a piece may be cut beyond any window.
+    okno.resize(cele.width() / 2 + 100, cele.height() + 500);
+    QImage naStrance = roh;
+    ObnovPozadiPro(naStrance, QSize(10, 10));
+    EXPECT_EQ(naStrance.size(), roh.size());
+    ObnovPozadiPro(naStrance, okno.size());
+    EXPECT_EQ(naStrance.size(), QSize(cele.width() / 2 + 100, cele.height()));
+    EXPECT_EQ(naStrance, rohCeleho(naStrance));
+    EXPECT_EQ(Skiny()->Pozadi().size(), naStrance.size());
+    EXPECT_EQ(roh.size(), cele.size() / 2);
+    const double kusVpravo = 15.0 * (cele.width() - 3); // two pixels wide, ending a pixel short of the edge
+    const QImage vetsi = Skiny()->PozadiPod({30.0, 30.0, kusVpravo, 0.0, 30.0, 30.0});
+    EXPECT_EQ(vetsi, cele.copy(0, 0, cele.width() - 1, cele.height()));
+    EXPECT_TRUE(dekodovane.isEmpty()); // the rows are read straight from the file
+
+    // Any other file is decoded whole, once.
+    ASSERT_TRUE(QFile::remove(cesta(QStringLiteral("zakladni/pozadi.bmp"))));
+    ASSERT_TRUE(cele.save(cesta(QStringLiteral("zakladni/pozadi.bmp")), "PNG"));
+    NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni"), pocitajici));
+    EXPECT_TRUE(stejne(Skiny()->Pozadi(), cele));
+    EXPECT_TRUE(stejne(Skiny()->Pozadi(), cele));
+    EXPECT_EQ(dekodovane, QStringList{QStringLiteral("pozadi.bmp")});
+    NastavSkiny(nullptr);
     EXPECT_TRUE(m_zpravy.shown().empty());
 }
 
