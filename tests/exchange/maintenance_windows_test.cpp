@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "support/delivery_state.h"
 #include "support/fixture_database.h"
+#include "support/hostile_texts.h"
 #include "support/scripted_messages.h"
 #include "ui/controls/kolac.h"
 #include "ui/controls/txt_rich.h"
@@ -111,6 +112,13 @@ TEST_F(MaintenanceWindowsTest, VerbListsThatFindNoWordLeaveTheHeadAndTheClosingS
         EXPECT_TRUE(text.startsWith(Aktualizace::kHlavickaPrevodu));
         EXPECT_TRUE(text.endsWith(u';'));
         EXPECT_FALSE(text.contains(QStringLiteral("o'clock")));
+    }
+    // Verbs with quotes, wildcards, a comment, Czech letters or an injection are looked up as themselves.
+    for (const QString& verb : testsupport::hostileTexts()) {
+        SCOPED_TRACE(verb.left(40).toStdString());
+        frmPrevodTest window;
+        const QString text = convert(window, verb + QStringLiteral("\n+went\n+gone\n"), kForms);
+        EXPECT_EQ(text, Aktualizace::kHlavickaPrevodu + u';');
     }
     // Only the completed triple of "go" was stored: two rows for each of its ids.
     EXPECT_EQ(newForms().size(), 4);

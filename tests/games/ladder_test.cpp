@@ -3,6 +3,7 @@
 #include "core/c_user.h"
 #include "games/c_hry_promeny.h"
 #include "games/zebrik_promeny.h"
+#include "support/hostile_texts.h"
 #include "word_game_fixture.h"
 
 #include <QSet>
@@ -164,6 +165,26 @@ TEST_F(Promeny, DirectedPairsKeepTheirOwnRecords) {
         promeny.UlozRekord(3);
     });
     EXPECT_EQ(radky(), QStringList({"Cat|Dog|4|Petr", "dog|cat|3|Petr"}));
+}
+
+// A pair of words with quotes, wildcards, a comment, Czech letters or an injection has no record until
+// one is stored, and then finds it as the pair itself.
+TEST_F(Promeny, APairWithQuotesWildcardsOrCzechLettersIsLookedUpAndStoredAsItself) {
+    const qsizetype pred = radky().size();
+    const QStringList slova = testsupport::hostileTexts();
+    for (const QString& slovo : slova) {
+        SCOPED_TRACE(slovo.left(40).toStdString());
+        hraj(slovo, QStringLiteral("cat"), [this] {
+            EXPECT_EQ(promeny.Rekord(), C_hry_Promeny::kBezRekordu);
+            promeny.UlozRekord(4);
+        });
+        hraj(slovo, QStringLiteral("cat"), [this] {
+            EXPECT_EQ(promeny.Rekord(), 4);
+            EXPECT_EQ(promeny.RekordOd(), QStringLiteral("Petr"));
+        });
+        EXPECT_TRUE(radky().contains(slovo + QStringLiteral("|cat|4|Petr")));
+    }
+    EXPECT_EQ(radky().size(), pred + slova.size());
 }
 
 TEST_F(Promeny, TheGamesEndWhenTheSettingsLeaveNoStartWord) {

@@ -4,6 +4,7 @@
 #include "games/c_hry_cojevkrabici.h"
 #include "games/krabice_slova.h"
 #include "games/odpocet_tahu.h"
+#include "support/hostile_texts.h"
 #include "word_game_fixture.h"
 
 #include <QSet>
@@ -135,16 +136,24 @@ TEST_F(RekordyKrabice, AWordFindsItsRecordInAnyLetterCaseAndSavingLeavesOneRow) 
     EXPECT_TRUE(krabice.RekordOd().isEmpty());
 }
 
-TEST_F(RekordyKrabice, AWordWithAnApostropheIsLookedUpAndStoredAsItself) {
-    krabice.setSlovo(QStringLiteral("o'clock"));
-    krabice.NactiRekord();
-    EXPECT_EQ(krabice.RekordPocet(), 0);
-    krabice.UlozRekord(2);
-    krabice.NastavRekord({}, 0);
-    krabice.NactiRekord();
-    EXPECT_EQ(krabice.RekordPocet(), 2);
-    EXPECT_EQ(krabice.RekordOd(), QStringLiteral("Petr"));
-    EXPECT_EQ(radky().size(), 2);
+// Words with quotes, wildcards, a comment, Czech letters or an injection find no record, play, and their
+// record is stored and found again as the word itself.
+TEST_F(RekordyKrabice, AWordWithQuotesWildcardsOrCzechLettersIsLookedUpAndStoredAsItself) {
+    const QStringList slova = QStringList{QStringLiteral("o'clock")} + testsupport::hostileTexts();
+    const qsizetype pred = radky().size();
+    for (const QString& slovo : slova) {
+        SCOPED_TRACE(slovo.left(40).toStdString());
+        krabice.setSlovo(slovo);
+        krabice.NactiRekord();
+        EXPECT_EQ(krabice.RekordPocet(), 0);
+        krabice.UlozRekord(2);
+        krabice.NastavRekord({}, 0);
+        krabice.NactiRekord();
+        EXPECT_EQ(krabice.RekordPocet(), 2);
+        EXPECT_EQ(krabice.RekordOd(), QStringLiteral("Petr"));
+        EXPECT_TRUE(radky().contains(slovo + QStringLiteral("|2|Petr")));
+    }
+    EXPECT_EQ(radky().size(), pred + slova.size());
 }
 
 TEST_F(RekordyKrabice, TheChallengeTakesTheDrawnRowInLowerCaseAndNothingFromAnEmptyTable) {
