@@ -480,6 +480,42 @@ def check_generated_table(name, meaning_column):
     return len(rows)
 
 
+def check_explanation_table(words):
+    """The hand-written table of the WordNet senses that explanations must describe: each line names a
+    word of words_core.tsv or a reviewed generated word, its first Czech meaning as delivered, and the
+    accepted definitions separated by " | "; the count of its lines and of its words of levels 1 to 3."""
+    name = "explanation_check.tsv"
+    registry = {int(r["id"]): r for _, r in read_tsv("extra_words.tsv", ["id", "word"]) if r["id"].isdigit()}
+    reviewed = {int(r["word_id"]): r for _, r in read_tsv("reviewed_meanings.tsv", ["word_id", "word", "cesky"])
+                if r["word_id"].isdigit()}
+    rows = read_tsv(name, ["word_id", "word", "meaning", "senses"])
+    ids = []
+    core = 0
+    for number, r in rows:
+        where = f"{name}:{number}"
+        key = int(r["word_id"]) if r["word_id"].isdigit() else None
+        if key in words:
+            _, row = look_up(where, words, r["word_id"], r["word"])
+            meanings = row["cesky"]
+            core += int(row["level"]) <= 3
+        else:
+            _, row = look_up(where, registry, r["word_id"], r["word"], source="extra_words.tsv")
+            meanings = reviewed.get(key, {}).get("cesky", "")
+            if row is not None and not meanings:
+                fault(where, f"{r['word']!r} has no meanings reviewed by hand")
+        ids.append(key)
+        if meanings and meanings.split(", ")[0] != r["meaning"]:
+            fault(where, f"the first meaning of {r['word']!r} is {meanings.split(', ')[0]!r}, not {r['meaning']!r}")
+        senses = r["senses"].split(" | ")
+        if any(not s for s in senses) or len(set(senses)) != len(senses):
+            fault(where, "an empty or repeated sense")
+    if ids != sorted(set(i for i in ids if i is not None)):
+        fault(name, "rows must be sorted by word_id, each word once")
+    if len(rows) < 200 or core < 100 or len(rows) - core < 100:
+        fault(name, "fewer than 100 words of levels 1 to 3 and 100 of levels 4 to 6")
+    return len(rows), core
+
+
 def main():
     words = check_words()
     verb_types, verb_rows = check_forms("irregular_verbs.tsv", words, {PAST_TYPE, PARTICIPLE_TYPE},
@@ -500,6 +536,7 @@ def main():
     pictured, picture_lessons = check_pictures(words, lesson_info)
     checked = check_generated_table("meaning_check.tsv", "accepted")
     reviewed = check_generated_table("reviewed_meanings.tsv", "cesky")
+    explained, explained_core = check_explanation_table(words)
 
     levels = Counter(int(w["level"]) for w in words.values())
     core = sum(levels[level] for level in (1, 2, 3))
@@ -512,6 +549,7 @@ def main():
     print(f"words with a picture: {pictured}; lessons for the picture test: {picture_lessons}")
     print(f"generated words with meanings reviewed by hand: {reviewed}; with accepted first meanings to check: "
           f"{checked}")
+    print(f"words with the sense of their explanation to check: {explained} ({explained_core} of levels 1 to 3)")
     for rule, ok in (("2000 words of levels 1 to 3", core >= 2000), ("150 irregular verbs", len(verb_types) >= 150),
                      ("40 irregular plurals", len(plural_types) >= 40), ("40 lessons", lessons >= 40),
                      ("16 letter-game lessons", letter_lessons >= 16), ("500 sentences", translated >= 500)):
