@@ -2,7 +2,7 @@
 // unless the first Czech meaning says otherwise, which it does in two ways:
 // - by its part of speech: a verb's meaning holds a Czech infinitive ("zatmít"); a meaning that holds none
 //   ("zatmění" for "eclipse") takes the senses of the part of speech FreeDict gives it, else of a noun,
-//   adjective or adverb; and an infinitive that FreeDict gives as a verb's meaning takes a verb's senses
+//   adjective or adverb, and the verb's only where none has any; and an infinitive that FreeDict gives as a verb's meaning takes a verb's senses
 //   ("napodobit" for "mimic");
 // - by the words it translates: a sense whose other words FreeDict also translates by the meaning ("účet"
 //   translates "account" and "invoice", the words of the sense "an itemized statement of money owed"), or
@@ -46,7 +46,7 @@ QList<int> partsToTry(const Word& word, const QString& meaning, const FreeDict& 
         if (part != 0 && part != kVerb)
             parts << part;
     }
-    return parts << kNoun << kAdjective << kAdverb;
+    return parts << kNoun << kAdjective << kAdverb << kVerb;
 }
 
 int linkOf(const WordNet::Sense& sense, const QString& english, const QString& meaning,

@@ -140,8 +140,8 @@ bool unfitDefinition(const QString& definition) {
     static const QRegularExpression unfit(
         QStringLiteral("\\b(obscen\\w*|vulgar\\w*|sexual\\w*|hymen|genital\\w*|penis|vagina|vulva|"
                        "intercourse|copulat\\w*|coitus|orgasm\\w*|masturbat\\w*|erotic\\w*|prostitut\\w*|"
-                       "slur|offensive\\w*|derogatory|disparag\\w*|feces|excrement|whore\\w*|testicle\\w*|testis|"
-                       "buttocks|anus)\\b"),
+                       "slur|offensive (term|name)s?|derogatory|disparaging terms?|feces|excrement|whore\\w*|"
+                       "testicle\\w*|testis|buttocks|anus)\\b|\\((sometimes offensive|disparaging)\\)"),
         QRegularExpression::CaseInsensitiveOption);
     return unfit.match(definition).hasMatch();
 }
