@@ -101,30 +101,6 @@ void BM_PrepocetUrovni(benchmark::State& state) {
 }
 BENCHMARK(BM_PrepocetUrovni)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_KontrolaPoRadcich(benchmark::State& state) {
-    Connection& db = databaze(state);
-    CDB_Slovicko slovicka(db, Uzivatel());
-    for (auto _ : state) {
-        state.PauseTiming();
-        jednoSlovoZnovu(db);
-        state.ResumeTiming();
-        slovicka.SpravceSlovicekPoRadcich([](int32_t) {});
-    }
-}
-BENCHMARK(BM_KontrolaPoRadcich)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-void BM_PrepocetPoRadcich(benchmark::State& state) {
-    Connection& db = databaze(state);
-    CDB_Slovicko slovicka(db, Uzivatel());
-    for (auto _ : state) {
-        state.PauseTiming();
-        jednoSlovoZnovu(db);
-        state.ResumeTiming();
-        slovicka.NormalizovatUrovenPoRadcich();
-    }
-}
-BENCHMARK(BM_PrepocetPoRadcich)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 } // namespace
 
 int main(int argc, char** argv) {

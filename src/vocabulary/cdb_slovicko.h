@@ -52,8 +52,6 @@ public:
     // Maintenance and the per-level summary. The media pass reports every 50 rows done.
     bool SpravceSlovicek(const std::function<void(int32_t)>& postup);
     bool NormalizovatUrovenALL();
-    bool SpravceSlovicekPoRadcich(const std::function<void(int32_t)>& postup);
-    bool NormalizovatUrovenPoRadcich();
     int32_t SlovicekCelkem();
     void NactiStatistikuUrovne();
     QString StatistikaPodleUrovnePrumer(int16_t aUroven) const;

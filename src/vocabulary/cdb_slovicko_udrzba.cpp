@@ -94,57 +94,6 @@ bool CDB_Slovicko::NormalizovatUrovenALL() {
     });
 }
 
-// The passes as they were, row by row, kept until the set-based ones are shown to give the same.
-bool CDB_Slovicko::SpravceSlovicekPoRadcich(const std::function<void(int32_t)>& postup) {
-    Main_hlavni::ZapisDoLogu(QStringLiteral("DB_slovicko"), QStringLiteral("SpravceSlovicek"), QString());
-    platform::db::Connection& d = db();
-    struct Radek {
-        int64_t rowid;
-        QString obrazek, zvuk;
-        Value maObrazek, maZvuk;
-    };
-    std::vector<Radek> radky;
-    for (platform::db::Cursor r = d.query(QStringLiteral(
-             "SELECT rowid, obrazek, zvuk, obsahujeobrazek, obsahujezvuk FROM slovnik ORDER BY rowid"));
-         !r.eof(); r.moveNext())
-        radky.push_back(
-            {r.field(0).toInt64(), r.field(1).toString(), r.field(2).toString(), r.field(3), r.field(4)});
-    auto jinak = [](const Value& ulozeno, bool ma) { return ulozeno.isNull() || ulozeno.toBool() != ma; };
-    return platform::db::save(d, [&] {
-        int32_t hotovo = 0;
-        for (const Radek& radek : radky) {
-            const Value rowid(static_cast<long long>(radek.rowid));
-            const bool obrazek = !jeZadny(radek.obrazek) && Media().ObsahujeObrazek(radek.obrazek);
-            if (jinak(radek.maObrazek, obrazek))
-                d.execute(QStringLiteral("UPDATE slovnik SET obsahujeobrazek = ? WHERE rowid = ?"),
-                          {Value::boolean(obrazek), rowid});
-            const bool zvuk = !jeZadny(radek.zvuk) && Media().ObsahujeZvuk(radek.zvuk);
-            if (jinak(radek.maZvuk, zvuk))
-                d.execute(QStringLiteral("UPDATE slovnik SET obsahujezvuk = ? WHERE rowid = ?"),
-                          {Value::boolean(zvuk), rowid});
-            ++hotovo;
-            if (hotovo % kKrokPostupu == 0 && postup)
-                postup(hotovo);
-        }
-    });
-}
-bool CDB_Slovicko::NormalizovatUrovenPoRadcich() {
-    platform::db::Connection& d = db();
-    std::vector<int64_t> urovne;
-    for (platform::db::Cursor r = d.query(
-             QStringLiteral("SELECT DISTINCT uroven FROM slovnik WHERE uroven IS NOT NULL ORDER BY uroven"));
-         !r.eof(); r.moveNext())
-        urovne.push_back(r.field(0).toInt64());
-    return platform::db::save(d, [&] {
-        for (int64_t uroven : urovne) {
-            const double vaha = uroven == 0 ? kVahaBezUrovne : std::pow(2.0, static_cast<double>(uroven - 1));
-            d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = ? WHERE uroven = ?"),
-                      {vaha, Value(static_cast<long long>(uroven))});
-        }
-        d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = NULL WHERE uroven IS NULL"));
-    });
-}
-
 int32_t CDB_Slovicko::SlovicekCelkem() {
     Main_hlavni::ZapisDoLogu(QStringLiteral("DB_slovicko"), QStringLiteral("SlovicekCelkem"), QString());
     return db().scalar(QStringLiteral("SELECT count(*) FROM slovnik WHERE user = 0")).toInt();

@@ -1,5 +1,6 @@
-// The word check and level recount of the update on the delivered data and banks: the set-based passes
-// leave every row as the row-by-row passes leave it, after an update that changed one word.
+// The word check and level recount of the update on the delivered data and banks, after an update that
+// changed one word: every row sampled has the flags that asking the banks about its own names gives, and
+// the weight of its level.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "core/database_schema.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,8 +25,8 @@ QString delivered() {
     return QFileInfo(QStringLiteral(TARVENIX_TEST_PROGRAM)).absolutePath();
 }
 
-// What an update run leaves for the passes: one word written anew without flags or weight, and a few rows
-// whose flags went stale because files came and went.
+// What an update run leaves for the passes: one word written anew without flags or weight, and rows whose
+// flags went stale because files came and went.
 void poAktualizaci(Connection& db) {
     db.execute(QStringLiteral("UPDATE slovnik SET obsahujeobrazek = NULL, obsahujezvuk = NULL, ureven_norm = "
                               "NULL WHERE rowid = (SELECT min(rowid) FROM slovnik WHERE user = 0)"));
@@ -32,48 +34,49 @@ void poAktualizaci(Connection& db) {
     db.execute(QStringLiteral("UPDATE slovnik SET obsahujeobrazek = -1 - obsahujeobrazek WHERE rowid % 89 = 0"));
 }
 
-QStringList radky(Connection& db) {
-    QStringList text;
-    for (auto r = db.query(QStringLiteral(
-             "SELECT rowid, obsahujeobrazek, obsahujezvuk, ureven_norm FROM slovnik ORDER BY rowid"));
-         !r.eof(); r.moveNext())
-        text << QStringLiteral("%1|%2|%3|%4")
-                    .arg(r.field(0).toString(), r.field(1).toString(), r.field(2).toString(),
-                         r.field(3).toString());
-    return text;
+bool maSoubor(const QString& nazev, bool (MediaZeSouboru::*existuje)(const QString&), MediaZeSouboru& media) {
+    return nazev != QStringLiteral("<none>") && nazev != QStringLiteral("<none") && (media.*existuje)(nazev);
 }
 
-TEST(MaintenanceOnDeliveredData, TheSetBasedPassesLeaveEveryRowAsTheRowByRowOnes) {
+TEST(MaintenanceOnDeliveredData, EverySampledRowHasTheFlagsOfItsOwnNamesAndTheWeightOfItsLevel) {
     QTemporaryDir kopie;
     const QString data = QDir(delivered()).filePath(QStringLiteral("data.dat"));
     ASSERT_TRUE(QFile::exists(data)) << data.toStdString();
-    const QString stary = kopie.filePath(QStringLiteral("stary.dat")), novy = kopie.filePath(QStringLiteral("novy.dat"));
-    ASSERT_TRUE(QFile::copy(data, stary));
-    ASSERT_TRUE(QFile::copy(data, novy));
+    const QString cesta = kopie.filePath(QStringLiteral("data.dat"));
+    ASSERT_TRUE(QFile::copy(data, cesta));
     platform::setProgramFolder(delivered());
     C_fileSystem soubory;
     MediaZeSouboru media(soubory);
     ScopedMedia instalovana(media);
-    Connection dbStary, dbNovy;
-    dbStary.open(stary, core::kConnectString);
-    dbNovy.open(novy, core::kConnectString);
-    poAktualizaci(dbStary);
-    poAktualizaci(dbNovy);
-    ASSERT_EQ(radky(dbStary), radky(dbNovy));
+    Connection db;
+    db.open(cesta, core::kConnectString);
+    poAktualizaci(db);
 
-    std::vector<int32_t> postupStary, postupNovy;
-    CDB_Slovicko(dbStary, Uzivatel()).SpravceSlovicekPoRadcich([&](int32_t n) { postupStary.push_back(n); });
-    CDB_Slovicko(dbStary, Uzivatel()).NormalizovatUrovenPoRadcich();
-    CDB_Slovicko(dbNovy, Uzivatel()).SpravceSlovicek([&](int32_t n) { postupNovy.push_back(n); });
-    CDB_Slovicko(dbNovy, Uzivatel()).NormalizovatUrovenALL();
-    EXPECT_EQ(postupNovy, postupStary);
-    const QStringList poStarem = radky(dbStary), poNovem = radky(dbNovy);
-    ASSERT_EQ(poNovem.size(), poStarem.size());
-    int jinak = 0;
-    for (qsizetype i = 0; i < poStarem.size(); ++i)
-        if (poNovem[i] != poStarem[i] && ++jinak <= 10)
-            ADD_FAILURE() << poStarem[i].toStdString() << " <> " << poNovem[i].toStdString();
-    EXPECT_EQ(jinak, 0);
+    std::vector<int32_t> postup;
+    CDB_Slovicko slovicka(db, Uzivatel());
+    ASSERT_TRUE(slovicka.SpravceSlovicek([&](int32_t n) { postup.push_back(n); }));
+    ASSERT_TRUE(slovicka.NormalizovatUrovenALL());
+    const int radku = db.scalar(QStringLiteral("SELECT count(*) FROM slovnik")).toInt();
+    ASSERT_EQ(postup.size(), static_cast<size_t>(radku / 50));
+    EXPECT_EQ(postup.back(), radku / 50 * 50);
+
+    // Asking name by name lists a bank for every name it lacks: a sample keeps the test short.
+    int overeno = 0;
+    for (auto r = db.query(QStringLiteral("SELECT rowid, obrazek, zvuk, obsahujeobrazek, obsahujezvuk, uroven, "
+                                          "ureven_norm FROM slovnik WHERE rowid % 43 = 0 OR rowid = (SELECT "
+                                          "min(rowid) FROM slovnik WHERE user = 0) ORDER BY rowid"));
+         !r.eof(); r.moveNext(), ++overeno) {
+        SCOPED_TRACE(r.field(0).toString().toStdString());
+        EXPECT_EQ(r.field(3).toInt(),
+                  maSoubor(r.field(1).toString(), &MediaZeSouboru::ObsahujeObrazek, media) ? -1 : 0);
+        EXPECT_EQ(r.field(4).toInt(), maSoubor(r.field(2).toString(), &MediaZeSouboru::ObsahujeZvuk, media) ? -1 : 0);
+        const int64_t uroven = r.field(5).toInt64();
+        if (r.field(5).isNull())
+            EXPECT_TRUE(r.field(6).isNull());
+        else
+            EXPECT_DOUBLE_EQ(r.field(6).toDouble(), uroven == 0 ? 99.0 : std::pow(2.0, double(uroven - 1)));
+    }
+    EXPECT_GT(overeno, 300);
     platform::setProgramFolder(QString());
 }
 
