@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/media_objects.h"
+#include "platform/folder_paths.h"
 
 #include <QImage>
 #include <QString>
@@ -57,6 +58,21 @@ public:
     bool ObsahujeObrazek(const QString& NazevSouboru) const;
     bool ObsahujeZvuk(const QString& NazevSouboru) const;
 
+    // The same questions for many names, each bank listed at most once instead of once for every name
+    // that is not found under its exact letter case: the answers are those of ObsahujeObrazek and
+    // ObsahujeZvuk while the banks stay as they were at the first look-up.
+    class Banky {
+    public:
+        explicit Banky(const C_fileSystem& soubory);
+        bool ObsahujeObrazek(const QString& NazevSouboru) const;
+        bool ObsahujeZvuk(const QString& NazevSouboru) const;
+
+    private:
+        const C_fileSystem& m_soubory;
+        platform::FolderIndex m_picBank;
+        platform::FolderIndex m_sndBank;
+    };
+
     // The choosers: the chosen value, also left in FileName; empty when the window was closed.
     QString VyberObrazekSlovicka(const QString& MinSoubor);
     QString VyberObrazekUser(const QString& MinSoubor);
@@ -87,6 +103,9 @@ private:
     void PrehrajHlasku(const QString& hlaska) const;
     // The path of the name inside the folder when a readable file lies there.
     std::optional<QString> existujici(const QString& slozka, const QString& nazev) const;
+    std::optional<QString> existujici(const platform::FolderIndex& slozka, const QString& nazev) const;
+    bool obrazekVBance(const platform::FolderIndex& picBank, const QString& NazevSouboru) const;
+    bool zvukVBance(const platform::FolderIndex& sndBank, const QString& NazevSouboru) const;
     std::optional<QString> cestaObrazku(int umisteni, const QString& nazev) const;
     // The current word's accent recordings, when present.
     std::optional<QString> zvukSlovickaBr() const;

@@ -253,15 +253,12 @@ TEST_F(DictionaryWindowTest, ItsPollTakesAHandedOverWordIntoTheShownWindowAndDel
     okno.Slovo(QStringLiteral("ca"));
     okno.show();
     EXPECT_TRUE(okno.predavani().isActive()) << "it polls while shown";
-    registry hodnota = handOffValue();
-    hodnota.Setting(QStringLiteral("hor;Lekce"));
-    hodnota.RegSave();
+    ASSERT_TRUE(handOver(QStringLiteral("hor;Lekce")));
     okno.predavani().poll();
     EXPECT_EQ(okno.hledaneSlovo(), QStringLiteral("hor"));
     EXPECT_EQ(okno.nazevHledani(), QStringLiteral("Lekce"));
     EXPECT_EQ(nalezena(), QStringList{"horse"});
-    hodnota.RegGet();
-    EXPECT_EQ(hodnota.Setting(), QString());
+    EXPECT_TRUE(handedOver().isEmpty());
     okno.reject();
     EXPECT_FALSE(okno.predavani().isActive());
 }

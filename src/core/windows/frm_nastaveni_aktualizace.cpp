@@ -79,12 +79,22 @@ void frmNastaveni::closeEvent(QCloseEvent* event) {
         QDialog::closeEvent(event);
 }
 
+namespace {
+
+// Without any answer the connection is to blame; a server that answered with an error is the service's.
+void oznamSelhani(const AktualizaceSlovniku* sluzba) {
+    platform::inform(sluzba && sluzba->PosledniSelhani() == AktualizaceSlovniku::Selhani::ChybaSluzby
+                         ? QStringLiteral("Služba pro aktualizaci slovíček selhala, zkuste to prosím později")
+                         : QStringLiteral("Program se nemůže připojit na internet, zkontrolujte prosím "
+                                          "nastavení internetu a brány firewall"));
+}
+
+} // namespace
+
 void frmNastaveni::aktualizace() {
-    const QString nepripojeno = QStringLiteral(
-        "Program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a brány firewall");
     AktualizaceSlovniku* sluzba = aktualizaceSlovniku();
     if (!sluzba || !sluzba->JeSluzbaDostupna()) {
-        platform::inform(nepripojeno);
+        oznamSelhani(sluzba);
         return;
     }
     stavAktualizace(true);
@@ -105,7 +115,7 @@ void frmNastaveni::aktualizace() {
     const std::optional<int32_t> zmen = sluzba->PocetAktualizaci(0);
     bool dokonceno = zmen.has_value();
     if (!zmen) {
-        platform::inform(nepripojeno);
+        oznamSelhani(sluzba);
     } else if (*zmen < 1) {
         celkem(QString::number(*zmen));
         platform::inform(QStringLiteral("Pragram je aktuální"));

@@ -308,9 +308,9 @@ TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasCl
     testsupport::FakeCteckyLekci ctecky;
     frmVyberSkupiny& stranka = otevri();
     klavesa(stranka, Qt::Key_Down);
-    registry predani = handOffValue();
-    predani.Setting(soubor);
-    predani.RegSave();
+    // The test polls by hand: the frame's own timer would take the file whenever a loaded machine lets it.
+    app::frmmain().Timer1().stop();
+    ASSERT_TRUE(handOver(soubor));
     zpravy.answer(MsgAnswer::Ok);
 
     QDialog okno;
@@ -326,8 +326,7 @@ TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasCl
     EXPECT_NE(aktualni(stranka), "Predana");
     casovace.advanceMs(100);
     EXPECT_EQ(aktualni(stranka), "Predana");
-    predani.RegGet();
-    EXPECT_EQ(predani.Setting(), "");
+    EXPECT_TRUE(handedOver().isEmpty());
 }
 
 } // namespace
