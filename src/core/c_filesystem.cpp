@@ -372,7 +372,7 @@ void C_fileSystem::SaveStrFile(const QString& str, const QString& Cesta) const {
 
 QString C_fileSystem::LoadStrFile(const QString& Cesta) const {
     trace(QStringLiteral("LoadStrFile"));
-    platform::TextReadResult precteno = platform::readText1250(Cesta);
+    platform::TextReadResult precteno = platform::readTextUtf8Or1250(Cesta);
     if (precteno.error != platform::TextFileError::None)
         throw std::runtime_error("cannot read the text file " + Cesta.toStdString());
     return precteno.text;

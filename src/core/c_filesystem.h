@@ -82,8 +82,9 @@ public:
     // The chosen folder with a separator at its end.
     QString VyberCestu();
 
-    // Whole text files in Windows-1250; a written file ends with one line end. Reading a missing file
-    // gives the empty text and creates nothing. Failures throw std::runtime_error.
+    // Whole text files in Windows-1250; a written file ends with one line end. A file read that is UTF-8
+    // (a byte-order mark, or valid UTF-8 beyond ASCII) is read as UTF-8. Reading a missing file gives the
+    // empty text and creates nothing. Failures throw std::runtime_error.
     void SaveStrFile(const QString& str, const QString& Cesta) const;
     QString LoadStrFile(const QString& Cesta) const;
 

@@ -238,7 +238,10 @@ private:
 class ScriptedReaders final : public CteckyLekci {
 public:
     explicit ScriptedReaders(bool succeeds) : m_succeeds(succeeds) {}
-    bool ImportujPolozky(C_skupina&, const QString& Cesta, const QString&) override { return read(Cesta); }
+    // A file read stores its lesson, as the real reader does.
+    bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString&) override {
+        return read(Cesta) && skupina.Uloz();
+    }
     bool ImportujSoubor(C_skupina&, const QString& Cesta, const QString&) override { return read(Cesta); }
 
 private:

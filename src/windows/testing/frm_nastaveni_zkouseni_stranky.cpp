@@ -92,8 +92,17 @@ frmNastaveniZkouseni::frmNastaveniZkouseni(C_zkouseni& zkouseni) : m_zkouseni(zk
 
     connect(m_menu, &controls::OptionSetting::Click, this, &frmNastaveniZkouseni::ukazStranku);
     connect(m_cmdOK, &controls::ButtonW::Click, this, [this] {
+        const ::NastaveniZkouseni puvodni = m_zkouseni.Nastaveni();
+        const QString nazev = m_zkouseni.Nazev();
+        const QString popis = m_zkouseni.Popis();
         UlozitNastaveni();
-        m_zkouseni.Uloz();
+        if (!m_zkouseni.Uloz()) {
+            // The user has been told why: the dialog keeps the choices, the type what is stored.
+            m_zkouseni.Nastaveni() = puvodni;
+            m_zkouseni.setNazev(nazev);
+            m_zkouseni.setPopis(popis);
+            return;
+        }
         accept();
     });
     connect(m_cmdNeukladat, &controls::ButtonW::Click, this, [this] {
