@@ -1,5 +1,6 @@
 #include "core/c_user.h"
 
+#include "core/ceske_formaty.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
 #include "platform/database/connection.h"
@@ -211,7 +212,8 @@ HodnotaVlastnosti C_User::SeznamPolozka(int16_t Index) const {
         const QString den = GetVlastnost(23).toString();
         if (den.isEmpty() || den == QStringLiteral("0"))
             return HodnotaVlastnosti::text(QString());
-        return HodnotaVlastnosti::text(QStringLiteral("Poslední přihlášení dne: ") + den);
+        return HodnotaVlastnosti::text(QStringLiteral("Poslední přihlášení dne: ") +
+                                       Main_hlavni::UlozeneDatum(den));
     }
     default:
         return HodnotaVlastnosti::text(QString());
