@@ -207,9 +207,14 @@ HodnotaVlastnosti C_User::SeznamPolozka(int16_t Index) const {
     switch (Index) {
     case 0:
         return GetVlastnost(21);
-    case 1:
+    case 1: {
+        // A user who never logged in still has the default "0" there: no day to tell.
+        const QString den = GetVlastnost(23).toString();
+        if (den.isEmpty() || den == QStringLiteral("0"))
+            return HodnotaVlastnosti::text(QString());
         return HodnotaVlastnosti::text(QStringLiteral("Poslední přihlášení dne: ") +
-                                       Main_hlavni::UlozeneDatum(GetVlastnost(23).toString()));
+                                       Main_hlavni::UlozeneDatum(den));
+    }
     default:
         return HodnotaVlastnosti::text(QString());
     }

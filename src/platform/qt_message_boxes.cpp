@@ -1,6 +1,7 @@
 #include "platform/qt_message_boxes.h"
 
-#include <QApplication>
+#include "platform/owner_window.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -19,7 +20,7 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
 } // namespace
 
 MsgAnswer QtMessageBoxes::show(const Message& message) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(ownerWindow());
     box.setWindowTitle(message.title.isEmpty() ? kProgramCaption : message.title);
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);

@@ -31,6 +31,8 @@
 //                          words the preview shows excluded)  running (the running test's word count)
 //                          chooser:start or chooser:esc (what to do in the next test-type chooser)
 //                          previewstart  previewback (the preview's "Spustit" and "Zpět")
+//                          startraise:N (on a real X server: the preview's "Spustit" N times, the frame raised
+//                          over each chooser; CHOOSERSTACK|owner or -|above or behind, or CHOOSERSTACK|none)
 //                          and the steps of a test (driven_test_steps.h)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in; "report"
 //                          opens the real login window, prints LOGIN|users listed|empty-list hint, and
@@ -492,6 +494,68 @@ void answerNextChooser(const QString& action) {
     timer->start(20);
 }
 
+// ---- The test-type chooser over the frame on a real X server (QT_QPA_PLATFORM=xcb, a window manager).
+
+// What xprop prints for the arguments.
+QString xprop(const QStringList& arguments) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), arguments);
+    xprop.waitForFinished(30000);
+    return QString::fromLatin1(xprop.readAllStandardOutput());
+}
+
+// The window ids after "#" in xprop's answer, in its order.
+QList<qulonglong> windowIds(const QString& answer) {
+    QList<qulonglong> ids;
+    for (const QString& id : answer.section(u'#', 1).split(u',', Qt::SkipEmptyParts))
+        ids << id.trimmed().toULongLong(nullptr, 16);
+    return ids;
+}
+
+// The managed windows from the bottom to the top, as the window manager stacks them.
+QList<qulonglong> stacking() {
+    return windowIds(xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
+}
+
+// Clicks the preview's "Spustit" `count` times. Each time, once the window manager has put the test-type
+// chooser up, the frame is raised, as a window manager raises a window that is clicked or activated (late,
+// on a busy machine). Each chooser prints CHOOSERSTACK|the frame is its owner for the window manager|it is
+// above the frame, and is closed with Esc.
+void clickStartAndRaiseFrame(int count) {
+    for (int i = 0; i < count; ++i) {
+        windows::frmNahledZkouseni* page = preview();
+        if (!page)
+            return;
+        bool reported = false;
+        auto* timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, [timer, &reported] {
+            auto* chooser = qobject_cast<windows::frmNastaveniZkouseniVyber*>(QApplication::activeModalWidget());
+            if (!chooser || !chooser->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QWidget& frame = app::frmmain();
+            const qulonglong chooserId = chooser->winId(), frameId = frame.winId();
+            pumpUntil([&] { return stacking().contains(chooserId); });
+            frame.raise();
+            const QList<qulonglong> owner = windowIds(
+                xprop({QStringLiteral("-id"), QString::number(chooserId), QStringLiteral("WM_TRANSIENT_FOR")}));
+            const QList<qulonglong> order = stacking();
+            print(QStringList{QStringLiteral("CHOOSERSTACK"),
+                              owner == QList<qulonglong>{frameId} ? QStringLiteral("owner") : QStringLiteral("-"),
+                              order.indexOf(chooserId) > order.indexOf(frameId) ? QStringLiteral("above")
+                                                                                : QStringLiteral("behind")}
+                      .join(u'|'));
+            reported = true;
+            QTest::keyClick(chooser, Qt::Key_Escape);
+        });
+        timer->start(20);
+        QTest::mouseClick(&page->cmdSpustit(), Qt::LeftButton);
+        if (!reported)
+            print(QStringLiteral("CHOOSERSTACK|none"));
+    }
+}
+
 bool runTestRoadStep(const QString& name, const QString& argument) {
     if (name == QStringLiteral("key")) {
         pressKey(argument);
@@ -504,6 +568,8 @@ bool runTestRoadStep(const QString& name, const QString& argument) {
     } else if (name == QStringLiteral("previewstart")) {
         if (windows::frmNahledZkouseni* page = preview())
             QTest::mouseClick(&page->cmdSpustit(), Qt::LeftButton);
+    } else if (name == QStringLiteral("startraise")) {
+        clickStartAndRaiseFrame(argument.toInt());
     } else if (name == QStringLiteral("previewback")) {
         if (windows::frmNahledZkouseni* page = preview())
             QTest::mouseClick(&page->cmdZpet(), Qt::LeftButton);

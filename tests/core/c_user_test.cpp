@@ -141,7 +141,7 @@ TEST(C_User, AUserCreatedAs007IsListedAs007) {
     seznam.Login(5);
     EXPECT_EQ(seznam.SeznamPolozka(0).toString(), QStringLiteral("007"));
     EXPECT_EQ(seznam.GetVlastnost(20).toString(), QStringLiteral("0123"));
-    EXPECT_EQ(seznam.SeznamPolozka(1).toString(), QStringLiteral("Poslední přihlášení dne: 0"));
+    EXPECT_EQ(seznam.SeznamPolozka(1).toString(), QString()) << "never logged in";
     EXPECT_EQ(seznam.SeznamPolozka(2).toString(), QString());
 }
 

@@ -73,7 +73,7 @@ TEST_F(UserListTest, ListsTheNamedUsersInStoredOrderWithTheirRows) {
     EXPECT_EQ(seznam.Item(1)->GetId(), kJana);
     const core::ListSource& zdroj = seznam;
     EXPECT_EQ(zdroj.Item(1)->SeznamPolozka(0), QStringLiteral("Jana"));
-    EXPECT_TRUE(zdroj.Item(1)->SeznamPolozka(1).startsWith(QStringLiteral("Poslední přihlášení dne: ")));
+    EXPECT_EQ(zdroj.Item(1)->SeznamPolozka(1), QString()) << "Jana never logged in";
     EXPECT_EQ(seznam.Item(-1), nullptr);
     EXPECT_EQ(seznam.Item(2), nullptr);
     seznam.MoveTo(2);

@@ -87,6 +87,8 @@ TEST_F(UserWindowsTest, OBrienIsCreatedAsUserOneAndLogsInWith007Only) {
         klik(okno.cmdPridat());
         ASSERT_EQ(okno.uzivatele().Count(), 1);
         EXPECT_EQ(okno.uzivatele().Item(0)->GetId(), 1);
+        EXPECT_EQ(okno.uzivatele().Item(0)->SeznamPolozka(1).toString(), QString())
+            << "no last login for a user who never logged in";
         napisHeslo(QStringLiteral("007"));
         klik(okno.cmdPrihlasit());
     });
@@ -98,6 +100,8 @@ TEST_F(UserWindowsTest, OBrienIsCreatedAsUserOneAndLogsInWith007Only) {
 
     // A new login reads the stored password: "7" is wrong, "007" passes.
     naOkne<frmPrihlaseni>([this](frmPrihlaseni& okno) {
+        EXPECT_EQ(okno.uzivatele().Item(0)->SeznamPolozka(1).toString(),
+                  QStringLiteral("Poslední přihlášení dne: ") + radek(1, 23));
         napisHeslo(QStringLiteral("7"));
         zpravy.answer(MsgAnswer::Ok);
         klik(okno.cmdPrihlasit());

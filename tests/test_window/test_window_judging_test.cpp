@@ -49,7 +49,10 @@ TEST_F(Judging, ByCodeToleranceAndAFailedGuess) {
         SCOPED_TRACE(std::string(p.odpoved) + (p.tolerovat ? " tolerated" : "") +
                      (p.hadal ? " guessed" : ""));
         zk.clear();
-        pridej(kPuppy, QStringLiteral("puppy"), QStringLiteral("pes, hafan"));
+        C_slovicko* puppy = pridej(kPuppy, QStringLiteral("puppy"), QStringLiteral("pes, hafan"));
+        puppy->SetVyslovnost(QStringLiteral("pʌpi"));
+        puppy->SetZvukStr(QStringLiteral("puppy.wav"));
+        puppy->SetZvukExistuje(true);
         zk.Nastaveni().KontrolovatPreklepy = p.tolerovat;
         zk.Nastaveni().HadatZnovu = p.hadal;
         windows::frmzkouseni& o = otevri();
@@ -76,6 +79,14 @@ TEST_F(Judging, ByCodeToleranceAndAFailedGuess) {
         EXPECT_EQ(o.lblJineSlovo().isVisible(), detail == QString::fromUtf8(jinaSpravne));
         EXPECT_EQ(o.txtSecond().Odpoved(), p.spravnaOdpoved ? QStringLiteral("puppy") : QString());
         EXPECT_EQ(o.cmdPokracovat().isVisible(), p.vyhodnoceno);
+        if (p.vyhodnoceno) {
+            // Every judged answer, a right one too, shows how the word is said (in the entry while no right
+            // answer is shown under it) and its sound icon.
+            EXPECT_EQ(o.txtSecond().Vyslovnost(), QStringLiteral("pʌpi"));
+            EXPECT_TRUE(o.txtSecond().ZobrazZvuk());
+            if (!p.spravnaOdpoved)
+                EXPECT_TRUE(o.txtSecond().ZobrazVyslovnost());
+        }
         if (p.ulozeno == Nic) {
             EXPECT_EQ(radku(), pred);
         } else {

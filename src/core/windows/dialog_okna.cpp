@@ -2,10 +2,12 @@
 
 #include "platform/drawing/vb_font.h"
 #include "platform/numerics.h"
+#include "platform/owner_window.h"
 #include "ui/controls/button_w.h"
 #include "ui/skin/c_skiny.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,10 +27,33 @@ QSize velikostObrazovek() {
     return obrazovky.size();
 }
 
+// Watches the dialog for the Enter its controls left to it.
+class VychoziTlacitko final : public QObject {
+public:
+    VychoziTlacitko(QDialog& dialog, controls::ButtonW& tlacitko) : QObject(&dialog), m_tlacitko(tlacitko) {
+        dialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() != QEvent::KeyPress)
+            return QObject::eventFilter(objekt, udalost);
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if ((klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter) || !m_tlacitko.isVisible() ||
+            !m_tlacitko.isEnabled())
+            return QObject::eventFilter(objekt, udalost);
+        Q_EMIT m_tlacitko.Click();
+        return true;
+    }
+
+private:
+    controls::ButtonW& m_tlacitko;
+};
+
 } // namespace
 
 QWidget* vlastnik() {
-    return QApplication::activeWindow();
+    return platform::ownerWindow();
 }
 
 void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska, Pozadi pozadi,
@@ -105,6 +130,10 @@ controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, i
     umisti(*b, vlevo, nahore, sirka, vyska);
     b->setCaption(titulek);
     return b;
+}
+
+void vychoziTlacitko(QDialog& dialog, controls::ButtonW& tlacitko) {
+    new VychoziTlacitko(dialog, tlacitko);
 }
 
 int vybranyRadek(const QListWidget& seznam) {

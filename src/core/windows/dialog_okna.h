@@ -39,6 +39,9 @@ QLineEdit* policko(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, 
                    double body = 9.75);
 controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, int nahore, int sirka = 1575,
                             int vyska = 615);
+// Makes the button the dialog's default: an Enter that no control of the dialog takes for itself (a
+// single-line box, a closed list) clicks it, as it would a default push button.
+void vychoziTlacitko(QDialog& dialog, controls::ButtonW& tlacitko);
 // The selected row of a list box, -1 with none. A list box that takes the focus gets a current row
 // without selecting it; only a selection is the user's choice.
 int vybranyRadek(const QListWidget& seznam);

@@ -62,6 +62,8 @@ frmVyberSkupiny::frmVyberSkupiny()
 
     connect(m_prehled, &Prehled::Spusteni, this, &frmVyberSkupiny::SpustitZkouseni);
     connect(m_prehled, &Prehled::ZmenaOznaceni, this, &frmVyberSkupiny::ZmenaOznaceni);
+    // A click on the current row shows its lesson afresh, whatever the panel last showed.
+    connect(m_prehled, &Prehled::OpakovaneOznaceni, this, &frmVyberSkupiny::ZmenaOznaceni);
     connect(m_prehled, &Prehled::KeyUp, this, &frmVyberSkupiny::KeyUp);
     connect(m_cmdPokracovat, &controls::Button::Click, this, &frmVyberSkupiny::SpustitZkouseni);
     connect(m_ribbon, &controls::MyRibbon::Click, this, &frmVyberSkupiny::ToolBar_click);
@@ -240,6 +242,7 @@ void frmVyberSkupiny::NajdiNazev(const QString& aId) {
     const int nalezena = NajdiNazevProhledejKolekci(aId);
     if (nalezena >= 0) {
         m_prehled->ZobrazPrehled(nalezena);
+        ZmenaOznaceni();
         return;
     }
     // Hidden by the filters: all but the group filter go, for this page only (settings 29 and 30 stay).

@@ -105,7 +105,6 @@ void frmStatistkaSouhrn::resizeEvent(QResizeEvent* event) {
     const int b = ribbonTop + controls::MyRibbon::kVyska;
     okna::umisti(*m_graf, kSirkaSloupce + 2 * m, b + m, sirka - 3 * m - kSirkaSloupce, vyska - 2 * m - b);
     okna::umisti(*m_statText, m, b + m, kSirkaSloupce, vyska - 2 * m - b);
-    m_graf->Nakresli();
 }
 
 } // namespace windows

@@ -181,7 +181,8 @@ void GrafStatistikaSouhrn::resizeEvent(QResizeEvent* event) {
     DrawnControl::resizeEvent(event);
     const int px = platform::twipsToPixels(kOdsazeni);
     m_picv->setGeometry(px, px, std::max(1, width() - 2 * px), std::max(1, height() - 2 * px));
-    VypoctiVelDne();
+    // A host that placed the chart before it was shown drew it at its old size; this is its final one.
+    Nakresli();
 }
 
 } // namespace windows

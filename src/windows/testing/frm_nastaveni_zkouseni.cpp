@@ -1,5 +1,6 @@
 #include "windows/testing/frm_nastaveni_zkouseni.h"
 
+#include "core/windows/dialog_okna.h"
 #include "learning/c_zkouseni.h"
 #include "windows/testing/posuvnik_nastaveni.h"
 
@@ -20,7 +21,7 @@ constexpr int kPocetZvyhodneni = 4;
 } // namespace
 
 void frmNastaveniZkouseni::NastaveniZkouseni(C_zkouseni& zkouseni) {
-    frmNastaveniZkouseni okno(zkouseni);
+    frmNastaveniZkouseni okno(zkouseni, okna::vlastnik());
     okno.exec();
 }
 

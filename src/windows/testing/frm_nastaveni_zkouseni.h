@@ -34,7 +34,7 @@ public:
     // Shows the dialog for the type; what it stores goes into the type (C_zkouseni::Nastav reads the rest).
     static void NastaveniZkouseni(C_zkouseni& zkouseni);
 
-    explicit frmNastaveniZkouseni(C_zkouseni& zkouseni);
+    explicit frmNastaveniZkouseni(C_zkouseni& zkouseni, QWidget* parent = nullptr);
     ~frmNastaveniZkouseni() override;
 
     // The page shown, -1 when none is.

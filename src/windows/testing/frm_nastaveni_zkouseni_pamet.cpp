@@ -32,7 +32,8 @@ constexpr int kRadek = 1080;
 
 } // namespace
 
-frmNastaveniZkouseniPamet::frmNastaveniZkouseniPamet(C_zkouseni& zkouseni) : m_zkouseni(zkouseni) {
+frmNastaveniZkouseniPamet::frmNastaveniZkouseniPamet(C_zkouseni& zkouseni, QWidget* parent)
+    : QDialog(parent), m_zkouseni(zkouseni) {
     setObjectName(QStringLiteral("frmNastaveniZkouseniPamet"));
     okna::pripravDialog(*this, QStringLiteral("Nastavení paměti"), 6360, 6465, okna::Pozadi::Bile);
     for (size_t i = 0; i < m_radky.size(); ++i) {
@@ -71,7 +72,7 @@ void frmNastaveniZkouseniPamet::UlozitPamet() {
 }
 
 void NastaveniPameti(C_zkouseni& zkouseni) {
-    frmNastaveniZkouseniPamet okno(zkouseni);
+    frmNastaveniZkouseniPamet okno(zkouseni, okna::vlastnik());
     okno.exec();
 }
 

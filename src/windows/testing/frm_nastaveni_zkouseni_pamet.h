@@ -18,7 +18,7 @@ class PosuvnikNastaveni;
 class frmNastaveniZkouseniPamet : public QDialog {
     Q_OBJECT
 public:
-    explicit frmNastaveniZkouseniPamet(C_zkouseni& zkouseni);
+    explicit frmNastaveniZkouseniPamet(C_zkouseni& zkouseni, QWidget* parent = nullptr);
 
     // The sliders top to bottom: "míra náhody", "přírůstek pro STM", "přírůstek pro MTM", "vliv LTM",
     // "potlačení opakování: ".

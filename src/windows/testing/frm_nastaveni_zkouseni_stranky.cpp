@@ -47,7 +47,8 @@ QString sekundy(int desetiny) {
 
 } // namespace
 
-frmNastaveniZkouseni::frmNastaveniZkouseni(C_zkouseni& zkouseni) : m_zkouseni(zkouseni) {
+frmNastaveniZkouseni::frmNastaveniZkouseni(C_zkouseni& zkouseni, QWidget* parent)
+    : QDialog(parent), m_zkouseni(zkouseni) {
     setObjectName(QStringLiteral("frmNastaveniZkouseni"));
     m_menu = new controls::OptionSetting(this);
     okna::umisti(*m_menu, kMenuVlevo, 120, kMenuSirka, kMenuVyska);
@@ -162,13 +163,14 @@ void frmNastaveniZkouseni::vytvorStranky() {
     RZchcZvukNaKonci = volba<QCheckBox>(s, QStringLiteral("zvuk"), 240, 1080, false);
 
     // A bar with its caption above and its value label at its right, updated on every change (also while
-    // the thumb is dragged).
+    // the thumb is dragged). The label starts with the bar's own value, which loading a value equal to it
+    // does not change.
     const auto posuvnik = [](QWidget* stranka, const QString& text, int nahore, int maximum, int krok,
                              double body, QString (*popis)(int), PosuvnikNastaveni*& bar, QLabel*& hodnota) {
         okna::popisek(stranka, text, 240, nahore, 4200, 255, body);
         bar = new PosuvnikNastaveni(stranka, 0, maximum, krok);
         okna::umisti(*bar, 240, nahore + 300, 4080, 255);
-        hodnota = okna::popisek(stranka, QString(), 4440, nahore + 300, 900, 255, body);
+        hodnota = okna::popisek(stranka, popis(bar->value()), 4440, nahore + 300, 900, 255, body);
         QObject::connect(bar, &QScrollBar::valueChanged, hodnota,
                          [hodnota, popis](int v) { hodnota->setText(popis(v)); });
     };

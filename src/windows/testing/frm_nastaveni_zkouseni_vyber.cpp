@@ -41,14 +41,14 @@ QWidget* panel(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska) {
 
 VolbaTypu frmNastaveniZkouseniVyber::VyberTypZkouseni(C_zkouseni& zkouseni, C_zkouseni_kolekce& typy,
                                                       int predvybrany, bool, bool ZobrazitHry) {
-    frmNastaveniZkouseniVyber okno(zkouseni, typy, predvybrany, ZobrazitHry);
+    frmNastaveniZkouseniVyber okno(zkouseni, typy, predvybrany, ZobrazitHry, okna::vlastnik());
     okno.exec();
     return okno.volba();
 }
 
 frmNastaveniZkouseniVyber::frmNastaveniZkouseniVyber(C_zkouseni& zkouseni, C_zkouseni_kolekce& typy,
-                                                     int predvybrany, bool ZobrazitHry)
-    : m_zkouseni(zkouseni), m_typy(typy), m_zdrojTypu(std::make_unique<TypyZkouseniVPrehledu>(typy)),
+                                                     int predvybrany, bool ZobrazitHry, QWidget* parent)
+    : QDialog(parent), m_zkouseni(zkouseni), m_typy(typy), m_zdrojTypu(std::make_unique<TypyZkouseniVPrehledu>(typy)),
       m_hry(std::make_unique<c_slepySeznam>()) {
     setObjectName(QStringLiteral("frmNastaveniZkouseniVyber"));
     okna::pripravDialog(*this, QStringLiteral("Vyberte typ zkoušení"), 8685, 7605, okna::Pozadi::Skin, false);

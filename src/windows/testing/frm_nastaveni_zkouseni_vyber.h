@@ -32,7 +32,7 @@ public:
                                       bool PouzeHry, bool ZobrazitHry);
 
     frmNastaveniZkouseniVyber(C_zkouseni& zkouseni, C_zkouseni_kolekce& typy, int predvybrany,
-                              bool ZobrazitHry);
+                              bool ZobrazitHry, QWidget* parent = nullptr);
     ~frmNastaveniZkouseniVyber() override;
 
     const VolbaTypu& volba() const { return m_volba; }

@@ -206,6 +206,8 @@ void frmzkouseni::Nacti() {
     if (m_uvolneno)
         return;
     m_nacteno = true;
+    // The first question came up while loading, when nothing took the focus; its entry takes it now.
+    zamerZadani();
 }
 
 void frmzkouseni::ZapniHodiny() {
@@ -317,7 +319,7 @@ void frmzkouseni::zobrazZadaniOdpovedi() {
         m_lblSecond_popis->hide();
         m_lblVduchu_popis->show();
         m_cmdOk->show();
-        zamer(*m_cmdOk);
+        zamerZadani();
         return;
     }
     const std::vector<RadekTvaru> radky = zahrnuteRadky();
@@ -332,7 +334,7 @@ void frmzkouseni::zobrazZadaniOdpovedi() {
             m_txtNeprav[static_cast<size_t>(m_pocetTvaru)]->setProperty("Tag", radek.tag);
             ++m_pocetTvaru;
         }
-        zamer(*m_txtNeprav[0]);
+        zamerZadani();
         return;
     }
     m_txtSecond->show();
@@ -340,7 +342,7 @@ void frmzkouseni::zobrazZadaniOdpovedi() {
     m_txtSecond->setZobrazText(true);
     m_lblSecond_popis->setText(n.OcekavanaAnglicky ? QStringLiteral("anglicky:  ")
                                                    : QStringLiteral("česky:  "));
-    zamer(*m_txtSecond);
+    zamerZadani();
 }
 
 bool frmzkouseni::zobrazVyber() {
@@ -359,6 +361,7 @@ bool frmzkouseni::zobrazVyber() {
         m_vyberObrazku->Add(m_zkouseni->SlovickoVyberu(k));
     m_vyberObrazku->Zobraz();
     m_cmdNapovedaVyber->show();
+    zamerZadani();
     QApplication::processEvents();
     return !m_uvolneno;
 }
@@ -476,6 +479,18 @@ QString frmzkouseni::spravnaOdpovedRadku(const RadekTvaru& radek) const {
 void frmzkouseni::zamer(QWidget& w) const {
     if (m_nacteno && w.isVisible())
         w.setFocus();
+}
+
+void frmzkouseni::zamerZadani() const {
+    if (m_vyhodnoceno || !m_aktualni)
+        return;
+    const int32_t zpusob = m_zkouseni->Nastaveni().ZpusobZkouseni;
+    if (zpusob == 2)
+        zamer(*m_vyberObrazku);
+    else if (zpusob == 1)
+        zamer(*m_cmdOk);
+    else
+        zamer(m_txtNeprav[0]->isVisible() ? *m_txtNeprav[0] : *m_txtSecond);
 }
 
 } // namespace windows

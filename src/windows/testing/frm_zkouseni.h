@@ -209,6 +209,9 @@ private:
 
     static void stopa(const QString& procedura);
     void zamer(QWidget& w) const;
+    // Focuses what the open question is answered with: the picture grid, OK of the recall, the first form
+    // box or the answer box.
+    void zamerZadani() const;
 
     C_zkouseni* m_zkouseni;
     C_slovicko* m_aktualni = nullptr;

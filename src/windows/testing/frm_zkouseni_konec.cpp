@@ -127,7 +127,7 @@ void frmZkouseniKonec::zvol(Akce akce) {
 }
 
 void ZobrazKonecZkouseni(C_zkouseni& zkouseni, TestoveOkno* okno) {
-    frmZkouseniKonec dialog;
+    frmZkouseniKonec dialog(okna::vlastnik());
     dialog.setZkouseni(zkouseni);
     dialog.exec();
     switch (dialog.akce()) {

@@ -93,18 +93,19 @@ void frmzkouseni::vyhodnotNapsanou() {
         m_zkouseni->OdpovedSpatna(text);
     if (kod == C_zkouseni::kSpravne) {
         ZobrazSpravneSpatne(true);
-        return;
-    }
-    ZobrazitSpravnouOdpoved();
-    ZobrazSpravneSpatne(uznano);
-    if (kod == C_zkouseni::kPreklep) {
-        m_lblPreklep->show();
-    } else if (kod == C_zkouseni::kSynonymum) {
-        m_lblJineSlovo->show();
-        ZobrazitJineSlovo(true);
     } else {
-        ZobrazitJineSlovo(false);
+        ZobrazitSpravnouOdpoved();
+        ZobrazSpravneSpatne(uznano);
+        if (kod == C_zkouseni::kPreklep) {
+            m_lblPreklep->show();
+        } else if (kod == C_zkouseni::kSynonymum) {
+            m_lblJineSlovo->show();
+            ZobrazitJineSlovo(true);
+        } else {
+            ZobrazitJineSlovo(false);
+        }
     }
+    // A right answer too is the moment to hear and read how the word is said.
     if (n.OcekavanaAnglicky) {
         zobrazZvukyOdpovedi(*m_txtSecond);
         m_txtSecond->setVyslovnost(m_aktualni->Vyslovnost());

@@ -46,8 +46,8 @@ QPushButton* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, int nah
 
 } // namespace
 
-frmZkouseniPrehled::frmZkouseniPrehled(C_zkouseni& zkouseni)
-    : m_zkouseni(zkouseni), m_list1(new QListWidget(this)), m_max(posuvnik(this, 6480, 100, 100)),
+frmZkouseniPrehled::frmZkouseniPrehled(C_zkouseni& zkouseni, QWidget* parent)
+    : QDialog(parent), m_zkouseni(zkouseni), m_list1(new QListWidget(this)), m_max(posuvnik(this, 6480, 100, 100)),
       // A plain scroll bar's own range, 0 to 32767.
       m_min(posuvnik(this, 6960, 32767, 0)), m_value(posuvnik(this, 7440, 100, 50)),
       m_slider1(new slider(this)) {
@@ -84,7 +84,7 @@ void frmZkouseniPrehled::Command2_Click() {
 }
 
 void PrehledZkouseni(C_zkouseni& zkouseni) {
-    frmZkouseniPrehled okno(zkouseni);
+    frmZkouseniPrehled okno(zkouseni, okna::vlastnik());
     okno.exec();
 }
 

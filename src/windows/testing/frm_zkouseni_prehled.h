@@ -15,7 +15,7 @@ namespace windows {
 class frmZkouseniPrehled : public QDialog {
     Q_OBJECT
 public:
-    explicit frmZkouseniPrehled(C_zkouseni& zkouseni);
+    explicit frmZkouseniPrehled(C_zkouseni& zkouseni, QWidget* parent = nullptr);
 
     QListWidget& List1() { return *m_list1; }
     slider& slider1() { return *m_slider1; }

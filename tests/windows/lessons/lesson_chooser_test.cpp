@@ -9,6 +9,7 @@
 #include "lesson_page_fixture.h"
 #include "support/vybrane_soubory.h"
 #include "ui/controls/link_buttons.h"
+#include "ui/list/prehled_geometrie.h"
 #include "windows/lessons/frm_vyber_skupiny_detail.h"
 
 #include <QDialog>
@@ -212,6 +213,34 @@ TEST_F(LessonChooser, AToolBarImportSelectsTheNewLessonClearingTheTextFilterThat
     EXPECT_EQ(aktualni(stranka), "Nova lekce");
     EXPECT_EQ(stranka.MyRibbon1().textovePole()->text(), "");
     EXPECT_EQ(radek(kPetr, 4), "");
+}
+
+// The detail panel follows the current lesson: to the imported one, and back to the current one when its
+// row is clicked again.
+TEST_F(LessonChooser, TheDetailPanelShowsTheImportedLessonAndAClickOnTheCurrentRowShowsItAfresh) {
+    testsupport::VybraneSoubory vyber(souborLekce(QStringLiteral("Nova.LTX"), "Nova lekce"));
+    testsupport::FakeCteckyLekci ctecky;
+    frmVyberSkupiny& stranka = otevri();
+    const windows::DetailLekce& panel = stranka.PicTitlePage();
+    klavesa(stranka, Qt::Key_Down);
+    ASSERT_EQ(aktualni(stranka), "Moje lekce");
+    ASSERT_EQ(panel.LessonName().text(), "Moje lekce");
+    const QString predtim = panel.lblSkupinaInfo().text();
+
+    ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Import")));
+    ASSERT_EQ(aktualni(stranka), "Nova lekce");
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.LessonName().text(), "Nova lekce");
+    EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček:0 | již použito: 0 | průměrná znalost 0%");
+    EXPECT_NE(panel.lblSkupinaInfo().text(), predtim);
+
+    panel.LessonName().setText(QStringLiteral("Moje lekce"));
+    const PrehledGeometrie g = stranka.Prehled1().geometrie();
+    const int32_t radek = stranka.Prehled1().ListIndex();
+    const QPoint kde(50, static_cast<int>((g.horni(radek) + g.dolni(radek)) / 2 / 15));
+    QTest::mouseClick(&stranka.Prehled1().plocha(), Qt::LeftButton, Qt::NoModifier, kde);
+    ASSERT_EQ(aktualni(stranka), "Nova lekce");
+    EXPECT_EQ(panel.LessonName().text(), "Nova lekce");
 }
 
 TEST_F(LessonChooser, WithoutThePreviewTheChooserOpensFromThePageAndEscLeavesItsListAndFlags) {

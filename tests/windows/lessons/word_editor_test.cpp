@@ -123,7 +123,11 @@ TEST_F(WordEditorTest, ANewFormIsStoredAtOnceAlsoWhenTheEditorIsCancelled) {
             QTest::keyClicks(&t.txtVyslovnost(), QStringLiteral("th"));
             // The form's pronunciation is taken as typed.
             EXPECT_EQ(t.PicVyslovnost().vyslovnost(), QStringLiteral("th"));
-            klik(t.cmdOk());
+            // Enter is a new line in the note and confirms from a single-line box, "Ok" being the default.
+            QTest::keyClick(&t.txtPopis(), Qt::Key_Return);
+            EXPECT_TRUE(t.isVisible());
+            QTest::keyClick(&t.txtTvar(), Qt::Key_Return);
+            EXPECT_FALSE(t.isVisible());
         });
         e.cmdNove().click();
         EXPECT_EQ(e.Tvary().count(), 3);
@@ -176,7 +180,9 @@ TEST_F(WordEditorTest, ANewSentenceRoundTripsThroughItsDialog) {
         naOkne<windows::frmSlovickoVeta>([](windows::frmSlovickoVeta& v) {
             v.txtVeta().setText(QStringLiteral("A big house. "));
             v.txtpreklad().setText(QStringLiteral("Velký dům."));
-            klik(v.cmdOk());
+            // "Ok" is the default button.
+            QTest::keyClick(&v.txtpreklad(), Qt::Key_Return);
+            EXPECT_FALSE(v.isVisible());
         });
         e.cmdVetyNove().click();
         ASSERT_EQ(e.PrikladoveVety().count(), 1);

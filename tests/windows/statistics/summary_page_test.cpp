@@ -11,6 +11,7 @@
 #include "windows/statistics/frm_statistka_souhrn.h"
 #include "windows/statistics/graf_statistika_souhrn.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -70,6 +71,52 @@ TEST_F(SummaryPage, ShowsTheLoggedInUsersOwnFiguresAndNobodyElses) {
               {"počet zkoušení: ", "2"},
               {"slovíček/na zkoušení: ", "25"}});
     EXPECT_EQ(otevri().Graf_uspesnost1().body().size(), 2u);
+}
+
+// The part of the plot box that holds drawing: the bounds of its pixels that are not white.
+QRect kresba(const QImage& obrazek) {
+    QRect meze;
+    for (int y = 0; y < obrazek.height(); ++y)
+        for (int x = 0; x < obrazek.width(); ++x)
+            if (obrazek.pixel(x, y) != qRgb(255, 255, 255))
+                meze |= QRect(x, y, 1, 1);
+    return meze;
+}
+
+// The plot box sits 1000 twips inside the chart, and the grid and lines reach over the whole of it: the top
+// grid line from edge to edge, the lines down to the first day's few new words near the bottom.
+void ocekavejVyplneni(GrafStatistikaSouhrn& graf) {
+    const int odsazeni = twipsToPixels(1000);
+    ASSERT_EQ(graf.picv().geometry(), graf.rect().adjusted(odsazeni, odsazeni, -odsazeni, -odsazeni));
+    const QImage& obrazek = graf.picv().surface().image();
+    ASSERT_EQ(obrazek.size(), graf.picv().size());
+    const QRect meze = kresba(obrazek);
+    EXPECT_EQ(meze.left(), 0);
+    EXPECT_EQ(meze.right(), obrazek.width() - 1);
+    EXPECT_LT(meze.top(), obrazek.height() / 20);
+    EXPECT_GT(meze.bottom(), obrazek.height() * 9 / 10);
+}
+
+TEST_F(SummaryPage, TheChartFillsItsPlotBoxOnFirstShowingOnEveryVisitAndAfterAResize) {
+    Uzivatel().Login(kJana);
+    // Five days, 2 to 30 new words a day.
+    for (int den = 0; den < 5; ++den)
+        for (int i = 0; i < 2 + 7 * den; ++i)
+            pamet(kJana, 5000 + 100 * den + i, 0, kDnes - 10 + 2 * den);
+    for (int navsteva = 0; navsteva < 2; ++navsteva) {
+        SCOPED_TRACE(navsteva);
+        GrafStatistikaSouhrn& graf = otevri().Graf_uspesnost1();
+        ASSERT_TRUE(graf.isVisible());
+        ASSERT_EQ(graf.body().size(), 5u);
+        ASSERT_GT(graf.width(), 600) << "the chart fills the page right of the column";
+        ocekavejVyplneni(graf);
+    }
+    GrafStatistikaSouhrn& graf = otevri().Graf_uspesnost1();
+    const QSize pred = graf.size();
+    app::frmmain().resize(1000, 800);
+    QApplication::processEvents();
+    ASSERT_NE(graf.size(), pred);
+    ocekavejVyplneni(graf);
 }
 
 class DayChart : public StatisticsPages {

@@ -246,6 +246,29 @@ TEST_F(SettingsDialog, TimesReadInTenthsWithTheDecimalCommaAndATypeWithoutTimesS
     EXPECT_EQ(ulozene().CasNaPismenko, 5);
 }
 
+// A value equal to a bar's start (0) moves no bar, and its label still shows it.
+TEST_F(SettingsDialog, EveryTimeAndMemoryLabelShowsItsValueAtZeroWhenTheDialogOpens) {
+    preset({});
+    nastav([](Dialog& d) {
+        d.chcCasPouzivat->setChecked(true);
+        d.HSTimeLetter->setValue(0);
+        klik(d.cmdOK());
+    });
+    ASSERT_EQ(ulozene().CasNaPismenko, 0);
+    ASSERT_EQ(ulozene().CasNaVzpomenuti, 100);
+
+    nastav([](Dialog& d) {
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.chcCasPouzivat->isChecked());
+        const std::pair<QLabel*, const char*> popisky[] = {
+            {d.lblTimeLetter, "0 s"}, {d.lblTimeWord, "10 s"}, {d.lblNahoda, "0"}, {d.lblSTM, "20"},
+            {d.lblMTM, "30"},         {d.lblLTM, "48"},        {d.lblOpakovani, "0"}};
+        for (const auto& [popisek, text] : popisky)
+            EXPECT_EQ(popisek->text(), QString::fromUtf8(text));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+}
+
 TEST_F(SettingsDialog, NeukladatASpustitChangesOnlyTheObjectAndNastavReturnsTrue) {
     preset({});
     const QString pred = radky();
