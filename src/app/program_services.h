@@ -1,5 +1,5 @@
 // The real services of a run of the program: the system clock, one seeded random source, message boxes
-// on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell, the sound player and
+// on screen (or from the script in TARVENIX_MSGBOX_ANSWERS), the desktop shell, the sound player (loaded at the first sound) and
 // the end of the program, which writes its trace line first; and the word model's media on the program's
 // folders; the user windows and the file choosers; the windows of the running test; the word games; the
 // lesson and group windows; the client of the online word update and the reset of the database.
@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
-#include "platform/qt_sound_player.h"
+#include "platform/odlozeny_prehravac.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "platform/shell.h"
@@ -38,7 +38,7 @@ private:
     platform::SystemClock m_clock;
     platform::SeededRandom m_random{0};
     platform::DesktopShell m_shell;
-    platform::QtSoundPlayer m_sound;
+    platform::OdlozenyPrehravac m_sound;
     platform::ProcessEnd m_end;
     std::unique_ptr<platform::MessageBoxes> m_messages;
     platform::ScopedServices m_installed;
