@@ -62,17 +62,19 @@ bool pripravDatabaze() {
     platform::db::Transaction t(db);
     for (int k = 1; k <= kKopii; ++k) {
         const int64_t posun = k * kPosunId;
-        db.execute(QStringLiteral(
-                       "INSERT INTO slovnik (idw, idw_puvodni, user, slovo, popis, vysvetleni, vyslovnost, "
-                       "obrazek, zvuk, obsahujeobrazek, obsahujezvuk, uroven, ureven_norm, druh, nepravidelne, "
-                       "forma, anglictina) SELECT idw + ?1, idw_puvodni, user, slovo, popis, vysvetleni, "
-                       "vyslovnost, obrazek, zvuk, obsahujeobrazek, obsahujezvuk, uroven, ureven_norm, druh, "
-                       "nepravidelne, forma, anglictina FROM slovnik WHERE user = 0 AND idw < ?2"),
-                   {posun, kPosunId});
-        db.execute(QStringLiteral("INSERT INTO ntvary (idw, user, tvar, typ, vyslovnost, zvuk, popis) SELECT "
-                                  "idw + ?1, user, tvar, typ, vyslovnost, zvuk, popis FROM ntvary WHERE user = 0 "
-                                  "AND idw < ?2"),
-                   {posun, kPosunId});
+        db.execute(
+            QStringLiteral(
+                "INSERT INTO slovnik (idw, idw_puvodni, user, slovo, popis, vysvetleni, vyslovnost, "
+                "obrazek, zvuk, obsahujeobrazek, obsahujezvuk, uroven, ureven_norm, druh, nepravidelne, "
+                "forma, anglictina) SELECT idw + ?1, idw_puvodni, user, slovo, popis, vysvetleni, "
+                "vyslovnost, obrazek, zvuk, obsahujeobrazek, obsahujezvuk, uroven, ureven_norm, druh, "
+                "nepravidelne, forma, anglictina FROM slovnik WHERE user = 0 AND idw < ?2"),
+            {posun, kPosunId});
+        db.execute(
+            QStringLiteral("INSERT INTO ntvary (idw, user, tvar, typ, vyslovnost, zvuk, popis) SELECT "
+                           "idw + ?1, user, tvar, typ, vyslovnost, zvuk, popis FROM ntvary WHERE user = 0 "
+                           "AND idw < ?2"),
+            {posun, kPosunId});
     }
     t.commit();
     db.executeScript(QStringLiteral("ANALYZE"));
@@ -106,7 +108,8 @@ void BM_DictionaryKeystroke(benchmark::State& state) {
         pole.setText(text);
     }
     state.SetLabel(text.toStdString() + (velka ? " / 150k" : " / delivered"));
-    state.counters["words"] = DB_Init::Databaze().scalar(QStringLiteral("SELECT count(*) FROM slovnik")).toInt();
+    state.counters["words"] =
+        DB_Init::Databaze().scalar(QStringLiteral("SELECT count(*) FROM slovnik")).toInt();
     state.counters["shown"] = okno.slovicka()->Count();
     okno.hide();
 }

@@ -226,29 +226,32 @@ const QString kSloupce = QStringLiteral(
     "(SELECT NULLIF(count(*), 0) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw), "
     "(SELECT avg(a.spravne) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw), "
     "s3.prumerposlednich ");
-const QString kSatelity = QStringLiteral(
-    "LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw "
-    "LEFT JOIN poznamky AS s5 ON s5.user = ?1 AND s5.idw = s1.idw ");
+const QString kSatelity =
+    QStringLiteral("LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw "
+                   "LEFT JOIN poznamky AS s5 ON s5.user = ?1 AND s5.idw = s1.idw ");
 const QString kVlastni = QStringLiteral(
     "(s1.user = ?1 OR (s1.user = 0 AND s1.idw NOT IN (SELECT s2.idw_puvodni FROM slovnik AS s2 WHERE "
     "s2.user = ?1 AND s2.idw_puvodni > 0))) AND s1.forma < 5");
 
 // Sort 7 in one pass: the length index gives the order, so only the rows returned are read.
-const QString kNejlepsi7 = kSloupce + QStringLiteral("FROM slovnik AS s1 ") + kSatelity +
-                           QStringLiteral("WHERE ") + kVlastni +
-                           QStringLiteral(" ORDER BY length(s1.slovo), s1.ureven_norm, s1.idw, s1.user LIMIT ?2");
+const QString kNejlepsi7 =
+    kSloupce + QStringLiteral("FROM slovnik AS s1 ") + kSatelity + QStringLiteral("WHERE ") + kVlastni +
+    QStringLiteral(" ORDER BY length(s1.slovo), s1.ureven_norm, s1.idw, s1.user LIMIT ?2");
 // Sort 6: the words without a recent success in key order, then those with one by it; the engine runs the
 // parts one after the other and stops at the limit, so the second part is read only when the first is short.
 const QString kNejlepsi6 =
-    kSloupce + QStringLiteral("FROM (SELECT r FROM (SELECT s1.rowid AS r FROM slovnik AS s1 WHERE ") + kVlastni +
-    QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM slovnik_ltm AS m WHERE m.user = ?1 AND m.pamettyp = 0 AND "
-                   "m.idw = s1.idw AND m.prumerposlednich IS NOT NULL) ORDER BY s1.idw, s1.user LIMIT ?2) "
-                   "UNION ALL SELECT r FROM (SELECT s1.rowid AS r FROM slovnik_ltm AS s3 JOIN slovnik AS s1 ON "
-                   "s1.idw = s3.idw WHERE ") +
+    kSloupce + QStringLiteral("FROM (SELECT r FROM (SELECT s1.rowid AS r FROM slovnik AS s1 WHERE ") +
     kVlastni +
-    QStringLiteral(" AND s3.user = ?1 AND s3.pamettyp = 0 AND s3.prumerposlednich IS NOT NULL ORDER BY "
-                   "s3.prumerposlednich, s1.idw, s1.user LIMIT ?2) LIMIT ?2) AS k CROSS JOIN slovnik AS s1 ON "
-                   "s1.rowid = k.r ") +
+    QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM slovnik_ltm AS m WHERE m.user = ?1 AND m.pamettyp = 0 AND "
+        "m.idw = s1.idw AND m.prumerposlednich IS NOT NULL) ORDER BY s1.idw, s1.user LIMIT ?2) "
+        "UNION ALL SELECT r FROM (SELECT s1.rowid AS r FROM slovnik_ltm AS s3 JOIN slovnik AS s1 ON "
+        "s1.idw = s3.idw WHERE ") +
+    kVlastni +
+    QStringLiteral(
+        " AND s3.user = ?1 AND s3.pamettyp = 0 AND s3.prumerposlednich IS NOT NULL ORDER BY "
+        "s3.prumerposlednich, s1.idw, s1.user LIMIT ?2) LIMIT ?2) AS k CROSS JOIN slovnik AS s1 ON "
+        "s1.rowid = k.r ") +
     kSatelity;
 
 void Load2000_Best(benchmark::State& state) {

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -144,7 +144,8 @@ std::vector<Vychozi> vychoziHodnoty() {
 }
 
 // The slots of the rows an action did not store get back the values they had before it.
-template <typename Radky, typename Vlastnosti> void vratPredchozi(const Radky& radky, Vlastnosti& vlastnosti) {
+template <typename Radky, typename Vlastnosti>
+void vratPredchozi(const Radky& radky, Vlastnosti& vlastnosti) {
     for (auto r = radky.rbegin(); r != radky.rend(); ++r)
         vlastnosti[static_cast<size_t>(r->slot)] = r->predtim;
 }

@@ -13,7 +13,6 @@
 #include <functional>
 #include <vector>
 
-
 namespace platform::db {
 class Connection;
 }

@@ -1,6 +1,6 @@
 // What a list view asks of the lists it shows: the number of items and each item (and the next part of a
-// list read in parts), and of each item its text cells, its picture cells and its id. Words, lessons, test types, groups, users and generic rows
-// answer it, and the word printer reads it too.
+// list read in parts), and of each item its text cells, its picture cells and its id. Words, lessons, test
+// types, groups, users and generic rows answer it, and the word printer reads it too.
 #pragma once
 
 #include <QImage>

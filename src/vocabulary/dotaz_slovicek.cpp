@@ -24,10 +24,10 @@ const QString kVyber = QStringLiteral(
     "pocet, "
     "(SELECT avg(a.spravne) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw) AS prumer, "
     "s3.prumerposlednich FROM (");
-const QString kSatelity = QStringLiteral(
-    ") AS v CROSS JOIN slovnik AS s1 ON s1.rowid = v.r "
-    "LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw "
-    "LEFT JOIN poznamky AS s5 ON s5.user = ?1 AND s5.idw = s1.idw");
+const QString kSatelity =
+    QStringLiteral(") AS v CROSS JOIN slovnik AS s1 ON s1.rowid = v.r "
+                   "LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw "
+                   "LEFT JOIN poznamky AS s5 ON s5.user = ?1 AND s5.idw = s1.idw");
 
 // The user's view of the word table: every own row, and every shipped row that has no own copy.
 const QString kPohled = QStringLiteral(
@@ -114,7 +114,8 @@ void hledani(Sestava& s, const C_slovicko_kolekce& k) {
     // UNION ALL: the IN list keeps each row once anyway, so the branches need no set of their own.
     QString vyber;
     for (const QString& podminka : slova)
-        vyber += QStringLiteral("SELECT rowid FROM slovnik WHERE ") + podminka + QStringLiteral(" UNION ALL ");
+        vyber +=
+            QStringLiteral("SELECT rowid FROM slovnik WHERE ") + podminka + QStringLiteral(" UNION ALL ");
     vyber +=
         QStringLiteral("SELECT w.rowid FROM slovnik AS w WHERE w.idw IN (SELECT idw FROM ntvary WHERE ") +
         tvary + QStringLiteral(")");

@@ -294,14 +294,14 @@ TEST(C_User, ASettingIsWrittenOnlyWhenItsValueDiffersFromTheStoredRow) {
         int zapisu;
     };
     const Pripad pripady[] = {
-        {10, 1, 3, 1},                          // a new row
-        {10, 1, 3, 0},                          // the same value again
-        {10, 1, QStringLiteral("3"), 0},        // the same value as text
-        {10, 1, 4, 1},                          // a change
-        {21, 2, QStringLiteral("Jana"), 0},     // the stored name
-        {21, 2, QStringLiteral("jana"), 1},     // letter case is a change, though the column ignores it
-        {0, 0, true, 1},                        // no own row yet: the default alone is not stored
-        {0, 0, -1, 0},                          // the same Boolean
+        {10, 1, 3, 1},                      // a new row
+        {10, 1, 3, 0},                      // the same value again
+        {10, 1, QStringLiteral("3"), 0},    // the same value as text
+        {10, 1, 4, 1},                      // a change
+        {21, 2, QStringLiteral("Jana"), 0}, // the stored name
+        {21, 2, QStringLiteral("jana"), 1}, // letter case is a change, though the column ignores it
+        {0, 0, true, 1},                    // no own row yet: the default alone is not stored
+        {0, 0, -1, 0},                      // the same Boolean
     };
     for (const Pripad& p : pripady) {
         PocitadloZapisu pocitadlo(fixture.db());

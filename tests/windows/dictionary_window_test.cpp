@@ -218,7 +218,8 @@ TEST_F(DictionaryWindowTest, TheListReadsItsWordsInPartsAsItScrollsAndKeepsTheDi
     };
     std::vector<Slovo> slova;
     for (int i = 0; i < 100; ++i)
-        slova.push_back({5000 + (i * 37) % 100, QStringLiteral("qq") + QString(i % 3, u'x'), i % 2 ? 4.0 : 2.0});
+        slova.push_back(
+            {5000 + (i * 37) % 100, QStringLiteral("qq") + QString(i % 3, u'x'), i % 2 ? 4.0 : 2.0});
     for (const Slovo& s : slova)
         fixture.db().insertRow(QStringLiteral("slovnik"),
                                {"idw", "user", "slovo", "popis", "obrazek", "zvuk", "uroven", "ureven_norm",
@@ -259,7 +260,8 @@ TEST_F(DictionaryWindowTest, TheListReadsItsWordsInPartsAsItScrollsAndKeepsTheDi
         // Near the end of the words held, the list's repaint check reads the next part.
         ASSERT_TRUE(pockej([&] {
             return okno.slovicka()->Count() > okno.prehled().ListIndex() + 1 || !okno.slovicka()->MaDalsi();
-        })) << "no next part after " << okno.prehled().ListIndex();
+        })) << "no next part after "
+            << okno.prehled().ListIndex();
     }
     EXPECT_EQ(ids(), poradi);
     EXPECT_EQ(okno.prehled().GetAktualId(), poradi.back());
