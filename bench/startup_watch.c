@@ -22,32 +22,33 @@ static long long now_ms(void) {
     return (long long)t.tv_sec * 1000 + t.tv_nsec / 1000000;
 }
 
-static long peak_kib(pid_t pid) {
+/* Reads /proc/<pid>/<name> into the buffer as a string; false when it cannot be read. */
+static int read_proc(pid_t pid, const char* name, char* buffer, size_t size) {
     char path[64];
-    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+    snprintf(path, sizeof path, "/proc/%d/%s", (int)pid, name);
     FILE* f = fopen(path, "r");
     if (!f)
-        return -1;
-    char line[256];
-    long kib = -1;
-    while (fgets(line, sizeof line, f))
-        if (sscanf(line, "VmHWM: %ld kB", &kib) == 1)
-            break;
+        return 0;
+    const size_t n = fread(buffer, 1, size - 1, f);
     fclose(f);
+    buffer[n] = 0;
+    return 1;
+}
+
+static long peak_kib(pid_t pid) {
+    char buffer[4096];
+    long kib = -1;
+    const char* line = read_proc(pid, "status", buffer, sizeof buffer) ? strstr(buffer, "VmHWM:") : NULL;
+    if (!line || sscanf(line, "VmHWM: %ld kB", &kib) != 1)
+        return -1;
     return kib;
 }
 
 /* User and system time of all the process's threads, in milliseconds. */
 static long cpu_ms(pid_t pid) {
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%d/stat", (int)pid);
-    FILE* f = fopen(path, "r");
-    if (!f)
-        return -1;
     char buffer[1024];
-    const size_t n = fread(buffer, 1, sizeof buffer - 1, f);
-    fclose(f);
-    buffer[n] = 0;
+    if (!read_proc(pid, "stat", buffer, sizeof buffer))
+        return -1;
     /* The fields after the command name, which may hold blanks, start after its last ")". */
     const char* p = strrchr(buffer, ')');
     if (!p)
