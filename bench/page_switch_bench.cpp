@@ -1,7 +1,9 @@
 // A switch between main pages through the page menu on the delivered data and skin: the page that is left
 // unloads, the chosen one is built, shown and painted in the frame. Every page has been shown once before
 // the timing, so its skin pictures are decoded; each iteration switches from the page before it in the menu
-// to the page measured, and back untimed. Goal: under 16 ms a page.
+// to the page measured, and back untimed. The database is a copy on disk, and the benchmark counts the
+// durable commits (commits that changed rows: the only ones that wait for the disk) of the timed switches.
+// Goals: under 16 ms a page, at most one durable commit a switch.
 #include "app/aktivace_formulare.h"
 #include "app/frm_main.h"
 #include "app/startup.h"
@@ -9,6 +11,7 @@
 #include "core/db_init.h"
 #include "learning/c_zkouseni.h"
 #include "platform/clock.h"
+#include "platform/database/connection.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
@@ -21,8 +24,25 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace {
+
+// Commits that changed rows, counted by the engine's commit hook.
+struct PocitadloZapisu {
+    sqlite3* db = nullptr;
+    int64_t zmenPriPoslednim = 0;
+    int64_t zapisu = 0;
+};
+PocitadloZapisu g_zapisy;
+
+int zaznamenejCommit(void*) {
+    const int64_t zmen = sqlite3_total_changes(g_zapisy.db);
+    if (zmen != g_zapisy.zmenPriPoslednim)
+        ++g_zapisy.zapisu;
+    g_zapisy.zmenPriPoslednim = zmen;
+    return 0;
+}
 
 windows::HlavniStranka& aktualniStranka() {
     return *qobject_cast<windows::HlavniStranka*>(Main_hlavni::AktualniFormular());
@@ -39,13 +59,18 @@ void BM_PageSwitch(benchmark::State& state) {
     const int cislo = static_cast<int>(state.range(0));
     const int predchozi = (cislo + windows::kPocetHlavnichStranek - 1) % windows::kPocetHlavnichStranek;
     prepni(predchozi);
+    int64_t zapisu = 0;
     for (auto _ : state) {
+        const int64_t predtim = g_zapisy.zapisu;
         prepni(cislo);
+        zapisu += g_zapisy.zapisu - predtim;
         state.PauseTiming();
         prepni(predchozi);
         state.ResumeTiming();
     }
     state.SetLabel(windows::titulekStranky(cislo).toStdString());
+    state.counters["commits/switch"] =
+        benchmark::Counter(static_cast<double>(zapisu), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PageSwitch)->DenseRange(0, windows::kPocetHlavnichStranek - 1)->Unit(benchmark::kMillisecond);
 
@@ -72,6 +97,9 @@ int main(int argc, char** argv) {
         return 1;
     platform::setProgramFolder(kopie.path());
     DB_Init::OtevriDatabazi();
+    g_zapisy.db = DB_Init::Databaze().handle();
+    g_zapisy.zmenPriPoslednim = sqlite3_total_changes(g_zapisy.db);
+    sqlite3_commit_hook(g_zapisy.db, zaznamenejCommit, nullptr);
     Uzivatel().Login(C_User::kVychoziUzivatel);
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
     platform::SystemClock hodiny;

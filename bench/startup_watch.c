@@ -1,13 +1,11 @@
-/* Starts a program on the X display of $DISPLAY and measures it: the milliseconds from its start until a
- * top-level window whose title holds the given text is mapped, then its peak resident memory (VmHWM) a
- * settle time later. Prints "<ms> <KiB>" and ends the program. Used by startup.sh.
+/* Starts a program with TARVENIX_STARTUP_PROBE set and measures it: the milliseconds from the fork until
+ * the program writes the line "drawn" (its first window painted whole, see src/platform/startup_probe.h),
+ * the processor time it had used by then, and its peak resident memory (VmHWM) a settle time later.
+ * Prints "<wall ms> <cpu ms> <KiB>" and ends the program. Used by startup.sh.
  *
- * usage: startup_watch <title text> <settle ms> <timeout ms> <program> [arguments...]
+ * usage: startup_watch <settle ms> <timeout ms> <program> [arguments...]
  */
 #define _GNU_SOURCE
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <errno.h>
 #include <poll.h>
 #include <signal.h>
@@ -24,56 +22,41 @@ static long long now_ms(void) {
     return (long long)t.tv_sec * 1000 + t.tv_nsec / 1000000;
 }
 
-static int ignore_errors(Display* d, XErrorEvent* e) {
-    (void)d;
-    (void)e;
-    return 0;
-}
-
-/* The window's title, UTF-8 name first; the caller frees it. */
-static char* title_of(Display* d, Window w) {
-    Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
-    Atom net_name = XInternAtom(d, "_NET_WM_NAME", False);
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = NULL;
-    if (XGetWindowProperty(d, w, net_name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-            Success &&
-        data) {
-        char* result = strdup((char*)data);
-        XFree(data);
-        return result;
-    }
-    char* name = NULL;
-    if (XFetchName(d, w, &name) && name) {
-        char* result = strdup(name);
-        XFree(name);
-        return result;
-    }
-    return NULL;
-}
-
-static int title_matches(Display* d, Window w, const char* text) {
-    char* title = title_of(d, w);
-    int match = title && strcasestr(title, text) != NULL;
-    free(title);
-    return match;
+/* Reads /proc/<pid>/<name> into the buffer as a string; false when it cannot be read. */
+static int read_proc(pid_t pid, const char* name, char* buffer, size_t size) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/%s", (int)pid, name);
+    FILE* f = fopen(path, "r");
+    if (!f)
+        return 0;
+    const size_t n = fread(buffer, 1, size - 1, f);
+    fclose(f);
+    buffer[n] = 0;
+    return 1;
 }
 
 static long peak_kib(pid_t pid) {
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
-    FILE* f = fopen(path, "r");
-    if (!f)
-        return -1;
-    char line[256];
+    char buffer[4096];
     long kib = -1;
-    while (fgets(line, sizeof line, f))
-        if (sscanf(line, "VmHWM: %ld kB", &kib) == 1)
-            break;
-    fclose(f);
+    const char* line = read_proc(pid, "status", buffer, sizeof buffer) ? strstr(buffer, "VmHWM:") : NULL;
+    if (!line || sscanf(line, "VmHWM: %ld kB", &kib) != 1)
+        return -1;
     return kib;
+}
+
+/* User and system time of all the process's threads, in milliseconds. */
+static long cpu_ms(pid_t pid) {
+    char buffer[1024];
+    if (!read_proc(pid, "stat", buffer, sizeof buffer))
+        return -1;
+    /* The fields after the command name, which may hold blanks, start after its last ")". */
+    const char* p = strrchr(buffer, ')');
+    if (!p)
+        return -1;
+    unsigned long utime = 0, stime = 0;
+    if (sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+        return -1;
+    return (long)((utime + stime) * 1000 / (unsigned long)sysconf(_SC_CLK_TCK));
 }
 
 static void end_program(pid_t pid) {
@@ -88,65 +71,61 @@ static void end_program(pid_t pid) {
 }
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        fprintf(stderr, "usage: startup_watch <title text> <settle ms> <timeout ms> <program> [arguments...]\n");
+    if (argc < 4) {
+        fprintf(stderr, "usage: startup_watch <settle ms> <timeout ms> <program> [arguments...]\n");
         return 2;
     }
-    const char* text = argv[1];
-    const long settle = atol(argv[2]);
-    const long timeout = atol(argv[3]);
-    Display* d = XOpenDisplay(NULL);
-    if (!d) {
-        fprintf(stderr, "startup_watch: no X display\n");
+    const long settle = atol(argv[1]);
+    const long timeout = atol(argv[2]);
+    int out[2];
+    if (pipe(out) != 0) {
+        perror("startup_watch: pipe");
         return 1;
     }
-    XSetErrorHandler(ignore_errors);
-    Window root = DefaultRootWindow(d);
-    /* Map events of top-level windows, and title changes of any window already mapped. */
-    XSelectInput(d, root, SubstructureNotifyMask);
-    XSync(d, False);
-
     const long long start = now_ms();
     pid_t pid = fork();
     if (pid == 0) {
-        execvp(argv[4], argv + 4);
-        fprintf(stderr, "startup_watch: cannot run %s: %s\n", argv[4], strerror(errno));
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("TARVENIX_STARTUP_PROBE", "1", 1);
+        execvp(argv[3], argv + 3);
+        fprintf(stderr, "startup_watch: cannot run %s: %s\n", argv[3], strerror(errno));
         _exit(127);
     }
-    long long mapped = -1;
-    while (mapped < 0) {
-        if (waitpid(pid, NULL, WNOHANG) == pid) {
-            fprintf(stderr, "startup_watch: the program ended before its window showed\n");
-            return 1;
-        }
+    close(out[1]);
+    char seen[4096];
+    size_t held = 0;
+    long long drawn = -1;
+    long cpu = -1;
+    while (drawn < 0) {
         const long long left = start + timeout - now_ms();
         if (left <= 0) {
-            fprintf(stderr, "startup_watch: no window titled like \"%s\" in %ld ms\n", text, timeout);
+            fprintf(stderr, "startup_watch: no \"drawn\" line in %ld ms\n", timeout);
             end_program(pid);
             return 1;
         }
-        if (!XPending(d)) {
-            struct pollfd p = {ConnectionNumber(d), POLLIN, 0};
-            poll(&p, 1, left < 100 ? (int)left : 100);
+        struct pollfd p = {out[0], POLLIN, 0};
+        if (poll(&p, 1, (int)left) <= 0)
             continue;
+        const ssize_t n = read(out[0], seen + held, sizeof seen - 1 - held);
+        if (n <= 0) {
+            fprintf(stderr, "startup_watch: the program ended before its first window was drawn\n");
+            end_program(pid);
+            return 1;
         }
-        XEvent e;
-        XNextEvent(d, &e);
-        if (e.type == MapNotify && title_matches(d, e.xmap.window, text)) {
-            mapped = now_ms();
-        } else if (e.type == MapNotify) {
-            /* The title may come after the window is mapped: watch its name from now on. */
-            XSelectInput(d, e.xmap.window, PropertyChangeMask);
-        } else if (e.type == PropertyNotify && title_matches(d, e.xproperty.window, text)) {
-            XWindowAttributes a;
-            if (XGetWindowAttributes(d, e.xproperty.window, &a) && a.map_state == IsViewable)
-                mapped = now_ms();
+        held += (size_t)n;
+        seen[held] = 0;
+        if (strstr(seen, "drawn\n")) {
+            drawn = now_ms();
+            cpu = cpu_ms(pid);
+        } else if (held == sizeof seen - 1) {
+            held = 0; /* other output: only the mark matters */
         }
     }
     usleep((useconds_t)settle * 1000);
     const long kib = peak_kib(pid);
     end_program(pid);
-    XCloseDisplay(d);
-    printf("%lld %ld\n", mapped - start, kib);
-    return kib < 0;
+    printf("%lld %ld %ld\n", drawn - start, cpu, kib);
+    return kib < 0 || cpu < 0;
 }

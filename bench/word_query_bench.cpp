@@ -1,8 +1,10 @@
 // The word query at full size: 150,000 words, 100,000 answers, 60,000 lesson memberships. Each load runs
 // through the word store into a word collection on the encrypted file (*_Store), and as the same
-// statement hand-written against the engine on an unencrypted copy, reading every column (*_Plain).
-// Goals: each store figure within 1.3x of its plain one; a lesson load and a search under 20 ms; a
-// 2,000-word load under 100 ms.
+// statement hand-written against the engine on an unencrypted copy, reading every column (*_Plain). The
+// dictionary's order (sort 7) and the order by recent success (sort 6) also run as the fastest statement
+// written by hand for the same rows in the same order (*_Best), on the plain copy. Figures are wall and
+// processor time. Goals: each store figure within 1.3x of its plain one and of its best one; a lesson load
+// and a search under 20 ms; a 2,000-word load under 100 ms.
 #include "core/c_user.h"
 #include "core/database_schema.h"
 #include "platform/clock.h"
@@ -216,6 +218,52 @@ void Load2000_Plain(benchmark::State& s) {
                 [&](C_slovicko_kolekce& k) { k.SetRaditPodle(static_cast<int32_t>(s.range(0))); });
 }
 
+// The columns of a loaded word, and the user's view with vulgar words left out, for the statements below.
+const QString kSloupce = QStringLiteral(
+    "SELECT s1.idw, s1.idw_puvodni, s1.slovo, s1.popis, s1.vysvetleni, s1.obrazek, s1.zvuk, "
+    "s1.obsahujeobrazek, s1.obsahujezvuk, s1.vyslovnost, s5.note, s5.ico, s1.uroven, s1.druh, "
+    "s1.nepravidelne, s1.forma, s1.anglictina, s3.ltm, s3.minp, "
+    "(SELECT NULLIF(count(*), 0) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw), "
+    "(SELECT avg(a.spravne) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw), "
+    "s3.prumerposlednich ");
+const QString kSatelity =
+    QStringLiteral("LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw "
+                   "LEFT JOIN poznamky AS s5 ON s5.user = ?1 AND s5.idw = s1.idw ");
+const QString kVlastni = QStringLiteral(
+    "(s1.user = ?1 OR (s1.user = 0 AND s1.idw NOT IN (SELECT s2.idw_puvodni FROM slovnik AS s2 WHERE "
+    "s2.user = ?1 AND s2.idw_puvodni > 0))) AND s1.forma < 5");
+
+// Sort 7 in one pass: the length index gives the order, so only the rows returned are read.
+const QString kNejlepsi7 =
+    kSloupce + QStringLiteral("FROM slovnik AS s1 ") + kSatelity + QStringLiteral("WHERE ") + kVlastni +
+    QStringLiteral(" ORDER BY length(s1.slovo), s1.ureven_norm, s1.idw, s1.user LIMIT ?2");
+// Sort 6: the words without a recent success in key order, then those with one by it; the engine runs the
+// parts one after the other and stops at the limit, so the second part is read only when the first is short.
+const QString kNejlepsi6 =
+    kSloupce + QStringLiteral("FROM (SELECT r FROM (SELECT s1.rowid AS r FROM slovnik AS s1 WHERE ") +
+    kVlastni +
+    QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM slovnik_ltm AS m WHERE m.user = ?1 AND m.pamettyp = 0 AND "
+        "m.idw = s1.idw AND m.prumerposlednich IS NOT NULL) ORDER BY s1.idw, s1.user LIMIT ?2) "
+        "UNION ALL SELECT r FROM (SELECT s1.rowid AS r FROM slovnik_ltm AS s3 JOIN slovnik AS s1 ON "
+        "s1.idw = s3.idw WHERE ") +
+    kVlastni +
+    QStringLiteral(
+        " AND s3.user = ?1 AND s3.pamettyp = 0 AND s3.prumerposlednich IS NOT NULL ORDER BY "
+        "s3.prumerposlednich, s1.idw, s1.user LIMIT ?2) LIMIT ?2) AS k CROSS JOIN slovnik AS s1 ON "
+        "s1.rowid = k.r ") +
+    kSatelity;
+
+void Load2000_Best(benchmark::State& state) {
+    Prosty prosty;
+    const dotaz_slovicek::Dotaz dotaz{state.range(0) == 6 ? kNejlepsi6 : kNejlepsi7,
+                                      {kUzivatel, C_slovicko_kolekce::kKapacita}};
+    int radku = 0;
+    for (auto _ : state)
+        radku = prosty.spust(dotaz);
+    state.counters["rows"] = radku;
+}
+
 } // namespace
 
 BENCHMARK(ThreeLessons_Store)->Unit(benchmark::kMillisecond);
@@ -224,5 +272,6 @@ BENCHMARK(EnglishSearch_Store)->Unit(benchmark::kMillisecond);
 BENCHMARK(EnglishSearch_Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load2000_Store)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load2000_Plain)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK(Load2000_Best)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

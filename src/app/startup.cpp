@@ -15,6 +15,7 @@
 #include "platform/instance_lock.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "platform/startup_probe.h"
 #include "ui/builtin/program_pictures.h"
 #include "ui/controls/c_lang.h"
 #include "ui/controls/start_flag.h"
@@ -153,6 +154,7 @@ void DokonceniStartu() {
     if (stranka < 0 || stranka >= windows::kPocetHlavnichStranek)
         stranka = 0;
     windows::OtevriStranku(stranka, *g_zkouseni);
+    platform::ohlasPrvniVykresleni(frmmain());
 
     frmmain().Timer1().start();
     Aktualizace::OtestujInternet();

@@ -9,10 +9,12 @@
 #include "platform/program_folder.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -142,6 +144,13 @@ std::vector<Vychozi> vychoziHodnoty() {
     return v;
 }
 
+// The slots of the rows an action did not store get back the values they had before it.
+template <typename Radky, typename Vlastnosti>
+void vratPredchozi(const Radky& radky, Vlastnosti& vlastnosti) {
+    for (auto r = radky.rbegin(); r != radky.rend(); ++r)
+        vlastnosti[static_cast<size_t>(r->slot)] = r->predtim;
+}
+
 } // namespace
 
 HodnotaVlastnosti HodnotaZRadku(const QString& hodnota) {
@@ -231,13 +240,72 @@ bool C_User::SavePartBool(int VybranaVlastnost, bool Hodnota) {
     return ulozRadek(m_id, VybranaVlastnost, Hodnota ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
-// Replaces the row in one transaction, so a failed save keeps the old value.
+// Replaces the row in one transaction, so a failed save keeps the old value. A row that already holds the
+// value is left alone: an unchanged setting writes nothing, so its commit never waits for the disk (and a
+// damaged file is found inside the save, which handles it). Inside a user action
+// (UlozNastaveniAkce) the row waits for the action's one transaction.
 bool C_User::ulozRadek(int user, int VybranaVlastnost, const QString& hodnota) {
-    const QString promena = QString::number(VybranaVlastnost);
+    if (m_davky > 0) {
+        const auto stejny = std::find_if(m_odlozene.begin(), m_odlozene.end(), [&](const OdlozenyRadek& r) {
+            return r.user == user && r.slot == VybranaVlastnost;
+        });
+        if (stejny != m_odlozene.end())
+            stejny->hodnota = hodnota;
+        else
+            m_odlozene.push_back({user, VybranaVlastnost, hodnota, m_vlastnosti[VybranaVlastnost]});
+        return true;
+    }
     return platform::db::save(m_db, [&] {
-        m_db.execute(QStringLiteral("DELETE FROM user_set WHERE user = ? AND promena = ?"), {user, promena});
-        m_db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"}, {user, promena, hodnota});
+        if (!jeUlozeno(user, VybranaVlastnost, hodnota))
+            zapisRadek(user, VybranaVlastnost, hodnota);
     });
+}
+
+// Compared as the program wrote it: the column's own order ignores letter case, a setting does not.
+bool C_User::jeUlozeno(int user, int VybranaVlastnost, const QString& hodnota) const {
+    const platform::db::Value ulozena =
+        m_db.scalar(QStringLiteral("SELECT hodnota FROM user_set WHERE user = ? AND promena = ?"),
+                    {user, QString::number(VybranaVlastnost)});
+    return !ulozena.isNull() && ulozena.toString() == hodnota;
+}
+
+void C_User::zapisRadek(int user, int VybranaVlastnost, const QString& hodnota) {
+    const QString promena = QString::number(VybranaVlastnost);
+    m_db.execute(QStringLiteral("DELETE FROM user_set WHERE user = ? AND promena = ?"), {user, promena});
+    m_db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"}, {user, promena, hodnota});
+}
+
+bool C_User::ulozDavku() {
+    const std::vector<OdlozenyRadek> radky = std::exchange(m_odlozene, {});
+    if (radky.empty())
+        return true;
+    if (platform::db::save(m_db, [&] {
+            for (const OdlozenyRadek& r : radky)
+                if (!jeUlozeno(r.user, r.slot, r.hodnota))
+                    zapisRadek(r.user, r.slot, r.hodnota);
+        }))
+        return true;
+    // As a single save that failed: the slots keep the values they had before the action.
+    vratPredchozi(radky, m_vlastnosti);
+    return false;
+}
+
+bool C_User::UlozNastaveniAkce(const std::function<void()>& akce) {
+    if (m_davky > 0) {
+        akce();
+        return true;
+    }
+    ++m_davky;
+    try {
+        akce();
+    } catch (...) {
+        --m_davky;
+        // An action cut short stores nothing, as a rolled-back transaction.
+        vratPredchozi(std::exchange(m_odlozene, {}), m_vlastnosti);
+        throw;
+    }
+    --m_davky;
+    return ulozDavku();
 }
 
 void C_User::nastavVychozi() {

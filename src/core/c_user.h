@@ -10,7 +10,8 @@
 #include <QVariant>
 #include <array>
 #include <cstdint>
-
+#include <functional>
+#include <vector>
 
 namespace platform::db {
 class Connection;
@@ -42,6 +43,11 @@ public:
     const Vlastnosti& vlastnosti() const { return m_vlastnosti; }
     void obnovVlastnosti(const Vlastnosti& puvodni) { m_vlastnosti = puvodni; }
     int16_t GetId() const { return m_id; }
+    // Runs one user action (a page switch) whose settings saved with AutoSave wait until it ends, then go to
+    // the disk in one transaction, and only those that change a stored value. False when that write failed
+    // (the user has been told why): the slots keep their values from before the action. Inside another such
+    // action the outer one writes.
+    bool UlozNastaveniAkce(const std::function<void()>& akce);
     // The database the user's rows are in, for a save of several settings as one transaction.
     platform::db::Connection& Databaze() const { return m_db; }
     bool JeUzivatelDefautni() const { return m_id == kVychoziUzivatel; }
@@ -77,6 +83,9 @@ private:
     bool SavePartStr(int VybranaVlastnost, const QString& Hodnota, bool aForAllUsers);
     bool SavePartBool(int VybranaVlastnost, bool Hodnota);
     bool ulozRadek(int user, int VybranaVlastnost, const QString& hodnota);
+    bool jeUlozeno(int user, int VybranaVlastnost, const QString& hodnota) const;
+    void zapisRadek(int user, int VybranaVlastnost, const QString& hodnota);
+    bool ulozDavku();
     void nastavVychozi();
 
     platform::db::Connection& m_db;
@@ -85,6 +94,15 @@ private:
     QString m_vkladaneHeslo;
     mutable QImage m_obrazek;
     mutable bool m_obrazekNacten = false;
+    // The rows of the running action, in the order first set, with the slot's value before the action.
+    struct OdlozenyRadek {
+        int user;
+        int slot;
+        QString hodnota;
+        HodnotaVlastnosti predtim;
+    };
+    std::vector<OdlozenyRadek> m_odlozene;
+    int m_davky = 0;
 };
 
 // The program-wide user, on the program's database; start-up logs a user into it.

@@ -52,6 +52,7 @@ C_slovicko* C_slovicko_kolekce::Add(int64_t aId) {
 
 void C_slovicko_kolekce::clear() {
     m_sloty.Vyprazdni();
+    m_maDalsi = false;
 }
 
 void C_slovicko_kolekce::VychoziNastaveni() {
@@ -76,10 +77,28 @@ void C_slovicko_kolekce::VychoziNastaveni() {
 
 void C_slovicko_kolekce::NactiVse() {
     stopa(QStringLiteral("nactivse"));
-    m_sloty.Vyprazdni();
+    clear();
     CDB_Slovicko& db = DB_Init::Slovicko();
     db.SetKolekce(this);
     db.NactiKolekci();
+}
+
+void C_slovicko_kolekce::NactiZacatek(int16_t pocet) {
+    stopa(QStringLiteral("NactiZacatek"));
+    clear();
+    m_maDalsi = true;
+    NactiDalsi(pocet);
+}
+
+bool C_slovicko_kolekce::NactiDalsi(int16_t pocet) {
+    if (!m_maDalsi)
+        return false;
+    CDB_Slovicko& db = DB_Init::Slovicko();
+    db.SetKolekce(this);
+    const int32_t pridano = db.NactiDalsiCastKolekce(pocet);
+    // A part shorter than asked for is the end of the order.
+    m_maDalsi = pridano == pocet && Count() < kKapacita && (m_limit <= 0 || Count() < m_limit);
+    return pridano > 0;
 }
 
 void C_slovicko_kolekce::PridejSkupinu(const QString& Skupina) {

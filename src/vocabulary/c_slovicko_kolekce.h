@@ -65,6 +65,13 @@ public:
     void clear();
     void VychoziNastaveni();
     void NactiVse();
+    // Loads by parts, for a list that shows the first words at once and asks for more as it scrolls: the
+    // first pocet words of the same order as NactiVse, then the next pocet after those held, until the
+    // order or the room ends. For an order that stays the same from load to load (not sort 5). NactiDalsi
+    // answers whether it added words.
+    void NactiZacatek(int16_t pocet);
+    bool NactiDalsi(int16_t pocet);
+    bool MaDalsi() const { return m_maDalsi; }
     void PridejSkupinu(const QString& Skupina);
     void NactiSkupinu(const QString& Skupina);
 
@@ -110,4 +117,5 @@ private:
     bool m_filtrObrazek = false;
     int32_t m_uroven = 0;
     int32_t m_urovenOmezeni = 0;
+    bool m_maDalsi = false;
 };

@@ -101,21 +101,34 @@ void CDB_Slovicko::NactiKolekciSkupina(const QString& Skupiny) {
     nactiSlovicka(Skupiny);
 }
 
-void CDB_Slovicko::nactiSlovicka(const QString& skupiny) {
+int32_t CDB_Slovicko::NactiDalsiCastKolekce(int32_t pocet) {
+    stopa(QStringLiteral("NactiDalsiCastKolekce"));
+    if (!m_kolekce)
+        throw std::logic_error("CDB_Slovicko: no current collection");
+    return nactiSlovicka(QString(), m_kolekce->Count(), pocet);
+}
+
+int32_t CDB_Slovicko::nactiSlovicka(const QString& skupiny, int32_t preskocit, int32_t pocet) {
     stopa(QStringLiteral("nactiSlovicka"));
     if (!m_kolekce)
         throw std::logic_error("CDB_Slovicko: no current collection");
     C_slovicko_kolekce& kolekce = *m_kolekce;
-    // Never more rows than the collection has room for, so no row overwrites its last slot.
-    const int32_t volno = C_slovicko_kolekce::kKapacita - kolekce.Count();
+    // Never more rows than the collection has room for, so no row overwrites its last slot; a limit counts
+    // the rows of every part.
+    int32_t volno = C_slovicko_kolekce::kKapacita - kolekce.Count();
+    if (kolekce.Limit() > 0)
+        volno = std::min<int32_t>(volno, kolekce.Limit() - preskocit);
+    if (pocet > 0)
+        volno = std::min(volno, pocet);
     if (volno <= 0)
-        return;
+        return 0;
     dotaz_slovicek::Okolnosti o;
     o.uzivatel = u();
     o.bezVulgarnich = uzivatel().GetVlastnost(3).toBool();
     o.dnes = platform::clock().now().date();
     o.skupiny = skupiny;
-    o.nejvyse = kolekce.Limit() > 0 ? std::min<int32_t>(kolekce.Limit(), volno) : volno;
+    o.nejvyse = volno;
+    o.preskocit = preskocit;
     // The program's one random source, seeded at start-up, gives every load its own order.
     if (kolekce.RaditPodle() == 5) {
         o.nahodnyKlic = static_cast<int32_t>(platform::random().next() * 1000) + 1;
@@ -123,9 +136,12 @@ void CDB_Slovicko::nactiSlovicka(const QString& skupiny) {
     stopa(QStringLiteral("PripravFiltr"));
     stopa(QStringLiteral("PripravOrder"));
     const dotaz_slovicek::Dotaz dotaz = dotaz_slovicek::sestav(kolekce, o);
+    int32_t pridano = 0;
     for (platform::db::Cursor r = db().query(dotaz.sql, dotaz.parametry); !r.eof(); r.moveNext()) {
         C_slovicko* s = kolekce.Add(r.field(dotaz_slovicek::Idw).toInt64());
         m_slovicko = s;
         NamapujZDB(r, *s);
+        ++pridano;
     }
+    return pridano;
 }

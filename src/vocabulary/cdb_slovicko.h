@@ -32,6 +32,9 @@ public:
     // Loads: every word that passes the collection's filters, or those of the listed lessons, appended.
     void NactiKolekci();
     void NactiKolekciSkupina(const QString& Skupiny);
+    // The next part of the collection's words, in its order: at most pocet words after those it holds,
+    // appended. The number of words added.
+    int32_t NactiDalsiCastKolekce(int32_t pocet);
 
     // Saving the current word, each one transaction; false when it was not stored (the database layer has
     // told the user why).
@@ -62,7 +65,9 @@ private:
     C_User& uzivatel() const;
     int16_t u() const;
     C_slovicko& slovicko() const;
-    void nactiSlovicka(const QString& skupiny);
+    // Appends at most pocet words (0: as many as the collection has room for) after the first preskocit of
+    // the order; the number added.
+    int32_t nactiSlovicka(const QString& skupiny, int32_t preskocit = 0, int32_t pocet = 0);
 
     platform::db::Connection* m_db = nullptr;
     C_User* m_uzivatel = nullptr;

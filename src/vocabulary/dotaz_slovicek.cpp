@@ -12,8 +12,10 @@ namespace {
 
 using platform::db::Value;
 
-// The columns of the words that the load returns, with the user's memory row of kind 0 and note. The
-// answer figures come from correlated look-ups on the (user, idw) index, made only for the rows returned.
+// The columns of the words that the load returns, with the user's memory row of kind 0 and note, for the
+// rows chosen (v.r, the rowids of the words). The chosen rows lead the join, so each is read once, in the
+// order they were chosen. The answer figures come from correlated look-ups on the (user, idw) index, made
+// only for the rows returned.
 const QString kVyber = QStringLiteral(
     "SELECT s1.idw, s1.idw_puvodni, s1.slovo, s1.popis, s1.vysvetleni, s1.obrazek, s1.zvuk, "
     "s1.obsahujeobrazek, s1.obsahujezvuk, s1.vyslovnost, s5.note, s5.ico, s1.uroven, s1.druh, "
@@ -21,10 +23,11 @@ const QString kVyber = QStringLiteral(
     "(SELECT NULLIF(count(*), 0) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw) AS "
     "pocet, "
     "(SELECT avg(a.spravne) FROM slovnik_statistika AS a WHERE a.user = ?1 AND a.idw = s1.idw) AS prumer, "
-    "s3.prumerposlednich "
-    "FROM slovnik AS s1 "
-    "LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw "
-    "LEFT JOIN poznamky AS s5 ON s5.user = ?1 AND s5.idw = s1.idw ");
+    "s3.prumerposlednich FROM (");
+const QString kSatelity =
+    QStringLiteral(") AS v CROSS JOIN slovnik AS s1 ON s1.rowid = v.r "
+                   "LEFT JOIN slovnik_ltm AS s3 ON s3.user = ?1 AND s3.pamettyp = 0 AND s3.idw = s1.idw "
+                   "LEFT JOIN poznamky AS s5 ON s5.user = ?1 AND s5.idw = s1.idw");
 
 // The user's view of the word table: every own row, and every shipped row that has no own copy.
 const QString kPohled = QStringLiteral(
@@ -108,9 +111,11 @@ void hledani(Sestava& s, const C_slovicko_kolekce& k) {
         }
         tvary = s.zacina(QStringLiteral("tvar"), r);
     }
+    // UNION ALL: the IN list keeps each row once anyway, so the branches need no set of their own.
     QString vyber;
     for (const QString& podminka : slova)
-        vyber += QStringLiteral("SELECT rowid FROM slovnik WHERE ") + podminka + QStringLiteral(" UNION ");
+        vyber +=
+            QStringLiteral("SELECT rowid FROM slovnik WHERE ") + podminka + QStringLiteral(" UNION ALL ");
     vyber +=
         QStringLiteral("SELECT w.rowid FROM slovnik AS w WHERE w.idw IN (SELECT idw FROM ntvary WHERE ") +
         tvary + QStringLiteral(")");
@@ -228,21 +233,31 @@ template <typename F> QString zachyt(Sestava& s, F f) {
 // The rows are chosen first, by their keys alone and with the limit; only the chosen rows get their
 // memory row, note and answer figures. Where the key lies in another table (answer figures, recent
 // success), the words with a key and the words without one are chosen apart, each part along an index,
-// and the rows returned are ordered and limited once more.
+// and the rows returned are ordered and limited once more. Rows passed over are passed over where the
+// order is whole: in the one choice of a single part, else in the final order, each part then choosing
+// as many rows as are passed over and returned.
 Dotaz sestav(const C_slovicko_kolekce& kolekce, const Okolnosti& okolnosti) {
     Sestava s(okolnosti.uzivatel);
     const int32_t kod = kolekce.RaditPodle();
+    const bool dveCasti = kod == 1 || kod == 3 || kod == 6;
     const QString klicNahody = s.hodnota(okolnosti.nahodnyKlic);
     const QString limit = s.hodnota(okolnosti.nejvyse);
+    const QString preskocit = s.hodnota(okolnosti.preskocit);
+    const QString limitCasti = dveCasti ? s.hodnota(okolnosti.nejvyse + okolnosti.preskocit) : limit;
     const QString podminky = kPohled + zachyt(s, [&] { filtr(s, kolekce, okolnosti); });
-    const QString klic = QStringLiteral(" ORDER BY s1.idw, s1.user LIMIT ") + limit;
-    s.pridej(kVyber + QStringLiteral(" WHERE s1.rowid IN ("));
+    const QString klic = QStringLiteral(" ORDER BY s1.idw, s1.user LIMIT ") + limitCasti;
+    s.pridej(kVyber);
+    // The parts follow each other in the final order (the words with a key first, the words without one
+    // last, or the reverse for sort 6), so the rows are chosen from the parts in turn up to the limit: the
+    // second part is read only when the first is short, and no more rows than needed get their columns.
+    if (dveCasti)
+        s.pridej(QStringLiteral("SELECT r FROM ("));
     if (kod == 1 || kod == 3) {
         s.pridej(QStringLiteral("SELECT r FROM (SELECT s1.rowid AS r FROM ") + kOdpovedi +
                  QStringLiteral(" CROSS JOIN slovnik AS s1 ON s1.idw = s4.idw") + podminky +
                  QStringLiteral(" ORDER BY ") +
                  (kod == 1 ? QStringLiteral("s4.pocetchyb") : QStringLiteral("s4.pocet")) +
-                 QStringLiteral(" DESC, s1.idw, s1.user LIMIT ") + limit +
+                 QStringLiteral(" DESC, s1.idw, s1.user LIMIT ") + limitCasti +
                  QStringLiteral(") UNION ALL SELECT r FROM (SELECT s1.rowid AS r FROM slovnik AS s1") +
                  podminky +
                  QStringLiteral(
@@ -260,15 +275,19 @@ Dotaz sestav(const C_slovicko_kolekce& kolekce, const Okolnosti& okolnosti) {
                  QStringLiteral(
                      " AND s3.user = ?1 AND s3.pamettyp = 0 AND s3.prumerposlednich IS NOT NULL ORDER BY "
                      "s3.prumerposlednich, s1.idw, s1.user LIMIT ") +
-                 limit + QStringLiteral(")"));
+                 limitCasti + QStringLiteral(")"));
     } else {
-        s.pridej(QStringLiteral("SELECT s1.rowid FROM slovnik AS s1") + podminky);
+        s.pridej(QStringLiteral("SELECT s1.rowid AS r FROM slovnik AS s1") + podminky);
         poradi(s, kod, klicNahody);
-        s.pridej(QStringLiteral(" LIMIT ") + limit);
+        s.pridej(QStringLiteral(" LIMIT ") + limit + QStringLiteral(" OFFSET ") + preskocit);
     }
-    s.pridej(QStringLiteral(")"));
+    if (dveCasti)
+        s.pridej(QStringLiteral(") LIMIT ") + limitCasti);
+    s.pridej(kSatelity);
     poradi(s, kod, klicNahody);
     s.pridej(QStringLiteral(" LIMIT ") + limit);
+    if (dveCasti)
+        s.pridej(QStringLiteral(" OFFSET ") + preskocit);
     return {s.m_sql, s.hodnoty()};
 }
 

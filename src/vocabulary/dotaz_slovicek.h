@@ -52,6 +52,7 @@ struct Okolnosti {
     QString skupiny;            // lesson ids separated by commas; empty: no lesson restriction
     int32_t nahodnyKlic = 1;    // the key of sort code 5, 1 to 1000
     int32_t nejvyse = 2000;     // rows to ask for at most
+    int32_t preskocit = 0;      // rows of the order to pass over first: those a list already holds
 };
 
 Dotaz sestav(const C_slovicko_kolekce& kolekce, const Okolnosti& okolnosti);

@@ -8,7 +8,13 @@ SlovickaVPrehledu::SlovickaVPrehledu(Pocet pocet, Slovicko slovicko)
 
 SlovickaVPrehledu::SlovickaVPrehledu(C_slovicko_kolekce& slovicka)
     : SlovickaVPrehledu([&slovicka] { return static_cast<int>(slovicka.Count()); },
-                        [&slovicka](int i) { return slovicka.Item(static_cast<int16_t>(i)); }) {}
+                        [&slovicka](int i) { return slovicka.Item(static_cast<int16_t>(i)); }) {
+    m_kolekce = &slovicka;
+}
+
+bool SlovickaVPrehledu::NactiDalsi() const {
+    return m_kolekce && m_kolekce->NactiDalsi(kCastSeznamu);
+}
 
 int32_t SlovickaVPrehledu::Count() const {
     return m_pocet();

@@ -5,6 +5,7 @@
 
 #include "core/list_source.h"
 
+#include <cstdint>
 #include <functional>
 
 class C_slovicko;
@@ -15,11 +16,16 @@ public:
     using Pocet = std::function<int()>;
     using Slovicko = std::function<C_slovicko*(int)>;
 
+    // Words a list view asks for at a time: more than the rows of a window at its usual size.
+    static constexpr int16_t kCastSeznamu = 40;
+
     SlovickaVPrehledu(Pocet pocet, Slovicko slovicko);
+    // A collection loaded by parts (NactiZacatek) gives its next part when the list view asks.
     explicit SlovickaVPrehledu(C_slovicko_kolekce& slovicka);
 
     int32_t Count() const override;
     const core::ListItem* Item(int32_t i) const override;
+    bool NactiDalsi() const override;
     // The word at a list index; none outside the list.
     C_slovicko* SlovickoNa(int32_t i) const;
 
@@ -33,5 +39,6 @@ private:
 
     Pocet m_pocet;
     Slovicko m_slovicko;
+    C_slovicko_kolekce* m_kolekce = nullptr;
     mutable Polozka m_polozka;
 };

@@ -71,7 +71,7 @@ void frmSlovnik::nacti() {
     m_slovicka->SetFiltrPresne(false);
     if (!m_slovo.isEmpty()) {
         m_slovicka->SetFiltr(m_slovo);
-        m_slovicka->NactiVse();
+        m_slovicka->NactiZacatek(SlovickaVPrehledu::kCastSeznamu);
     }
     m_zdroj = std::make_unique<SlovickaVPrehledu>(*m_slovicka);
     m_prehled->setNicNenalezeno(QStringLiteral("Nebylo nalezeno žádné slovíčko."));

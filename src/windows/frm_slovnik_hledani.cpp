@@ -7,6 +7,7 @@
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/slovicka_v_prehledu.h"
 #include "windows/frm_slovnik.h"
 #include "windows/klavesy_seznamu.h"
 
@@ -47,9 +48,10 @@ void frmSlovnik::hledej(const QString& text) {
     if (!m_slovicka)
         return;
     m_slovicka->clear();
+    // The list shows the first words at once and asks for the rest as it scrolls.
     if (!text.isEmpty()) {
         m_slovicka->SetFiltr(text);
-        m_slovicka->NactiVse();
+        m_slovicka->NactiZacatek(SlovickaVPrehledu::kCastSeznamu);
     }
     ObnovSeznam();
 }

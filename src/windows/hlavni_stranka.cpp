@@ -78,8 +78,11 @@ void HlavniStranka::menuClick(int index) {
     if (!jeCisloStranky(index) || !m_zkouseni)
         return;
     C_zkouseni& zkouseni = *m_zkouseni;
-    close();
-    OtevriStranku(index, zkouseni);
+    // The page left and the page loaded store their settings together: one wait for the disk per switch.
+    Uzivatel().UlozNastaveniAkce([&] {
+        close();
+        OtevriStranku(index, zkouseni);
+    });
 }
 
 HlavniStranka* OtevriStranku(int cislo, C_zkouseni& zkouseni) {

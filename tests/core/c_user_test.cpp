@@ -1,11 +1,15 @@
-// The numbered settings store: defaults, the typing of stored texts at login, saving own and shared rows,
-// and the list row of a user.
+// The numbered settings store: defaults, the typing of stored texts at login, saving own and shared rows
+// (only changed ones, and one action's together), and the list row of a user.
 #include "core/c_user.h"
 #include "platform/database/connection.h"
 #include "platform/program_folder.h"
+#include "platform/services.h"
 #include "support/fixture_database.h"
+#include "support/scripted_messages.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
 using namespace testsupport::fixture;
@@ -253,6 +257,124 @@ TEST(C_User, DefaultUserAndTheProgramWideObject) {
     EXPECT_EQ(Uzivatel().GetVlastnost(46).toInt(), 120);
     Uzivatel().Login(kPetr);
     EXPECT_EQ(Uzivatel().GetVlastnost(18).toInt(), 60);
+}
+
+// Commits that changed rows: the only ones that wait for the disk.
+class PocitadloZapisu {
+public:
+    explicit PocitadloZapisu(platform::db::Connection& db) : m_db(db.handle()) {
+        m_zmen = sqlite3_total_changes(m_db);
+        sqlite3_commit_hook(m_db, &PocitadloZapisu::commit, this);
+    }
+    ~PocitadloZapisu() { sqlite3_commit_hook(m_db, nullptr, nullptr); }
+    int zapisu() const { return m_zapisu; }
+
+private:
+    static int commit(void* p) {
+        auto& self = *static_cast<PocitadloZapisu*>(p);
+        const int64_t zmen = sqlite3_total_changes(self.m_db);
+        if (zmen != self.m_zmen)
+            ++self.m_zapisu;
+        self.m_zmen = zmen;
+        return 0;
+    }
+    sqlite3* m_db;
+    int64_t m_zmen = 0;
+    int m_zapisu = 0;
+};
+
+TEST(C_User, ASettingIsWrittenOnlyWhenItsValueDiffersFromTheStoredRow) {
+    FixtureDatabase fixture;
+    C_User jana(fixture.db());
+    jana.Login(kJana);
+    struct Pripad {
+        int slot;
+        int typ;
+        QVariant hodnota;
+        int zapisu;
+    };
+    const Pripad pripady[] = {
+        {10, 1, 3, 1},                      // a new row
+        {10, 1, 3, 0},                      // the same value again
+        {10, 1, QStringLiteral("3"), 0},    // the same value as text
+        {10, 1, 4, 1},                      // a change
+        {21, 2, QStringLiteral("Jana"), 0}, // the stored name
+        {21, 2, QStringLiteral("jana"), 1}, // letter case is a change, though the column ignores it
+        {0, 0, true, 1},                    // no own row yet: the default alone is not stored
+        {0, 0, -1, 0},                      // the same Boolean
+    };
+    for (const Pripad& p : pripady) {
+        PocitadloZapisu pocitadlo(fixture.db());
+        EXPECT_TRUE(jana.SetVlastnost(p.slot, p.typ, p.hodnota, true));
+        EXPECT_EQ(pocitadlo.zapisu(), p.zapisu) << p.slot << " " << p.hodnota.toString().toStdString();
+    }
+    EXPECT_EQ(storedSetting(fixture.db(), kJana, 10), QStringLiteral("4"));
+    EXPECT_EQ(storedSetting(fixture.db(), kJana, 21), QStringLiteral("jana"));
+    EXPECT_EQ(pocetRadku(fixture.db(), kJana, 10), 1);
+}
+
+TEST(C_User, OneActionStoresItsChangedSettingsInOneCommitWhenItEnds) {
+    FixtureDatabase fixture;
+    C_User jana(fixture.db());
+    jana.Login(kJana);
+    PocitadloZapisu pocitadlo(fixture.db());
+    const bool ulozeno = jana.UlozNastaveniAkce([&] {
+        jana.SetVlastnost(26, 1, 5, true);
+        jana.SetVlastnost(26, 1, 7, true); // the last value of a slot counts
+        jana.UlozNastaveniAkce([&] { jana.SetVlastnost(46, 1, 250, true, true); });
+        jana.SetVlastnost(21, 2, QStringLiteral("Jana"), true); // unchanged
+        // Memory has the values at once; the rows wait for the end of the action.
+        EXPECT_EQ(jana.GetVlastnost(26), HodnotaVlastnosti::cislo(7));
+        EXPECT_EQ(pocetRadku(fixture.db(), kJana, 26), 0);
+    });
+    EXPECT_TRUE(ulozeno);
+    EXPECT_EQ(pocitadlo.zapisu(), 1);
+    EXPECT_EQ(storedSetting(fixture.db(), kJana, 26), QStringLiteral("7"));
+    EXPECT_EQ(storedSetting(fixture.db(), 0, 46), QStringLiteral("250"));
+    EXPECT_EQ(pocetRadku(fixture.db(), kJana, 26), 1);
+
+    PocitadloZapisu nic(fixture.db());
+    EXPECT_TRUE(jana.UlozNastaveniAkce([&] { jana.SetVlastnost(26, 1, 7, true); }));
+    EXPECT_EQ(nic.zapisu(), 0) << "an action that changes no stored value writes nothing";
+}
+
+TEST(C_User, AnActionWhoseSaveFailsSaysSoAndKeepsTheValuesFromBeforeIt) {
+    FixtureDatabase fixture;
+    testsupport::ScriptedMessages zpravy;
+    platform::ScopedServices sluzby{{.messages = &zpravy}};
+    C_User jana(fixture.db());
+    jana.Login(kJana);
+    fixture.db().executeScript(QStringLiteral("VACUUM"));
+    fixture.db().scalar(QStringLiteral("PRAGMA max_page_count = %1")
+                            .arg(fixture.db().scalar(QStringLiteral("PRAGMA page_count")).toInt()));
+    zpravy.answer(platform::MsgAnswer::Ok);
+    const bool ulozeno = jana.UlozNastaveniAkce([&] {
+        jana.SetVlastnost(26, 1, 5, true);
+        jana.SetVlastnost(45, 2, QString(6000, u'x'), true);
+    });
+    EXPECT_FALSE(ulozeno);
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    EXPECT_TRUE(zpravy.shown().front().text.contains(QStringLiteral("(RTE: 13)")));
+    EXPECT_EQ(jana.GetVlastnost(26), HodnotaVlastnosti::cislo(0));
+    EXPECT_EQ(jana.GetVlastnost(45).toString(), platform::programFolder());
+    EXPECT_EQ(pocetRadku(fixture.db(), kJana, 26), 0);
+    EXPECT_EQ(pocetRadku(fixture.db(), kJana, 45), 0);
+}
+
+TEST(C_User, AnActionCutShortByAnExceptionStoresNothing) {
+    FixtureDatabase fixture;
+    C_User jana(fixture.db());
+    jana.Login(kJana);
+    EXPECT_THROW(jana.UlozNastaveniAkce([&] {
+        jana.SetVlastnost(26, 1, 5, true);
+        throw std::runtime_error("fault");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(jana.GetVlastnost(26), HodnotaVlastnosti::cislo(0));
+    EXPECT_EQ(pocetRadku(fixture.db(), kJana, 26), 0);
+    // The next save is an ordinary one again.
+    EXPECT_TRUE(jana.SetVlastnost(26, 1, 6, true));
+    EXPECT_EQ(storedSetting(fixture.db(), kJana, 26), QStringLiteral("6"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "support/throwing_end.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -117,6 +118,8 @@ TEST(OtevriDatabazi, ShowsTheStatusOpensTheConnectionAndMakesTheStorageObjects) 
     platform::setProgramFolder(fixture.folder());
     QStringList shown;
     DB_Init::NastavStavovyRadek([&](const QString& text) { shown << text; });
+    // The status line points at this test's list: later tests of the same process must not reach it.
+    const auto zrus = qScopeGuard([] { DB_Init::NastavStavovyRadek({}); });
 
     DB_Init::OtevriDatabazi();
     EXPECT_EQ(shown, QStringList{QStringLiteral("Kontrola cteni z db")});

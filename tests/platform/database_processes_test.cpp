@@ -4,7 +4,7 @@
 #include "platform/database/connection.h"
 #include "support/fixture_database.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -54,7 +54,9 @@ TEST(DatabaseProcesses, TwoWritersAtOnceBothSucceedAndLoseNothing) {
     EXPECT_EQ(answersOf(fixture.db(), kWriterB + 1), 200);
 }
 
-TEST(DatabaseProcesses, KilledInsideAWriteTransactionLeavesNoneOfIt) {
+// The file keeps a write-ahead log whose commits do not wait for the disk: a process killed without
+// closing the file still leaves every transaction it committed, and none of the one it was inside.
+TEST(DatabaseProcesses, KilledInsideAWriteTransactionLeavesNoneOfItAndAllItCommitted) {
     testsupport::FixtureDatabase fixture;
     const int shipped =
         fixture.db().scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika")).toInt();
@@ -63,20 +65,21 @@ TEST(DatabaseProcesses, KilledInsideAWriteTransactionLeavesNoneOfIt) {
         Writer committed(fixture.path(), "rows", kWriterA, 10);
         committed.expectSuccess();
     }
-    Writer killed(fixture.path(), "endless", kWriterB);
+    Writer killed(fixture.path(), "endless", kWriterB, 7);
     killed.waitInside();
-    killed.process->kill(); // SIGKILL: no closer, no rollback of its own
+    killed.process->kill(); // SIGKILL: no closer, no rollback of its own, the log never written back
     ASSERT_TRUE(killed.process->waitForFinished());
-    EXPECT_TRUE(QFile::exists(fixture.path() + QStringLiteral("-journal")))
-        << "the transaction never reached the file";
+    EXPECT_GT(QFileInfo(fixture.path() + QStringLiteral("-wal")).size(), 0)
+        << "the transactions never reached the log";
 
     platform::db::Connection db;
     db.open(fixture.path(), core::kConnectString);
     const core::DatabaseCheck check = core::checkDatabase(db);
     EXPECT_TRUE(check.ok) << check.report.toStdString();
-    EXPECT_EQ(answersOf(db, kWriterB), 0);
+    EXPECT_EQ(answersOf(db, kWriterB), 7);
     EXPECT_EQ(answersOf(db, kWriterA), 10);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika")).toInt(), shipped + 10);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika")).toInt(), shipped + 17);
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // its own user id to a database made by the tests:
 //   db_writer <data.dat> rows <user> <n>    n rows, each in a transaction of its own
 //   db_writer <data.dat> hold <user> <ms>   one row inside a write transaction held open for ms milliseconds
-//   db_writer <data.dat> endless <user>     rows in one transaction that never ends; prints "inside" once
-//                                           the transaction holds 1000 rows, and waits to be killed; its page
+//   db_writer <data.dat> endless <user> [n] n rows, each in a transaction of its own, then rows in one
+//                                           transaction that never ends; prints "inside" once that
+//                                           transaction holds 1000 rows, and waits to be killed; its page
 //                                           cache is kept small, so the open transaction reaches the file
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
@@ -32,29 +33,31 @@ int main(int argc, char** argv) {
     try {
         platform::db::Connection db;
         db.open(QString::fromLocal8Bit(argv[1]), core::kConnectString);
-        if (std::strcmp(argv[2], "rows") == 0) {
+        const bool endless = std::strcmp(argv[2], "endless") == 0;
+        if (std::strcmp(argv[2], "rows") == 0 || endless) {
             for (int n = 0; n < amount; ++n) {
                 platform::db::Transaction t(db);
                 addAnswer(db, user, n);
                 t.commit();
             }
-        } else if (std::strcmp(argv[2], "hold") == 0) {
+        }
+        if (std::strcmp(argv[2], "hold") == 0) {
             platform::db::Transaction t(db);
             addAnswer(db, user, 0);
             std::printf("inside\n");
             std::fflush(stdout);
             QThread::msleep(amount);
             t.commit();
-        } else if (std::strcmp(argv[2], "endless") == 0) {
+        } else if (endless) {
             db.executeScript(QStringLiteral("PRAGMA cache_size = 16"));
             platform::db::Transaction t(db);
-            for (int n = 0;; ++n) {
+            for (int n = amount;; ++n) {
                 addAnswer(db, user, n);
-                if (n == 1000) {
+                if (n == amount + 1000) {
                     std::printf("inside\n");
                     std::fflush(stdout);
                 }
-                if (n > 1000)
+                if (n > amount + 1000)
                     QThread::msleep(1);
             }
         }

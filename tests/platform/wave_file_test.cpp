@@ -1,11 +1,14 @@
 // Wave files: the playing time read from the header, and the real player: files it refuses, a machine
-// without an audio output, and a waiting play where there is one.
+// without an audio output, and a waiting play where there is one; the program's player that loads it from
+// the sound module at the first sound.
+#include "platform/odlozeny_prehravac.h"
 #include "platform/qt_sound_player.h"
 #include "platform/wave_file.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -106,6 +109,29 @@ TEST(QtSoundPlayer, AWaitingPlayReturnsOnceTheSoundHasPlayedAndWithinItsLimit) {
     EXPECT_TRUE(player.play(write(dir, "second.wav", wave(1000)), true));
     EXPECT_GE(timer.elapsed(), 900);
     EXPECT_LT(timer.elapsed(), 1000 + platform::QtSoundPlayer::kWaitMarginMs + 2000);
+}
+
+// Whether the process has the file of that name mapped.
+bool nacteno(const char* soubor) {
+    QFile mapy(QStringLiteral("/proc/self/maps"));
+    return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains(soubor);
+}
+
+TEST(OdlozenyPrehravac, LoadsTheSoundModuleAtTheFirstPlayAndPlaysThroughIt) {
+    QTemporaryDir dir;
+    const QString slozka = QFileInfo(QStringLiteral(TARVENIX_SOUND_MODULE)).absolutePath();
+    platform::OdlozenyPrehravac prehravac(slozka);
+    EXPECT_FALSE(nacteno("libtarvenix_sound")) << "nothing is loaded before a sound plays";
+    EXPECT_FALSE(prehravac.play(write(dir, "bad.wav", "no wave"), false));
+    EXPECT_TRUE(nacteno("libtarvenix_sound"));
+    EXPECT_FALSE(prehravac.play(dir.filePath("missing.wav"), true));
+}
+
+TEST(OdlozenyPrehravac, WithoutTheModuleNothingPlays) {
+    QTemporaryDir dir;
+    platform::OdlozenyPrehravac prehravac(dir.path());
+    EXPECT_FALSE(prehravac.play(write(dir, "short.wav", wave(100)), true));
+    EXPECT_FALSE(prehravac.play(write(dir, "short.wav", wave(100)), false));
 }
 
 } // namespace

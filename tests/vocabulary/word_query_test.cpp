@@ -1,4 +1,5 @@
-// The word query on the fixture: which words each filter and sort code gives, in order, for each user;
+// The word query on the fixture: which words each filter and sort code gives, in order, for each user, at
+// once and by parts;
 // lesson loads with own memberships; the English and Czech searches, hostile texts in each; the base form
 // of a search text.
 #include "support/hostile_texts.h"
@@ -171,6 +172,16 @@ TEST_F(WordFixture, TheWordQueryGivesTheseWordsInThisOrder) {
         else
             k.NactiSkupinu(p.skupiny);
         EXPECT_EQ(idcka(k), p.ocekavane) << p.nazev;
+        if (!p.skupiny.isEmpty())
+            continue;
+        // Read by parts of two, as a list reads it while it scrolls, the words come in the same order.
+        C_slovicko_kolekce castmi;
+        p.nastav(castmi);
+        castmi.NactiZacatek(2);
+        while (castmi.NactiDalsi(2)) {
+        }
+        EXPECT_EQ(idcka(castmi), p.ocekavane) << p.nazev << ", by parts";
+        EXPECT_FALSE(castmi.MaDalsi()) << p.nazev;
     }
 }
 

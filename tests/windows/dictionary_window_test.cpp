@@ -1,6 +1,7 @@
 // The dictionary window on the fixture database: the hand-off value split into word and title, the tool
 // bar for a user and for the default user, the language buttons, "Přidat", the word keys, the layout of a
-// small window, the empty result, and a window that is already shown taking a new word.
+// small window, the empty result, a long result read in parts as the list scrolls, and a window that is
+// already shown taking a new word.
 #include "core/c_user.h"
 #include "core/hand_off_poll.h"
 #include "core/windows_fixture.h"
@@ -14,9 +15,13 @@
 #include "vocabulary/okna_slovicka.h"
 #include "windows/frm_slovnik.h"
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -200,6 +205,74 @@ TEST_F(DictionaryWindowTest, TheListAndTheBarFillTheWindowAndASmallWindowIsLaidO
     EXPECT_EQ(okno.ribbon().width(), twipsToPixels(2000));
     EXPECT_EQ(okno.prehled().x(), m / 15);
     EXPECT_EQ(okno.prehled().width(), platform::twipsToPixels(2000 - 2 * m));
+}
+
+// More words than the list's first part: the list shows the first part at once and reads the rest as it
+// scrolls (or at once for End), always in the dictionary's order: shortest first, then level weight, then
+// the key.
+TEST_F(DictionaryWindowTest, TheListReadsItsWordsInPartsAsItScrollsAndKeepsTheDictionarysOrder) {
+    struct Slovo {
+        int idw;
+        QString slovo;
+        double vaha;
+    };
+    std::vector<Slovo> slova;
+    for (int i = 0; i < 100; ++i)
+        slova.push_back(
+            {5000 + (i * 37) % 100, QStringLiteral("qq") + QString(i % 3, u'x'), i % 2 ? 4.0 : 2.0});
+    for (const Slovo& s : slova)
+        fixture.db().insertRow(QStringLiteral("slovnik"),
+                               {"idw", "user", "slovo", "popis", "obrazek", "zvuk", "uroven", "ureven_norm",
+                                "forma", "anglictina"},
+                               {s.idw, 0, s.slovo, QStringLiteral("q"), QStringLiteral("<none>"),
+                                QStringLiteral("<none>"), 1, s.vaha, 0, 0});
+    std::sort(slova.begin(), slova.end(), [](const Slovo& a, const Slovo& b) {
+        return std::tuple(a.slovo.size(), a.vaha, a.idw) < std::tuple(b.slovo.size(), b.vaha, b.idw);
+    });
+    QStringList poradi;
+    for (const Slovo& s : slova)
+        poradi << QString::number(s.idw);
+    auto ids = [&] {
+        QStringList nalezene;
+        for (int16_t i = 0; i < okno.slovicka()->Count(); ++i)
+            nalezene << okno.slovicka()->Item(i)->ID();
+        return nalezene;
+    };
+    // Waits, with a generous deadline, until the list's own repaint check has read what it needs.
+    auto pockej = [&](const std::function<bool()>& hotovo) {
+        QDeadlineTimer limit(30000);
+        while (!hotovo() && !limit.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return hotovo();
+    };
+
+    okno.Slovo(QStringLiteral("qq"));
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    const int prvni = okno.slovicka()->Count();
+    EXPECT_GT(prvni, 0);
+    EXPECT_LT(prvni, 100) << "only a first part is read at once";
+    EXPECT_EQ(ids(), poradi.mid(0, prvni));
+
+    okno.prehled().setFocus();
+    for (int krok = 0; krok < 100 && okno.prehled().ListIndex() < 99; ++krok) {
+        QTest::keyClick(&okno.prehled(), Qt::Key_PageDown);
+        // Near the end of the words held, the list's repaint check reads the next part.
+        ASSERT_TRUE(pockej([&] {
+            return okno.slovicka()->Count() > okno.prehled().ListIndex() + 1 || !okno.slovicka()->MaDalsi();
+        })) << "no next part after "
+            << okno.prehled().ListIndex();
+    }
+    EXPECT_EQ(ids(), poradi);
+    EXPECT_EQ(okno.prehled().GetAktualId(), poradi.back());
+
+    // A new search starts again with a first part; End reads the rest at once and goes to the last word.
+    okno.ribbon().textovePole()->setText(QStringLiteral("qqx"));
+    EXPECT_LT(okno.slovicka()->Count(), 66);
+    QTest::keyClick(&okno.prehled(), Qt::Key_End);
+    EXPECT_EQ(okno.slovicka()->Count(), 66);
+    EXPECT_EQ(ids(), poradi.mid(34));
+    EXPECT_EQ(okno.prehled().GetAktualId(), poradi.back());
 }
 
 class DictionaryPridatTest : public DictionaryWindowTest {

@@ -11,11 +11,13 @@
 #include "core/windows/frm_user_create.h"
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
+#include "platform/startup_probe.h"
 
 namespace okna {
 
 void OknaJadra::Prihlaseni(C_User& uzivatel) {
     frmPrihlaseni okno(uzivatel, vlastnik());
+    platform::ohlasPrvniVykresleni(okno);
     okno.exec();
 }
 

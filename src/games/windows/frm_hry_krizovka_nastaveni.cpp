@@ -39,12 +39,15 @@ frmHryKrizovkaNastaveni::frmHryKrizovkaNastaveni(c_hry_Krizovka& krizovka, QWidg
 
 void frmHryKrizovkaNastaveni::potvrd() {
     constexpr int kCesky = 42, kVysvetleni = 43, kObrazek = 44;
-    m_krizovka.setZobrazitCesky(m_chcCesky->isChecked());
-    Uzivatel().SetVlastnost(kCesky, 0, m_chcCesky->isChecked(), true);
-    m_krizovka.setZobrazitObrazek(m_chcObrazek->isChecked());
-    Uzivatel().SetVlastnost(kObrazek, 0, m_chcObrazek->isChecked(), true);
-    m_krizovka.setZobrazitVysvetleni(m_chcVysvetleni->isChecked());
-    Uzivatel().SetVlastnost(kVysvetleni, 0, m_chcVysvetleni->isChecked(), true);
+    C_User& u = Uzivatel();
+    u.UlozNastaveniAkce([&] {
+        m_krizovka.setZobrazitCesky(m_chcCesky->isChecked());
+        u.SetVlastnost(kCesky, 0, m_chcCesky->isChecked(), true);
+        m_krizovka.setZobrazitObrazek(m_chcObrazek->isChecked());
+        u.SetVlastnost(kObrazek, 0, m_chcObrazek->isChecked(), true);
+        m_krizovka.setZobrazitVysvetleni(m_chcVysvetleni->isChecked());
+        u.SetVlastnost(kVysvetleni, 0, m_chcVysvetleni->isChecked(), true);
+    });
     m_krizovka.setNastaveniVporadku(true);
     accept();
 }

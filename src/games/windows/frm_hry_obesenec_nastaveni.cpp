@@ -62,8 +62,11 @@ void frmHryObesenecNastaveni::potvrd() {
     const int16_t pokusu = static_cast<int16_t>(m_cmbPokusu->currentText().toInt());
     const int skupina = m_cmbSkupiny->currentIndex();
     m_obesenec.setPocetChyb(pokusu);
-    Uzivatel().SetVlastnost(kNastaveniPokusu, 1, pokusu, true);
-    Uzivatel().SetVlastnost(kNastaveniSkupiny, 1, skupina, true);
+    C_User& u = Uzivatel();
+    u.UlozNastaveniAkce([&] {
+        u.SetVlastnost(kNastaveniPokusu, 1, pokusu, true);
+        u.SetVlastnost(kNastaveniSkupiny, 1, skupina, true);
+    });
     if (skupina > 0)
         m_obesenec.PouzijSkupinu(static_cast<int16_t>(skupina - 1));
     accept();

@@ -105,6 +105,14 @@ void Connection::openHandle(const QString& path, const QString& connectString, b
         // The first read decrypts page 1: a wrong key fails here, not at some later statement.
         runFixed(state, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         runFixed(state, QStringLiteral("PRAGMA temp_store = MEMORY"));
+        // A commit goes to the write-ahead log without waiting for the disk, so a page switch or a setting
+        // never waits for it: a killed program keeps every committed save (the log is the file's), and only
+        // a power cut may take back the last saves, never leaving half of one. A new file keeps the
+        // rollback journal until the program opens it.
+        if (!create) {
+            runFixed(state, QStringLiteral("PRAGMA journal_mode = WAL"));
+            runFixed(state, QStringLiteral("PRAGMA synchronous = NORMAL"));
+        }
         const qint64 cacheKiB =
             std::max<qint64>(QFileInfo(path).size() / 1024 * 5 / 4, 0) + kCacheHeadroomKiB;
         runFixed(state, QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiB));

@@ -5,8 +5,8 @@
 #include "platform/drawing/surface_widget.h"
 #include "platform/key_codes.h"
 #include "platform/numerics.h"
-#include "ui/controls/srol.h"
 #include "ui/controls/pronunciation_renderer.h"
+#include "ui/controls/srol.h"
 #include "ui/list/mouse_wheel.h"
 #include "ui/list/text_cut.h"
 #include "ui/skin/c_skiny.h"
@@ -182,6 +182,14 @@ int32_t Prehled::ZobrazPrehled(int32_t newAktualni) {
     m_aktualni = newAktualni;
     m_oznaceno.assign(static_cast<size_t>(n), 0);
     m_pocetOznacenych = 0;
+    nastavPosuvnik();
+    zobrazAktualni();
+    Nakresli(true);
+    return newAktualni;
+}
+
+void Prehled::nastavPosuvnik() {
+    const int32_t n = pocet();
     const int32_t vis = geometrie().viditelnych();
     if (vis > n) {
         m_srol1->hide();
@@ -193,9 +201,19 @@ int32_t Prehled::ZobrazPrehled(int32_t newAktualni) {
         m_srol1->setSmallChange(1);
         m_srol1->setLargeChange(4 * vis);
     }
-    zobrazAktualni();
-    Nakresli(true);
-    return newAktualni;
+}
+
+// A list read in parts gets its next parts while the view is within two pages of its end, so the rows
+// that scrolling and the keys reach are there; to the end for End and the letter search.
+void Prehled::dopln(bool vse) {
+    if (!m_seznam)
+        return;
+    const int32_t potreba = m_srol1->Value() / 4 + 2 * std::max(geometrie().viditelnych(), 1);
+    bool pridano = false;
+    while ((vse || pocet() < potreba) && m_seznam->NactiDalsi())
+        pridano = true;
+    if (pridano)
+        nastavPosuvnik();
 }
 
 void Prehled::zobrazAktualni() {
@@ -233,6 +251,7 @@ void Prehled::WheelDown() {
 void Prehled::Nakresli(bool MusiSePrekreslit) {
     if (!m_seznam)
         return;
+    dopln(false);
     const Stav novy = stav();
     if (!MusiSePrekreslit && novy == m_posledni)
         return;
@@ -424,6 +443,9 @@ void Prehled::pohybMysi(QPointF pozice) {
 }
 
 bool Prehled::klavesa(int keyCode, int shift) {
+    constexpr int kEnd = 35;
+    if (keyCode == kEnd || (keyCode >= 65 && keyCode <= 90 && shift == 0))
+        dopln(true);
     const int32_t n = pocet();
     int32_t i = m_aktualni;
     switch (keyCode) {

@@ -91,6 +91,8 @@ private:
     void zrusOznaceni();
     void oznacRozsah(int32_t kotva);
     void zobrazAktualni(); // scrolls the current item into view
+    void nastavPosuvnik();
+    void dopln(bool vse);
     void stiskMysi(float y, int shift);
     void pohybMysi(QPointF pozice);
     // Moves, flags or searches by the key; false for a key the list does not use.

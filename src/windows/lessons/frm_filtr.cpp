@@ -93,10 +93,12 @@ void frmFiltr::PouzijFiltr() {
             m_skupina->setFiltrEdit(i);
     m_skupina->setFiltrUroven(static_cast<int16_t>(std::max(0, m_cmbUroven->currentIndex())));
     C_User& uzivatel = Uzivatel();
-    uzivatel.SetVlastnost(29, 1, m_skupina->FiltrUroven(), true);
-    uzivatel.SetVlastnost(30, 1, m_skupina->FiltrEdit(), true);
-    uzivatel.SetVlastnost(28, 2, m_skupina->KeyWord(), true);
-    uzivatel.SetVlastnost(4, 2, m_skupina->Filtr(), true);
+    uzivatel.UlozNastaveniAkce([&] {
+        uzivatel.SetVlastnost(29, 1, m_skupina->FiltrUroven(), true);
+        uzivatel.SetVlastnost(30, 1, m_skupina->FiltrEdit(), true);
+        uzivatel.SetVlastnost(28, 2, m_skupina->KeyWord(), true);
+        uzivatel.SetVlastnost(4, 2, m_skupina->Filtr(), true);
+    });
 }
 
 bool ZobrazFiltr(C_skupina_kolekce& skupina) {

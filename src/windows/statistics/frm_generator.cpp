@@ -68,12 +68,14 @@ void frmGenerator::VygenerujLekci() {
                                                              k.FiltrSlovniDruh() != 0 || k.FiltrZvuk() ||
                                                              k.FiltrObrazek());
     C_User& u = Uzivatel();
-    u.SetVlastnost(12, 1, k.Limit(), true);
-    u.SetVlastnost(15, 1, k.FiltrSlovniDruh(), true);
-    u.SetVlastnost(13, 1, k.Uroven(), true);
-    u.SetVlastnost(14, 1, k.UrovenOmezeni(), true);
-    u.SetVlastnost(37, 0, k.FiltrObrazek(), true);
-    u.SetVlastnost(36, 0, k.FiltrZvuk(), true);
+    u.UlozNastaveniAkce([&] {
+        u.SetVlastnost(12, 1, k.Limit(), true);
+        u.SetVlastnost(15, 1, k.FiltrSlovniDruh(), true);
+        u.SetVlastnost(13, 1, k.Uroven(), true);
+        u.SetVlastnost(14, 1, k.UrovenOmezeni(), true);
+        u.SetVlastnost(37, 0, k.FiltrObrazek(), true);
+        u.SetVlastnost(36, 0, k.FiltrZvuk(), true);
+    });
 }
 
 void frmGenerator::ribbonClick(const QString& Idstr) {
