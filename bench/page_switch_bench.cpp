@@ -2,7 +2,6 @@
 // unloads, the chosen one is built, shown and painted in the frame. Every page has been shown once before
 // the timing, so its skin pictures are decoded; each iteration switches from the page before it in the menu
 // to the page measured, and back untimed. Goal: under 16 ms a page.
-#include "app/aktivace_formulare.h"
 #include "app/frm_main.h"
 #include "app/startup.h"
 #include "core/c_user.h"
@@ -14,6 +13,7 @@
 #include "platform/services.h"
 #include "ui/controls/q_menu.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/hlavni_stranka.h"
 
 #include <QApplication>
@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     if (!pripravSlozku(kopie))
         return 1;
     platform::setProgramFolder(kopie.path());
+    app::NainstalujRamStranek();
     DB_Init::OtevriDatabazi();
     Uzivatel().Login(C_User::kVychoziUzivatel);
     NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));

@@ -15,7 +15,7 @@ public:
     virtual bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
     // Reads a lesson file of the earlier format: names and saves the lesson from its first line, appends
     // every word with AddWordQZ3 and ends with the lesson's SpusteniImportu with the path. A file it cannot read shows
-    // "Import neproběhl vpořádku" and gives false.
+    // "Import neproběhl v pořádku" and gives false.
     virtual bool ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
 };
 
