@@ -4,7 +4,6 @@
 // to the page measured, and back untimed. The database is a copy on disk, and the benchmark counts the
 // durable commits (commits that changed rows: the only ones that wait for the disk) of the timed switches.
 // Goals: under 16 ms a page, at most one durable commit a switch.
-#include "app/aktivace_formulare.h"
 #include "app/frm_main.h"
 #include "app/startup.h"
 #include "core/c_user.h"
@@ -17,6 +16,7 @@
 #include "platform/services.h"
 #include "ui/controls/q_menu.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/hlavni_stranka.h"
 
 #include <QApplication>
@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     if (!pripravSlozku(kopie))
         return 1;
     platform::setProgramFolder(kopie.path());
+    app::NainstalujRamStranek();
     DB_Init::OtevriDatabazi();
     g_zapisy.db = DB_Init::Databaze().handle();
     g_zapisy.zmenPriPoslednim = sqlite3_total_changes(g_zapisy.db);

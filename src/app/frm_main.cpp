@@ -1,6 +1,5 @@
 #include "app/frm_main.h"
 
-#include "app/aktivace_formulare.h"
 #include "app/command_line.h"
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
@@ -10,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/frm_slovnik.h"
 #include "windows/lessons/frm_vyber_skupiny.h"
 #include "windows/stranka.h"
@@ -145,6 +145,10 @@ bool frmmainNacten() {
 
 void uvolniFrmmain() {
     g_frmmain.reset();
+}
+
+void NainstalujRamStranek() {
+    windows::NastavRamStranek([]() -> QWidget& { return frmmain(); });
 }
 
 } // namespace app

@@ -46,5 +46,7 @@ frmMain& frmmain();
 bool frmmainNacten();
 // Unloads the frame and its pages; for the end of a test.
 void uvolniFrmmain();
+// Makes this frame the one the pages load into.
+void NainstalujRamStranek();
 
 } // namespace app

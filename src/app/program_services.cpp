@@ -1,5 +1,6 @@
 #include "app/program_services.h"
 
+#include "app/frm_main.h"
 #include "core/c_filesystem.h"
 #include "core/main_hlavni.h"
 #include "core/windows/okna_jadra.h"
@@ -28,6 +29,7 @@ ProgramServices::ProgramServices()
     : m_end(traceEnd), m_messages(makeMessageBoxes()),
       m_installed({&m_clock, &m_random, m_messages.get(), &m_end, &m_shell, &m_sound}),
       m_media(FileSystem()) {
+    NainstalujRamStranek();
     okna::NainstalujOkna();
     windows::NainstalujOknaSlovicek();
     exchange::NainstalujCteckyLekci();

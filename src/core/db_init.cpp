@@ -55,18 +55,18 @@ template <typename T> T& objekt(const std::unique_ptr<T>& p) {
 
 QString ZpravaChybyPripojeni(int cisloChyby) {
     return QStringLiteral("Nastala závažná chyba při připojování k databázi.") + QStringLiteral("\r\n\r\n") +
-           QStringLiteral("Soubor nebyl nalezen nebo nemá program dostatečné opravnění. Potíže pravděpodobně "
-                          "odstraníte opětovnou instlací, nebo spuštěním programu jako správce. ") +
+           QStringLiteral("Soubor nebyl nalezen nebo nemá program dostatečné oprávnění. Potíže pravděpodobně "
+                          "odstraníte opětovnou instalací, nebo spuštěním programu jako správce. ") +
            QStringLiteral("\r\n") +
-           QStringLiteral("V případě, že problémy přetrvávají kontaktujte prosím výrobce. (RTE: ") +
+           QStringLiteral("V případě, že problémy přetrvávají, kontaktujte prosím výrobce. (RTE: ") +
            QString::number(cisloChyby) + QStringLiteral(")");
 }
 
 QString ZpravaChybyCteni() {
     return QStringLiteral("Nastala závažná chyba při čtení z databáze. Potíže pravděpodobně odstraníte "
-                          "opětovnou instlací, nebo spuštěním programu jako správce. ") +
+                          "opětovnou instalací, nebo spuštěním programu jako správce. ") +
            QStringLiteral("\r\n") +
-           QStringLiteral("V případě, že problémy přetrvávají kontaktujte prosím výrobce. ");
+           QStringLiteral("V případě, že problémy přetrvávají, kontaktujte prosím výrobce. ");
 }
 
 QString CestaDatabaze() {
@@ -102,7 +102,7 @@ void OtevriDatabazi() {
 void KontrolaCteni() {
     Databaze_& s = stav();
     if (s.ukazStav) {
-        s.ukazStav(QStringLiteral("Kontrola cteni z db"));
+        s.ukazStav(QStringLiteral("Kontrola čtení z databáze"));
         QCoreApplication::processEvents();
     }
     bool precteno = false;

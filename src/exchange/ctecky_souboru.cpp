@@ -16,7 +16,7 @@
 namespace exchange {
 namespace {
 
-const QString kImportSelhal = QStringLiteral("Import neproběhl vpořádku");
+const QString kImportSelhal = QStringLiteral("Import neproběhl v pořádku");
 
 void trasuj(const char* procedura, const QString& detail) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("ImportQZ4"), QString::fromLatin1(procedura), detail);

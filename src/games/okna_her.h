@@ -39,7 +39,7 @@ public:
     virtual void ScrableDeska(C_hry_scrable& hra) = 0;
     // "Výměna písmenek", modal: each pressed letter leaves the current rack for the bag.
     virtual void ScrableVymena(C_hry_scrable& hra) = 0;
-    // "Word Builder - střídání hráčů", modal: whose turn begins, and both players' totals.
+    // "RazeDiverer - střídání hráčů", modal: whose turn begins, and both players' totals.
     virtual void ScrableStridani(C_hry_scrable& hra) = 0;
 
     // "Zuvu'd er o Rizo? - nastavení", modal: empties the controller's Slovo; a word confirmed (or left by

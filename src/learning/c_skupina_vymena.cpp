@@ -46,7 +46,7 @@ bool C_skupina::Import(const QString& Cesta) {
     CteckyLekci* ctecky = cteckyLekci();
     if (!ctecky) {
         // This build reads no lesson files: the import fails before anything is saved.
-        platform::inform(QStringLiteral("Import neproběhl vpořádku"));
+        platform::inform(QStringLiteral("Import neproběhl v pořádku"));
         return false;
     }
     if (QFileInfo(Cesta).size() > kNejvetsiSouborLekce) {

@@ -19,7 +19,7 @@ public:
     virtual bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
     // Reads a lesson file of the earlier format: names and saves the lesson from its first line, appends
     // every word with AddWordQZ3 and ends with the lesson's SpusteniImportu with the path. A file it cannot
-    // read shows "Import neproběhl vpořádku" and gives false.
+    // read shows "Import neproběhl v pořádku" and gives false.
     // Both refuse a file of more than kNejviceSlovLekce words with a message, before anything is stored.
     virtual bool ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
 };

@@ -1,8 +1,8 @@
 #include "windows/hlavni_stranka.h"
 
-#include "app/aktivace_formulare.h"
 #include "core/c_user.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/frm_hry.h"
 #include "windows/lessons/frm_slovnicek.h"
 #include "windows/lessons/frm_vyber_skupiny.h"

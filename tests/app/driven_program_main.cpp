@@ -50,7 +50,6 @@
 // IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code,
 // LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined), LIST|items|first cell of each,
 // ";"-joined, EXCLUDED|words (";"-joined), RUNNING|words, CHOOSER|title|current row.
-#include "app/aktivace_formulare.h"
 #include "app/aplikace.h"
 #include "app/frm_main.h"
 #include "app/program_services.h"
@@ -81,6 +80,7 @@
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/slovicka_v_prehledu.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/frm_slovnik.h"
 #include "windows/hlavni_stranka.h"
 #include "windows/lessons/frm_vyber_skupiny.h"

@@ -1,11 +1,11 @@
 #include "driven_test_steps.h"
 
-#include "app/aktivace_formulare.h"
 #include "learning/c_zkouseni.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/txt_rich.h"
 #include "vocabulary/c_slovicko.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/hlavni_stranka.h"
 #include "windows/testing/answer.h"
 #include "windows/testing/frm_zkouseni.h"

@@ -3,7 +3,6 @@
 // and the program's game windows. Mouse events go to widgets by their position on the screen.
 #pragma once
 
-#include "app/aktivace_formulare.h"
 #include "app/frm_main.h"
 #include "app/startup.h"
 #include "core/c_user.h"
@@ -26,6 +25,7 @@
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/pismenka.h"
 #include "ui/list/prehled.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/frm_hry.h"
 #include "windows/testing/okna_testovani.h"
 

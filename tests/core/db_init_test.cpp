@@ -36,13 +36,13 @@ TEST(OtevriDatabazi, TheMessagesWordForWord) {
     EXPECT_EQ(DB_Init::ZpravaChybyPripojeni(14),
               QStringLiteral(
                   "Nastala závažná chyba při připojování k databázi.\r\n\r\nSoubor nebyl nalezen nebo nemá "
-                  "program dostatečné opravnění. Potíže pravděpodobně odstraníte opětovnou instlací, nebo "
-                  "spuštěním programu jako správce. \r\nV případě, že problémy přetrvávají kontaktujte "
+                  "program dostatečné oprávnění. Potíže pravděpodobně odstraníte opětovnou instalací, nebo "
+                  "spuštěním programu jako správce. \r\nV případě, že problémy přetrvávají, kontaktujte "
                   "prosím výrobce. (RTE: 14)"));
     EXPECT_EQ(DB_Init::ZpravaChybyCteni(),
               QStringLiteral(
                   "Nastala závažná chyba při čtení z databáze. Potíže pravděpodobně odstraníte opětovnou "
-                  "instlací, nebo spuštěním programu jako správce. \r\nV případě, že problémy přetrvávají "
+                  "instalací, nebo spuštěním programu jako správce. \r\nV případě, že problémy přetrvávají, "
                   "kontaktujte prosím výrobce. "));
 }
 
@@ -122,7 +122,7 @@ TEST(OtevriDatabazi, ShowsTheStatusOpensTheConnectionAndMakesTheStorageObjects) 
     const auto zrus = qScopeGuard([] { DB_Init::NastavStavovyRadek({}); });
 
     DB_Init::OtevriDatabazi();
-    EXPECT_EQ(shown, QStringList{QStringLiteral("Kontrola cteni z db")});
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Kontrola čtení z databáze")});
     EXPECT_TRUE(DB_Init::Databaze().isOpen());
     EXPECT_EQ(DB_Init::Databaze().path(), DB_Init::CestaDatabaze());
     EXPECT_NO_THROW(DB_Init::Slovicko());

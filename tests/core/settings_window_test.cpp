@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -194,6 +195,41 @@ TEST_F(SettingsWindowTest, TheUserPageChangesThePictureThroughTheChooser) {
     EXPECT_EQ(radek(kPetr, 22), QStringLiteral("kocka.gif"));
 }
 
+// The user leaves the button for the dialog it opened; once the dialog closes the button shows the face of
+// where the pointer is now. Pressing Esc on the dialog, the pointer either on it or back on the button.
+TEST_F(SettingsWindowTest, TheUserPageButtonsFollowThePointerOnceTheirDialogClosed) {
+    QFile::copy(fixture.folder() + QStringLiteral("/Skiny/err.gif"),
+                fixture.folder() + QStringLiteral("/user_pic/kocka.gif"));
+    for (const bool zpet : {false, true}) {
+        vOkne([zpet](frmNastaveni& okno) {
+            controls::OptionSetting& menu = okno.OptionSetting1();
+            const QPoint uzivatele(menu.width() / 2, 2 * (menu.height() / 8) + 4);
+            QTest::mouseMove(&menu, uzivatele);
+            QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, uzivatele);
+            ASSERT_EQ(okno.zobrazenaStranka(), 2);
+            for (const bool heslo : {true, false}) {
+                controls::ButtonW* tlacitko = heslo ? &okno.cmdZmenit() : &okno.cmdObrazek();
+                const QPoint naTlacitku = tlacitko->mapToGlobal(tlacitko->rect().center());
+                QCursor::setPos(naTlacitku);
+                QTest::mouseMove(tlacitko);
+                ASSERT_EQ(tlacitko->stav(), controls::ButtonW::Aktivni);
+                const auto zavri = [&](QDialog& dialog) {
+                    QCursor::setPos(zpet ? naTlacitku : dialog.mapToGlobal(QPoint(1, 1)));
+                    QTest::keyClick(&dialog, Qt::Key_Escape);
+                };
+                if (heslo)
+                    naOkne<frmUserZmenaHesla>(zavri);
+                else
+                    naOkne<FrmFileSystemVyber>(zavri);
+                klik(*tlacitko);
+                EXPECT_EQ(tlacitko->stav(), zpet ? controls::ButtonW::Aktivni : controls::ButtonW::Normalni)
+                    << tlacitko->caption().toStdString() << (zpet ? ", back on it" : ", on the dialog");
+            }
+            QTest::keyClick(&okno, Qt::Key_Escape);
+        });
+    }
+}
+
 class BezZmen final : public AktualizaceSlovniku {
 public:
     bool JeSluzbaDostupna() override { return true; }
@@ -221,7 +257,7 @@ TEST_F(SettingsWindowTest, TheUpdateReportsAnUnreachableServiceOrNothingToUpdate
         AktualizaceSlovniku* predtim = nastavAktualizaciSlovniku(&sluzba);
         klik(okno.cmdAktualizace());
         nastavAktualizaciSlovniku(predtim);
-        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Pragram je aktuální"));
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Program je aktuální"));
         EXPECT_EQ(sluzba.verzi, 1);
         EXPECT_TRUE(okno.isEnabled());
         EXPECT_FALSE(okno.cmdAktualizace().isHidden());
@@ -236,7 +272,11 @@ class DveSlovicka final : public AktualizaceSlovniku {
 public:
     bool JeSluzbaDostupna() override { return true; }
     void ZkontrolujVerzi() override {}
-    std::optional<int32_t> PocetAktualizaci(int16_t) override { return 2; }
+    std::optional<int32_t> PocetAktualizaci(int16_t) override {
+        if (predem)
+            predem();
+        return 2;
+    }
     bool AktualizujSlovicka(int16_t od, const Vystupy& vystupy) override {
         EXPECT_EQ(od, 0);
         vystupy.prubeh(QStringLiteral("Probíhá aktualizace slovíček"));
@@ -247,6 +287,7 @@ public:
         return true;
     }
     std::function<void()> behem;
+    std::function<void()> predem;
 };
 
 TEST_F(SettingsWindowTest, AnUpdateShowsItsProgressAndOneWordOfEachPage) {
@@ -265,6 +306,15 @@ TEST_F(SettingsWindowTest, AnUpdateShowsItsProgressAndOneWordOfEachPage) {
         EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace dokončena"));
         EXPECT_TRUE(okno.isEnabled());
         EXPECT_TRUE(okno.Prehled1().isHidden());
+        // The next run shows no word of this one before its own first page arrives.
+        sluzba.predem = [&okno] {
+            EXPECT_FALSE(okno.Prehled1().isHidden());
+            EXPECT_EQ(okno.Prehled1().ListIndex(), -1);
+            EXPECT_EQ(okno.Prehled1().GetAktualId(), QString());
+        };
+        zpravy.answer(MsgAnswer::Ok);
+        klik(okno.cmdAktualizace());
+        EXPECT_EQ(okno.Prehled1().GetAktualId(), QString::number(testsupport::fixture::kCat));
         QTest::keyClick(&okno, Qt::Key_Escape);
     });
     nastavAktualizaciSlovniku(predtim);

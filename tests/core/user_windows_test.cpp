@@ -136,7 +136,7 @@ TEST_F(UserWindowsTest, DifferentPasswordsKeepTheNewUserWindowOpen) {
         nove.txtHeslo2().setText(QStringLiteral("ABC"));
         zpravy.answer(MsgAnswer::Ok);
         klik(nove.cmdVytvorit());
-        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Hesla se neschodují"));
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Hesla se neshodují"));
         EXPECT_TRUE(nove.isVisible());
         QTest::keyClick(&nove, Qt::Key_Escape);
     });
@@ -151,7 +151,7 @@ TEST_F(UserWindowsTest, ThePasswordChangeChecksTheOldOneAndTheNewOneTwice) {
         zpravy.answer(MsgAnswer::Ok).answer(MsgAnswer::Ok);
         okno.txtPuvodni().setText(QStringLiteral("Heslo"));
         klik(okno.cmdOk());
-        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Neschoduje se původní heslo"));
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Neshoduje se původní heslo"));
         okno.txtPuvodni().setText(QStringLiteral("heslo"));
         okno.txtNov().setText(QStringLiteral("nove'"));
         okno.txtNov2().setText(QStringLiteral("nove"));

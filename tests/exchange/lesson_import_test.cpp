@@ -258,7 +258,7 @@ TEST_F(LtxImport, AStoreThatFailsEndsTheImportWithItsMessageAndKeepsNoPartOfTheI
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Program nemůže zapisovat do své složky.")))
         << messages.shown()[0].text.toStdString();
-    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Import neproběhl vpořádku"));
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Import neproběhl v pořádku"));
     Uzivatel().Databaze().executeScript(QStringLiteral("PRAGMA query_only = OFF"));
     EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE user = ?"), {kPetr}), slov);
     EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM ntvary WHERE tvar = 't0'"), {}), 0);
@@ -440,7 +440,7 @@ TEST_F(LtxImport, AnEarlierFileWithoutItsHeaderSavesNoLessonAndOpensNoWindow) {
     f.close();
     EXPECT_FALSE(skupina->Import(cesta));
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Import neproběhl vpořádku"));
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Import neproběhl v pořádku"));
     EXPECT_TRUE(okna.otevrena.isEmpty());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM clanky")).toInt(), predtim);
 }

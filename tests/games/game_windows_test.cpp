@@ -104,6 +104,17 @@ TEST_F(GameWindows, BracketCostsATryDigitsAndEnterDoNothingEscKeepsTheWindow) {
     EXPECT_TRUE(okno.isVisible());
 }
 
+TEST_F(GameWindows, ATriedUnderscoreShowsAsItselfInTheTriedListWhileTheWordKeepsItsBlanks) {
+    games::frmHryObesenec okno;
+    hadej(okno, QStringLiteral("tree"), 9);
+    QTest::keyClick(&okno, '[');
+    QTest::keyClick(&okno, '_');
+    ASSERT_EQ(okno.pismenkaPouzita().pismenka(), QStringLiteral("[_"));
+    EXPECT_FALSE(okno.pismenkaPouzita().jePrazdne(2)) << "the tried \"_\" is a tile with its character";
+    EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("____"));
+    EXPECT_TRUE(okno.Pismenka1().jePrazdne(1)) << "a letter not yet guessed stays a blank tile";
+}
+
 TEST_F(GameWindows, SeventhMissOfSevenShowsTheLastStageAndTheWordToLookUp) {
     games::frmHryObesenec okno;
     hadej(okno, QStringLiteral("tree"), 7);
@@ -262,7 +273,7 @@ TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
         videno = true;
         EXPECT_EQ(&okno.Krizovka(), &krizovka);
         EXPECT_EQ(okno.focusWidget(), &okno.picv());
-        EXPECT_EQ(okno.lblLegenda().text(), QStringLiteral("Legenda pro 1 .řádek"));
+        EXPECT_EQ(okno.lblLegenda().text(), QStringLiteral("Legenda pro 1. řádek"));
         EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("čin"));
         EXPECT_FALSE(okno.lblAnglicky().isVisible());
         QTest::mouseClick(&okno.cmdTajenka(), Qt::LeftButton);
@@ -271,7 +282,7 @@ TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
 
         QTest::keyClicks(&okno.picv(), QStringLiteral("act"));
         EXPECT_EQ(okno.mrizka().KurzorRadek(), 1);
-        EXPECT_EQ(okno.lblLegenda().text(), QStringLiteral("Legenda pro 2 .řádek"));
+        EXPECT_EQ(okno.lblLegenda().text(), QStringLiteral("Legenda pro 2. řádek"));
         EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("záložka"));
         QTest::keyClicks(&okno.picv(), QStringLiteral("ta"));
         QTest::keyClick(&okno.picv(), Qt::Key_Return);

@@ -10,9 +10,11 @@
 #include "games/windows/frm_hry_promeny_konec.h"
 #include "games/windows/frm_hry_promeny_nastaveni.h"
 #include "games/windows/pismenka_promeny.h"
+#include "platform/numerics.h"
 #include "platform/random_source.h"
 #include "support/scripted_game_windows.h"
 #include "ui/controls/my_timer.h"
+#include "ui/controls/pismenka.h"
 #include "ui/list/prehled.h"
 #include "windows/frm_slovnik.h"
 #include "windows/testing/time_left.h"
@@ -228,6 +230,39 @@ TEST_F(WordGameWindows, WordBoxEvaluationAndRecords) {
     }
 }
 
+TEST_F(WordGameWindows, WordBoxRefusedTextIsReplacedByTheNextAndTheEvaluationClearsTheTiles) {
+    games::c_hry_cojevkrabici krabice;
+    krabice.setSlovo(QStringLiteral("computer"));
+    games::frmHryKrabice okno(krabice);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    okno.txtVstup().setFocus();
+    QTest::keyClicks(&okno.txtVstup(), QStringLiteral("xyz"));
+    QTest::keyClick(&okno.txtVstup(), Qt::Key_Return);
+    EXPECT_EQ(okno.txtVstup().text(), QStringLiteral("xyz")) << "the refused text stays to be mended";
+    QTest::keyClicks(&okno.txtVstup(), QStringLiteral("top"));
+    EXPECT_EQ(okno.txtVstup().text(), QStringLiteral("top")) << "a new word replaces the refused one";
+    klik(okno.cmdVstup());
+    EXPECT_EQ(okno.lblCelkemSlov().text(), QStringLiteral("1"));
+
+    // Tiles clicked for the next word, the pointer still over them when the evaluation comes.
+    controls::Pismenka& dlazdice = okno.pismenka();
+    const double t = dlazdice.velikostPolicka();
+    for (int i : {2, 4}) {
+        const QPoint stred(platform::twipsToPixels(t * (i - 1) + t / 2), platform::twipsToPixels(t / 2));
+        QTest::mouseMove(&dlazdice, stred);
+        QTest::mouseClick(&dlazdice, Qt::LeftButton, {}, stred);
+    }
+    ASSERT_EQ(okno.txtVstup().text(), QStringLiteral("op"));
+    ASSERT_TRUE(dlazdice.jeVybrane(2));
+    zpravy.answer(platform::MsgAnswer::Yes);
+    klik(okno.cmdVyhodnotit());
+    EXPECT_TRUE(dlazdice.Stisknuta().isEmpty());
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_FALSE(dlazdice.jeVybrane(i)) << i;
+    EXPECT_EQ(dlazdice.najeto(), -1) << "tiles that no longer react show no hover";
+}
+
 TEST_F(WordGameWindows, WordBoxCountdownEvaluatesWithoutAQuestion) {
     games::c_hry_cojevkrabici krabice;
     krabice.setSlovo(QStringLiteral("computer"));
@@ -350,6 +385,18 @@ TEST_F(WordGameWindows, MetamorphosisSettings) {
     Uzivatel().SetVlastnost(50, 1, 2, true);
     games::frmHryPromenyNastaveni okno(promeny);
     okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    // Each box has its caption right above it, in the font of the dialog's other labels.
+    const auto popisekNad = [&okno](const QWidget& pole) {
+        QString text;
+        for (const QLabel* l : okno.findChildren<QLabel*>())
+            if (l->isVisible() && l->x() == pole.x() && l->geometry().bottom() < pole.y() &&
+                pole.y() - l->geometry().bottom() < 30 && l->font() == okno.Label2().font())
+                text = l->text();
+        return text;
+    };
+    EXPECT_EQ(popisekNad(okno.txtSlovoA()), QStringLiteral("Počáteční slovo"));
+    EXPECT_EQ(popisekNad(okno.txtSlovoB()), QStringLiteral("Cílové slovo"));
     EXPECT_EQ(okno.cmbPocet().currentIndex(), 2);
     okno.cmbPocet().setCurrentIndex(0);
     napis(okno.txtSlovoA(), QStringLiteral("cat"));

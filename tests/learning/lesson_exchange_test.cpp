@@ -228,7 +228,7 @@ TEST_F(LessonExchange, WithoutReadersTheImportFailsAndSavesNothing) {
     EXPECT_FALSE(s.Import(zapis("<name>Unit 3</name>\r\n")));
     nastavCteckyLekci(predtim);
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Import neproběhl vpořádku"));
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Import neproběhl v pořádku"));
     EXPECT_EQ(s.ID(), "0");
     EXPECT_EQ(lekci(), lekcePredtim);
 }

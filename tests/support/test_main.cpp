@@ -1,6 +1,7 @@
 // The main of every test executable: each test process gets its own temporary home, so no test touches
 // the real user's settings or folders, and tests run in parallel. A message box that a test meets without
 // having scripted it fails that test with the box's text.
+#include "app/frm_main.h"
 #include "platform/services.h"
 #include "support/scripted_messages.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testsupport::ScriptedMessages unscripted;
     const platform::ScopedServices defaults({.messages = &unscripted});
+    app::NainstalujRamStranek();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

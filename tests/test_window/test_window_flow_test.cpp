@@ -1,12 +1,12 @@
 // The test window's countdown and clock, the irregular-form rows, the picture mode, the tool bar with its
 // figures and commands, the end dialog's ways on and closing the frame during a test.
-#include "app/aktivace_formulare.h"
 #include "core/c_user.h"
 #include "learning/c_zkouseni_kolekce.h"
 #include "platform/numerics.h"
 #include "test_window_fixture.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/my_timer.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/testing/frm_nastaveni_zkouseni_vyber.h"
 #include "windows/testing/frm_zkouseni_konec.h"
 #include "windows/testing/time_left.h"

@@ -1,6 +1,7 @@
 #include "contact_sheet.h"
 
 #include "app/frm_main.h"
+#include "support/caption_check.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -90,6 +91,7 @@ bool ContactSheet::save(const QString& path) const {
 QImage grabShown(QWidget& widget) {
     widget.show();
     QCoreApplication::processEvents();
+    testsupport::zkontrolujTitulky(widget, widget.windowTitle().isEmpty() ? widget.objectName() : widget.windowTitle());
     const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     widget.hide();
     return image;
@@ -99,9 +101,15 @@ void addDialog(ContactSheet& sheet, const QString& label, QDialog& dialog) {
     sheet.add(label, dialog.size(), [&](QImage& cell) { cell = grabShown(dialog); });
 }
 
+QImage grabFrame() {
+    app::frmMain& ram = app::frmmain();
+    testsupport::zkontrolujTitulky(ram, ram.windowTitle());
+    return ram.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 void addFrame(ContactSheet& sheet, const QString& label) {
     QApplication::processEvents();
-    const QImage frame = app::frmmain().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage frame = grabFrame();
     sheet.add(label, frame.size(), [&](QImage& cell) { cell = frame; });
 }
 

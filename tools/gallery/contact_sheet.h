@@ -32,8 +32,11 @@ private:
     int m_rowHeight = 0;
 };
 
-// The widget shown, so that its drawn controls paint, then grabbed and hidden again.
+// The widget shown, so that its drawn controls paint, then grabbed and hidden again. Every grab of a
+// window checks that its captions fit (caption_check.h).
 QImage grabShown(QWidget& widget);
+// The main frame with the page it shows, as it is now.
+QImage grabFrame();
 // Adds a cell of the dialog as a user sees it.
 void addDialog(ContactSheet& sheet, const QString& label, QDialog& dialog);
 // Adds a cell of the main frame with the page it shows.

@@ -98,7 +98,7 @@ bool saveBoard(ContactSheet& sheet, C_zkouseni& zkouseni) {
     games::frmHryScrable& deska = *okna.deska;
     const auto snimek = [&](const QString& popis) {
         QApplication::processEvents();
-        const QImage frame = app::frmmain().grab().toImage();
+        const QImage frame = grabFrame();
         sheet.add(popis, size, [&](QImage& cell) { copyInto(cell, frame); });
     };
 
@@ -137,7 +137,7 @@ bool saveGamesPage(ContactSheet& sheet, C_zkouseni& zkouseni) {
     if (!stranka)
         return false;
     QApplication::processEvents();
-    const QImage frame = app::frmmain().grab().toImage();
+    const QImage frame = grabFrame();
     sheet.add(app::frmmain().windowTitle(), frame.size(), [&](QImage& cell) { copyInto(cell, frame); });
     delete stranka;
     return true;

@@ -69,7 +69,7 @@ bool saveLessonChooserSheets(const QString& programFolder, const QString& folder
     auto* stranka = qobject_cast<windows::frmVyberSkupiny*>(windows::OtevriStranku(0, zkouseni));
     const auto snimek = [&](const QString& popis) {
         QApplication::processEvents();
-        const QImage frame = app::frmmain().grab().toImage();
+        const QImage frame = grabFrame();
         sheet.add(popis, size, [&](QImage& cell) { copyInto(cell, frame); });
     };
     // NajdiNazev leaves the panel on the lesson shown before; the next selection shows the new one.

@@ -1,6 +1,8 @@
 // The gallery: renders contact sheets of the skin, the built-in pictures and the delivered pictures to PNG
 // files, offscreen, so the artwork and the program's windows can be looked at as a user would see them.
+#include "app/frm_main.h"
 #include "builtin_sheets.h"
+#include "support/caption_check.h"
 #include "button_sheets.h"
 #include "content_sheets.h"
 #include "control_sheets.h"
@@ -35,8 +37,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: tarvenix_gallery <program folder> <output folder>\n");
+    const bool kontrola = args.size() == 4 && args[3] == QStringLiteral("--captions");
+    if (args.size() != 3 && !kontrola) {
+        std::fprintf(stderr, "usage: tarvenix_gallery <program folder> <output folder> [--captions]\n");
         return 2;
     }
     // Word lists on the pages count days from today; the games page and the word draw shuffle words. One
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
     platform::SeededRandom random(1);
     const platform::ScopedServices services({.clock = &clock, .random = &random});
     platform::setProgramFolder(args[1]);
+    app::NainstalujRamStranek();
     // Dates and numbers as a Czech system shows them, whatever the machine that renders the sheets.
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     QDir().mkpath(args[2]);
@@ -65,5 +69,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }
-    return 0;
+    // Every window drawn was checked; with --captions a caption that does not fit fails the run.
+    for (const QString& chyba : testsupport::nalezeneChyby())
+        std::fprintf(stderr, "caption does not fit: %s\n", qPrintable(chyba));
+    return kontrola && !testsupport::nalezeneChyby().isEmpty() ? 3 : 0;
 }

@@ -45,7 +45,7 @@ QString vsechnyLekce() {
 
 QImage pridej(ContactSheet& sheet, const QString& popis) {
     QApplication::processEvents();
-    const QImage ram = app::frmmain().grab().toImage();
+    const QImage ram = grabFrame();
     sheet.add(popis, kVelikost, [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, ram); });
     return ram;
 }

@@ -81,7 +81,7 @@ bool saveTestingWindowSheets(const QString& programFolder, const QString& folder
             s->SetVyrazenoZeZkouseni(true);
         nahled->prehled().ZobrazPrehled(1);
         QApplication::processEvents();
-        const QImage ram = app::frmmain().grab().toImage();
+        const QImage ram = grabFrame();
         sheet.add(app::frmmain().windowTitle(), size,
                   [&](QImage& cell) { QPainter(&cell).drawImage(0, 0, ram); });
         ok = sheet.save(QDir(folder).filePath(QStringLiteral("window_test_preview.png"))) && ok;

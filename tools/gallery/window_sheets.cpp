@@ -50,7 +50,7 @@ bool saveFrame(const QString& programFolder, const QString& folder) {
     for (int cislo = 0; cislo < windows::kPocetHlavnichStranek; ++cislo) {
         windows::HlavniStranka* stranka = windows::OtevriStranku(cislo, zkouseni);
         QApplication::processEvents();
-        const QImage frame = app::frmmain().grab().toImage();
+        const QImage frame = grabFrame();
         sheet.add(app::frmmain().windowTitle(), size, [&](QImage& cell) { copyInto(cell, frame); });
         if (cislo == 0)
             closeUp.add(app::frmmain().windowTitle(), QSize(size.width(), 60),

@@ -238,7 +238,9 @@ QImage obrazekHry(const QString& soubor, QSize velikost) {
                       kFrameCentre);
         return image;
     }
-    // Settings and window backgrounds of the games: the ground with the game's sign, large and faint.
+    // Settings and window backgrounds of the games: the ground with the game's sign, large and faint. A game
+    // window is smaller than its picture and would show only a fragment of the sign at its corner, so a
+    // window's picture (whose name ends in "g") has none.
     struct Hra {
         char16_t znak;
         const char* nazev;
@@ -254,16 +256,16 @@ QImage obrazekHry(const QString& soubor, QSize velikost) {
     QPainter p(&image);
     const QString klic = soubor.mid(6, 2);
     const Hra hra = hry.value(klic, {kNeutral, ""});
-    const qreal strana = velikost.height() * 0.42;
-    QColor znak = kAccent;
-    znak.setAlpha(22);
-    kresliGlyf(p, hra.znak,
-               QRectF(velikost.width() - strana - velikost.height() * 0.08, velikost.height() * 0.5, strana,
-                      strana * 0.9),
-               znak);
     // A settings picture (not a game window's) is also the dialog's title: the sign and the game's name
     // in the band above the dialog's controls.
     if (soubor.mid(8, 1) == QLatin1String(".")) {
+        const qreal strana = velikost.height() * 0.42;
+        QColor znak = kAccent;
+        znak.setAlpha(22);
+        kresliGlyf(p, hra.znak,
+                   QRectF(velikost.width() - strana - velikost.height() * 0.08, velikost.height() * 0.5,
+                          strana, strana * 0.9),
+                   znak);
         vyhlad(p);
         const QRectF odznak(20, 22, 52, 52);
         p.setPen(Qt::NoPen);

@@ -134,7 +134,8 @@ void frmNastaveni::vytvorStranky() {
     okna::umisti(*m_imgUser, 720, 1920, 2400, 1560);
     m_cmdZmenit = okna::tlacitko(uzivatel, QStringLiteral("Změnit heslo"), 120, 3600);
     m_cmdObrazek = okna::tlacitko(uzivatel, QStringLiteral("Změnit obrázek"), 1800, 3600);
-    m_cmdOdstranit = okna::tlacitko(uzivatel, QStringLiteral("Odstranit uživatele"), 3480, 3600);
+    // Wider than the usual 1575 twips, so that its caption fits on one line.
+    m_cmdOdstranit = okna::tlacitko(uzivatel, QStringLiteral("Odstranit uživatele"), 3480, 3600, 2055);
     connect(m_cmdZmenit, &controls::ButtonW::Click, this, [this] { m_user->ZmenaHesla(); });
     connect(m_cmdObrazek, &controls::ButtonW::Click, this, [this] {
         m_user->ZmenaObrazku();
@@ -339,6 +340,6 @@ void frmNastaveni::odstranitUzivatele() {
         return;
     if (!m_user->SetVlastnost(21, 2, QString(), true))
         return;
-    platform::inform(QStringLiteral("Uživatel by úspěšně odstraněn, program bude ukončen"));
+    platform::inform(QStringLiteral("Uživatel byl úspěšně odstraněn, program bude ukončen"));
     platform::endProgram();
 }

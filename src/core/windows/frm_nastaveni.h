@@ -109,6 +109,9 @@ private:
     void aktualizace();
     void vymazatDatabazi();
     void stavAktualizace(bool bezi);
+    // The list of the update page shows these words; nothing with none.
+    void ukazAktualizovane(std::unique_ptr<C_slovicko_kolekce> slovicka,
+                           std::unique_ptr<core::ListSource> zdroj);
     // The last-update line of the update page from setting 55.
     void ZobrazPosledniAktualizaci();
 

@@ -38,7 +38,8 @@ void frmNastaveni::vytvorStrankuAktualizace(QWidget* stranka) {
     m_lblNahodne =
         okna::popisek(stranka, QStringLiteral("Náhodné aktualizované slovíčko:"), 0, 1560, 5700, 255);
     m_prehled = new Prehled(stranka);
-    okna::umisti(*m_prehled, 0, 1800, 5415, 2655);
+    // As wide as the page: the word's card needs the room for its Czech and its usage line.
+    okna::umisti(*m_prehled, 0, 1800, 6060, 2655);
     // The window stops answering while a run lasts, but its progress stays as readable as before.
     QPalette paleta = palette();
     paleta.setColor(QPalette::Disabled, QPalette::WindowText,
@@ -98,6 +99,7 @@ void frmNastaveni::aktualizace() {
         return;
     }
     stavAktualizace(true);
+    ukazAktualizovane(nullptr, nullptr);
     m_lblPrubeh->setText(QStringLiteral("Probíhá kontrola dostupnosti nové verze programu"));
     sluzba->ZkontrolujVerzi();
     QCoreApplication::processEvents();
@@ -118,7 +120,7 @@ void frmNastaveni::aktualizace() {
         oznamSelhani(sluzba);
     } else if (*zmen < 1) {
         celkem(QString::number(*zmen));
-        platform::inform(QStringLiteral("Pragram je aktuální"));
+        platform::inform(QStringLiteral("Program je aktuální"));
     } else {
         celkem(QString::number(*zmen));
         m_prehled->FormatovaniSlupce().NactiVypisSlovicek();
@@ -151,6 +153,12 @@ void frmNastaveni::ZobrazAktualizovaneSlovicko(const QString&, const QString& An
     slovicka->SetLimit(1);
     slovicka->NactiVse();
     auto zdroj = std::make_unique<SlovickaVPrehledu>(*slovicka);
+    ukazAktualizovane(std::move(slovicka), std::move(zdroj));
+}
+
+// A run starts with an empty list: the word of an earlier run is not one of this run's.
+void frmNastaveni::ukazAktualizovane(std::unique_ptr<C_slovicko_kolekce> slovicka,
+                                     std::unique_ptr<core::ListSource> zdroj) {
     m_prehled->Seznam(zdroj.get());
     m_slovicka = std::move(slovicka);
     m_zdrojSlovicek = std::move(zdroj);

@@ -61,7 +61,7 @@ void frmUserCreate::vytvorit() {
         return;
     }
     if (m_heslo->text() != m_heslo2->text()) {
-        platform::inform(QStringLiteral("Hesla se neschodují"));
+        platform::inform(QStringLiteral("Hesla se neshodují"));
         return;
     }
     if (m_uzivatele.Vytvorit(m_jmeno->text(), m_heslo->text(), m_obr->text()))

@@ -25,7 +25,7 @@ frmUserZmenaHesla::frmUserZmenaHesla(C_User& uzivatel, QWidget* parent)
 
 void frmUserZmenaHesla::potvrd() {
     if (!m_uzivatel.JeHeslo(m_puvodni->text())) {
-        platform::inform(QStringLiteral("Neschoduje se původní heslo"));
+        platform::inform(QStringLiteral("Neshoduje se původní heslo"));
         return;
     }
     if (m_nove->text() != m_nove2->text()) {

@@ -104,8 +104,12 @@ void frmHryKrabice::Vlozit() {
     const KrabiceSlova::Pridani vysledek = m_slova.Pridej(text, zprava);
     if (vysledek == KrabiceSlova::Pridani::Odmitnuto)
         m_lblStatus2->setText(zprava);
-    if (vysledek != KrabiceSlova::Pridani::Pridano)
+    if (vysledek != KrabiceSlova::Pridani::Pridano) {
+        // The refused text stays to be mended, selected so that a new word typed replaces it.
+        m_txtVstup->setFocus();
+        m_txtVstup->selectAll();
         return;
+    }
     m_txtVstup->clear();
     m_lblStatus2->clear();
     m_prehled->ZobrazPrehled(m_slova.Pocet() - 1);
@@ -149,6 +153,7 @@ void frmHryKrabice::Vyhodnot() {
     for (QWidget* w : std::initializer_list<QWidget*>{m_txtVstup, m_lblStatus2, m_cmdVstup, m_cmdVyhodnotit, m_timeLeft})
         w->hide();
     m_pismenka->setReagovatNaMys(false);
+    m_pismenka->setStisknuta({});
     m_timer->setMyEnabled(false);
     m_odpocet.Zastav();
     m_cmdUkoncit->show();

@@ -22,12 +22,14 @@ constexpr int kBunka = 375;
 // The grid box is as wide as the columns left of the secret button's place, twice over.
 constexpr int kSirkaMrizky = 10680;
 constexpr int kSirkaLegendy = 3735, kVyskaLegendy = 5535, kVlevoLegendy = kSirka - kSirkaLegendy;
-constexpr int kPopis = 1200, kHodnota = kSirkaLegendy - kPopis - 120;
+// The legend's lines keep clear of the panel's frame; a caption's column is as wide as "Vysvětlení:  ".
+constexpr int kOkrajLegendy = 120;
+constexpr int kPopis = 1320, kHodnota = kSirkaLegendy - kOkrajLegendy - kPopis - 120;
 constexpr double kVyskaTajenky = 562.5;
 constexpr int kIkonaTajenky = 60;
 
 QLabel* popisRadku(QWidget* panel, const QString& text) {
-    QLabel* l = okna::popisek(panel, text, 0, 0, kPopis, 300);
+    QLabel* l = okna::popisek(panel, text, kOkrajLegendy, 0, kPopis, 300);
     l->setFont(okna::pismo(9.75, true));
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return l;
@@ -35,7 +37,7 @@ QLabel* popisRadku(QWidget* panel, const QString& text) {
 
 // A wrapped value of so many whole lines: a longer text loses its last lines, never half a line.
 QLabel* hodnotaRadku(QWidget* panel, int radku) {
-    QLabel* l = okna::popisek(panel, QString(), kPopis, 0, kHodnota, 0, 9);
+    QLabel* l = okna::popisek(panel, QString(), kOkrajLegendy + kPopis, 0, kHodnota, 0, 9);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setFixedHeight(radku * l->fontMetrics().lineSpacing());
@@ -44,8 +46,8 @@ QLabel* hodnotaRadku(QWidget* panel, int radku) {
 
 // Puts a line of the legend at y and gives the y of the next one.
 int polozRadek(QLabel& popis, QLabel& hodnota, int y) {
-    popis.move(0, platform::twipsToPixels(y));
-    hodnota.move(popis.width(), popis.y());
+    popis.move(platform::twipsToPixels(kOkrajLegendy), platform::twipsToPixels(y));
+    hodnota.move(popis.x() + popis.width(), popis.y());
     popis.show();
     hodnota.show();
     return platform::pixelsToTwips(hodnota.y() + hodnota.height()) + 100;
@@ -168,7 +170,7 @@ void frmHryKrizovka::RozmistiLegendu() {
 
 void frmHryKrizovka::ZobrazLegendu() {
     const int radek = m_mrizka.KurzorRadek();
-    m_lblLegenda->setText(QStringLiteral("Legenda pro %1 .řádek").arg(radek + 1));
+    m_lblLegenda->setText(QStringLiteral("Legenda pro %1. řádek").arg(radek + 1));
     C_slovicko* slovo = m_krizovka->SlovoVKrizovce(radek);
     if (!slovo)
         return;

@@ -62,7 +62,7 @@ frmHryObesenec::frmHryObesenec(QWidget* parent) : DialogBezEsc(parent) {
     m_imgMain->setAlignment(Qt::AlignCenter);
     QLabel* vedeni[] = {m_imgMain, popisek(this, QStringLiteral("Tajenka:"), 1440),
                         popisek(this, QStringLiteral("Stiskněte na klávesnici písmenko"), 3240),
-                        popisek(this, QStringLiteral("nebo vyberte myší některé z následujích: "), 3720)};
+                        popisek(this, QStringLiteral("nebo vyberte myší některé z následujících: "), 3720)};
     // Moving over these reaches the window, which takes the hover off the offer.
     for (QLabel* l : vedeni)
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -77,6 +77,8 @@ frmHryObesenec::frmHryObesenec(QWidget* parent) : DialogBezEsc(parent) {
     m_pouzita = radaPismen(this, pozadi, kVlevo, 5880, 5775, 495);
     m_pouzita->setReagovatNaMys(false);
     m_pouzita->setZobrazitMinVybrane(false);
+    // "_" can be tried like a letter; in the tried list it is that character, not a blank.
+    m_pouzita->setPodtrzitkoPrazdne(false);
     m_lblSpravne = vysledek(this, QStringLiteral("Správně"), QColor(0, 255, 0));
     m_lblSpatne = vysledek(this, QStringLiteral("Špatně"), QColor(192, 64, 0));
 

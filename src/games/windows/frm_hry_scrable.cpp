@@ -1,6 +1,5 @@
 #include "games/windows/frm_hry_scrable.h"
 
-#include "app/aktivace_formulare.h"
 #include "core/main_hlavni.h"
 #include "core/windows/dialog_okna.h"
 #include "games/c_hry_scrable.h"
@@ -14,6 +13,7 @@
 #include "ui/controls/text_fit.h"
 #include "ui/list/prehled.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/frm_slovnik.h"
 #include "windows/testing/time_left.h"
 

@@ -16,7 +16,7 @@ constexpr int kPopisek = 1200;
 } // namespace
 
 frmHryScrableStridani::frmHryScrableStridani(C_hry_scrable& hra, QWidget* parent) : QDialog(parent), m_hra(hra) {
-    okna::pripravDialog(*this, QStringLiteral("Word Builder - střídání hráčů"), kSirka, kVyska,
+    okna::pripravDialog(*this, QStringLiteral("RazeDiverer - střídání hráčů"), kSirka, kVyska,
                         okna::Pozadi::SkinMale);
     okna::popisek(this, QStringLiteral("Nyní na tahu:"), 300, 240, kSirka - 600, 315);
     m_lblAPlayer = okna::popisek(this, hra.ZobrazJmenoAktualnihoHrace(), 300, 540, kSirka - 600, 840, 36);

@@ -1,4 +1,4 @@
-// "Word Builder - střídání hráčů": whose turn begins, with both players' names, scores and word counts.
+// "RazeDiverer - střídání hráčů": whose turn begins, with both players' names, scores and word counts.
 #pragma once
 
 #include <QDialog>

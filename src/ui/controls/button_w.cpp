@@ -6,8 +6,11 @@
 #include "ui/controls/text_fit.h"
 #include "ui/skin/c_skiny.h"
 
+#include <QCursor>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
+#include <algorithm>
 
 namespace controls {
 
@@ -21,6 +24,27 @@ constexpr double kRezervaTitulku = 100;
 
 bool jeKlavesaKliku(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The face for a button of another size than the picture: its corners as they are, its edges and middle
+// stretched, so a small or a wide button still shows its whole rounded frame.
+QImage liceNaVelikost(const QImage& lice, QSize velikost) {
+    constexpr int kRoh = 6;
+    if (lice.isNull() || velikost.isEmpty() || lice.size() == velikost)
+        return lice;
+    const int r =
+        std::min({kRoh, lice.width() / 2, lice.height() / 2, velikost.width() / 2, velikost.height() / 2});
+    const int zdrojX[] = {0, r, lice.width() - r, lice.width()};
+    const int zdrojY[] = {0, r, lice.height() - r, lice.height()};
+    const int cilX[] = {0, r, velikost.width() - r, velikost.width()};
+    const int cilY[] = {0, r, velikost.height() - r, velikost.height()};
+    QImage vysledek(velikost, QImage::Format_RGB32);
+    QPainter p(&vysledek);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            p.drawImage(QRect(cilX[i], cilY[j], cilX[i + 1] - cilX[i], cilY[j + 1] - cilY[j]), lice,
+                        QRect(zdrojX[i], zdrojY[j], zdrojX[i + 1] - zdrojX[i], zdrojY[j + 1] - zdrojY[j]));
+    return vysledek;
 }
 
 } // namespace
@@ -68,7 +92,7 @@ void ButtonW::vykresli() {
     } else {
         tvar = vestavene::tvarTlacitka(m_stav == Aktivni ? 'A' : m_stav == Stisknuty ? 'D' : 'N');
     }
-    s.setPicture(tvar);
+    s.setPicture(liceNaVelikost(tvar, size()));
     s.cls();
     s.setForeColor(barva);
     NakresliText();
@@ -138,8 +162,10 @@ void ButtonW::mouseReleaseEvent(QMouseEvent* event) {
         return;
     QPointer<ButtonW> self(this);
     Q_EMIT Click();
+    // The click may have opened a modal window; once it closed the pointer may be anywhere, so the face
+    // follows where it is now rather than where it was pressed.
     if (self)
-        Nakresli(Aktivni);
+        Nakresli(isVisible() && rect().contains(mapFromGlobal(QCursor::pos())) ? Aktivni : Normalni);
 }
 
 void ButtonW::keyPressEvent(QKeyEvent* event) {

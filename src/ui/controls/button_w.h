@@ -17,6 +17,7 @@ public:
 
     // Takes the text and shows it at once on a face already drawn.
     void setCaption(const QString& caption);
+    const QString& caption() const { return m_caption; }
     // Kept for the windows that store it; it does not change the drawing.
     int16_t Align() const { return m_align; }
     void setAlign(int16_t align) { m_align = align; }

@@ -4,7 +4,6 @@
 #include "platform/drawing/picture_units.h"
 #include "platform/numerics.h"
 #include "ui/controls/c_lang.h"
-#include "ui/controls/text_fit.h"
 #include "ui/controls/ttt2.h"
 #include "ui/skin/c_skiny.h"
 
@@ -13,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolTip>
+#include <algorithm>
 
 namespace controls {
 
@@ -25,6 +25,8 @@ constexpr uint32_t kBarvaPodkladu = 0xC0FFFF;
 constexpr double kMezeraZaLevymOkrajem = 50;
 constexpr double kHorniPopiskuSkupiny = 1100;
 constexpr double kSirkaTlacitka = 825;
+// Room beside a caption that is wider than a button: the button grows rather than cut the caption.
+constexpr double kOkrajTitulku = 60;
 constexpr double kHorniTlacitka = 90;
 constexpr double kVyskaTlacitka = 800;
 constexpr double kMezeraZaTlacitkem = 100;
@@ -160,7 +162,7 @@ void MyRibbon::Refresh() {
         case TextovePole:
             sTextovymPolem = true;
             NakresliText(i, x);
-            x += kSirkaPole;
+            x += kSirkaPole + kMezeraZaTlacitkem;
             break;
         case Mezera:
             m_stitkyLeft = x;
@@ -208,23 +210,23 @@ double MyRibbon::NakresliTlacitko(int index, double x, bool aktivni) {
     zapis(QStringLiteral("NakresliTlacitko"));
     auto& s = surface();
     Polozka& p = m_polozky[static_cast<size_t>(index)];
-    const QString titulek = zkratSTeckami(s, p.Text, [](double w) { return w <= kSirkaTlacitka; });
+    const double sirka = std::max(kSirkaTlacitka, s.textWidth(p.Text) + 2 * kOkrajTitulku);
     p.tvar = aktivni && !p.pressed ? 'A' : p.selected || p.pressed ? 'D' : 'N';
     s.paintPicture(p.tvar == 'A'   ? m_tvarA
                    : p.tvar == 'D' ? m_tvarD
                                    : m_tvarN,
-                   x, kHorniTlacitka, naSirku(kSirkaTlacitka));
+                   x, kHorniTlacitka, naSirku(sirka));
     if (!p.maska.isNull()) {
-        const double ix = x + kSirkaTlacitka / 2 - p.sirkaIkony / 2;
+        const double ix = x + sirka / 2 - p.sirkaIkony / 2;
         s.paintPicture(p.maska, ix, kHorniTlacitka, {}, RasterOp::And);
         s.paintPicture(p.ikona, ix, kHorniTlacitka, {}, RasterOp::Or);
     }
-    s.setCurrentX(x + kSirkaTlacitka / 2 - s.textWidth(titulek) / 2);
-    s.setCurrentY(kHorniTlacitka + kVyskaTlacitka - s.textHeight(titulek));
-    s.print(titulek);
+    s.setCurrentX(x + sirka / 2 - s.textWidth(p.Text) / 2);
+    s.setCurrentY(kHorniTlacitka + kVyskaTlacitka - s.textHeight(p.Text));
+    s.print(p.Text);
     p.left = x;
-    p.width = kSirkaTlacitka;
-    return x + kSirkaTlacitka + kMezeraZaTlacitkem;
+    p.width = sirka;
+    return x + sirka + kMezeraZaTlacitkem;
 }
 
 void MyRibbon::NakresliText(int index, double x) {

@@ -58,8 +58,11 @@ public:
     // For hosts and tests: the items, the hovered and pressed indexes, the text box and the current tip.
     int pocet() const { return m_pocet; }
     QString idstr(int index) const { return m_polozky.at(static_cast<size_t>(index)).Idstr; }
+    int32_t typ(int index) const { return m_polozky.at(static_cast<size_t>(index)).Typ; }
     QString text(int index) const { return m_polozky.at(static_cast<size_t>(index)).Text; }
     double levy(int index) const { return m_polozky.at(static_cast<size_t>(index)).left; }
+    // A button's width (twips): 825, or more for a caption that would not fit.
+    double sirka(int index) const { return m_polozky.at(static_cast<size_t>(index)).width; }
     bool vybrany(int index) const { return m_polozky.at(static_cast<size_t>(index)).selected; }
     bool stisknuty(int index) const { return m_polozky.at(static_cast<size_t>(index)).pressed; }
     int aktivni() const { return m_aktivni; }

@@ -25,12 +25,19 @@ void Pismenka::PaintPicture(const QImage& obrazek, double x1, double y1,
 }
 
 bool Pismenka::jeVybrane(int index) const {
-    return index >= 1 && index < static_cast<int>(m_poradi.size()) && m_poradi[static_cast<size_t>(index)] >= 0;
+    return index >= 1 && index < static_cast<int>(m_poradi.size()) &&
+           m_poradi[static_cast<size_t>(index)] >= 0;
 }
 
 void Pismenka::zrusVyber(int dalsiPoradi) {
     m_poradi.assign(static_cast<size_t>(m_pismenka.size()) + 1, -1);
     m_dalsiPoradi = dalsiPoradi;
+}
+
+void Pismenka::setReagovatNaMys(bool reagovat) {
+    m_reagovatNaMys = reagovat;
+    if (!reagovat && m_najeto >= 0)
+        Prekresli(-1);
 }
 
 void Pismenka::setPismenka(const QString& pismenka) {
@@ -75,7 +82,7 @@ QImage Pismenka::licePolicka(int index, QChar znak) const {
     const C_Skiny* skin = Skiny();
     if (!skin)
         return {};
-    if (znak == u'_')
+    if (prazdnePolicko(znak))
         return skin->GameBE();
     if (index == m_najeto || (index == m_posledniStisknute && m_zobrazitMinVybrane))
         return skin->GameBA();
@@ -105,7 +112,7 @@ void Pismenka::Prekresli(int index) {
                 s.paintPicture(lice, vlevo, 0, oblast);
             }
         }
-        if (znak != u'_') {
+        if (!prazdnePolicko(znak)) {
             const QString text = QString(znak).toUpper();
             s.setCurrentX(vlevo + t / 2 - s.textWidth(text) / 2);
             s.setCurrentY(t / 2 - vyskaA / 2);

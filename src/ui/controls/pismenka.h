@@ -1,4 +1,5 @@
-// A row of square letter tiles painted with the skin's game pictures: "_" is an empty tile and " " a gap.
+// A row of square letter tiles painted with the skin's game pictures: "_" is an empty tile (unless the row
+// shows it as a character) and " " a gap.
 // The pointer hovers a tile; a press toggles its selection and reports the letter and the letters
 // selected so far, in the order they were selected. Any length of text is shown; the tiles shrink to fit
 // the control's width.
@@ -19,9 +20,12 @@ public:
 
     // The piece of the window's background painted under the tiles at every repaint; no repaint by itself.
     void PaintPicture(const QImage& obrazek, double x1, double y1, const platform::drawing::PictureArea& oblast);
-    void setReagovatNaMys(bool reagovat) { m_reagovatNaMys = reagovat; }
+    // A row that stops reacting drops its hover look at once.
+    void setReagovatNaMys(bool reagovat);
     void setZobrazitMinVybrane(bool zobrazit) { m_zobrazitMinVybrane = zobrazit; }
     void setVsechnoSpravne(bool spravne) { m_vsechnoSpravne = spravne; }
+    // Whether "_" stands for an empty tile (the default) or is a character like any other.
+    void setPodtrzitkoPrazdne(bool prazdne) { m_podtrzitkoPrazdne = prazdne; }
 
     const QString& pismenka() const { return m_pismenka; }
     // New letters: nothing selected, nothing pressed; the selection string keeps its text.
@@ -34,6 +38,10 @@ public:
     // 1-based; -1 when none.
     int najeto() const { return m_najeto; }
     bool jeVybrane(int index) const;
+    // Whether tile index (1-based) shows the empty face.
+    bool jePrazdne(int index) const {
+        return index >= 1 && index <= m_pismenka.size() && prazdnePolicko(m_pismenka[index - 1]);
+    }
 
 Q_SIGNALS:
     // The pressed tile's character in lower case; empty for a press beyond the last tile.
@@ -56,6 +64,7 @@ private:
     void zrusVyber(int dalsiPoradi);
     void sestavStisknuta();
     QImage licePolicka(int index, QChar znak) const;
+    bool prazdnePolicko(QChar znak) const { return znak == u'_' && m_podtrzitkoPrazdne; }
 
     QString m_pismenka;
     QString m_stisknuta;
@@ -68,6 +77,7 @@ private:
     bool m_reagovatNaMys = true;
     bool m_zobrazitMinVybrane = true;
     bool m_vsechnoSpravne = false;
+    bool m_podtrzitkoPrazdne = true;
     UlozenePozadi m_pozadi;
 };
 

@@ -80,7 +80,7 @@ constexpr Rozmery kVypisSlovicekTiskRozmery{2000, 2000, 5, 9};
 // Test types: the current one adds its description.
 const Radek kVypisZkouseni[] = {
     {0, 0, 0, 150, 100, 0, 0, 1, 1, 16, 1, 0, 0, 0, 0}, {1, 2, 0, 200, 0, 2, 1, 2, 0, 10, 0, 0, 0, -1, 0},
-    {2, 0, 0, 150, 100, 0, 0, 1, 1, 16, 1, 0, 0, 0, 0}, {3, 1, 0, 150, 450, 0, 0, 1, 1, 10, 1, 1, 0, -1, 0},
+    {2, 0, 0, 150, 100, 0, 0, 1, 1, 16, 1, 0, 0, 0, 0}, {3, 1, 0, 150, 450, 0, 0, 1, 1, 10, 1, 1, 0, -800, 0},
     {4, 2, 0, 200, 0, 2, 1, 2, 0, 10, 0, 0, 0, 0, 0},
 };
 constexpr Rozmery kVypisZkouseniRozmery{500, 800, 2, 3};

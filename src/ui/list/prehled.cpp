@@ -264,12 +264,7 @@ void Prehled::Nakresli(bool MusiSePrekreslit) {
     s.cls();
     const PrehledGeometrie g = geometrie();
     const int32_t n = m_aktualni;
-    std::vector<int32_t> viditelne;
-    for (int32_t i = g.prvniViditelna(); i < novy.pocet; ++i) {
-        viditelne.push_back(i);
-        if (g.posledniViditelna(i))
-            break;
-    }
+    const std::vector<int32_t> viditelne = this->viditelne(g);
 
     for (int32_t i : viditelne)
         if (i != n && (Selected(i) || i == m_najeto))
@@ -299,6 +294,43 @@ void Prehled::Nakresli(bool MusiSePrekreslit) {
                 kresliBunku(s, zaznam, i, g);
     }
     m_plocha->update();
+}
+
+std::vector<int32_t> Prehled::viditelne(const PrehledGeometrie& g) const {
+    std::vector<int32_t> polozky;
+    const int32_t n = pocet();
+    for (int32_t i = g.prvniViditelna(); i < n; ++i) {
+        polozky.push_back(i);
+        if (g.posledniViditelna(i))
+            break;
+    }
+    return polozky;
+}
+
+std::vector<Prehled::TextPolozky> Prehled::TextyViditelnych() const {
+    std::vector<TextPolozky> texty;
+    if (!m_seznam)
+        return texty;
+    const PrehledGeometrie g = geometrie();
+    platform::drawing::RasterSurface s;
+    const int prvniAktualni = m_vzhled.PocetSloupcu();
+    const int konecAktualni = std::max(prvniAktualni + m_vzhled.PocetSloupcuAktualni(), prvniAktualni + 1);
+    for (int32_t i : viditelne(g)) {
+        const bool aktualni = i == m_aktualni;
+        const int od = aktualni ? prvniAktualni : 0;
+        const int po = aktualni ? konecAktualni : std::max(m_vzhled.PocetSloupcu(), int16_t{1});
+        for (int r = od; r < po && r < C_vzhledPrehledu::kPocetZaznamu; ++r) {
+            const Sloupec& z = m_vzhled.Zaznam(r);
+            if (z.Typobsahu != 0 || (!aktualni && r >= kNejvicRadnychZaznamu))
+                continue;
+            nastavPismo(s, z);
+            const UmisteniTextu u = umistiText(s, z, i, g);
+            if (!u.text.isEmpty())
+                texty.push_back(
+                    {i, u.text, QRectF(u.x, u.y, s.textWidth(u.text), s.textHeight(u.text)), g.Sw - 10});
+        }
+    }
+    return texty;
 }
 
 void Prehled::ZobrazNenalezeno() {
@@ -354,6 +386,24 @@ void Prehled::kresliRamecek(RasterSurface& s, int32_t i, const PrehledGeometrie&
     kresli(8, R - w(8), Bc - h(8), w(8), h(8));
 }
 
+Prehled::UmisteniTextu Prehled::umistiText(const RasterSurface& s, const Sloupec& z, int32_t i,
+                                           const PrehledGeometrie& g) const {
+    const core::ListItem* polozka = m_seznam->Item(i);
+    if (!polozka)
+        return {};
+    const QString text = polozka->SeznamPolozka(z.ItemPolozky);
+    const double R = g.Sw - 10;
+    // Text is measured only for the anchorings that need it: painting a page measures hundreds of cells.
+    const double x = vystred(z.Hcentrovani, misto(z.Hpozice, z.X, 0, R, s.currentX()),
+                             z.Hcentrovani == 1 ? 0.0 : s.textWidth(text));
+    const double y = vystred(z.VCentrovani, misto(z.Vpozice, z.Y, g.horni(i), g.dolni(i), s.currentY()),
+                             z.VCentrovani == 1 ? 0.0 : s.textHeight(text));
+    if (z.Width == 0)
+        return {text, x, y};
+    const double sirka = z.Width > 0 ? z.Width : g.Sw + z.Width - x;
+    return {oriznoutText(text, sirka, [&s](const QString& t) { return s.textWidth(t); }), x, y};
+}
+
 void Prehled::kresliBunku(RasterSurface& s, const Sloupec& z, int32_t i, const PrehledGeometrie& g) {
     const core::ListItem* polozka = m_seznam->Item(i);
     if (!polozka)
@@ -364,20 +414,10 @@ void Prehled::kresliBunku(RasterSurface& s, const Sloupec& z, int32_t i, const P
     const double B = g.dolni(i);
     switch (z.Typobsahu) {
     case 0: {
-        const QString text = polozka->SeznamPolozka(z.ItemPolozky);
-        // Text is measured only for the anchorings that need it: painting a page measures hundreds of cells.
-        const double x = vystred(z.Hcentrovani, misto(z.Hpozice, z.X, L, R, s.currentX()),
-                                 z.Hcentrovani == 1 ? 0.0 : s.textWidth(text));
-        const double y = vystred(z.VCentrovani, misto(z.Vpozice, z.Y, T, B, s.currentY()),
-                                 z.VCentrovani == 1 ? 0.0 : s.textHeight(text));
-        s.setCurrentX(x);
-        s.setCurrentY(y);
-        if (z.Width == 0) {
-            s.print(text);
-            break;
-        }
-        const double misto = z.Width > 0 ? z.Width : g.Sw + z.Width - x;
-        s.print(oriznoutText(text, misto, [&s](const QString& t) { return s.textWidth(t); }));
+        const UmisteniTextu u = umistiText(s, z, i, g);
+        s.setCurrentX(u.x);
+        s.setCurrentY(u.y);
+        s.print(u.text);
         break;
     }
     case 2: {

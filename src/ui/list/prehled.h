@@ -8,6 +8,7 @@
 #include "ui/list/c_vzhled_prehledu.h"
 #include "ui/list/prehled_geometrie.h"
 
+#include <QRectF>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
@@ -56,6 +57,17 @@ public:
     platform::drawing::SurfaceWidget& plocha() { return *m_plocha; }
     PrehledGeometrie geometrie() const;
 
+    // A text of an item as it is drawn: what is printed, where it lies and where its item ends (twips, on
+    // the drawing area). For the check that every row's texts fit their item and keep apart.
+    struct TextPolozky {
+        int32_t polozka;
+        QString text;
+        QRectF misto;
+        double pravyOkraj;
+    };
+    // The texts of the items now in view, the current one with its own records.
+    std::vector<TextPolozky> TextyViditelnych() const;
+
 Q_SIGNALS:
     void Spusteni();
     void ZmenaOznaceni();
@@ -99,9 +111,20 @@ private:
     bool klavesa(int keyCode, int shift);
 
     void kresliRamecek(platform::drawing::RasterSurface& s, int32_t i, const PrehledGeometrie& g);
-    void nastavPismo(platform::drawing::RasterSurface& s, const Sloupec& zaznam);
+    static void nastavPismo(platform::drawing::RasterSurface& s, const Sloupec& zaznam);
     void kresliBunku(platform::drawing::RasterSurface& s, const Sloupec& zaznam, int32_t i,
                      const PrehledGeometrie& g);
+    // The text cell of a record on item i: its text cut to its room and its top-left, in the surface's
+    // present font.
+    struct UmisteniTextu {
+        QString text;
+        double x;
+        double y;
+    };
+    UmisteniTextu umistiText(const platform::drawing::RasterSurface& s, const Sloupec& z, int32_t i,
+                             const PrehledGeometrie& g) const;
+    // The visible items a paint visits, from four above the top one.
+    std::vector<int32_t> viditelne(const PrehledGeometrie& g) const;
 
     const core::ListSource* m_seznam = nullptr;
     bool m_maSeznam = false;

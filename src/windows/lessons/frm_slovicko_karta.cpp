@@ -33,7 +33,8 @@ frmSlovickoKarta::frmSlovickoKarta(C_slovicko& slovicko, QWidget* parent)
     okna::pripravDialog(*this, QStringLiteral("Karta o slovíčku"), 8475, 4155, okna::Pozadi::Bile);
     m_optionSetting = new controls::OptionSetting(this);
     okna::umisti(*m_optionSetting, 120, 120, 2055, 3015);
-    m_cmdEditovat = okna::tlacitko(this, QStringLiteral("Editovat slovíčko"), 360, 3300);
+    // As wide as the page list above it, so that its caption fits on one line.
+    m_cmdEditovat = okna::tlacitko(this, QStringLiteral("Editovat slovíčko"), 120, 3300, 2055);
     vytvorStranky();
     m_optionSetting->LoadSetting();
     ZobrazStranku(QStringLiteral("info"));

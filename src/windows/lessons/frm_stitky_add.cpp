@@ -16,7 +16,7 @@ frmStitkyAdd::frmStitkyAdd(C_Stitky& stitky, QWidget* parent) : QDialog(parent),
                                   120, 120, 4365, 480);
     vyzva->setWordWrap(true);
     m_txtStitek = okna::policko(this, 120, 660, 4365, 345);
-    okna::popisek(this, QStringLiteral("nebo vyberte z existujícíh skupin:"), 120, 1140, 4365, 255);
+    okna::popisek(this, QStringLiteral("nebo vyberte z existujících skupin:"), 120, 1140, 4365, 255);
     m_list1 = new QListWidget(this);
     m_list1->setFont(okna::pismo(8.25));
     okna::umisti(*m_list1, 120, 1440, 4365, 2160);

@@ -1,6 +1,5 @@
 #include "windows/lessons/frm_vyber_skupiny.h"
 
-#include "app/aktivace_formulare.h"
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "learning/c_skupina_kolekce.h"
@@ -15,6 +14,7 @@
 #include "ui/list/prehled.h"
 #include "ui/skin/c_skiny.h"
 #include "ui/skin/c_skupina_skiny.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/lessons/frm_vyber_skupiny_detail.h"
 #include "windows/testing/frm_nahled_zkouseni.h"
 

@@ -38,7 +38,7 @@ frmDatum::frmDatum(QWidget* parent) : QDialog(parent) {
                   255);
     m_datum = posuvnik(this, 366, 240, 420);
     m_lblDatum = okna::popisek(this, QString(), 4320, 420, 1500, 255);
-    okna::popisek(this, QStringLiteral("Počet dní, které chcte zobrazit:"), 240, 840, 5600, 255);
+    okna::popisek(this, QStringLiteral("Počet dní, které chcete zobrazit:"), 240, 840, 5600, 255);
     m_pocetDni = posuvnik(this, 365, 240, 1140);
     m_lblPocetDni = okna::popisek(this, QString(), 4320, 1140, 1500, 255);
     m_lblvystup = okna::popisek(this, QString(), 240, 1500, 5600, 480);
@@ -66,7 +66,7 @@ void frmDatum::Zkouseni(C_zkouseni& zkouseni) {
 void frmDatum::ObnovPopis() {
     const int d = m_datum->value();
     const int n = m_pocetDni->value();
-    QString vystup = QStringLiteral("Zobrazit slovíčka, která byla naposledny použita ");
+    QString vystup = QStringLiteral("Zobrazit slovíčka, která byla naposledy použita ");
     if (n == -1) {
         m_lblPocetDni->setText(kNeomezeno);
         vystup += QStringLiteral(" neomezeno ");

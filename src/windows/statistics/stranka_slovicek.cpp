@@ -1,6 +1,5 @@
 #include "windows/statistics/stranka_slovicek.h"
 
-#include "app/aktivace_formulare.h"
 #include "core/windows/dialog_okna.h"
 #include "learning/c_zkouseni.h"
 #include "platform/key_codes.h"
@@ -13,6 +12,7 @@
 #include "ui/skin/c_skiny.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
+#include "windows/aktivace_formulare.h"
 
 namespace windows {
 namespace {

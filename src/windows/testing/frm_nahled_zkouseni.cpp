@@ -1,6 +1,5 @@
 #include "windows/testing/frm_nahled_zkouseni.h"
 
-#include "app/aktivace_formulare.h"
 #include "core/windows/dialog_okna.h"
 #include "learning/c_zkouseni.h"
 #include "platform/interval_timer.h"
@@ -13,6 +12,7 @@
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/slovicka_v_prehledu.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/hlavni_stranka.h"
 
 namespace windows {

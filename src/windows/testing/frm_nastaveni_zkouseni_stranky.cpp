@@ -52,8 +52,9 @@ frmNastaveniZkouseni::frmNastaveniZkouseni(C_zkouseni& zkouseni, QWidget* parent
     setObjectName(QStringLiteral("frmNastaveniZkouseni"));
     m_menu = new controls::OptionSetting(this);
     okna::umisti(*m_menu, kMenuVlevo, 120, kMenuSirka, kMenuVyska);
-    m_cmdPuvodni = okna::tlacitko(this, QStringLiteral("Původní nastavení"), 3480, kRadekTlacitek);
-    m_cmdNeukladat = okna::tlacitko(this, QStringLiteral("Neukládat a spustit"), 5160, kRadekTlacitek);
+    // Wider than the usual 1575 twips, so that each caption fits on one line; they grow to the left.
+    m_cmdPuvodni = okna::tlacitko(this, QStringLiteral("Původní nastavení"), 2520, kRadekTlacitek, 2055);
+    m_cmdNeukladat = okna::tlacitko(this, QStringLiteral("Neukládat a spustit"), 4680, kRadekTlacitek, 2055);
     m_cmdOK = okna::tlacitko(this, QStringLiteral("Uložit"), 6840, kRadekTlacitek);
     // The window ends 400 twips right of and below "Uložit".
     okna::pripravDialog(*this, QStringLiteral("Nastavení zkoušení"), 6840 + 1575 + kOkraj,

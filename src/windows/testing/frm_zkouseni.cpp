@@ -1,6 +1,5 @@
 #include "windows/testing/frm_zkouseni.h"
 
-#include "app/aktivace_formulare.h"
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "core/windows/dialog_okna.h"
@@ -11,6 +10,7 @@
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/my_timer.h"
 #include "vocabulary/c_slovicko.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/statistics/slovicka_znalost.h"
 #include "windows/testing/answer.h"
 #include "windows/testing/time_left.h"
@@ -59,8 +59,8 @@ QLabel* verdikt(QWidget* rodic, const QString& text, uint32_t barva) {
     return l;
 }
 
-controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek) {
-    controls::ButtonW* b = okna::tlacitko(rodic, titulek, 0, 0);
+controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int sirka = 1575) {
+    controls::ButtonW* b = okna::tlacitko(rodic, titulek, 0, 0, sirka);
     b->hide();
     return b;
 }
@@ -134,7 +134,8 @@ void frmzkouseni::vytvorOvladace() {
     m_cmdSebeHodSparvne = tlacitko(p, QStringLiteral("Správně"));
     m_cmdSebeHodOK = tlacitko(p, QStringLiteral("OK"));
     m_cmdSebehodSpatne = tlacitko(p, QStringLiteral("Špatně"));
-    m_cmdZobrazitVyznam = tlacitko(p, QStringLiteral("Zobrazit význam"));
+    // Wider than the others: its caption needs one line clear of the focus frame.
+    m_cmdZobrazitVyznam = tlacitko(p, QStringLiteral("Zobrazit význam"), 2055);
     m_cmdNapoveda = tlacitko(p, QStringLiteral("Nápověda"));
     m_cmdNapovedaVyber = tlacitko(p, QStringLiteral("Nápověda"));
 

@@ -38,7 +38,7 @@ void frmzkouseni::vytvorVyvojarske() {
     QPushButton* nastaveni = vyvojarske(m_picTop, QStringLiteral("Nastavení zkoušení"), 60, 60);
     QPushButton* pamet = vyvojarske(m_picTop, QStringLiteral("NastavPamet"), 2055, 60);
     QPushButton* prehled = vyvojarske(m_picTop, QStringLiteral("ZobrazPrehled"), 4050, 60);
-    QPushButton* vyradit = vyvojarske(m_picTop, QStringLiteral("Vyradit ze zkoušení"), 6045, 60);
+    QPushButton* vyradit = vyvojarske(m_picTop, QStringLiteral("Vyřadit ze zkoušení"), 6045, 60);
     m_cmdPrehled = vyvojarske(this, QStringLiteral("Command1"), 60, 600);
     m_cmdPrehrajZvuk = vyvojarske(m_picture1, QStringLiteral(">"), 0, 0);
     okna::umisti(*m_cmdPrehrajZvuk, 0, 0, 615, 615);

@@ -1,13 +1,13 @@
 // The layout of the test window: the question panel from the top down by the answer mode, the button row
 // at its right, the panel centred under the tool bar, the time bar along the bottom and the picture grid
 // sized to the window. Everything is placed in twips.
-#include "app/aktivace_formulare.h"
 #include "learning/c_zkouseni.h"
 #include "platform/drawing/surface_widget.h"
 #include "platform/numerics.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/testing/answer.h"
 #include "windows/testing/frm_zkouseni.h"
 #include "windows/testing/time_left.h"

@@ -201,7 +201,7 @@ TEST_F(LessonChooser, AToolBarImportThatFailsKeepsTheFiltersAndThePosition) {
         zavri(stranka);
     }
     ASSERT_EQ(zpravy.shown().size(), 1u);
-    EXPECT_EQ(zpravy.shown()[0].text, "Import neproběhl vpořádku");
+    EXPECT_EQ(zpravy.shown()[0].text, "Import neproběhl v pořádku");
 }
 
 TEST_F(LessonChooser, AToolBarImportSelectsTheNewLessonClearingTheTextFilterThatHidesIt) {

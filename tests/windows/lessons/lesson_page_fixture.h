@@ -3,13 +3,13 @@
 // bar buttons; and what they do on it: typing into the tool bar's text box and keys on the list.
 #pragma once
 
-#include "app/aktivace_formulare.h"
 #include "app/startup.h"
 #include "learning/c_zkouseni.h"
 #include "lesson_windows_fixture.h"
 #include "support/program_pictures.h"
 #include "support/ribbon_press.h"
 #include "ui/list/prehled.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/lessons/frm_vyber_skupiny.h"
 
 #include <QLineEdit>

@@ -1,6 +1,5 @@
 // The test preview page in the frame: excluding words (the engine then never asks them), the delayed
 // recording, starting the test and going back to the lesson choice with the running test emptied.
-#include "app/aktivace_formulare.h"
 #include "app/frm_main.h"
 #include "platform/interval_timer.h"
 #include "testing_windows_fixture.h"
@@ -8,6 +7,7 @@
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko.h"
+#include "windows/aktivace_formulare.h"
 #include "windows/hlavni_stranka.h"
 #include "windows/testing/frm_nahled_zkouseni.h"
 

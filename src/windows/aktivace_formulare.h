@@ -1,6 +1,11 @@
 // What every page of the frame calls when it loads, the page the frame currently shows, and the painter
-// that gives a control the piece of the skin background lying under it.
+// that gives a control the piece of the skin background lying under it. The frame itself belongs to the
+// program above this layer, which installs it here.
 #pragma once
+
+#include <functional>
+
+class QWidget;
 
 namespace controls {
 class OdkazNaPozadi;
@@ -11,6 +16,15 @@ class SurfaceWidget;
 namespace windows {
 class Stranka;
 }
+
+namespace windows {
+
+// Gives the frame that shows the pages, making it on first use.
+using RamStranek = std::function<QWidget&()>;
+// Installs the frame; the program does so before its first page loads.
+void NastavRamStranek(RamStranek ram);
+
+} // namespace windows
 
 namespace Main_hlavni {
 

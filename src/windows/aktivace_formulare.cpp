@@ -1,6 +1,5 @@
-#include "app/aktivace_formulare.h"
+#include "windows/aktivace_formulare.h"
 
-#include "app/frm_main.h"
 #include "platform/drawing/surface_widget.h"
 #include "ui/controls/background_piece.h"
 #include "ui/controls/link_buttons.h"
@@ -8,6 +7,18 @@
 #include "windows/stranka.h"
 
 #include <QPointer>
+#include <utility>
+
+namespace windows {
+namespace {
+RamStranek g_ram;
+}
+
+void NastavRamStranek(RamStranek ram) {
+    g_ram = std::move(ram);
+}
+
+} // namespace windows
 
 namespace Main_hlavni {
 namespace {
@@ -16,10 +27,10 @@ QPointer<windows::Stranka> g_aktualniFormular;
 
 void AktivujFormular(windows::Stranka& stranka) {
     g_aktualniFormular = &stranka;
-    app::frmMain& ram = app::frmmain();
+    QWidget& ram = windows::g_ram();
     if (stranka.parentWidget() != &ram)
         stranka.setParent(&ram);
-    ram.MDIForm_Resize();
+    stranka.setGeometry(ram.rect());
     if (const C_Skiny* skin = Skiny())
         stranka.NastavPozadi(skin->Pozadi());
     ram.setWindowTitle(stranka.windowTitle() + QStringLiteral(" - Tarvenix"));
