@@ -296,7 +296,7 @@ TEST_P(LtxImportFaults, AStoreThatFailsLeavesNoPartOfTheLessonAndTheFileImportsW
     ASSERT_EQ(messages.shown().size(), 2u);
     EXPECT_TRUE(testsupport::jeZpravaPoruchy(messages.shown()[0].text, GetParam()))
         << messages.shown()[0].text.toStdString();
-    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Import neproběhl vpořádku"));
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Import neproběhl v pořádku"));
     EXPECT_EQ(stopyImportu(db()), predtim);
     EXPECT_EQ(skupina->ID(), QStringLiteral("0"));
     EXPECT_EQ(okna.otevrena, (QStringList{"Prosím čekejte", "konec čekání"}));
