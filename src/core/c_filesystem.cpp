@@ -2,17 +2,18 @@
 
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
+#include "platform/file_copy.h"
 #include "platform/folder_paths.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/sound_player.h"
 #include "platform/text_file_1250.h"
+#include "platform/user_data.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -30,6 +31,20 @@ void trace(const QString& procedura, const QString& detail = QString()) {
 // A folder of the program folder, as it lies on disk.
 QString slozkaProgramu(const QString& nazev) {
     return *platform::resolveInFolder(platform::programFolder(), nazev);
+}
+
+// A media folder where it lies on disk: the user's own first, then the delivered one of the program folder
+// when the user's data lie apart from it.
+QStringList slozkyMedia(const QString& medium) {
+    QStringList slozky{*platform::resolveInFolder(platform::userDataFolder(), medium)};
+    if (platform::userDataApart())
+        slozky << slozkaProgramu(medium);
+    return slozky;
+}
+
+// The user's own media folder, where what the user adds is written.
+QString slozkaUzivatele(const QString& medium) {
+    return slozkyMedia(medium).constFirst();
 }
 
 // The path of a name inside a folder. Names from data are plain file names: one with a folder part, "..",
@@ -106,8 +121,18 @@ bool C_fileSystem::FileExists(const QString& FullFileName) const {
     return QFileInfo(FullFileName).isFile() && soubor.open(QIODevice::ReadOnly);
 }
 
-std::optional<QString> C_fileSystem::existujici(const QString& slozka, const QString& nazev) const {
-    std::optional<QString> cesta = vSlozce(slozka, nazev);
+std::optional<QString> C_fileSystem::cestaMedia(const QString& medium, const QString& nazev) const {
+    const QStringList slozky = slozkyMedia(medium);
+    for (qsizetype i = 0; i < slozky.size(); ++i) {
+        std::optional<QString> cesta = vSlozce(slozky[i], nazev);
+        if (!cesta || i + 1 == slozky.size() || FileExists(*cesta))
+            return cesta;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> C_fileSystem::existujici(const QString& medium, const QString& nazev) const {
+    std::optional<QString> cesta = cestaMedia(medium, nazev);
     if (!cesta || !FileExists(*cesta))
         return std::nullopt;
     return cesta;
@@ -116,11 +141,11 @@ std::optional<QString> C_fileSystem::existujici(const QString& slozka, const QSt
 std::optional<QString> C_fileSystem::cestaObrazku(int umisteni, const QString& nazev) const {
     switch (umisteni) {
     case PicBank:
-        return vSlozce(slozkaProgramu(QStringLiteral("PicBank")), nazev);
+        return cestaMedia(QStringLiteral("PicBank"), nazev);
     case UserPic:
-        return vSlozce(slozkaProgramu(QStringLiteral("user_pic")), nazev);
+        return cestaMedia(QStringLiteral("user_pic"), nazev);
     case Titlepage:
-        return vSlozce(slozkaProgramu(QStringLiteral("Titlepage")), nazev);
+        return cestaMedia(QStringLiteral("Titlepage"), nazev);
     case Skin: {
         const std::optional<QString> skin =
             vSlozce(slozkaProgramu(QStringLiteral("Skiny")), Uzivatel().GetVlastnost(24).toString());
@@ -174,8 +199,7 @@ QImage C_fileSystem::NactiObrazekSkinu(const QString& Nazev) const {
 
 bool C_fileSystem::ExistujeObrazekSkupinySoubor(const QString& soubor) const {
     trace(QStringLiteral("ExistujeObrazekSkupiny"), soubor);
-    return existujici(slozkaProgramu(QStringLiteral("Titlepage")), soubor + QStringLiteral(".gif"))
-        .has_value();
+    return existujici(QStringLiteral("Titlepage"), soubor + QStringLiteral(".gif")).has_value();
 }
 
 std::optional<QString> C_fileSystem::nazevTitulniho() const {
@@ -211,9 +235,8 @@ void C_fileSystem::prehrajPrvni(const QString& zaklad, bool sBezPriznaku) const 
     QStringList koncovky = koncovkyPrizvuku();
     if (sBezPriznaku)
         koncovky.prepend(QStringLiteral(".wav"));
-    const QString sndBank = slozkaProgramu(QStringLiteral("SndBank"));
     for (const QString& koncovka : koncovky) {
-        if (const std::optional<QString> cesta = existujici(sndBank, zaklad + koncovka)) {
+        if (const std::optional<QString> cesta = existujici(QStringLiteral("SndBank"), zaklad + koncovka)) {
             PlayASound(*cesta, false);
             return;
         }
@@ -232,12 +255,12 @@ void C_fileSystem::PrehrajZvukSlovicka() const {
 
 std::optional<QString> C_fileSystem::zvukSlovickaBr() const {
     trace(QStringLiteral("prehrajzvukslovickaBR"));
-    return existujici(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".br.wav");
+    return existujici(QStringLiteral("SndBank"), m_slovicko->ZvukStr() + ".br.wav");
 }
 
 std::optional<QString> C_fileSystem::zvukSlovickaAm() const {
     trace(QStringLiteral("prehrajzvukslovickaAm"));
-    return existujici(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".am.wav");
+    return existujici(QStringLiteral("SndBank"), m_slovicko->ZvukStr() + ".am.wav");
 }
 
 void C_fileSystem::PrehrajZvukSlovickaBr() const {
@@ -260,8 +283,8 @@ bool C_fileSystem::ObsahujeSlovickoAm() const {
 
 void C_fileSystem::PrehrajHlasku(const QString& hlaska) const {
     trace(QStringLiteral("PrehrajHlasku"), hlaska);
-    const QString hlas = slozkaProgramu(QStringLiteral("SndBank/") + slozkaHlasu());
-    if (const std::optional<QString> cesta = vSlozce(hlas, souborHlasky(hlaska)))
+    if (const std::optional<QString> cesta =
+            cestaMedia(QStringLiteral("SndBank/") + slozkaHlasu(), souborHlasky(hlaska)))
         PlayASound(*cesta, true);
 }
 
@@ -280,17 +303,16 @@ bool C_fileSystem::ObsahujeObrazek(const QString& NazevSouboru) const {
     trace(QStringLiteral("ObsahujeObrazek"), NazevSouboru);
     if (NazevSouboru.isEmpty() || obsahujeZakazane(NazevSouboru))
         return false;
-    return existujici(slozkaProgramu(QStringLiteral("PicBank")), NazevSouboru).has_value();
+    return existujici(QStringLiteral("PicBank"), NazevSouboru).has_value();
 }
 
 bool C_fileSystem::ObsahujeZvuk(const QString& NazevSouboru) const {
     trace(QStringLiteral("ObsahujeZvuk"), NazevSouboru);
     if (NazevSouboru.isEmpty() || obsahujeZakazane(NazevSouboru))
         return false;
-    const QString sndBank = slozkaProgramu(QStringLiteral("SndBank"));
     for (const QString& koncovka :
          {QStringLiteral(".wav"), QStringLiteral(".am.wav"), QStringLiteral(".br.wav")})
-        if (existujici(sndBank, NazevSouboru + koncovka))
+        if (existujici(QStringLiteral("SndBank"), NazevSouboru + koncovka))
             return true;
     return false;
 }
@@ -301,22 +323,31 @@ VyberySouboru& C_fileSystem::vybery() const {
     return *m_vybery;
 }
 
+// The chooser lists the user's files and the delivered ones; "Otevřít složku" opens the user's folder.
+QString C_fileSystem::vyberMedium(int typ, const QString& medium, const QString& MinSoubor) const {
+    QStringList slozky;
+    for (const QString& slozka : slozkyMedia(medium))
+        slozky << sLomitkem(slozka);
+    return vybery().VyberMedium(typ, slozky, MinSoubor);
+}
+
 QString C_fileSystem::VyberObrazekSlovicka(const QString& MinSoubor) {
     trace(QStringLiteral("vyberobrazekslovicka"));
-    m_fileName = vybery().VyberMedium(0, sLomitkem(slozkaProgramu(QStringLiteral("PicBank"))), MinSoubor);
+    m_fileName = vyberMedium(0, QStringLiteral("PicBank"), MinSoubor);
     return m_fileName;
 }
 
 QString C_fileSystem::VyberObrazekUser(const QString& MinSoubor) {
     trace(QStringLiteral("VyberObrazekUser"));
-    m_fileName = vybery().VyberMedium(3, sLomitkem(slozkaProgramu(QStringLiteral("user_pic"))), MinSoubor);
+    // The user puts new pictures into this folder through the chooser's "Otevřít složku".
+    platform::makeUserFolder(slozkaUzivatele(QStringLiteral("user_pic")));
+    m_fileName = vyberMedium(3, QStringLiteral("user_pic"), MinSoubor);
     return m_fileName;
 }
 
 QString C_fileSystem::VyberZvukSLovicka(const QString& MinSoubor) {
     trace(QStringLiteral("VyberZvukSLovicka"));
-    m_fileName =
-        ZakladZvuku(vybery().VyberMedium(1, sLomitkem(slozkaProgramu(QStringLiteral("SndBank"))), MinSoubor));
+    m_fileName = ZakladZvuku(vyberMedium(1, QStringLiteral("SndBank"), MinSoubor));
     return m_fileName;
 }
 
@@ -347,25 +378,20 @@ QString C_fileSystem::LoadStrFile(const QString& Cesta) const {
     return precteno.text;
 }
 
-// Copies the medium as "user_<id>_<name>" through a temporary file, so a failed copy leaves the old
-// file of that name whole.
-QString C_fileSystem::importuj(const QString& path, const QString& nazev, const QString& slozka) const {
-    const std::optional<QString> zdroj = existujici(path + QStringLiteral(" files"), nazev);
-    if (!zdroj)
+// Copies the medium as "user_<id>_<name>" into the user's own media folder, with the program's mode for
+// that folder rather than the source file's; a failed copy leaves the old file of that name whole.
+QString C_fileSystem::importuj(const QString& path, const QString& nazev, const QString& medium) const {
+    const std::optional<QString> zdroj = vSlozce(path + QStringLiteral(" files"), nazev);
+    if (!zdroj || !FileExists(*zdroj))
         return kZadny;
     const QString cil = QStringLiteral("user_") + QString::number(Uzivatel().GetId()) + u'_' + nazev;
-    const QString cesta = *platform::resolveInFolder(slozkaProgramu(slozka), cil);
-    const QString docasny = cesta + QStringLiteral(".part");
-    QFile::remove(docasny);
-    if (!QFile::copy(*zdroj, docasny))
-        throw std::runtime_error("cannot copy " + zdroj->toStdString());
-    std::error_code chyba;
-    std::filesystem::rename(QFile::encodeName(docasny).toStdString(), QFile::encodeName(cesta).toStdString(),
-                            chyba);
-    if (chyba) {
-        QFile::remove(docasny);
-        throw std::runtime_error("cannot replace " + cesta.toStdString());
-    }
+    const QString slozka = slozkaUzivatele(medium);
+    if (!platform::makeUserFolder(slozka))
+        throw std::runtime_error("cannot make the folder " + slozka.toStdString());
+    const QString cesta = *platform::resolveInFolder(slozka, cil);
+    if (const std::optional<QString> chyba =
+            platform::copyWhole(*zdroj, cesta, platform::userFileMode(), platform::ExistingTarget::Replace))
+        throw std::runtime_error("cannot copy " + zdroj->toStdString() + ": " + chyba->toStdString());
     return cil;
 }
 

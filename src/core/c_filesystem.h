@@ -1,7 +1,8 @@
-// The file and media service: where pictures, recordings and skins lie in the program folder, loading
-// pictures with the skin's placeholder, playing and spelling recordings, the choosers, whole text files
-// and the copying of an imported lesson's media. One program-wide instance; callers set the current word,
-// lesson, form or user just before the call that uses it.
+// The file and media service: where pictures, recordings and skins lie (a user's own media first, then the
+// delivered ones of the program folder), loading pictures with the skin's placeholder, playing and
+// spelling recordings, the choosers, whole text files and the copying of an imported lesson's media. One
+// program-wide instance; callers set the current word, lesson, form or user just before the call that
+// uses it.
 #pragma once
 
 #include "core/media_objects.h"
@@ -74,8 +75,9 @@ public:
     // True when the file can be opened for reading.
     bool FileExists(const QString& FullFileName) const;
 
-    // Copies a medium of the lesson file at Path (from the folder Path + " files") into PicBank or SndBank
-    // as "user_<id>_<name>"; "<none>" when there is nothing to copy. ImportSoundFile answers the base name.
+    // Copies a medium of the lesson file at Path (from the folder Path + " files") into the user's PicBank or
+    // SndBank as "user_<id>_<name>"; "<none>" when there is nothing to copy. ImportSoundFile answers the
+    // base name.
     QString ImportImageFile(const QString& Path, const QString& ImageStr) const;
     QString ImportSoundFile(const QString& Path, const QString& SoundStr) const;
     // The placeholder Skiny/err.gif, which stands for any picture that is missing; when it cannot be read
@@ -85,15 +87,19 @@ public:
 private:
     bool PlayASound(const QString& cesta, bool wait) const;
     void PrehrajHlasku(const QString& hlaska) const;
-    // The path of the name inside the folder when a readable file lies there.
-    std::optional<QString> existujici(const QString& slozka, const QString& nazev) const;
+    // The path of the name in a media folder ("PicBank", "SndBank/spelling.br"): the user's own file when
+    // there is one, else the delivered file's path, which may not exist.
+    std::optional<QString> cestaMedia(const QString& medium, const QString& nazev) const;
+    // The path of the name in a media folder when a readable file lies there.
+    std::optional<QString> existujici(const QString& medium, const QString& nazev) const;
     std::optional<QString> cestaObrazku(int umisteni, const QString& nazev) const;
     // The current word's accent recordings, when present.
     std::optional<QString> zvukSlovickaBr() const;
     std::optional<QString> zvukSlovickaAm() const;
     std::optional<QString> nazevTitulniho() const;
     void prehrajPrvni(const QString& zaklad, bool sBezPriznaku) const;
-    QString importuj(const QString& path, const QString& nazev, const QString& slozka) const;
+    QString importuj(const QString& path, const QString& nazev, const QString& medium) const;
+    QString vyberMedium(int typ, const QString& medium, const QString& MinSoubor) const;
     VyberySouboru& vybery() const;
 
     const SlovickoMedia* m_slovicko = nullptr;
