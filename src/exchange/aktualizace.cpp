@@ -1,6 +1,7 @@
 #include "exchange/aktualizace.h"
 
 #include "core/c_user.h"
+#include "core/ceske_formaty.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
 #include "exchange/odpovedi_aktualizace.h"
@@ -12,7 +13,6 @@
 #include "vocabulary/cdb_slovicko.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace Aktualizace {
 namespace {
@@ -129,7 +129,7 @@ bool Sluzba::AktualizujSlovicka(int16_t od, const Vystupy& vystupy) {
         stopa(QStringLiteral("AktualizujSlovicka"), QStringLiteral("nedokončeno"));
     C_User& uzivatel = Uzivatel();
     if (dokonceno && m_nejvyssiZmena > ulozenaZmena()) {
-        const QString dnes = QLocale().toString(platform::clock().now().date(), QLocale::ShortFormat);
+        const QString dnes = Main_hlavni::KratkeDatum(platform::clock().now().date());
         dokonceno = platform::db::save(uzivatel.Databaze(), [&] {
             uzivatel.SetVlastnost(kZmena, 2, QString::number(m_nejvyssiZmena), true, true);
             uzivatel.SetVlastnost(kDatum, 2, dnes, true, true);

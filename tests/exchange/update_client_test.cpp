@@ -10,7 +10,6 @@
 #include "support/scripted_messages.h"
 #include "support/update_server.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -174,8 +173,8 @@ TEST_F(UpdateClientTest, TheRunAsksEveryPageWithTheStoredStampAndStoresTheHighes
                                     QStringLiteral("akce=akt&minzmena=100&strana=2")}));
     EXPECT_EQ(slova, (std::vector<QString>{QStringLiteral("one"), QStringLiteral("three")}));
     EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("130"));
-    EXPECT_EQ(storedSetting(fixture.db(), 0, 55),
-              QLocale().toString(QDate(2026, 12, 12), QLocale::ShortFormat));
+    EXPECT_EQ(storedSetting(fixture.db(), 0, 55), QStringLiteral("12.12.26"))
+        << "stored in Czech form whatever the system's locale";
     for (int idw : {40, 41, 42})
         EXPECT_EQ(pocet(QStringLiteral("slovnik"), idw, 0), 1) << idw;
     EXPECT_EQ(pocet(QStringLiteral("slovnik"), 43, 0), 0);

@@ -3,6 +3,7 @@
 // and leaves the last-update line at the stored date.
 #include "core/aktualizace_slovniku.h"
 #include "core/c_user.h"
+#include "core/ceske_formaty.h"
 #include "core/vymazani_databaze.h"
 #include "core/windows/dialog_okna.h"
 #include "core/windows/frm_nastaveni.h"
@@ -63,7 +64,7 @@ void frmNastaveni::ZobrazPosledniAktualizaci() {
     m_lblAktualizaceMin->setText(posledni.typ() == TypVlastnosti::Boolean
                                      ? QStringLiteral("Poslední aktualizace dosud neproběhla")
                                      : QStringLiteral("Poslední aktualizace proběhla dne ") +
-                                           posledni.toString());
+                                           Main_hlavni::UlozeneDatum(posledni.toString()));
 }
 
 void frmNastaveni::reject() {
