@@ -211,9 +211,9 @@ TEST_F(InstalledProgram, EachOsUserKeepsTheirOwnDataAndTheInstalledTreeNeverChan
     EXPECT_EQ(fileMode(installed(QStringLiteral("share/tarvenix/data.dat"))), 0644);
     EXPECT_EQ(fileMode(installed(QStringLiteral("share/tarvenix/Skiny"))), 0755);
     for (const char* file :
-         {"share/tarvenix/game.dat", "share/tarvenix/Skiny/err.gif", "share/applications/tarvenix.desktop",
-          "share/icons/hicolor/48x48/apps/tarvenix.png", "share/doc/tarvenix/copyright",
-          "share/doc/tarvenix/changelog.gz"})
+         {"share/tarvenix/game.dat", "share/tarvenix/Skiny/err.gif", "share/tarvenix/user_pic/s86.gif",
+          "share/applications/tarvenix.desktop", "share/icons/hicolor/48x48/apps/tarvenix.png",
+          "share/doc/tarvenix/copyright", "share/doc/tarvenix/changelog.gz"})
         EXPECT_EQ(fileMode(installed(QString::fromLatin1(file))), 0644) << file;
     for (const QString& entry : snapshot(prefix))
         EXPECT_EQ(entry.section(u'|', 1, 1).toInt(nullptr, 8) & 022, 0) << entry.toStdString();
