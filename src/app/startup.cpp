@@ -99,6 +99,7 @@ void Main(const QString& rawCommandLine) {
     g_splash = std::make_unique<frmSplash>();
     g_splash->show();
     stav(QStringLiteral("Kontrola přístupu k souborům"));
+    DB_Init::PripravDataUzivatele();
 
     FileSystem();
     QFile::remove(Main_hlavni::CestaLogu());

@@ -2,18 +2,19 @@
 
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
+#include "platform/file_copy.h"
 #include "platform/folder_paths.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/sound_player.h"
 #include "platform/text_file_1250.h"
+#include "platform/user_data.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +32,20 @@ void trace(const QString& procedura, const QString& detail = QString()) {
 // A folder of the program folder, as it lies on disk.
 QString slozkaProgramu(const QString& nazev) {
     return *platform::resolveInFolder(platform::programFolder(), nazev);
+}
+
+// A media folder where it lies on disk: the user's own first, then the delivered one of the program folder
+// when the user's data lie apart from it.
+QStringList slozkyMedia(const QString& medium) {
+    QStringList slozky{*platform::resolveInFolder(platform::userDataFolder(), medium)};
+    if (platform::userDataApart())
+        slozky << slozkaProgramu(medium);
+    return slozky;
+}
+
+// The user's own media folder, where what the user adds is written.
+QString slozkaUzivatele(const QString& medium) {
+    return slozkyMedia(medium).constFirst();
 }
 
 // The path of a name inside a folder. Names from data are plain file names: one with a folder part, "..",
@@ -51,6 +66,14 @@ std::optional<QString> vSlozce(const platform::FolderIndex& slozka, const QStrin
 
 std::optional<QString> vSlozce(const QString& slozka, const QString& nazev, bool smiPodslozky = false) {
     return vSlozce(platform::FolderIndex(slozka), nazev, smiPodslozky);
+}
+
+// The listings of a medium's folders, the user's first: a pass over many names lists each folder once.
+std::vector<platform::FolderIndex> indexyMedia(const QString& medium) {
+    std::vector<platform::FolderIndex> indexy;
+    for (const QString& slozka : slozkyMedia(medium))
+        indexy.emplace_back(slozka);
+    return indexy;
 }
 
 // The spelling voice of setting 19: 0 American male, 1 American female, anything else British male.
@@ -114,25 +137,40 @@ bool C_fileSystem::FileExists(const QString& FullFileName) const {
     return QFileInfo(FullFileName).isFile() && soubor.open(QIODevice::ReadOnly);
 }
 
-std::optional<QString> C_fileSystem::existujici(const platform::FolderIndex& slozka, const QString& nazev) const {
-    std::optional<QString> cesta = vSlozce(slozka, nazev);
-    if (!cesta || !FileExists(*cesta))
-        return std::nullopt;
-    return cesta;
+std::optional<QString> C_fileSystem::cestaMedia(const QString& medium, const QString& nazev) const {
+    const QStringList slozky = slozkyMedia(medium);
+    for (qsizetype i = 0; i < slozky.size(); ++i) {
+        std::optional<QString> cesta = vSlozce(slozky[i], nazev);
+        if (!cesta || i + 1 == slozky.size() || FileExists(*cesta))
+            return cesta;
+    }
+    return std::nullopt;
 }
 
-std::optional<QString> C_fileSystem::existujici(const QString& slozka, const QString& nazev) const {
-    return existujici(platform::FolderIndex(slozka), nazev);
+std::optional<QString> C_fileSystem::existujici(const std::vector<platform::FolderIndex>& slozky,
+                                                const QString& nazev) const {
+    for (const platform::FolderIndex& slozka : slozky) {
+        const std::optional<QString> cesta = vSlozce(slozka, nazev);
+        if (!cesta)
+            return std::nullopt;
+        if (FileExists(*cesta))
+            return cesta;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> C_fileSystem::existujici(const QString& medium, const QString& nazev) const {
+    return existujici(indexyMedia(medium), nazev);
 }
 
 std::optional<QString> C_fileSystem::cestaObrazku(int umisteni, const QString& nazev) const {
     switch (umisteni) {
     case PicBank:
-        return vSlozce(slozkaProgramu(QStringLiteral("PicBank")), nazev);
+        return cestaMedia(QStringLiteral("PicBank"), nazev);
     case UserPic:
-        return vSlozce(slozkaProgramu(QStringLiteral("user_pic")), nazev);
+        return cestaMedia(QStringLiteral("user_pic"), nazev);
     case Titlepage:
-        return vSlozce(slozkaProgramu(QStringLiteral("Titlepage")), nazev);
+        return cestaMedia(QStringLiteral("Titlepage"), nazev);
     case Skin: {
         const std::optional<QString> skin =
             vSlozce(slozkaProgramu(QStringLiteral("Skiny")), Uzivatel().GetVlastnost(24).toString());
@@ -186,8 +224,7 @@ QImage C_fileSystem::NactiObrazekSkinu(const QString& Nazev) const {
 
 bool C_fileSystem::ExistujeObrazekSkupinySoubor(const QString& soubor) const {
     trace(QStringLiteral("ExistujeObrazekSkupiny"), soubor);
-    return existujici(slozkaProgramu(QStringLiteral("Titlepage")), soubor + QStringLiteral(".gif"))
-        .has_value();
+    return existujici(QStringLiteral("Titlepage"), soubor + QStringLiteral(".gif")).has_value();
 }
 
 std::optional<QString> C_fileSystem::nazevTitulniho() const {
@@ -223,9 +260,8 @@ void C_fileSystem::prehrajPrvni(const QString& zaklad, bool sBezPriznaku) const 
     QStringList koncovky = koncovkyPrizvuku();
     if (sBezPriznaku)
         koncovky.prepend(QStringLiteral(".wav"));
-    const QString sndBank = slozkaProgramu(QStringLiteral("SndBank"));
     for (const QString& koncovka : koncovky) {
-        if (const std::optional<QString> cesta = existujici(sndBank, zaklad + koncovka)) {
+        if (const std::optional<QString> cesta = existujici(QStringLiteral("SndBank"), zaklad + koncovka)) {
             PlayASound(*cesta, false);
             return;
         }
@@ -244,12 +280,12 @@ void C_fileSystem::PrehrajZvukSlovicka() const {
 
 std::optional<QString> C_fileSystem::zvukSlovickaBr() const {
     trace(QStringLiteral("prehrajzvukslovickaBR"));
-    return existujici(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".br.wav");
+    return existujici(QStringLiteral("SndBank"), m_slovicko->ZvukStr() + ".br.wav");
 }
 
 std::optional<QString> C_fileSystem::zvukSlovickaAm() const {
     trace(QStringLiteral("prehrajzvukslovickaAm"));
-    return existujici(slozkaProgramu(QStringLiteral("SndBank")), m_slovicko->ZvukStr() + ".am.wav");
+    return existujici(QStringLiteral("SndBank"), m_slovicko->ZvukStr() + ".am.wav");
 }
 
 void C_fileSystem::PrehrajZvukSlovickaBr() const {
@@ -272,8 +308,8 @@ bool C_fileSystem::ObsahujeSlovickoAm() const {
 
 void C_fileSystem::PrehrajHlasku(const QString& hlaska) const {
     trace(QStringLiteral("PrehrajHlasku"), hlaska);
-    const QString hlas = slozkaProgramu(QStringLiteral("SndBank/") + slozkaHlasu());
-    if (const std::optional<QString> cesta = vSlozce(hlas, souborHlasky(hlaska)))
+    if (const std::optional<QString> cesta =
+            cestaMedia(QStringLiteral("SndBank/") + slozkaHlasu(), souborHlasky(hlaska)))
         PlayASound(*cesta, true);
 }
 
@@ -288,13 +324,15 @@ void C_fileSystem::Vyhlaskuj() const {
     }
 }
 
-bool C_fileSystem::obrazekVBance(const platform::FolderIndex& picBank, const QString& NazevSouboru) const {
+bool C_fileSystem::obrazekVBance(const std::vector<platform::FolderIndex>& picBank,
+                                 const QString& NazevSouboru) const {
     if (NazevSouboru.isEmpty() || obsahujeZakazane(NazevSouboru))
         return false;
     return existujici(picBank, NazevSouboru).has_value();
 }
 
-bool C_fileSystem::zvukVBance(const platform::FolderIndex& sndBank, const QString& NazevSouboru) const {
+bool C_fileSystem::zvukVBance(const std::vector<platform::FolderIndex>& sndBank,
+                              const QString& NazevSouboru) const {
     if (NazevSouboru.isEmpty() || obsahujeZakazane(NazevSouboru))
         return false;
     for (const QString& koncovka :
@@ -306,17 +344,17 @@ bool C_fileSystem::zvukVBance(const platform::FolderIndex& sndBank, const QStrin
 
 bool C_fileSystem::ObsahujeObrazek(const QString& NazevSouboru) const {
     trace(QStringLiteral("ObsahujeObrazek"), NazevSouboru);
-    return obrazekVBance(platform::FolderIndex(slozkaProgramu(QStringLiteral("PicBank"))), NazevSouboru);
+    return obrazekVBance(indexyMedia(QStringLiteral("PicBank")), NazevSouboru);
 }
 
 bool C_fileSystem::ObsahujeZvuk(const QString& NazevSouboru) const {
     trace(QStringLiteral("ObsahujeZvuk"), NazevSouboru);
-    return zvukVBance(platform::FolderIndex(slozkaProgramu(QStringLiteral("SndBank"))), NazevSouboru);
+    return zvukVBance(indexyMedia(QStringLiteral("SndBank")), NazevSouboru);
 }
 
 C_fileSystem::Banky::Banky(const C_fileSystem& soubory)
-    : m_soubory(soubory), m_picBank(slozkaProgramu(QStringLiteral("PicBank"))),
-      m_sndBank(slozkaProgramu(QStringLiteral("SndBank"))) {}
+    : m_soubory(soubory), m_picBank(indexyMedia(QStringLiteral("PicBank"))),
+      m_sndBank(indexyMedia(QStringLiteral("SndBank"))) {}
 
 bool C_fileSystem::Banky::ObsahujeObrazek(const QString& NazevSouboru) const {
     return m_soubory.obrazekVBance(m_picBank, NazevSouboru);
@@ -332,22 +370,31 @@ VyberySouboru& C_fileSystem::vybery() const {
     return *m_vybery;
 }
 
+// The chooser lists the user's files and the delivered ones; "Otevřít složku" opens the user's folder.
+QString C_fileSystem::vyberMedium(int typ, const QString& medium, const QString& MinSoubor) const {
+    QStringList slozky;
+    for (const QString& slozka : slozkyMedia(medium))
+        slozky << sLomitkem(slozka);
+    return vybery().VyberMedium(typ, slozky, MinSoubor);
+}
+
 QString C_fileSystem::VyberObrazekSlovicka(const QString& MinSoubor) {
     trace(QStringLiteral("vyberobrazekslovicka"));
-    m_fileName = vybery().VyberMedium(0, sLomitkem(slozkaProgramu(QStringLiteral("PicBank"))), MinSoubor);
+    m_fileName = vyberMedium(0, QStringLiteral("PicBank"), MinSoubor);
     return m_fileName;
 }
 
 QString C_fileSystem::VyberObrazekUser(const QString& MinSoubor) {
     trace(QStringLiteral("VyberObrazekUser"));
-    m_fileName = vybery().VyberMedium(3, sLomitkem(slozkaProgramu(QStringLiteral("user_pic"))), MinSoubor);
+    // The user puts new pictures into this folder through the chooser's "Otevřít složku".
+    platform::makeUserFolder(slozkaUzivatele(QStringLiteral("user_pic")));
+    m_fileName = vyberMedium(3, QStringLiteral("user_pic"), MinSoubor);
     return m_fileName;
 }
 
 QString C_fileSystem::VyberZvukSLovicka(const QString& MinSoubor) {
     trace(QStringLiteral("VyberZvukSLovicka"));
-    m_fileName =
-        ZakladZvuku(vybery().VyberMedium(1, sLomitkem(slozkaProgramu(QStringLiteral("SndBank"))), MinSoubor));
+    m_fileName = ZakladZvuku(vyberMedium(1, QStringLiteral("SndBank"), MinSoubor));
     return m_fileName;
 }
 
@@ -378,25 +425,20 @@ QString C_fileSystem::LoadStrFile(const QString& Cesta) const {
     return precteno.text;
 }
 
-// Copies the medium as "user_<id>_<name>" through a temporary file, so a failed copy leaves the old
-// file of that name whole.
-QString C_fileSystem::importuj(const QString& path, const QString& nazev, const QString& slozka) const {
-    const std::optional<QString> zdroj = existujici(path + QStringLiteral(" files"), nazev);
-    if (!zdroj)
+// Copies the medium as "user_<id>_<name>" into the user's own media folder, with the program's mode for
+// that folder rather than the source file's; a failed copy leaves the old file of that name whole.
+QString C_fileSystem::importuj(const QString& path, const QString& nazev, const QString& medium) const {
+    const std::optional<QString> zdroj = vSlozce(path + QStringLiteral(" files"), nazev);
+    if (!zdroj || !FileExists(*zdroj))
         return kZadny;
     const QString cil = QStringLiteral("user_") + QString::number(Uzivatel().GetId()) + u'_' + nazev;
-    const QString cesta = *platform::resolveInFolder(slozkaProgramu(slozka), cil);
-    const QString docasny = cesta + QStringLiteral(".part");
-    QFile::remove(docasny);
-    if (!QFile::copy(*zdroj, docasny))
-        throw std::runtime_error("cannot copy " + zdroj->toStdString());
-    std::error_code chyba;
-    std::filesystem::rename(QFile::encodeName(docasny).toStdString(), QFile::encodeName(cesta).toStdString(),
-                            chyba);
-    if (chyba) {
-        QFile::remove(docasny);
-        throw std::runtime_error("cannot replace " + cesta.toStdString());
-    }
+    const QString slozka = slozkaUzivatele(medium);
+    if (!platform::makeUserFolder(slozka))
+        throw std::runtime_error("cannot make the folder " + slozka.toStdString());
+    const QString cesta = *platform::resolveInFolder(slozka, cil);
+    if (const std::optional<QString> chyba =
+            platform::copyWhole(*zdroj, cesta, platform::userFileMode(), platform::ExistingTarget::Replace))
+        throw std::runtime_error("cannot copy " + zdroj->toStdString() + ": " + chyba->toStdString());
     return cil;
 }
 

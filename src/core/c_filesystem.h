@@ -1,7 +1,8 @@
-// The file and media service: where pictures, recordings and skins lie in the program folder, loading
-// pictures with the skin's placeholder, playing and spelling recordings, the choosers, whole text files
-// and the copying of an imported lesson's media. One program-wide instance; callers set the current word,
-// lesson, form or user just before the call that uses it.
+// The file and media service: where pictures, recordings and skins lie (a user's own media first, then the
+// delivered ones of the program folder), loading pictures with the skin's placeholder, playing and
+// spelling recordings, the choosers, whole text files and the copying of an imported lesson's media. One
+// program-wide instance; callers set the current word, lesson, form or user just before the call that
+// uses it.
 #pragma once
 
 #include "core/media_objects.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class C_User;
 
@@ -69,8 +71,8 @@ public:
 
     private:
         const C_fileSystem& m_soubory;
-        platform::FolderIndex m_picBank;
-        platform::FolderIndex m_sndBank;
+        std::vector<platform::FolderIndex> m_picBank;
+        std::vector<platform::FolderIndex> m_sndBank;
     };
 
     // The choosers: the chosen value, also left in FileName; empty when the window was closed.
@@ -82,17 +84,17 @@ public:
     // The chosen folder with a separator at its end.
     QString VyberCestu();
 
-    // Whole text files in Windows-1250; a written file ends with one line end. A file read that is UTF-8
-    // (a byte-order mark, or valid UTF-8 beyond ASCII) is read as UTF-8. Reading a missing file gives the
-    // empty text and creates nothing. Failures throw std::runtime_error.
+    // Whole text files in Windows-1250; a written file ends with one line end. Reading a missing file
+    // gives the empty text and creates nothing. Failures throw std::runtime_error.
     void SaveStrFile(const QString& str, const QString& Cesta) const;
     QString LoadStrFile(const QString& Cesta) const;
 
     // True when the file can be opened for reading.
     bool FileExists(const QString& FullFileName) const;
 
-    // Copies a medium of the lesson file at Path (from the folder Path + " files") into PicBank or SndBank
-    // as "user_<id>_<name>"; "<none>" when there is nothing to copy. ImportSoundFile answers the base name.
+    // Copies a medium of the lesson file at Path (from the folder Path + " files") into the user's PicBank or
+    // SndBank as "user_<id>_<name>"; "<none>" when there is nothing to copy. ImportSoundFile answers the
+    // base name.
     QString ImportImageFile(const QString& Path, const QString& ImageStr) const;
     QString ImportSoundFile(const QString& Path, const QString& SoundStr) const;
     // The placeholder Skiny/err.gif, which stands for any picture that is missing; when it cannot be read
@@ -102,18 +104,24 @@ public:
 private:
     bool PlayASound(const QString& cesta, bool wait) const;
     void PrehrajHlasku(const QString& hlaska) const;
-    // The path of the name inside the folder when a readable file lies there.
-    std::optional<QString> existujici(const QString& slozka, const QString& nazev) const;
-    std::optional<QString> existujici(const platform::FolderIndex& slozka, const QString& nazev) const;
-    bool obrazekVBance(const platform::FolderIndex& picBank, const QString& NazevSouboru) const;
-    bool zvukVBance(const platform::FolderIndex& sndBank, const QString& NazevSouboru) const;
+    // The path of the name in a media folder ("PicBank", "SndBank/spelling.br"): the user's own file when
+    // there is one, else the delivered file's path, which may not exist.
+    std::optional<QString> cestaMedia(const QString& medium, const QString& nazev) const;
+    // The path of the name in the first of the folders where a readable file lies.
+    std::optional<QString> existujici(const std::vector<platform::FolderIndex>& slozky,
+                                      const QString& nazev) const;
+    // The path of the name in a media folder when a readable file lies there.
+    std::optional<QString> existujici(const QString& medium, const QString& nazev) const;
+    bool obrazekVBance(const std::vector<platform::FolderIndex>& picBank, const QString& NazevSouboru) const;
+    bool zvukVBance(const std::vector<platform::FolderIndex>& sndBank, const QString& NazevSouboru) const;
     std::optional<QString> cestaObrazku(int umisteni, const QString& nazev) const;
     // The current word's accent recordings, when present.
     std::optional<QString> zvukSlovickaBr() const;
     std::optional<QString> zvukSlovickaAm() const;
     std::optional<QString> nazevTitulniho() const;
     void prehrajPrvni(const QString& zaklad, bool sBezPriznaku) const;
-    QString importuj(const QString& path, const QString& nazev, const QString& slozka) const;
+    QString importuj(const QString& path, const QString& nazev, const QString& medium) const;
+    QString vyberMedium(int typ, const QString& medium, const QString& MinSoubor) const;
     VyberySouboru& vybery() const;
 
     const SlovickoMedia* m_slovicko = nullptr;

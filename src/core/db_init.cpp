@@ -9,8 +9,8 @@
 #include "platform/database/connection.h"
 #include "platform/message_box.h"
 #include "platform/program_end.h"
-#include "platform/program_folder.h"
 #include "platform/services.h"
+#include "platform/user_data.h"
 #include "vocabulary/cdb_slovicko.h"
 
 #include <QCoreApplication>
@@ -70,7 +70,12 @@ QString ZpravaChybyCteni() {
 }
 
 QString CestaDatabaze() {
-    return QDir(platform::programFolder()).filePath(QStringLiteral("data.dat"));
+    return QDir(platform::userDataFolder()).filePath(QStringLiteral("data.dat"));
+}
+
+void PripravDataUzivatele() {
+    if (const std::optional<QString> chyba = platform::prepareUserData())
+        fatalniChyba(*chyba);
 }
 
 void NastavStavovyRadek(std::function<void(const QString&)> ukazStav) {

@@ -17,8 +17,11 @@ class Connection;
 
 namespace DB_Init {
 
-// Opens data.dat in the program folder, creates the storage objects and runs KontrolaCteni. A failure
-// shows its message and ends the program.
+// Makes the user's data folder and the user's copy of the delivered data.dat, when the user's data lie
+// apart from the program folder; a failure shows its message and ends the program.
+void PripravDataUzivatele();
+// Opens the user's data.dat, creates the storage objects and runs KontrolaCteni. A failure shows its
+// message and ends the program.
 void OtevriDatabazi();
 // Proves that the word table can be read; ends the program with a message when it cannot.
 void KontrolaCteni();
@@ -31,7 +34,7 @@ CDB_stitky& Stitky();
 CDB_zkouseni& Zkouseni();
 CDB_Hry& Hry();
 
-// The path of data.dat in the program folder.
+// The path of the user's data.dat: in the program folder, or in the user's data folder apart from it.
 QString CestaDatabaze();
 
 // Where start-up's splash window shows its status line; nothing is shown while none is set.

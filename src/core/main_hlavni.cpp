@@ -2,10 +2,10 @@
 
 #include "core/registry.h"
 #include "platform/clock.h"
-#include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/shell.h"
 #include "platform/text_file_1250.h"
+#include "platform/user_data.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +18,7 @@ bool ZapisovatLog = false;
 bool RezimVyvojare = false;
 
 QString CestaLogu() {
-    return QDir(platform::programFolder()).filePath(QStringLiteral("log.txt"));
+    return QDir(platform::userDataFolder()).filePath(QStringLiteral("log.txt"));
 }
 
 void ZapisDoLogu(const QString& objekt, const QString& procedura, const QString& detail) {

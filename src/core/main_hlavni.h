@@ -15,10 +15,11 @@ extern bool ZapisovatLog;
 // hidden; tests and the gallery turn it on to see them.
 extern bool RezimVyvojare;
 
-// Appends one line to log.txt in the program folder when the trace is on. Never fails its caller.
+// Appends one line to log.txt (CestaLogu) when the trace is on. Never fails its caller.
 void ZapisDoLogu(const QString& objekt, const QString& procedura, const QString& detail);
 
-// The path of log.txt in the program folder.
+// The path of log.txt among the user's data: in the program folder, or in the user's data folder apart
+// from it.
 QString CestaLogu();
 
 // Stored dates are day numbers: 372 x year + 31 x month + day, every month counted as 31 days.

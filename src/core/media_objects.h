@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A word: its picture name (a file in PicBank or "<none>"), its recording base name and its English text.
 class SlovickoMedia {
@@ -31,9 +32,10 @@ public:
 class VyberySouboru {
 public:
     virtual ~VyberySouboru() = default;
-    // The media chooser of the given type on a media folder (its path ends in a separator), with a name
-    // preselected; the chosen file name.
-    virtual QString VyberMedium(int typ, const QString& slozka, const QString& predvybrany) = 0;
+    // The media chooser of the given type on the folders of one medium (each path ends in a separator): the
+    // user's own first, where the user adds files, then the delivered one when it lies elsewhere. A name
+    // is preselected; the chosen file name.
+    virtual QString VyberMedium(int typ, const QStringList& slozky, const QString& predvybrany) = 0;
     // The lesson-file chooser: the full path of the chosen file.
     virtual QString VyberSoubor() = 0;
     // The folder chooser: the chosen folder.

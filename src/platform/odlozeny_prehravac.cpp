@@ -6,18 +6,26 @@
 
 namespace platform {
 
-OdlozenyPrehravac::OdlozenyPrehravac() : OdlozenyPrehravac(QCoreApplication::applicationDirPath()) {}
-OdlozenyPrehravac::OdlozenyPrehravac(const QString& slozkaModulu) : m_slozka(slozkaModulu) {}
+// Beside the executable in a staged program folder; in the program's library folder once installed.
+OdlozenyPrehravac::OdlozenyPrehravac()
+    : m_slozky{QCoreApplication::applicationDirPath(),
+               QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                                   .filePath(QStringLiteral(TARVENIX_MODULES_FROM_BINARY)))} {}
+OdlozenyPrehravac::OdlozenyPrehravac(const QString& slozkaModulu) : m_slozky{slozkaModulu} {}
 OdlozenyPrehravac::~OdlozenyPrehravac() = default;
 
 bool OdlozenyPrehravac::play(const QString& path, bool wait) {
     if (!m_hledano) {
         m_hledano = true;
         // The module stays loaded for the rest of the run, as long as its player lives.
-        QLibrary modul(QDir(m_slozka).filePath(QString::fromLatin1(kZvukovyModul)));
         using Vyroba = SoundPlayer* (*)();
-        if (auto vyroba = reinterpret_cast<Vyroba>(modul.resolve(kNovyPrehravac)))
-            m_prehravac.reset(vyroba());
+        for (const QString& slozka : m_slozky) {
+            QLibrary modul(QDir(slozka).filePath(QString::fromLatin1(kZvukovyModul)));
+            if (auto vyroba = reinterpret_cast<Vyroba>(modul.resolve(kNovyPrehravac))) {
+                m_prehravac.reset(vyroba());
+                break;
+            }
+        }
     }
     return m_prehravac && m_prehravac->play(path, wait);
 }

@@ -7,6 +7,7 @@
 #include "platform/sound_player.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace platform {
@@ -17,14 +18,15 @@ inline constexpr const char* kNovyPrehravac = "tarvenix_novy_prehravac";
 
 class OdlozenyPrehravac final : public SoundPlayer {
 public:
-    // Looks for the module in the folder of the executable, or in the one given.
+    // Looks for the module in the folder of the executable, then in the installed program's library
+    // folder; or only in the one given.
     OdlozenyPrehravac();
     explicit OdlozenyPrehravac(const QString& slozkaModulu);
     ~OdlozenyPrehravac() override;
     bool play(const QString& path, bool wait) override;
 
 private:
-    QString m_slozka;
+    QStringList m_slozky;
     std::unique_ptr<SoundPlayer> m_prehravac;
     bool m_hledano = false;
 };

@@ -36,7 +36,9 @@
 //                          and the steps of a test (driven_test_steps.h)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in; "report"
 //                          opens the real login window, prints LOGIN|users listed|empty-list hint, and
-//                          closes it without a login
+//                          closes it without a login; "create:NAME" opens the real login window, creates
+//                          the user NAME without a password through "Přidat uživatele" and the real
+//                          new-user window, logs that user in and prints CREATED|id|name
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
 //   TARVENIX_DRIVE_LESSON_FILE  the path that the lesson-file chooser hands over (the other choosers close)
@@ -61,6 +63,7 @@
 #include "core/okna_uzivatele.h"
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows/frm_prihlaseni.h"
+#include "core/windows/frm_user_create.h"
 #include "driven_test_steps.h"
 #include "learning/c_skupina_kolekce.h"
 #include "learning/c_zkouseni.h"
@@ -205,6 +208,34 @@ void reportLogin(C_User& user) {
     window.exec();
 }
 
+// The real login window as a new user meets it: "Přidat uživatele", the name typed into the real new-user
+// window and "Vytvořit", then the new user picked in the list and "Přihlásit".
+void createAndLogIn(C_User& user, const QString& name) {
+    frmPrihlaseni window(user, &app::frmmain());
+    QTimer::singleShot(0, &window, [&window, name] {
+        QTest::mouseClick(&window.cmdPridat(), Qt::LeftButton);
+        for (int i = 0; i < window.uzivatele().Count(); ++i)
+            if (window.uzivatele().Item(i)->GetVlastnost(21).toString() == name)
+                window.Prehled1().ZobrazPrehled(i);
+        QTest::mouseClick(&window.cmdPrihlasit(), Qt::LeftButton);
+        if (window.isVisible())
+            window.reject();
+    });
+    window.exec();
+    print(QStringLiteral("CREATED|%1|%2").arg(user.GetId()).arg(user.GetVlastnost(21).toString()));
+}
+
+void typeNewUser(cDB_User_vypis& users, const QString& name) {
+    frmUserCreate window(users, &app::frmmain());
+    QTimer::singleShot(0, &window, [&window, name] {
+        QTest::keyClicks(&window.Text1(), name);
+        QTest::mouseClick(&window.cmdVytvorit(), Qt::LeftButton);
+        if (window.isVisible())
+            window.reject();
+    });
+    window.exec();
+}
+
 // The user windows: the login window logs in the scripted user, the settings window reports itself
 // (and opens for real after the step settingsupdate).
 class ScriptedUserWindows final : public OknaUzivatele {
@@ -213,6 +244,8 @@ public:
     void Prihlaseni(C_User& uzivatel) override {
         if (m_login == QStringLiteral("report"))
             reportLogin(uzivatel);
+        else if (m_login.startsWith(kCreate))
+            createAndLogIn(uzivatel, m_login.mid(kCreate.size()));
         else if (m_login != QStringLiteral("none"))
             uzivatel.Login(static_cast<int16_t>(m_login.toInt()));
         if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_FULL_AFTER_LOGIN"))
@@ -222,7 +255,10 @@ public:
         if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_PASSWORD"))
             uzivatel.VkladaneHeslo(qEnvironmentVariable("TARVENIX_DRIVE_PASSWORD"));
     }
-    void VytvoreniUzivatele(cDB_User_vypis&) override {}
+    void VytvoreniUzivatele(cDB_User_vypis& uzivatele) override {
+        if (m_login.startsWith(kCreate))
+            typeNewUser(uzivatele, m_login.mid(kCreate.size()));
+    }
     void ZmenaHesla(C_User&) override {}
     void Nastaveni(C_User& uzivatel) override {
         print(QStringLiteral("SETTINGS"));
@@ -233,6 +269,7 @@ public:
     }
 
 private:
+    static inline const QString kCreate = QStringLiteral("create:");
     QString m_login;
 };
 

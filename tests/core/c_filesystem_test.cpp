@@ -7,6 +7,9 @@
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/text_file_1250.h"
+#include "platform/user_data.h"
+#include "support/file_bytes.h"
+#include "support/file_mode.h"
 #include "support/fixture_database.h"
 #include "support/recording_sound.h"
 #include "support/scripted_messages.h"
@@ -284,9 +287,9 @@ TEST_F(FileSystemTest, UsableMediaNames) {
 
 struct Vybery final : VyberySouboru {
     QString odpoved;
-    std::vector<std::tuple<int, QString, QString>> media;
-    QString VyberMedium(int typ, const QString& slozka, const QString& predvybrany) override {
-        media.emplace_back(typ, slozka, predvybrany);
+    std::vector<std::tuple<int, QStringList, QString>> media;
+    QString VyberMedium(int typ, const QStringList& slozky, const QString& predvybrany) override {
+        media.emplace_back(typ, slozky, predvybrany);
         return odpoved;
     }
     QString VyberSoubor() override { return odpoved; }
@@ -304,10 +307,11 @@ TEST_F(FileSystemTest, ChoosersAnswerThroughFileName) {
     EXPECT_EQ(fs.VyberObrazekUser(QString()), QStringLiteral("pes.jpg"));
     ASSERT_EQ(vybery.media.size(), 3u);
     const QString root = program.path() + u'/';
-    EXPECT_EQ(vybery.media[0], std::make_tuple(1, root + QStringLiteral("SndBank/"), QStringLiteral("cat")));
+    EXPECT_EQ(vybery.media[0],
+              std::make_tuple(1, QStringList{root + QStringLiteral("SndBank/")}, QStringLiteral("cat")));
     EXPECT_EQ(vybery.media[1],
-              std::make_tuple(0, root + QStringLiteral("PicBank/"), QStringLiteral("kocka.jpg")));
-    EXPECT_EQ(vybery.media[2], std::make_tuple(3, root + QStringLiteral("user_pic/"), QString()));
+              std::make_tuple(0, QStringList{root + QStringLiteral("PicBank/")}, QStringLiteral("kocka.jpg")));
+    EXPECT_EQ(vybery.media[2], std::make_tuple(3, QStringList{root + QStringLiteral("user_pic/")}, QString()));
 
     vybery.odpoved = QStringLiteral("/home/jana/lekce");
     EXPECT_EQ(fs.VyberCestu(), QStringLiteral("/home/jana/lekce/"));
@@ -349,12 +353,15 @@ TEST_F(FileSystemTest, ImportedMediaAreCopiedUnderTheUsersNames) {
     file(QStringLiteral("import/lekce.LTX files/pes.br.wav"), "sound");
     file(QStringLiteral("import/x.jpg"), "outside");
     file(QStringLiteral("PicBank/user_3_pes.jpg"), "old");
+    // A private source file still gives a copy that the other users of the program folder can read.
+    QFile::setPermissions(QDir(program.path()).filePath(QStringLiteral("import/lekce.LTX files/pes.jpg")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     EXPECT_EQ(fs.ImportImageFile(lekce, QStringLiteral("pes.jpg")), QStringLiteral("user_3_pes.jpg"));
     EXPECT_EQ(fs.ImportSoundFile(lekce, QStringLiteral("pes.br.wav")), QStringLiteral("user_3_pes"));
-    QFile copied(QDir(program.path()).filePath(QStringLiteral("PicBank/user_3_pes.jpg")));
-    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copied.readAll(), QByteArray("picture"));
+    const QString copied = QDir(program.path()).filePath(QStringLiteral("PicBank/user_3_pes.jpg"));
+    EXPECT_EQ(testsupport::fileBytes(copied), QByteArray("picture"));
+    EXPECT_EQ(testsupport::fileMode(copied), 0644);
     EXPECT_TRUE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("SndBank/user_3_pes.br.wav"))));
 
     const QStringList before =
@@ -373,6 +380,91 @@ TEST_F(FileSystemTest, ImportedMediaAreCopiedUnderTheUsersNames) {
     EXPECT_EQ(QDir(QDir(program.path()).filePath(QStringLiteral("PicBank"))).entryList(QDir::Files), before);
     EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("user_3_x.jpg"))));
     EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("import/user_3_x.jpg"))));
+}
+
+// An installed program: the user's own data folder lies apart from the program folder of delivered media.
+class UserMediaTest : public FileSystemTest {
+protected:
+    void SetUp() override {
+        fixture.logInProgramUser(3);
+        platform::setProgramFolder(program.path());
+        platform::setUserDataFolder(home.path());
+        Uzivatel().SetVlastnost(25, 0, false);
+    }
+    void TearDown() override { platform::setUserDataFolder(QString()); }
+
+    QString own(const QString& name) const { return QDir(home.path()).filePath(name); }
+    void ownPicture(const QString& name, int width) {
+        QDir(home.path()).mkpath(QFileInfo(own(name)).path());
+        QImage image(width, 2, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(own(name), "BMP"));
+    }
+
+    testsupport::FixtureDatabase fixture;
+    QTemporaryDir home;
+};
+
+TEST_F(UserMediaTest, LookUpsFindTheUsersOwnFileFirstAndTheDeliveredOneNext) {
+    picture(QStringLiteral("PicBank/pes.bmp"), 5, "BMP");
+    picture(QStringLiteral("PicBank/kocka.bmp"), 3, "BMP");
+    ownPicture(QStringLiteral("PicBank/pes.bmp"), 8);
+    ownPicture(QStringLiteral("user_pic/eva.bmp"), 6);
+    file(QStringLiteral("SndBank/dog.wav"), "delivered");
+    QDir(home.path()).mkpath(QStringLiteral("SndBank"));
+    QFile vlastni(own(QStringLiteral("SndBank/user_3_cat.br.wav")));
+    ASSERT_TRUE(vlastni.open(QIODevice::WriteOnly));
+    vlastni.close();
+
+    const struct {
+        int umisteni;
+        const char* nazev;
+        int width;
+    } cases[] = {{1, "pes.bmp", 8}, {1, "kocka.bmp", 3}, {2, "eva.bmp", 6}, {1, "kun.bmp", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(fs.ZobrazObrazek(c.umisteni, QString::fromLatin1(c.nazev)).width(), c.width) << c.nazev;
+    EXPECT_TRUE(fs.ObsahujeObrazek(QStringLiteral("pes.bmp")));
+    EXPECT_TRUE(fs.ObsahujeZvuk(QStringLiteral("dog")));
+    EXPECT_TRUE(fs.ObsahujeZvuk(QStringLiteral("user_3_cat")));
+    EXPECT_FALSE(fs.ObsahujeZvuk(QStringLiteral("horse")));
+
+    Slovo slovo;
+    slovo.zvuk = QStringLiteral("user_3_cat");
+    fs.Slovicko(slovo);
+    fs.PrehrajZvukSlovicka();
+    ASSERT_EQ(sound.played().size(), 1u);
+    EXPECT_EQ(sound.played()[0].path, own(QStringLiteral("SndBank/user_3_cat.br.wav")));
+}
+
+TEST_F(UserMediaTest, ImportsGoPrivatelyIntoTheUsersFolderAndChoosersListBothFolders) {
+    const QString lekce = QDir(program.path()).filePath(QStringLiteral("import/lekce.LTX"));
+    QDir(program.path()).mkpath(QStringLiteral("import/lekce.LTX files"));
+    const QString zdroj = file(QStringLiteral("import/lekce.LTX files/pes.jpg"), "picture");
+    QFile::setPermissions(zdroj, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                     QFileDevice::ReadOther);
+    const QStringList delivered = QDir(program.path() + QStringLiteral("/PicBank")).entryList(QDir::Files);
+
+    EXPECT_EQ(fs.ImportImageFile(lekce, QStringLiteral("pes.jpg")), QStringLiteral("user_3_pes.jpg"));
+    EXPECT_EQ(testsupport::fileBytes(own(QStringLiteral("PicBank/user_3_pes.jpg"))), QByteArray("picture"));
+    EXPECT_EQ(testsupport::fileMode(own(QStringLiteral("PicBank/user_3_pes.jpg"))), 0600);
+    EXPECT_EQ(testsupport::fileMode(own(QStringLiteral("PicBank"))), 0700);
+    EXPECT_EQ(QDir(own(QStringLiteral("PicBank"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("user_3_pes.jpg")})
+        << "no temporary file is left";
+    EXPECT_EQ(QDir(program.path() + QStringLiteral("/PicBank")).entryList(QDir::Files), delivered);
+
+    Vybery vybery;
+    fs.NastavVybery(&vybery);
+    fs.VyberObrazekSlovicka(QString());
+    fs.VyberObrazekUser(QString());
+    ASSERT_EQ(vybery.media.size(), 2u);
+    const QString user = home.path() + u'/', installed = program.path() + u'/';
+    EXPECT_EQ(std::get<1>(vybery.media[0]),
+              (QStringList{user + QStringLiteral("PicBank/"), installed + QStringLiteral("PicBank/")}));
+    EXPECT_EQ(std::get<1>(vybery.media[1]),
+              (QStringList{user + QStringLiteral("user_pic/"), installed + QStringLiteral("user_pic/")}));
+    EXPECT_EQ(testsupport::fileMode(own(QStringLiteral("user_pic"))), 0700)
+        << "made for the pictures the user adds through \"Otevřít složku\"";
 }
 
 TEST(ZakladZvuku, CutsWavThenAmThenBrOnce) {

@@ -7,10 +7,13 @@
 //   check                        prints "another" or "alone" and ends
 //   end FOLDER CODE              with the trace on in FOLDER and one closer, ends with CODE from inside
 //                                a nested event loop, as a modal window runs one
+//   copy SOURCE TARGET           copies the file as the first start copies the delivered database, keeping
+//                                a target that exists; prints "copied" or the failure
 #include "app/program_services.h"
 #include "core/hand_off_poll.h"
 #include "core/main_hlavni.h"
 #include "core/registry.h"
+#include "platform/file_copy.h"
 #include "platform/instance_lock.h"
 #include "platform/program_end.h"
 #include "platform/program_folder.h"
@@ -78,6 +81,13 @@ int main(int argc, char** argv) {
             modal.exec();
         });
         return application.exec();
+    }
+    if (command == QStringLiteral("copy")) {
+        const std::optional<QString> failure =
+            platform::copyWhole(args.value(2), args.value(3), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                platform::ExistingTarget::Keep);
+        print(failure.value_or(QStringLiteral("copied")));
+        return failure ? 1 : 0;
     }
     return 2;
 }

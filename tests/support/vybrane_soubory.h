@@ -19,7 +19,7 @@ struct VybraneSoubory final : VyberySouboru {
     VybraneSoubory(const VybraneSoubory&) = delete;
     VybraneSoubory& operator=(const VybraneSoubory&) = delete;
 
-    QString VyberMedium(int, const QString&, const QString&) override { return {}; }
+    QString VyberMedium(int, const QStringList&, const QString&) override { return {}; }
     QString VyberSoubor() override { return soubor; }
     QString VyberSlozku() override { return slozka; }
 

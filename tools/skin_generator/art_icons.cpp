@@ -303,28 +303,50 @@ QImage pozadi(QSize velikost, bool male) {
     return image;
 }
 
-QImage logo(QSize velikost) {
-    QImage image = pasNastroju(velikost);
-    QPainter p(&image);
-    vyhlad(p);
-    const QRectF znak(10, (velikost.height() - 36) / 2.0, 36, 36);
+namespace {
+
+// The program's mark: a white "T" on a rounded square of the accent colours, scaled to the square.
+void kresliZnak(QPainter& p, const QRectF& znak) {
     QLinearGradient prechod(znak.topLeft(), znak.bottomRight());
     prechod.setColorAt(0, kAccent);
     prechod.setColorAt(1, kAccentDark);
     p.setPen(Qt::NoPen);
     p.setBrush(prechod);
-    p.drawRoundedRect(znak, 9, 9);
+    p.drawRoundedRect(znak, znak.width() / 4, znak.height() / 4);
     QFont pismo(QStringLiteral("Liberation Sans"));
     pismo.setBold(true);
-    pismo.setPixelSize(24);
+    pismo.setPixelSize(qMax(1, qRound(znak.height() * 2 / 3)));
     p.setFont(pismo);
     p.setPen(Qt::white);
     p.drawText(znak, Qt::AlignCenter, QStringLiteral("T"));
+}
+
+} // namespace
+
+QImage logo(QSize velikost) {
+    QImage image = pasNastroju(velikost);
+    QPainter p(&image);
+    vyhlad(p);
+    const QRectF znak(10, (velikost.height() - 36) / 2.0, 36, 36);
+    kresliZnak(p, znak);
+    QFont pismo(QStringLiteral("Liberation Sans"));
+    pismo.setBold(true);
     pismo.setPixelSize(20);
     p.setFont(pismo);
     p.setPen(kInk);
     p.drawText(QRectF(znak.right() + 10, 0, velikost.width() - znak.right() - 10, velikost.height()),
                Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Tarvenix"));
+    return image;
+}
+
+QImage ikonaProgramu(int strana) {
+    QImage image(strana, strana, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    vyhlad(p);
+    // The theme's icons leave a narrow margin round their shape.
+    const double okraj = strana / 16.0;
+    kresliZnak(p, QRectF(okraj, okraj, strana - 2 * okraj, strana - 2 * okraj));
     return image;
 }
 

@@ -18,6 +18,8 @@ QImage odznakUrovne(int uroven, QSize velikost);
 QImage obrazekHry(const QString& soubor, QSize velikost);
 QImage pozadi(QSize velikost, bool male);
 QImage logo(QSize velikost);
+// The program's icon for the desktop's menu: the mark of the tool bar's logo on a transparent square.
+QImage ikonaProgramu(int strana);
 QImage zastupce(QSize velikost);
 
 } // namespace skinart

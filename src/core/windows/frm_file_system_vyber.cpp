@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 
 namespace {
@@ -81,14 +82,18 @@ bool FrmFileSystemVyber::JeSouborTypu(int typ, const QString& nazev) {
     return false;
 }
 
-void FrmFileSystemVyber::Umisteni(const QString& aUmisteni) {
+void FrmFileSystemVyber::Umisteni(const QStringList& aUmisteni) {
     m_umisteni = aUmisteni;
     NactiSoubory();
 }
 
 void FrmFileSystemVyber::NactiSoubory() {
     m_soubory.clear();
-    const QStringList vsechny = QDir(m_umisteni).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QMap<QString, QString> podleJmena;
+    for (auto slozka = m_umisteni.crbegin(); slozka != m_umisteni.crend(); ++slozka)
+        for (const QString& nazev : QDir(*slozka).entryList(QDir::Files))
+            podleJmena.insert(nazev.toLower(), nazev);
+    const QStringList vsechny = podleJmena.values();
     const QStringList shody = {m_minSoubor, m_minSoubor + QStringLiteral(".wav"),
                                m_minSoubor + QStringLiteral(".am.wav"),
                                m_minSoubor + QStringLiteral(".br.wav")};
@@ -137,7 +142,8 @@ void FrmFileSystemVyber::prehraj() {
 }
 
 void FrmFileSystemVyber::otevriSlozku() {
-    Main_hlavni::ShellSpust(QStringLiteral("open"), m_umisteni, QString(), QString(), 1);
+    if (!m_umisteni.isEmpty())
+        Main_hlavni::ShellSpust(QStringLiteral("open"), m_umisteni.constFirst(), QString(), QString(), 1);
 }
 
 void FrmFileSystemVyber::potvrd() {

@@ -1,6 +1,7 @@
-// The media chooser: the pictures or recordings of one of the program's media folders in the list view,
-// with a search box, a picture preview or a play button, and for user pictures a button that opens the
-// folder in the file manager. "Ok" answers the current file's name; Storno and Esc answer nothing.
+// The media chooser: the pictures or recordings of one of the program's media folders in the list view (the
+// user's own files and the delivered ones), with a search box, a picture preview or a play button, and for
+// user pictures a button that opens the user's folder in the file manager. "Ok" answers the current file's
+// name; Storno and Esc answer nothing.
 #pragma once
 
 #include "ui/list/c_slepy_seznam.h"
@@ -23,12 +24,13 @@ public:
 
     explicit FrmFileSystemVyber(QWidget* parent = nullptr);
 
-    // Set in this order, before the window is shown: the name to preselect, the type, then the folder
-    // (its path ends in a separator), which fills the list.
+    // Set in this order, before the window is shown: the name to preselect, the type, then the folders
+    // (each path ends in a separator; the first is the user's own, which "Otevřít složku" opens; a name in
+    // it hides the same name in a later one), which fill the list.
     void MinSoubor(const QString& aSoubor) { m_minSoubor = aSoubor; }
     int TypVyberu() const { return m_typ; }
     void TypVyberu(int aTypVyberu);
-    void Umisteni(const QString& aUmisteni);
+    void Umisteni(const QStringList& aUmisteni);
 
     QString odpoved() const { return m_odpoved; }
     // The listed files, and the name of the current one (empty with none).
@@ -53,7 +55,7 @@ private:
     void otevriSlozku();
     void potvrd();
 
-    QString m_umisteni;
+    QStringList m_umisteni;
     QString m_minSoubor;
     int m_typ = ObrazekSlovicka;
     c_slepySeznam m_soubory;

@@ -42,11 +42,11 @@ void OknaJadra::Nastaveni(C_User& uzivatel) {
     okno.exec();
 }
 
-QString OknaJadra::VyberMedium(int typ, const QString& slozka, const QString& predvybrany) {
+QString OknaJadra::VyberMedium(int typ, const QStringList& slozky, const QString& predvybrany) {
     FrmFileSystemVyber okno(vlastnik());
     okno.MinSoubor(predvybrany);
     okno.TypVyberu(typ);
-    okno.Umisteni(slozka);
+    okno.Umisteni(slozky);
     okno.exec();
     return okno.odpoved();
 }

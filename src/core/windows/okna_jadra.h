@@ -15,7 +15,7 @@ public:
     void ZmenaHesla(C_User& uzivatel) override;
     void Nastaveni(C_User& uzivatel) override;
 
-    QString VyberMedium(int typ, const QString& slozka, const QString& predvybrany) override;
+    QString VyberMedium(int typ, const QStringList& slozky, const QString& predvybrany) override;
     QString VyberSoubor() override;
     QString VyberSlozku() override;
 };

@@ -1,0 +1,172 @@
+// Each OS user's own data: the whole-file copy with the program's own mode, the first start's private copy
+// of the delivered database (also when the copying process is killed halfway), the user's copy kept when
+// the delivered one changes, and a writable staged folder that keeps holding its user's data itself.
+#include "platform/file_copy.h"
+#include "platform/program_folder.h"
+#include "platform/user_data.h"
+#include "support/child_process.h"
+#include "support/file_bytes.h"
+#include "support/file_mode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using platform::copyWhole;
+using platform::ExistingTarget;
+using testsupport::fileBytes;
+using testsupport::fileMode;
+
+constexpr QFileDevice::Permissions kPrivate = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kShared = kPrivate | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+class CopyWhole : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString write(const QString& name, const QByteArray& bytes, int mode = 0644) const {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ::chmod(QFile::encodeName(path(name)).constData(), static_cast<mode_t>(mode));
+        return path(name);
+    }
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CopyWhole, TheCopyHasTheProgramsModeNeverTheSources) {
+    const struct {
+        int source;
+        QFileDevice::Permissions mode;
+        int expected;
+    } cases[] = {
+        {0600, kShared, 0644}, {0644, kPrivate, 0600}, {0755, kPrivate, 0600}, {0604, kShared, 0644}};
+    for (const auto& c : cases) {
+        const QString source = write(QStringLiteral("source"), "bytes", c.source);
+        const QString target = path(QStringLiteral("target"));
+        EXPECT_EQ(copyWhole(source, target, c.mode, ExistingTarget::Replace), std::nullopt);
+        EXPECT_EQ(fileBytes(target), QByteArray("bytes"));
+        EXPECT_EQ(fileMode(target), c.expected) << std::oct << c.source;
+        EXPECT_EQ(entries(), (QStringList{QStringLiteral("source"), QStringLiteral("target")}));
+        QFile::remove(target);
+    }
+}
+
+TEST_F(CopyWhole, ReplaceSwapsAnExistingTargetAndKeepLeavesIt) {
+    const QString source = write(QStringLiteral("source"), "new");
+    const QString target = write(QStringLiteral("target"), "old");
+    EXPECT_EQ(copyWhole(source, target, kPrivate, ExistingTarget::Keep), std::nullopt);
+    EXPECT_EQ(fileBytes(target), QByteArray("old"));
+    EXPECT_EQ(copyWhole(source, target, kPrivate, ExistingTarget::Replace), std::nullopt);
+    EXPECT_EQ(fileBytes(target), QByteArray("new"));
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("source"), QStringLiteral("target")}));
+}
+
+TEST_F(CopyWhole, AFailedCopyLeavesNoTargetAndNoTemporaryFile) {
+    const QString source = write(QStringLiteral("source"), "bytes");
+    EXPECT_NE(copyWhole(path(QStringLiteral("missing")), path(QStringLiteral("target")), kPrivate,
+                        ExistingTarget::Keep),
+              std::nullopt);
+    EXPECT_NE(copyWhole(source, path(QStringLiteral("no/folder/target")), kPrivate, ExistingTarget::Replace),
+              std::nullopt);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("source")});
+}
+
+// The copying process is killed while it is halfway through the source, which a pipe holds back: the
+// target's name never appears. A later copy makes it whole.
+TEST_F(CopyWhole, ACopyKilledHalfwayLeavesNoTargetAndTheNextOneIsWhole) {
+    const QString pipe = path(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QTemporaryDir home;
+    const QString target = QDir(home.path()).filePath(QStringLiteral("data.dat"));
+    QProcess copying;
+    copying.start(testsupport::helperProgram(), {QStringLiteral("copy"), pipe, target});
+    ASSERT_TRUE(copying.waitForStarted());
+    QFile writer(pipe);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    // More than a pipe holds: once the write returns, the copy has read most of it and waits for the rest.
+    const QByteArray half(1 << 20, 'x');
+    ASSERT_EQ(writer.write(half), half.size());
+    copying.kill();
+    ASSERT_TRUE(copying.waitForFinished());
+    writer.close();
+    EXPECT_FALSE(QFile::exists(target));
+
+    const QString source = write(QStringLiteral("source"), half + half);
+    const auto whole =
+        testsupport::runChild(testsupport::helperProgram(), {QStringLiteral("copy"), source, target});
+    EXPECT_EQ(whole.out.trimmed(), QStringLiteral("copied")) << whole.err.toStdString();
+    EXPECT_EQ(fileBytes(target), half + half);
+    EXPECT_EQ(fileMode(target), 0600);
+}
+
+class UserData : public ::testing::Test {
+protected:
+    UserData() {
+        platform::setProgramFolder(program.path());
+        QFile delivered(QDir(program.path()).filePath(QStringLiteral("data.dat")));
+        EXPECT_TRUE(delivered.open(QIODevice::WriteOnly));
+        delivered.write("delivered");
+    }
+    ~UserData() override {
+        platform::setUserDataFolder(QString());
+        platform::setProgramFolder(QString());
+    }
+
+    QTemporaryDir program;
+    QTemporaryDir home;
+};
+
+TEST_F(UserData, TheFirstStartCopiesTheDeliveredDatabasePrivatelyAndANewerOneNeverReplacesIt) {
+    const QString folder = QDir(home.path()).filePath(QStringLiteral("share/Tarvenix"));
+    platform::setUserDataFolder(folder);
+    ASSERT_TRUE(platform::userDataApart());
+    EXPECT_EQ(platform::userFileMode(), kPrivate);
+
+    EXPECT_EQ(platform::prepareUserData(), std::nullopt);
+    const QString copy = QDir(folder).filePath(QStringLiteral("data.dat"));
+    EXPECT_EQ(fileMode(folder), 0700);
+    EXPECT_EQ(fileMode(copy), 0600);
+    EXPECT_EQ(fileBytes(copy), QByteArray("delivered"));
+
+    QFile user(copy);
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+    user.write("the user's answers");
+    user.close();
+    QFile newer(QDir(program.path()).filePath(QStringLiteral("data.dat")));
+    ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
+    newer.write("a newer delivery");
+    newer.close();
+    EXPECT_EQ(platform::prepareUserData(), std::nullopt);
+    EXPECT_EQ(fileBytes(copy), QByteArray("the user's answers"));
+}
+
+TEST_F(UserData, AFolderThatCannotBeMadeIsReportedInCzech) {
+    QFile blocker(QDir(home.path()).filePath(QStringLiteral("share")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString folder = QDir(home.path()).filePath(QStringLiteral("share/Tarvenix"));
+    platform::setUserDataFolder(folder);
+    EXPECT_EQ(platform::prepareUserData(),
+              QStringLiteral("Nelze vytvořit složku pro data uživatele: ") + folder);
+}
+
+TEST_F(UserData, AWritableStagedFolderKeepsHoldingItsUsersData) {
+    EXPECT_FALSE(platform::programInstalled());
+    EXPECT_FALSE(platform::userDataApart());
+    EXPECT_EQ(platform::userDataFolder(), program.path());
+    EXPECT_EQ(platform::userFileMode(), kShared);
+    const QStringList before = QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_EQ(platform::prepareUserData(), std::nullopt);
+    EXPECT_EQ(QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_FALSE(QDir(home.path()).exists(QStringLiteral("Tarvenix")));
+}
+
+} // namespace
