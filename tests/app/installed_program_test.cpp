@@ -293,9 +293,10 @@ TEST_F(OtherOsUsers, AStagedFolderThatTheUserCannotWriteKeepsTheirDataInTheirHom
     testsupport::StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
     staged.addDeliveredData();
     ASSERT_EQ(::chmod(QFile::encodeName(staged.folder()).constData(), 0755), 0);
+    // Counted first: opening the file turns on its write-ahead log, which writes its header.
+    const int delivered = namedUsers(staged.filePath(QStringLiteral("data.dat")));
     const QStringList before = snapshot(staged.folder());
-    EXPECT_EQ(loginList(first, staged.program()),
-              QString::number(namedUsers(staged.filePath(QStringLiteral("data.dat")))));
+    EXPECT_EQ(loginList(first, staged.program()), QString::number(delivered));
     EXPECT_EQ(fileMode(first.data(QStringLiteral("data.dat"))), 0600);
     EXPECT_EQ(snapshot(staged.folder()), before);
 }
