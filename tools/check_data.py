@@ -461,6 +461,31 @@ def check_pictures(words, lessons):
     return len(pictured), len(picture_lessons)
 
 
+def check_lesson_emblems(lessons):
+    """The emblem of each lesson none of whose words has a picture, and of no other; the count of lines."""
+    name = "lesson_emblems.tsv"
+    pictured = {int(r["word_id"]) for _, r in read_tsv("pictures.tsv", ["word_id", "word", "emoji"])
+                if r["word_id"].isdigit()}
+    seen = set()
+    for number, r in read_tsv(name, ["lesson_id", "title", "emoji"]):
+        where = f"{name}:{number}"
+        key, lesson = look_up(where, lessons, r["lesson_id"], r["title"], what="lesson id", source="lessons.tsv",
+                              field="title")
+        if lesson is None:
+            continue
+        if key in seen:
+            fault(where, f"lesson {key} has a second emblem")
+        seen.add(key)
+        if not re.fullmatch(r"[0-9A-F]{4,6}( [0-9A-F]{4,6})*", r["emoji"]):
+            fault(where, f"emoji {r['emoji']!r} is not upper-case hexadecimal code points")
+        if pictured & set(lesson["words"]):
+            fault(where, f"lesson {key} has pictured words, which its title page shows")
+    for key, lesson in lessons.items():
+        if key not in seen and not pictured & set(lesson["words"]):
+            fault(name, f"lesson {key} {lesson['title']!r} has neither a pictured word nor an emblem")
+    return len(seen)
+
+
 def check_generated_table(name, meaning_column):
     """A table of hand-written Czech meanings of registered generated words, sorted by id, one line a
     word; the count of its lines."""
@@ -478,6 +503,55 @@ def check_generated_table(name, meaning_column):
     if ids != sorted(set(i for i in ids if i is not None)):
         fault(name, "rows must be sorted by word_id, each word once")
     return len(rows)
+
+
+def check_reviewed_senses(words):
+    """The explanations reviewed by hand: a word of words_core.tsv, once, sorted; the count of lines. The
+    builder checks that each is a definition of one of the word's WordNet senses."""
+    name = "explanation_senses.tsv"
+    ids = []
+    for number, r in read_tsv(name, ["word_id", "word", "sense"]):
+        key, _ = look_up(f"{name}:{number}", words, r["word_id"], r["word"])
+        ids.append(key)
+    if ids != sorted(set(i for i in ids if i is not None)):
+        fault(name, "rows must be sorted by word_id, each word once")
+    return len(ids)
+
+
+def check_explanation_table(words):
+    """The hand-written table of the WordNet senses that explanations must describe: each line names a
+    word of words_core.tsv or a reviewed generated word, its first Czech meaning as delivered, and the
+    accepted definitions separated by " | "; the count of its lines and of its words of levels 1 to 3."""
+    name = "explanation_check.tsv"
+    registry = {int(r["id"]): r for _, r in read_tsv("extra_words.tsv", ["id", "word"]) if r["id"].isdigit()}
+    reviewed = {int(r["word_id"]): r for _, r in read_tsv("reviewed_meanings.tsv", ["word_id", "word", "cesky"])
+                if r["word_id"].isdigit()}
+    rows = read_tsv(name, ["word_id", "word", "meaning", "senses"])
+    ids = []
+    core = 0
+    for number, r in rows:
+        where = f"{name}:{number}"
+        key = int(r["word_id"]) if r["word_id"].isdigit() else None
+        if key in words:
+            _, row = look_up(where, words, r["word_id"], r["word"])
+            meanings = row["cesky"]
+            core += int(row["level"]) <= 3
+        else:
+            _, row = look_up(where, registry, r["word_id"], r["word"], source="extra_words.tsv")
+            meanings = reviewed.get(key, {}).get("cesky", "")
+            if row is not None and not meanings:
+                fault(where, f"{r['word']!r} has no meanings reviewed by hand")
+        ids.append(key)
+        if meanings and meanings.split(", ")[0] != r["meaning"]:
+            fault(where, f"the first meaning of {r['word']!r} is {meanings.split(', ')[0]!r}, not {r['meaning']!r}")
+        senses = r["senses"].split(" | ")
+        if any(not s for s in senses) or len(set(senses)) != len(senses):
+            fault(where, "an empty or repeated sense")
+    if ids != sorted(set(i for i in ids if i is not None)):
+        fault(name, "rows must be sorted by word_id, each word once")
+    if len(rows) < 200 or core < 100 or len(rows) - core < 100:
+        fault(name, "fewer than 100 words of levels 1 to 3 and 100 of levels 4 to 6")
+    return len(rows), core
 
 
 def main():
@@ -498,8 +572,11 @@ def main():
     game_groups = check_game_groups(words, in_lessons, blocked)
     records = check_game_records(blocked)
     pictured, picture_lessons = check_pictures(words, lesson_info)
+    emblems = check_lesson_emblems(lesson_info)
     checked = check_generated_table("meaning_check.tsv", "accepted")
     reviewed = check_generated_table("reviewed_meanings.tsv", "cesky")
+    explained, explained_core = check_explanation_table(words)
+    reviewed_senses = check_reviewed_senses(words)
 
     levels = Counter(int(w["level"]) for w in words.values())
     core = sum(levels[level] for level in (1, 2, 3))
@@ -509,9 +586,12 @@ def main():
     print(f"sentences: {sentences} ({translated} translated)")
     print(f"test types: {test_types} (index {EVERYDAY_INDEX} by name: {everyday!r})")
     print(f"hangman groups: {game_groups}; game records: {records}; blocked words: {len(blocked)}")
-    print(f"words with a picture: {pictured}; lessons for the picture test: {picture_lessons}")
+    print(f"words with a picture: {pictured}; lessons for the picture test: {picture_lessons}; lessons with an "
+          f"emblem: {emblems}")
     print(f"generated words with meanings reviewed by hand: {reviewed}; with accepted first meanings to check: "
           f"{checked}")
+    print(f"words with the sense of their explanation to check: {explained} ({explained_core} of levels 1 to 3); "
+          f"explanations reviewed by hand: {reviewed_senses}")
     for rule, ok in (("2000 words of levels 1 to 3", core >= 2000), ("150 irregular verbs", len(verb_types) >= 150),
                      ("40 irregular plurals", len(plural_types) >= 40), ("40 lessons", lessons >= 40),
                      ("16 letter-game lessons", letter_lessons >= 16), ("500 sentences", translated >= 500)):

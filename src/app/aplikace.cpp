@@ -1,6 +1,7 @@
 #include "app/aplikace.h"
 
 #include "app/startup.h"
+#include "core/ceske_formaty.h"
 #include "core/main_hlavni.h"
 #include "platform/database/db_failure.h"
 #include "platform/message_box.h"
@@ -34,6 +35,8 @@ namespace {
 
 Aplikace::Aplikace(int& argc, char** argv) : QApplication(argc, argv) {
     std::set_terminate(priUkonceni);
+    // The program speaks Czech whatever the system's locale: Qt's own controls format as it does.
+    QLocale::setDefault(Main_hlavni::CeskeProstredi());
 }
 
 bool Aplikace::notify(QObject* receiver, QEvent* event) {

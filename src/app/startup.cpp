@@ -47,10 +47,10 @@ void zavriSplash() {
     g_splash.reset();
 }
 
-void predej(const QString& hodnota) {
-    registry predani = handOffValue();
-    predani.Setting(hodnota);
-    predani.RegSave();
+// A lesson file goes over as an absolute path, so that the running instance finds it from its own working
+// folder.
+void predej(const QString& radek) {
+    handOver(jeSouborLekce(radek) ? QFileInfo(radek).absoluteFilePath() : radek);
 }
 
 // The login of step 10: the default user at once for a quick login, else the automatic login of the
@@ -82,6 +82,12 @@ void Main(const QString& rawCommandLine) {
     const QString radek = cistyPrikazovyRadek(rawCommandLine);
     if (radek.isEmpty() && anotherRunning) {
         platform::inform(QStringLiteral("Program je již spuštěn"));
+        platform::endProgram();
+    }
+    // A word or a lesson file goes to the running instance before anything is opened: the database may be
+    // locked by that instance's work, and the hand-over must not depend on it.
+    if (anotherRunning && !jeLadeni(radek)) {
+        predej(radek);
         platform::endProgram();
     }
 
@@ -121,10 +127,6 @@ void Main(const QString& rawCommandLine) {
         trace(QStringLiteral("load"), QStringLiteral("file load"));
         if (!jeSouborLekce(radek)) {
             trace(QStringLiteral("load"), QStringLiteral("word"));
-            if (anotherRunning) {
-                predej(radek);
-                platform::endProgram();
-            }
             trace(QStringLiteral("load-word"), radek);
             windows::frmSlovnik& okno = windows::slovnik();
             okno.Slovo(radek);
@@ -132,10 +134,8 @@ void Main(const QString& rawCommandLine) {
             okno.ZobrazSamostatne();
             return;
         }
-        // Absolute, so that the running instance finds the file from its own working folder.
-        predej(QFileInfo(radek).absoluteFilePath());
-        if (anotherRunning)
-            platform::endProgram();
+        // This instance's own poll imports it once start-up is over.
+        predej(radek);
     }
 
     DokonceniStartu();

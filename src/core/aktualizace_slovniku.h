@@ -19,6 +19,10 @@ public:
         std::function<void(const QString&, const QString&, int32_t, int32_t)> slovicko;
     };
 
+    // Why the last probe or count gave nothing: no answer came at all, or the server answered with an
+    // error status or with something that is no count.
+    enum class Selhani { Nepripojeno, ChybaSluzby };
+
     virtual ~AktualizaceSlovniku() = default;
     // True when the service answers with a number.
     virtual bool JeSluzbaDostupna() = 0;
@@ -27,8 +31,10 @@ public:
     // The number of words changed since setting 11 (since 0 with -1); nothing when the service could not
     // be asked or did not answer with a number.
     virtual std::optional<int32_t> PocetAktualizaci(int16_t od) = 0;
+    virtual Selhani PosledniSelhani() const { return Selhani::Nepripojeno; }
     // Fetches and stores the changed words since setting 11 (since 0 with -1), then checks the media
-    // flags and level weights of all words. True when every page was received and stored.
+    // flags and level weights of all words; a run that failed before it stored a word checks nothing.
+    // True when every page was received and stored.
     virtual bool AktualizujSlovicka(int16_t od, const Vystupy& vystupy) = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/text_file_1250.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <filesystem>
@@ -34,7 +35,8 @@ QString slozkaProgramu(const QString& nazev) {
 
 // The path of a name inside a folder. Names from data are plain file names: one with a folder part, "..",
 // a drive or a root counts as missing, so nothing outside the folder is ever read or written.
-std::optional<QString> vSlozce(const QString& slozka, const QString& nazev, bool smiPodslozky = false) {
+std::optional<QString> vSlozce(const platform::FolderIndex& slozka, const QString& nazev,
+                               bool smiPodslozky = false) {
     const bool prosty = smiPodslozky || !(nazev.contains(u'/') || nazev.contains(u'\\'));
     if (nazev.isEmpty())
         return std::nullopt;
@@ -42,7 +44,13 @@ std::optional<QString> vSlozce(const QString& slozka, const QString& nazev, bool
         trace(QStringLiteral("vSlozce"), QStringLiteral("CHYBA - název mimo složku: ") + nazev);
         return std::nullopt;
     }
-    return platform::resolveInFolder(slozka, nazev);
+    if (smiPodslozky)
+        return platform::resolveInFolder(slozka.folder(), nazev);
+    return QDir(slozka.folder()).filePath(slozka.entryLike(nazev).value_or(nazev));
+}
+
+std::optional<QString> vSlozce(const QString& slozka, const QString& nazev, bool smiPodslozky = false) {
+    return vSlozce(platform::FolderIndex(slozka), nazev, smiPodslozky);
 }
 
 // The spelling voice of setting 19: 0 American male, 1 American female, anything else British male.
@@ -106,11 +114,15 @@ bool C_fileSystem::FileExists(const QString& FullFileName) const {
     return QFileInfo(FullFileName).isFile() && soubor.open(QIODevice::ReadOnly);
 }
 
-std::optional<QString> C_fileSystem::existujici(const QString& slozka, const QString& nazev) const {
+std::optional<QString> C_fileSystem::existujici(const platform::FolderIndex& slozka, const QString& nazev) const {
     std::optional<QString> cesta = vSlozce(slozka, nazev);
     if (!cesta || !FileExists(*cesta))
         return std::nullopt;
     return cesta;
+}
+
+std::optional<QString> C_fileSystem::existujici(const QString& slozka, const QString& nazev) const {
+    return existujici(platform::FolderIndex(slozka), nazev);
 }
 
 std::optional<QString> C_fileSystem::cestaObrazku(int umisteni, const QString& nazev) const {
@@ -276,23 +288,42 @@ void C_fileSystem::Vyhlaskuj() const {
     }
 }
 
-bool C_fileSystem::ObsahujeObrazek(const QString& NazevSouboru) const {
-    trace(QStringLiteral("ObsahujeObrazek"), NazevSouboru);
+bool C_fileSystem::obrazekVBance(const platform::FolderIndex& picBank, const QString& NazevSouboru) const {
     if (NazevSouboru.isEmpty() || obsahujeZakazane(NazevSouboru))
         return false;
-    return existujici(slozkaProgramu(QStringLiteral("PicBank")), NazevSouboru).has_value();
+    return existujici(picBank, NazevSouboru).has_value();
 }
 
-bool C_fileSystem::ObsahujeZvuk(const QString& NazevSouboru) const {
-    trace(QStringLiteral("ObsahujeZvuk"), NazevSouboru);
+bool C_fileSystem::zvukVBance(const platform::FolderIndex& sndBank, const QString& NazevSouboru) const {
     if (NazevSouboru.isEmpty() || obsahujeZakazane(NazevSouboru))
         return false;
-    const QString sndBank = slozkaProgramu(QStringLiteral("SndBank"));
     for (const QString& koncovka :
          {QStringLiteral(".wav"), QStringLiteral(".am.wav"), QStringLiteral(".br.wav")})
         if (existujici(sndBank, NazevSouboru + koncovka))
             return true;
     return false;
+}
+
+bool C_fileSystem::ObsahujeObrazek(const QString& NazevSouboru) const {
+    trace(QStringLiteral("ObsahujeObrazek"), NazevSouboru);
+    return obrazekVBance(platform::FolderIndex(slozkaProgramu(QStringLiteral("PicBank"))), NazevSouboru);
+}
+
+bool C_fileSystem::ObsahujeZvuk(const QString& NazevSouboru) const {
+    trace(QStringLiteral("ObsahujeZvuk"), NazevSouboru);
+    return zvukVBance(platform::FolderIndex(slozkaProgramu(QStringLiteral("SndBank"))), NazevSouboru);
+}
+
+C_fileSystem::Banky::Banky(const C_fileSystem& soubory)
+    : m_soubory(soubory), m_picBank(slozkaProgramu(QStringLiteral("PicBank"))),
+      m_sndBank(slozkaProgramu(QStringLiteral("SndBank"))) {}
+
+bool C_fileSystem::Banky::ObsahujeObrazek(const QString& NazevSouboru) const {
+    return m_soubory.obrazekVBance(m_picBank, NazevSouboru);
+}
+
+bool C_fileSystem::Banky::ObsahujeZvuk(const QString& NazevSouboru) const {
+    return m_soubory.zvukVBance(m_sndBank, NazevSouboru);
 }
 
 VyberySouboru& C_fileSystem::vybery() const {
@@ -341,7 +372,7 @@ void C_fileSystem::SaveStrFile(const QString& str, const QString& Cesta) const {
 
 QString C_fileSystem::LoadStrFile(const QString& Cesta) const {
     trace(QStringLiteral("LoadStrFile"));
-    platform::TextReadResult precteno = platform::readText1250(Cesta);
+    platform::TextReadResult precteno = platform::readTextUtf8Or1250(Cesta);
     if (precteno.error != platform::TextFileError::None)
         throw std::runtime_error("cannot read the text file " + Cesta.toStdString());
     return precteno.text;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/media_objects.h"
+#include "platform/folder_paths.h"
 
 #include <QImage>
 #include <QString>
@@ -57,6 +58,21 @@ public:
     bool ObsahujeObrazek(const QString& NazevSouboru) const;
     bool ObsahujeZvuk(const QString& NazevSouboru) const;
 
+    // The same questions for many names, each bank listed at most once instead of once for every name
+    // that is not found under its exact letter case: the answers are those of ObsahujeObrazek and
+    // ObsahujeZvuk while the banks stay as they were at the first look-up.
+    class Banky {
+    public:
+        explicit Banky(const C_fileSystem& soubory);
+        bool ObsahujeObrazek(const QString& NazevSouboru) const;
+        bool ObsahujeZvuk(const QString& NazevSouboru) const;
+
+    private:
+        const C_fileSystem& m_soubory;
+        platform::FolderIndex m_picBank;
+        platform::FolderIndex m_sndBank;
+    };
+
     // The choosers: the chosen value, also left in FileName; empty when the window was closed.
     QString VyberObrazekSlovicka(const QString& MinSoubor);
     QString VyberObrazekUser(const QString& MinSoubor);
@@ -66,8 +82,9 @@ public:
     // The chosen folder with a separator at its end.
     QString VyberCestu();
 
-    // Whole text files in Windows-1250; a written file ends with one line end. Reading a missing file
-    // gives the empty text and creates nothing. Failures throw std::runtime_error.
+    // Whole text files in Windows-1250; a written file ends with one line end. A file read that is UTF-8
+    // (a byte-order mark, or valid UTF-8 beyond ASCII) is read as UTF-8. Reading a missing file gives the
+    // empty text and creates nothing. Failures throw std::runtime_error.
     void SaveStrFile(const QString& str, const QString& Cesta) const;
     QString LoadStrFile(const QString& Cesta) const;
 
@@ -87,6 +104,9 @@ private:
     void PrehrajHlasku(const QString& hlaska) const;
     // The path of the name inside the folder when a readable file lies there.
     std::optional<QString> existujici(const QString& slozka, const QString& nazev) const;
+    std::optional<QString> existujici(const platform::FolderIndex& slozka, const QString& nazev) const;
+    bool obrazekVBance(const platform::FolderIndex& picBank, const QString& NazevSouboru) const;
+    bool zvukVBance(const platform::FolderIndex& sndBank, const QString& NazevSouboru) const;
     std::optional<QString> cestaObrazku(int umisteni, const QString& nazev) const;
     // The current word's accent recordings, when present.
     std::optional<QString> zvukSlovickaBr() const;

@@ -1,5 +1,6 @@
 #include "core/c_user.h"
 
+#include "core/ceske_formaty.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
 #include "platform/database/connection.h"
@@ -208,7 +209,7 @@ HodnotaVlastnosti C_User::SeznamPolozka(int16_t Index) const {
         return GetVlastnost(21);
     case 1:
         return HodnotaVlastnosti::text(QStringLiteral("Poslední přihlášení dne: ") +
-                                       GetVlastnost(23).toString());
+                                       Main_hlavni::UlozeneDatum(GetVlastnost(23).toString()));
     default:
         return HodnotaVlastnosti::text(QString());
     }

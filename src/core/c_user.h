@@ -36,6 +36,11 @@ public:
     bool SetVlastnost(int VybranaVlastnost, int TypVlastnosti, const QVariant& Hodnota, bool AutoSave = false,
                       bool aForAllUsers = false);
     HodnotaVlastnosti GetVlastnost(int VybranaVlastnost) const;
+    // Every slot at once, so that a save of several settings that failed as a whole can put back the
+    // values it had already taken.
+    using Vlastnosti = std::array<HodnotaVlastnosti, kPocetVlastnosti>;
+    const Vlastnosti& vlastnosti() const { return m_vlastnosti; }
+    void obnovVlastnosti(const Vlastnosti& puvodni) { m_vlastnosti = puvodni; }
     int16_t GetId() const { return m_id; }
     // The database the user's rows are in, for a save of several settings as one transaction.
     platform::db::Connection& Databaze() const { return m_db; }
@@ -59,7 +64,8 @@ public:
     // Whether the text is the user's password (setting 20) as it was typed.
     bool JeHeslo(const QString& heslo) const;
     void ZmenaHesla();
-    // The user-picture chooser on setting 22; a choice is saved at once. The picture is read again.
+    // The user-picture chooser on setting 22; a choice is saved at once, and one that could not be saved
+    // opens the chooser again on it. The picture is read again.
     void ZmenaObrazku();
     // The picture named by setting 22 (the placeholder for a missing file), null when none is named.
     QImage ZobrazObrazek() const;
@@ -75,7 +81,7 @@ private:
 
     platform::db::Connection& m_db;
     int16_t m_id = 0;
-    std::array<HodnotaVlastnosti, kPocetVlastnosti> m_vlastnosti{};
+    Vlastnosti m_vlastnosti{};
     QString m_vkladaneHeslo;
     mutable QImage m_obrazek;
     mutable bool m_obrazekNacten = false;

@@ -59,9 +59,11 @@ void C_User::ZmenaHesla() {
 void C_User::ZmenaObrazku() {
     stopa(QStringLiteral("ZmenaObrazku"));
     FileSystem().aUser(*this);
-    const QString vybrany = FileSystem().VyberObrazekUser(GetVlastnost(22).toString());
-    if (!vybrany.isEmpty())
-        SetVlastnost(22, 2, vybrany, true);
+    QString vybrany = FileSystem().VyberObrazekUser(GetVlastnost(22).toString());
+    // A choice that could not be stored (the user was told why) opens the chooser again on it, until it
+    // is stored or the chooser is closed; the setting keeps the stored picture meanwhile.
+    while (!vybrany.isEmpty() && !SetVlastnost(22, 2, vybrany, true))
+        vybrany = FileSystem().VyberObrazekUser(vybrany);
     m_obrazek = QImage();
     m_obrazekNacten = false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -12,7 +13,14 @@ namespace Main_hlavni {
 // no number or whose value does not fit 16 bits.
 std::optional<int16_t> CeleCislo16ZTextu(const QString& text);
 
-// A date in the system's short date form.
+// The program's locale: Czech, whatever the system's is.
+QLocale CeskeProstredi();
+
+// A date in the Czech short date form ("12.12.26").
 QString KratkeDatum(const QDate& datum);
+
+// A date the program stored as text, shown in Czech form: a Czech date as it was stored, one written under
+// another system locale ("12 Dec 2026", "12/24/26") in the Czech short form; a text that is no date as it is.
+QString UlozeneDatum(const QString& text);
 
 } // namespace Main_hlavni

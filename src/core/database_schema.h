@@ -11,7 +11,7 @@ class Connection;
 namespace core {
 
 // The version stored in the file (PRAGMA user_version); a later release migrates from it.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 // The connect string of the program's database.
 inline const QString kConnectString = QStringLiteral("MS Access;PWD=kqwb4tnz");

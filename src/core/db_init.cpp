@@ -1,6 +1,7 @@
 #include "core/db_init.h"
 
 #include "core/database_schema.h"
+#include "core/database_upgrade.h"
 #include "games/cdb_hry.h"
 #include "learning/cdb_skupiny.h"
 #include "learning/cdb_stitky.h"
@@ -87,6 +88,9 @@ void OtevriDatabazi() {
         platform::addCloser([] { stav().connection.close(); });
         s.closerAdded = true;
     }
+    // An upgrade that cannot run now (another program holds the file) runs at the next start; until then
+    // the file keeps working in its older form.
+    core::upgradeDatabase(s.connection);
     s.slovicko = std::make_unique<CDB_Slovicko>();
     s.skupiny = std::make_unique<CDB_skupiny>();
     s.stitky = std::make_unique<CDB_stitky>();

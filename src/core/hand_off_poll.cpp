@@ -2,12 +2,37 @@
 
 #include "core/main_hlavni.h"
 
-registry handOffValue() {
-    registry value;
-    value.Appname(QStringLiteral("QZ4"));
-    value.Section(QStringLiteral("set"));
-    value.Key(QStringLiteral("command"));
-    return value;
+#include <QSet>
+
+namespace {
+
+const QString kAplikace = QStringLiteral("QZ4");
+const QString kSekce = QStringLiteral("set");
+const QString kKlic = QStringLiteral("command");
+
+// The ids of the entries that this program has taken. An entry whose deletion failed stays in the store,
+// and a poll of the other window may meet an entry still being acted on: neither is acted on again.
+QSet<QString>& prevzate() {
+    static QSet<QString> ids;
+    return ids;
+}
+
+void zapisChybu(const QString& procedura) {
+    Main_hlavni::ZapisDoLogu(QStringLiteral("registry"), procedura,
+                             QStringLiteral("CHYBA - nelze zapsat ") + kAplikace + u'/' + kSekce + u'/' + kKlic);
+}
+
+} // namespace
+
+bool handOver(const QString& value) {
+    const bool ulozeno = platform::SettingsStore().append(kAplikace, kSekce, kKlic, value);
+    if (!ulozeno)
+        zapisChybu(QStringLiteral("RegSave"));
+    return ulozeno;
+}
+
+QList<platform::SettingsStore::QueueEntry> handedOver() {
+    return platform::SettingsStore().queue(kAplikace, kSekce, kKlic);
 }
 
 HandOffPoll::HandOffPoll(QString traceObject, std::chrono::milliseconds interval, Action action)
@@ -20,16 +45,24 @@ void HandOffPoll::poll() {
     Main_hlavni::ZapisDoLogu(m_traceObject, QStringLiteral("timer"), QString());
     if (m_acting)
         return;
-    registry hodnota = handOffValue();
-    hodnota.RegGet();
-    const QString value = hodnota.Setting();
-    if (value.isEmpty())
-        return;
     m_acting = true;
     struct Done {
         bool& acting;
         ~Done() { acting = false; }
     } done{m_acting};
-    m_action(value);
-    hodnota.RegDelIfEqual(value);
+    // Read again after each action: starts that came meanwhile are at the end of the queue.
+    for (bool dalsi = true; dalsi;) {
+        dalsi = false;
+        for (const platform::SettingsStore::QueueEntry& entry : handedOver()) {
+            if (prevzate().contains(entry.id))
+                continue;
+            prevzate().insert(entry.id);
+            if (!entry.value.isEmpty())
+                m_action(entry.value);
+            if (!platform::SettingsStore().removeEntry(kAplikace, kSekce, kKlic, entry.id))
+                zapisChybu(QStringLiteral("RegDel"));
+            dalsi = true;
+            break;
+        }
+    }
 }

@@ -1,9 +1,11 @@
-// The poll of the hand-off value ("QZ4", "set", "command") by which a second start of the program passes
-// its command line to the running instance. The windows that poll it own one each; the action is theirs.
+// The hand-off between instances: a second start of the program appends its command line to a queue in
+// the settings store ("QZ4", "set", "command"), and the running instance's windows poll the queue and act
+// on its entries in order. Each window that polls owns one poll; the action is its own.
 #pragma once
 
-#include "core/registry.h"
+#include "platform/settings_store.h"
 
+#include <QList>
 #include <QString>
 #include <QTimer>
 #include <chrono>
@@ -13,16 +15,17 @@ class HandOffPoll {
 public:
     using Action = std::function<void(const QString& value)>;
 
-    // Each poll writes the trace line (traceObject, "timer", "") and acts on a non-empty value.
+    // Each poll writes the trace line (traceObject, "timer", "") and acts on the waiting entries.
     HandOffPoll(QString traceObject, std::chrono::milliseconds interval, Action action);
 
     void start() { m_timer.start(); }
     void stop() { m_timer.stop(); }
     bool isActive() const { return m_timer.isActive(); }
 
-    // One poll: reads the value; when it is not empty, acts on it and then deletes it, unless another
-    // start has written a different value meanwhile, which the next poll takes. While an action runs
-    // (a modal box keeps timers firing) further polls do nothing, so a value is acted on once.
+    // One poll: acts on every waiting entry in the order the starts appended them, deleting each after
+    // its action. An entry that a poll of this program has taken (another window's poll may be acting on
+    // it under a modal box) is never taken again. While an action of this poll runs (a modal box keeps
+    // timers firing) further polls of it do nothing.
     void poll();
 
 private:
@@ -32,5 +35,7 @@ private:
     bool m_acting = false;
 };
 
-// The hand-off value: "QZ4", "set", "command". A second start saves its command line into it.
-registry handOffValue();
+// Appends a command line to the hand-off queue. False when the store could not be written.
+bool handOver(const QString& value);
+// The entries waiting in the hand-off queue, oldest first.
+QList<platform::SettingsStore::QueueEntry> handedOver();

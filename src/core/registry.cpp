@@ -28,7 +28,3 @@ void registry::RegDel() {
     if (!platform::SettingsStore().remove(m_appname, m_section, m_key))
         ZapisChybu(*this, QStringLiteral("RegDel"));
 }
-
-bool registry::RegDelIfEqual(const QString& value) {
-    return platform::SettingsStore().removeIfEqual(m_appname, m_section, m_key, value);
-}

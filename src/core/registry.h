@@ -1,5 +1,6 @@
-// One value of the per-user settings store outside the database, named by application, section and key:
-// the hand-off value between instances and the program's path. Create one where a value is needed.
+// One value of the per-user settings store outside the database, named by application, section and key,
+// such as the program's path. Create one where a value is needed. (The hand-off between instances is a
+// queue of its own: core/hand_off_poll.h.)
 #pragma once
 
 #include <QString>
@@ -21,9 +22,6 @@ public:
     void RegSave();
     // Reads the value first; deletes it only when it is not empty. Setting keeps the value read.
     void RegDel();
-    // Deletes the value only when it still equals the given one, so a newer value written meanwhile by
-    // another process is kept. True when it was deleted.
-    bool RegDelIfEqual(const QString& value);
 
 private:
     QString m_appname;

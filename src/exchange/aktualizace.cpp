@@ -1,6 +1,7 @@
 #include "exchange/aktualizace.h"
 
 #include "core/c_user.h"
+#include "core/ceske_formaty.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
 #include "exchange/odpovedi_aktualizace.h"
@@ -12,7 +13,6 @@
 #include "vocabulary/cdb_slovicko.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace Aktualizace {
 namespace {
@@ -48,19 +48,28 @@ int32_t KodVerzeProgramu() {
 Sluzba::Sluzba(Pripojeni pripojeni, int32_t kodVerze)
     : m_pripojeni(std::move(pripojeni)), m_kodVerze(kodVerze) {}
 
-std::optional<QString> Sluzba::stahni(const QString& cesta, const QString& dotaz) const {
+Odpoved Sluzba::stahni(const QString& cesta, const QString& dotaz) const {
     QUrl adresa = m_pripojeni.zaklad;
     adresa.setPath(adresa.path() + cesta);
     if (!dotaz.isEmpty())
         adresa.setQuery(dotaz);
     stopa(QStringLiteral("StahniText"), adresa.toString());
-    return StahniText(adresa, m_pripojeni);
+    Odpoved odpoved = StahniText(adresa, m_pripojeni);
+    if (!odpoved.telo)
+        stopa(QStringLiteral("StahniText"),
+              QStringLiteral("CHYBA - HTTP %1: ").arg(odpoved.stav) + adresa.toString());
+    return odpoved;
 }
 
-std::optional<int32_t> Sluzba::pocet(int32_t odZmeny) const {
-    const std::optional<QString> odpoved =
-        stahni(kSkript, QStringLiteral("akce=pocet&minzmena=%1").arg(odZmeny));
-    return odpoved ? CisloOdpovedi(*odpoved) : std::nullopt;
+std::optional<int32_t> Sluzba::pocet(int32_t odZmeny) {
+    const Odpoved odpoved = stahni(kSkript, QStringLiteral("akce=pocet&minzmena=%1").arg(odZmeny));
+    const std::optional<int32_t> cislo = odpoved.telo ? CisloOdpovedi(*odpoved.telo) : std::nullopt;
+    // A body cut short or never finished is a failed connection; an error status or a whole body that is
+    // no number (an error page) is the service's failure.
+    if (!cislo)
+        m_selhani = odpoved.stav != 0 && (odpoved.stav != 200 || odpoved.telo) ? Selhani::ChybaSluzby
+                                                                              : Selhani::Nepripojeno;
+    return cislo;
 }
 
 bool Sluzba::JeSluzbaDostupna() {
@@ -68,8 +77,8 @@ bool Sluzba::JeSluzbaDostupna() {
 }
 
 void Sluzba::ZkontrolujVerzi() {
-    const std::optional<QString> odpoved = stahni(QStringLiteral("/download/TXversion.txt"));
-    const std::optional<int32_t> verze = odpoved ? CisloOdpovedi(*odpoved) : std::nullopt;
+    const Odpoved odpoved = stahni(QStringLiteral("/download/TXversion.txt"));
+    const std::optional<int32_t> verze = odpoved.telo ? CisloOdpovedi(*odpoved.telo) : std::nullopt;
     if (!verze || *verze <= m_kodVerze)
         return;
     platform::Message otazka;
@@ -115,7 +124,7 @@ bool Sluzba::AktualizujSlovicka(int16_t od, const Vystupy& vystupy) {
     bool dokonceno = true;
     for (int strana = 0; strana <= kPosledniStrana && dokonceno; ++strana) {
         const std::optional<QString> text =
-            stahni(kSkript, QStringLiteral("akce=akt&minzmena=%1&strana=%2").arg(odZmeny).arg(strana));
+            stahni(kSkript, QStringLiteral("akce=akt&minzmena=%1&strana=%2").arg(odZmeny).arg(strana)).telo;
         if (!text) {
             dokonceno = false;
             break;
@@ -129,22 +138,33 @@ bool Sluzba::AktualizujSlovicka(int16_t od, const Vystupy& vystupy) {
         stopa(QStringLiteral("AktualizujSlovicka"), QStringLiteral("nedokončeno"));
     C_User& uzivatel = Uzivatel();
     if (dokonceno && m_nejvyssiZmena > ulozenaZmena()) {
-        const QString dnes = QLocale().toString(platform::clock().now().date(), QLocale::ShortFormat);
+        const QString dnes = Main_hlavni::KratkeDatum(platform::clock().now().date());
         dokonceno = platform::db::save(uzivatel.Databaze(), [&] {
             uzivatel.SetVlastnost(kZmena, 2, QString::number(m_nejvyssiZmena), true, true);
             uzivatel.SetVlastnost(kDatum, 2, dnes, true, true);
         });
     }
+    // A run that stored no word changed nothing the passes look at; after a failure they would only make
+    // the user wait.
+    if (!dokonceno && m_polozek == 0)
+        return false;
+    return zkontrolujSlovicka(vystupy) && dokonceno;
+}
+
+bool Sluzba::zkontrolujSlovicka(const Vystupy& vystupy) {
     CDB_Slovicko& slovicka = DB_Init::Slovicko();
-    QCoreApplication::processEvents();
+    // Each label is shown, and the window painted, before its step starts; the media pass pumps events
+    // with its counter.
     vypis(vystupy.prubeh, QStringLiteral("Probíhá kontrola slovíček"));
     vypis(vystupy.celkem, QString::number(slovicka.SlovicekCelkem()));
-    const bool priznaky = slovicka.SpravceSlovicek(
-        [&vystupy](int32_t hotovo) { vypis(vystupy.pocet, QString::number(hotovo)); });
     QCoreApplication::processEvents();
+    const bool priznaky = slovicka.SpravceSlovicek([&vystupy](int32_t hotovo) {
+        vypis(vystupy.pocet, QString::number(hotovo));
+        QCoreApplication::processEvents();
+    });
     vypis(vystupy.prubeh, QStringLiteral("Přepočítání úrovně lekcí"));
-    const bool urovne = slovicka.NormalizovatUrovenALL();
-    return dokonceno && priznaky && urovne;
+    QCoreApplication::processEvents();
+    return slovicka.NormalizovatUrovenALL() && priznaky;
 }
 
 } // namespace Aktualizace

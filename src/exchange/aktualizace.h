@@ -24,11 +24,14 @@ public:
     bool JeSluzbaDostupna() override;
     void ZkontrolujVerzi() override;
     std::optional<int32_t> PocetAktualizaci(int16_t od) override;
+    Selhani PosledniSelhani() const override { return m_selhani; }
     bool AktualizujSlovicka(int16_t od, const Vystupy& vystupy) override;
 
 private:
-    std::optional<QString> stahni(const QString& cesta, const QString& dotaz = QString()) const;
-    std::optional<int32_t> pocet(int32_t odZmeny) const;
+    Odpoved stahni(const QString& cesta, const QString& dotaz = QString()) const;
+    std::optional<int32_t> pocet(int32_t odZmeny);
+    // The word check and the level recount after the pages, each step's label shown before it runs.
+    bool zkontrolujSlovicka(const Vystupy& vystupy);
     // Writes the page's items; false when one of them could not be stored.
     bool zpracujStranku(const StrankaAktualizace& stranka, const Vystupy& vystupy);
 
@@ -36,6 +39,7 @@ private:
     int32_t m_kodVerze;
     int32_t m_polozek = 0;
     int32_t m_nejvyssiZmena = 0;
+    Selhani m_selhani = Selhani::Nepripojeno;
 };
 
 } // namespace Aktualizace

@@ -11,7 +11,6 @@
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_veta.h"
 
-#include <QCoreApplication>
 #include <stdexcept>
 
 namespace exchange {
@@ -33,8 +32,19 @@ QString obrazek(const QString& Cesta, const QString& nazev) {
     }
 }
 
-// A user's word of the item, its forms and sentences, stored; the lesson takes it.
-void ImportujSlovicko(C_skupina& skupina, const PolozkaLTX& p, const QString& nazevObrazku) {
+// Refuses a file of more words than a lesson can hold, before anything is stored.
+bool prilisMnoho(qsizetype slov) {
+    if (slov <= kNejviceSlovLekce)
+        return false;
+    trasuj("prilisMnoho", QString::number(slov));
+    platform::inform(QStringLiteral("Soubor lekce má více než %1 slovíček, takovou lekci program nenačte. "
+                                    "Import se neprovedl a nic se neuložilo.")
+                         .arg(kNejviceSlovLekce));
+    return true;
+}
+
+// A user's word of the item with its forms and sentences, stored; its new id.
+QString ImportujSlovicko(const PolozkaLTX& p, const QString& nazevObrazku) {
     C_slovicko s;
     s.SetID(QStringLiteral("0"));
     s.SetAnglicky(p.slovo);
@@ -65,7 +75,7 @@ void ImportujSlovicko(C_skupina& skupina, const PolozkaLTX& p, const QString& na
     }
     // Stores the word's forms and sentences together.
     s.NepravidelnyTvarSave();
-    skupina.PridatSlovicko(s.ID());
+    return s.ID();
 }
 
 } // namespace
@@ -73,22 +83,28 @@ void ImportujSlovicko(C_skupina& skupina, const PolozkaLTX& p, const QString& na
 bool CteckySouboru::ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) {
     const QList<PolozkaLTX> polozky = RozeberLTX(text);
     trasuj("ImportujPolozky", QString::number(polozky.size()));
-    for (const PolozkaLTX& p : polozky) {
-        // The picture is copied before the transaction, which then holds no file work.
-        const QString nazevObrazku = p.IdSlova > 0 ? QString() : obrazek(Cesta, p.obrazek);
-        const bool ulozeno = platform::db::save(Uzivatel().Databaze(), [&] {
-            if (p.IdSlova > 0)
-                skupina.PridatSlovicko(QString::number(p.IdSlova));
-            else
-                ImportujSlovicko(skupina, p, nazevObrazku);
-        });
-        if (!ulozeno) {
-            // The words imported so far stay; the lesson shows what is stored.
-            skupina.NactiSlovicka();
-            platform::inform(kImportSelhal);
-            return false;
+    if (prilisMnoho(polozky.size()))
+        return false;
+    // The pictures are copied first, so the transaction holds no file work; a copy of a lesson that is
+    // then not stored is only an unused file.
+    QStringList obrazky;
+    for (const PolozkaLTX& p : polozky)
+        obrazky << (p.IdSlova > 0 ? QString() : obrazek(Cesta, p.obrazek));
+    // One save: a failure or a kill leaves no part of the lesson.
+    const QString id = skupina.ID();
+    const bool ulozeno = platform::db::save(Uzivatel().Databaze(), [&] {
+        skupina.Uloz();
+        QStringList slova;
+        for (qsizetype i = 0; i < polozky.size(); ++i) {
+            const PolozkaLTX& p = polozky[i];
+            slova << (p.IdSlova > 0 ? QString::number(p.IdSlova) : ImportujSlovicko(p, obrazky[i]));
         }
-        QCoreApplication::processEvents();
+        skupina.PridatSlovicka(slova);
+    });
+    if (!ulozeno) {
+        skupina.setID(id);
+        platform::inform(kImportSelhal);
+        return false;
     }
     return true;
 }
@@ -99,6 +115,8 @@ bool CteckySouboru::ImportujSoubor(C_skupina& skupina, const QString& Cesta, con
         platform::inform(kImportSelhal);
         return false;
     }
+    if (prilisMnoho(soubor->radky.size()))
+        return false;
     skupina.setNazev(soubor->nazev);
     skupina.setPopis(soubor->popis);
     if (!skupina.Uloz())

@@ -1,7 +1,7 @@
 // The readers of the two lesson file formats, installed at start-up. Each first parses the whole text
-// (lekce_ltx, lekce_qz3), then writes: an exchange file item by item, each item (word, forms, sentences,
-// membership) one transaction; a file of the earlier format as the lesson and its import list, which the
-// matching window then works through.
+// (lekce_ltx, lekce_qz3) and refuses one of too many words, then writes: an exchange file as one
+// transaction (the lesson, every word with its forms and sentences, the membership); a file of the
+// earlier format as the lesson and its import list, which the matching window then works through.
 #pragma once
 
 #include "learning/ctecky_lekci.h"

@@ -11,6 +11,14 @@ bool jeMezera(QChar znak) {
     return znak == u' ' || znak == u'\t' || znak == u'\r' || znak == u'\n';
 }
 
+// Whether a value shows anything: NUL characters and blanks alone show nothing.
+bool maText(const QString& hodnota) {
+    for (const QChar znak : hodnota)
+        if (znak != QChar(u'\0') && !znak.isSpace())
+            return true;
+    return false;
+}
+
 // Reads the tags of one item or block and counts those that are missing.
 class CteniTagu {
 public:
@@ -67,6 +75,10 @@ std::optional<PolozkaAktualizace> prectiPolozku(const QString& blok, int32_t& ch
     }
     p.id = *idCislo;
     p.slovo = tagy.hodnota(QStringLiteral("slovo"));
+    if (!maText(p.slovo)) {
+        proc = QStringLiteral("id %1: slovo").arg(p.id);
+        return std::nullopt;
+    }
     p.popis = tagy.hodnota(QStringLiteral("popis"));
     p.vysvetleni = tagy.hodnota(QStringLiteral("vysvetleni"));
     p.vyslovnost = tagy.hodnota(QStringLiteral("vyslovnost"));

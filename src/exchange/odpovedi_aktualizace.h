@@ -50,6 +50,8 @@ struct PolozkaAktualizace {
     std::vector<VetaAktualizace> vety;
 };
 
+// An item is left out whole when its id or a number is unusable, or when its English word shows nothing
+// (empty, blanks, NUL characters).
 struct StrankaAktualizace {
     // The page holds the end marker; nothing else of it is read.
     bool konec = false;

@@ -7,6 +7,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace Aktualizace {
 namespace {
@@ -23,7 +24,7 @@ Pripojeni VychoziPripojeni() {
     return pripojeni;
 }
 
-std::optional<QString> StahniText(const QUrl& adresa, const Pripojeni& pripojeni) {
+Odpoved StahniText(const QUrl& adresa, const Pripojeni& pripojeni) {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     QNetworkAccessManager relace;
     QNetworkRequest pozadavek(adresa);
@@ -41,18 +42,26 @@ std::optional<QString> StahniText(const QUrl& adresa, const Pripojeni& pripojeni
             odpoved->abort();
         }
     });
+    // The transfer time-out only notices a connection that stalls; a server that trickles a byte now and
+    // then would keep the request alive for good without the overall deadline.
+    QTimer konec;
+    konec.setSingleShot(true);
+    QObject::connect(&konec, &QTimer::timeout, odpoved, &QNetworkReply::abort);
+    konec.start(pripojeni.celkovyLimitMs);
     QEventLoop smycka;
     QObject::connect(odpoved, &QNetworkReply::finished, &smycka, &QEventLoop::quit);
     if (!odpoved->isFinished())
         smycka.exec();
+    konec.stop();
     if (!prilisDlouhe)
         telo += odpoved->readAll();
+    Odpoved vysledek;
+    vysledek.stav = odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool vPoradku = !prilisDlouhe && telo.size() <= pripojeni.nejvicBajtu &&
-                          odpoved->error() == QNetworkReply::NoError &&
-                          odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-    if (!vPoradku)
-        return std::nullopt;
-    return platform::decode1250(telo);
+                          odpoved->error() == QNetworkReply::NoError && vysledek.stav == 200;
+    if (vPoradku)
+        vysledek.telo = platform::decode1250(telo);
+    return vysledek;
 }
 
 } // namespace Aktualizace

@@ -11,8 +11,10 @@ namespace Aktualizace {
 struct Pripojeni {
     // Serves both the service script and the download folder.
     QUrl zaklad;
-    // A GET gives up after this long without progress.
+    // A GET gives up after this long without progress,
     int casovyLimitMs = 30000;
+    // and after this long in all, however slowly the bytes keep coming.
+    int celkovyLimitMs = 60000;
     // A longer body is refused.
     qint64 nejvicBajtu = 16 * 1024 * 1024;
 };
@@ -20,8 +22,14 @@ struct Pripojeni {
 // The base address from TARVENIX_UPDATE_URL, else the compiled one, with the default limits.
 Pripojeni VychoziPripojeni();
 
-// The body, or nothing on a transport error, a time-out, a status other than 200 or a body over the
-// limit.
-std::optional<QString> StahniText(const QUrl& adresa, const Pripojeni& pripojeni);
+struct Odpoved {
+    // The body, or nothing on a transport error, a time-out, a status other than 200 or a body over the
+    // limit.
+    std::optional<QString> telo;
+    // The HTTP status the server answered with; 0 when no status came (no connection at all).
+    int stav = 0;
+};
+
+Odpoved StahniText(const QUrl& adresa, const Pripojeni& pripojeni);
 
 } // namespace Aktualizace

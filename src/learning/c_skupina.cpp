@@ -162,12 +162,17 @@ C_Stitky& C_skupina::Stitky() {
     return *m_stitky;
 }
 
-void C_skupina::AddKeyWord(const QString& aKeyWord) {
+bool C_skupina::AddKeyWord(const QString& aKeyWord) {
     trasuj("AddKeyWord", aKeyWord);
     C_Stitky& stitky = Stitky();
     stitky.setSkupina(IdCislo());
+    const int predtim = stitky.Count();
     stitky.Insert(0, aKeyWord, 0);
-    stitky.SaveSkupina();
+    if (stitky.SaveSkupina())
+        return true;
+    // The name that was not stored leaves the list again, without a read that a lock may refuse.
+    stitky.Zkrat(predtim);
+    return false;
 }
 
 void C_skupina::NactiSlovicka() {
@@ -205,6 +210,17 @@ bool C_skupina::PridatSlovicko(const QString& Slovicko) {
         return false;
     NactiSlovicka();
     return true;
+}
+
+bool C_skupina::PridatSlovicka(const QStringList& Slovicka) {
+    trasuj("PridatSlovicka", QString::number(Slovicka.size()));
+    const bool ulozeno = platform::db::save(m_uloziste.Databaze(), [&] {
+        for (const QString& s : Slovicka)
+            m_uloziste.PridejSlovickoDoSkupiny(*this, s);
+    });
+    if (ulozeno)
+        NactiSlovicka();
+    return ulozeno;
 }
 
 bool C_skupina::OdstranSlovickoID(const QString& Index) {

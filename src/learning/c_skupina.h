@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -76,8 +77,9 @@ public:
 
     // The groups that hold the lesson, loaded on first use.
     C_Stitky& Stitky();
-    // Puts the lesson into the named group and stores its groups.
-    void AddKeyWord(const QString& aKeyWord);
+    // Puts the lesson into the named group and stores its groups. False when they could not be stored
+    // (the user was told why): the lesson's groups are then as they were.
+    bool AddKeyWord(const QString& aKeyWord);
 
     // The word list: loaded by NactiSlovicka (and reloaded after every change made here).
     void NactiSlovicka();
@@ -85,6 +87,8 @@ public:
     C_slovicko* Item(int32_t Index) const;
     // Adds a word that is not yet in the lesson, then reloads the words; never removes one.
     bool PridatSlovicko(const QString& Slovicko);
+    // Adds many words as one save, each as PridatSlovicko would, and reloads the words once.
+    bool PridatSlovicka(const QStringList& Slovicka);
     // Removes a word from the lesson for this user, then reloads the words.
     bool OdstranSlovickoID(const QString& Index);
     C_slovicko_kolekce* Slovicka() const { return m_slovicka.get(); }
@@ -98,9 +102,10 @@ public:
 
     // The lesson exchange file: written with the name and description as its header, and read into this
     // new lesson by the reader of its format. Import is true when the file was read; otherwise the user
-    // has been told why.
+    // has been told why. A file over kNejvetsiSouborLekce bytes is refused before it is read.
     void Export();
     bool Import(const QString& Cesta);
+    static constexpr qint64 kNejvetsiSouborLekce = 20 * 1024 * 1024;
     // The words of an earlier-format file, each a row of seven texts, and the window that matches them.
     void AddWordQZ3(const QString& Anglicky, const QString& Cesky, const QString& Vysvetleni,
                     const QString& Zvuk, const QString& Obrazek, const QString& Vyslovnost);

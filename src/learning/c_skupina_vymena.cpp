@@ -11,6 +11,8 @@
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
+#include <QFileInfo>
+
 namespace {
 
 void trasuj(const char* procedura, const QString& detail = QString()) {
@@ -47,6 +49,12 @@ bool C_skupina::Import(const QString& Cesta) {
         platform::inform(QStringLiteral("Import neproběhl vpořádku"));
         return false;
     }
+    if (QFileInfo(Cesta).size() > kNejvetsiSouborLekce) {
+        // Read whole, such a file would hold the program for minutes and fill the database for good.
+        platform::inform(QStringLiteral("Soubor lekce je větší než 20 MB, takový soubor program nenačte. "
+                                        "Import se neprovedl a nic se neuložilo."));
+        return false;
+    }
     m_slovicka = std::make_unique<C_slovicko_kolekce>();
     const QString text = FileSystem().LoadStrFile(Cesta);
     const QString nazev = HodnotaTagu(text, QStringLiteral("name"));
@@ -57,9 +65,7 @@ bool C_skupina::Import(const QString& Cesta) {
     }
     m_nazev = nazev;
     m_popis = HodnotaTagu(text, QStringLiteral("ldesc"));
-    // A lesson that could not be stored takes no words; the user has been told why.
-    if (!Uloz())
-        return false;
+    // The reader stores the lesson with its words as one save.
     CekaciOkno cekejte;
     return ctecky->ImportujPolozky(*this, Cesta, text);
 }

@@ -17,10 +17,12 @@ C_Stitky::C_Stitky() : C_Stitky(DB_Init::Stitky()) {}
 
 C_Stitky::C_Stitky(CDB_stitky& uloziste) : m_uloziste(uloziste) {}
 
-void C_Stitky::AddForm() {
+void C_Stitky::AddForm(const QString& navrh) {
     // A cancelled dialog chooses no group, so a name chosen earlier must not come back.
     m_add.clear();
+    m_navrh = navrh;
     oknaSkupin().PridaniDoSkupiny(*this);
+    m_navrh.clear();
 }
 
 void C_Stitky::Spravce() {
@@ -86,8 +88,12 @@ void C_Stitky::Delete() {
     c_stitky_polozka* skupina = Item(m_kurzor);
     if (!skupina)
         return;
+    const QString nazev = skupina->Nazev();
     skupina->setNazev(QString());
-    SaveSkupina();
+    if (!SaveSkupina()) {
+        skupina->setNazev(nazev);
+        return;
+    }
     NactiStitkySkupiny();
 }
 

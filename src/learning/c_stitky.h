@@ -6,6 +6,7 @@
 #include "learning/c_stitky_polozka.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,8 +33,10 @@ public:
     void setFiltr(const QString& filtr) { m_filtr = filtr; }
 
     // Opens the add-to-group window with this list; Add is emptied first, so it holds the chosen name or,
-    // after a cancel, the empty text.
-    void AddForm();
+    // after a cancel, the empty text. The window's box starts with the proposed name (one whose save
+    // failed), which Navrh holds while the window is open.
+    void AddForm(const QString& navrh = QString());
+    const QString& Navrh() const { return m_navrh; }
     // Opens the group manager with this list.
     void Spravce();
 
@@ -54,7 +57,8 @@ public:
     int GetId() const;
     int GetPocet() const;
 
-    // Takes the lesson out of the group at the cursor, stores and reloads the lesson's groups.
+    // Takes the lesson out of the group at the cursor, stores and reloads the lesson's groups. A store
+    // that failed (the user was told why) leaves the group in the list, without a read.
     void Delete();
     // Takes the lesson out of all the user's groups.
     void DeleteAll();
@@ -62,6 +66,8 @@ public:
     bool SaveSkupina();
 
     int Count() const { return m_count; }
+    // Keeps the first names only.
+    void Zkrat(int pocet) { m_count = std::clamp(pocet, 0, m_count); }
     // The group at an index from 0 to Count - 1; any other index writes a trace line and yields none.
     c_stitky_polozka* Item(int Index) const;
 
@@ -72,6 +78,7 @@ private:
     CDB_stitky& m_uloziste;
     int64_t m_skupina = 0;
     QString m_add;
+    QString m_navrh;
     bool m_orderByCount = true;
     QString m_filtr;
     // Slots are made on first use and reused by later loads.

@@ -6,16 +6,21 @@
 class C_skupina;
 class QString;
 
+// More words than any lesson a person would learn from: a file beyond it is refused whole.
+inline constexpr int kNejviceSlovLekce = 5000;
+
 class CteckyLekci {
 public:
     virtual ~CteckyLekci() = default;
-    // Imports every "<item>" block of an exchange file into the lesson, which is already saved, adding
-    // each word with PridatSlovicko. Pictures of user words come from the folder Cesta + " files".
-    // False when the file could not be read; the reader has told the user why.
+    // Stores the new lesson (named already) and every "<item>" block of an exchange file as its words,
+    // all as one save: afterwards there is the whole lesson or none. Pictures of user words come from the
+    // folder Cesta + " files". False when the file could not be read or stored; the reader has told the
+    // user why, and the lesson's id is what it was.
     virtual bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
     // Reads a lesson file of the earlier format: names and saves the lesson from its first line, appends
-    // every word with AddWordQZ3 and ends with the lesson's SpusteniImportu with the path. A file it cannot read shows
-    // "Import neproběhl vpořádku" and gives false.
+    // every word with AddWordQZ3 and ends with the lesson's SpusteniImportu with the path. A file it cannot
+    // read shows "Import neproběhl vpořádku" and gives false.
+    // Both refuse a file of more than kNejviceSlovLekce words with a message, before anything is stored.
     virtual bool ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
 };
 

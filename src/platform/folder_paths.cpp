@@ -13,19 +13,39 @@ QStringList parts(const QString& name) {
     return name.split(separators, Qt::SkipEmptyParts);
 }
 
-// The entry of the folder named like `part` without regard to letter case, or nothing.
-std::optional<QString> entryLike(const QDir& folder, const QString& part) {
-    if (folder.exists(part))
-        return part;
-    const QStringList entries =
-        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries)
-        if (entry.compare(part, Qt::CaseInsensitive) == 0)
-            return entry;
-    return std::nullopt;
+// Equal for two names exactly when QString::compare without regard to case finds them equal: each code
+// point folded alone.
+QString caseKey(const QString& name) {
+    QString key;
+    key.reserve(name.size());
+    for (const char32_t c : name.toUcs4())
+        key += QChar::fromUcs4(QChar::toCaseFolded(c));
+    return key;
 }
 
 } // namespace
+
+FolderIndex::FolderIndex(QString folder) : m_folder(std::move(folder)) {}
+
+std::optional<QString> FolderIndex::entryLike(const QString& part) const {
+    const QDir folder(m_folder);
+    if (folder.exists(part))
+        return part;
+    if (!m_byKey) {
+        m_byKey.emplace();
+        // The first in the listing's order wins, as a walk through the listing would find it.
+        for (const QString& entry : folder.entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QString key = caseKey(entry);
+            if (!m_byKey->contains(key))
+                m_byKey->insert(key, entry);
+        }
+    }
+    const auto found = m_byKey->constFind(caseKey(part));
+    if (found == m_byKey->cend())
+        return std::nullopt;
+    return *found;
+}
 
 bool isNameInsideFolder(const QString& name) {
     if (name.trimmed().isEmpty() || name.startsWith(u'/') || name.startsWith(u'\\') || name.contains(u':'))
@@ -49,7 +69,7 @@ std::optional<QString> resolveInFolder(const QString& folder, const QString& nam
             continue;
         std::optional<QString> found;
         if (onDisk)
-            found = entryLike(QDir(path), part);
+            found = FolderIndex(path).entryLike(part);
         onDisk = found.has_value();
         path = QDir(path).filePath(found.value_or(part));
     }

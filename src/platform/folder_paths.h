@@ -2,10 +2,27 @@
 // "toolbar\ribd.bmp" finds "toolbar/RIBD.BMP". No name ever leads outside the folder it is looked up in.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
 namespace platform {
+
+// The entries of one folder for many look-ups of single names: the folder is listed at most once, on the
+// first look-up that an exact name does not answer, so a look-up costs a hash probe instead of a listing.
+class FolderIndex {
+public:
+    explicit FolderIndex(QString folder);
+
+    // The entry named like the part (one name, no separator) whatever its letter case: the exact name
+    // first, else the first entry of the sorted listing that differs only in case. Nothing when none is.
+    std::optional<QString> entryLike(const QString& part) const;
+    const QString& folder() const { return m_folder; }
+
+private:
+    QString m_folder;
+    mutable std::optional<QHash<QString, QString>> m_byKey;
+};
 
 // True when the name stays inside its folder and names something in it: not empty, not absolute, no
 // drive ("C:"), no "..", not the folder itself (".").

@@ -4,12 +4,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUuid>
 #include <functional>
 #include <optional>
 
@@ -77,9 +79,23 @@ bool change(const QString& path, const std::function<bool(QJsonObject&)>& edit) 
     return store(path, loaded.root);
 }
 
+QJsonValue stored(const QJsonObject& root, const QString& application, const QString& section,
+                  const QString& key) {
+    return root.value(application).toObject().value(section).toObject().value(key);
+}
+
+void put(QJsonObject& root, const QString& application, const QString& section, const QString& key,
+         const QJsonValue& value) {
+    QJsonObject app = root.value(application).toObject();
+    QJsonObject sec = app.value(section).toObject();
+    sec.insert(key, value);
+    app.insert(section, sec);
+    root.insert(application, app);
+}
+
 std::optional<QString> lookup(const QJsonObject& root, const QString& application, const QString& section,
                               const QString& key) {
-    const QJsonValue value = root.value(application).toObject().value(section).toObject().value(key);
+    const QJsonValue value = stored(root, application, section, key);
     if (!value.isString())
         return std::nullopt;
     return value.toString();
@@ -98,6 +114,17 @@ void erase(QJsonObject& root, const QString& application, const QString& section
         root.remove(application);
     else
         root.insert(application, app);
+}
+
+// The entries of a queue value; a single text is one entry without an id.
+QList<SettingsStore::QueueEntry> entriesOf(const QJsonValue& value) {
+    if (value.isString())
+        return {{QString(), value.toString()}};
+    QList<SettingsStore::QueueEntry> entries;
+    for (const QJsonValue& entry : value.toArray())
+        entries.append({entry.toObject().value(QStringLiteral("id")).toString(),
+                        entry.toObject().value(QStringLiteral("value")).toString()});
+    return entries;
 }
 
 } // namespace
@@ -120,35 +147,61 @@ QString SettingsStore::value(const QString& application, const QString& section,
 bool SettingsStore::setValue(const QString& application, const QString& section, const QString& key,
                              const QString& value) {
     return change(m_path, [&](QJsonObject& root) {
-        QJsonObject app = root.value(application).toObject();
-        QJsonObject sec = app.value(section).toObject();
-        sec.insert(key, value);
-        app.insert(section, sec);
-        root.insert(application, app);
+        put(root, application, section, key, value);
         return true;
     });
 }
 
 bool SettingsStore::remove(const QString& application, const QString& section, const QString& key) {
     return change(m_path, [&](QJsonObject& root) {
-        if (!lookup(root, application, section, key))
+        if (stored(root, application, section, key).isUndefined())
             return false;
         erase(root, application, section, key);
         return true;
     });
 }
 
-bool SettingsStore::removeIfEqual(const QString& application, const QString& section, const QString& key,
-                                  const QString& expected) {
-    bool removed = false;
-    const bool written = change(m_path, [&](QJsonObject& root) {
-        if (lookup(root, application, section, key) != expected)
-            return false;
-        erase(root, application, section, key);
-        removed = true;
+bool SettingsStore::append(const QString& application, const QString& section, const QString& key,
+                           const QString& value) {
+    return change(m_path, [&](QJsonObject& root) {
+        QJsonArray entries;
+        for (const QueueEntry& entry : entriesOf(stored(root, application, section, key)))
+            entries.append(QJsonObject{{QStringLiteral("id"), entry.id}, {QStringLiteral("value"), entry.value}});
+        entries.append(QJsonObject{{QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+                                   {QStringLiteral("value"), value}});
+        put(root, application, section, key, entries);
         return true;
     });
-    return written && removed;
+}
+
+QList<SettingsStore::QueueEntry> SettingsStore::queue(const QString& application, const QString& section,
+                                                      const QString& key) const {
+    return entriesOf(stored(load(m_path).root, application, section, key));
+}
+
+bool SettingsStore::removeEntry(const QString& application, const QString& section, const QString& key,
+                                const QString& id) {
+    return change(m_path, [&](QJsonObject& root) {
+        const QJsonValue value = stored(root, application, section, key);
+        if (value.isString()) {
+            if (!id.isEmpty())
+                return false;
+            erase(root, application, section, key);
+            return true;
+        }
+        QJsonArray entries = value.toArray();
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (entries[i].toObject().value(QStringLiteral("id")).toString() != id)
+                continue;
+            entries.removeAt(i);
+            if (entries.isEmpty())
+                erase(root, application, section, key);
+            else
+                put(root, application, section, key, entries);
+            return true;
+        }
+        return false;
+    });
 }
 
 } // namespace platform

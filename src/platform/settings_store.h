@@ -3,6 +3,7 @@
 // processes of the program see each other's values at once and a crash never leaves half a file.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -20,10 +21,21 @@ public:
                   const QString& value);
     // Deletes a key. False when the store could not be written; an absent key is no failure.
     bool remove(const QString& application, const QString& section, const QString& key);
-    // Deletes a key only when it still holds the expected value, in one step under the lock, so a value
-    // that another process wrote meanwhile survives. True when the key was deleted.
-    bool removeIfEqual(const QString& application, const QString& section, const QString& key,
-                       const QString& expected);
+
+    // A queue of values under one key, which several processes append to: each entry has an id of its
+    // own, so equal values stay apart and an entry is removed by its id alone.
+    struct QueueEntry {
+        QString id;
+        QString value;
+    };
+    // Appends a value at the end of the queue. False when the store could not be written.
+    bool append(const QString& application, const QString& section, const QString& key, const QString& value);
+    // The entries in the order they were appended. A key that holds a single text is one entry with an
+    // empty id.
+    QList<QueueEntry> queue(const QString& application, const QString& section, const QString& key) const;
+    // Deletes the entry of that id; the key goes with its last entry. False when the store could not be
+    // written; an entry that is gone already is no failure.
+    bool removeEntry(const QString& application, const QString& section, const QString& key, const QString& id);
 
     const QString& filePath() const { return m_path; }
     static QString defaultFilePath();

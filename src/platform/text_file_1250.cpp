@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 namespace platform {
 
@@ -27,16 +28,42 @@ QString decode1250(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
-TextReadResult readText1250(const QString& path) {
+QString decodeUtf8Or1250(const QByteArray& bytes) {
+    static const QByteArray kBom("\xEF\xBB\xBF");
+    if (bytes.startsWith(kBom))
+        return QString::fromUtf8(bytes.constData() + kBom.size(), bytes.size() - kBom.size());
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return decode1250(bytes);
+}
+
+namespace {
+
+TextReadResult readText(const QString& path, QString (*decode)(const QByteArray&)) {
     QFile file(path);
     if (!file.exists())
         return {QString(),
                 QFileInfo(path).absoluteDir().exists() ? TextFileError::None : TextFileError::CannotOpen};
     if (!file.open(QIODevice::ReadOnly))
         return {QString(), TextFileError::CannotOpen};
-    QString text = decode1250(file.readAll());
+    QString text = decode(file.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return {text, TextFileError::None};
+}
+
+} // namespace
+
+TextReadResult readText1250(const QString& path) {
+    return readText(path, decode1250);
+}
+
+TextReadResult readTextUtf8Or1250(const QString& path) {
+    return readText(path, decodeUtf8Or1250);
 }
 
 TextFileError writeText1250(const QString& path, const QString& text) {

@@ -1,4 +1,5 @@
-// Whole text files in Windows-1250 with CR LF line ends: lesson files, game.dat and the trace log.
+// Whole text files in Windows-1250 with CR LF line ends: lesson files, game.dat and the trace log. Files
+// that come from elsewhere (lesson files, game.dat) may also be UTF-8, which is recognised on reading.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,9 @@ struct TextReadResult {
 // Reads a whole file. A missing file reads as the empty text and creates nothing; a missing folder is an
 // error. CR LF and lone LF both end a line.
 TextReadResult readText1250(const QString& path);
+// The same, but a file that starts with the UTF-8 byte-order mark, or is valid UTF-8 and holds a
+// character outside ASCII, is read as UTF-8 (without the mark).
+TextReadResult readTextUtf8Or1250(const QString& path);
 
 // Writes a whole file at once (write, then rename over the old one): "\n" becomes CR LF. A character
 // that Windows-1250 cannot hold is reported and nothing is written.
@@ -27,5 +31,8 @@ TextFileError appendLine1250(const QString& path, const QString& line);
 // The text as Windows-1250 bytes, or nothing when a character has no place in that code page.
 std::optional<QByteArray> encode1250(const QString& text);
 QString decode1250(const QByteArray& bytes);
+// UTF-8 by the rule of readTextUtf8Or1250, otherwise Windows-1250. Windows-1250 text with Czech letters
+// is never valid UTF-8 in practice (a letter is a lone byte above 127, where UTF-8 needs a sequence).
+QString decodeUtf8Or1250(const QByteArray& bytes);
 
 } // namespace platform

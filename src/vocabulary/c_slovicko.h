@@ -114,6 +114,9 @@ public:
     C_slovicko_tvary* NepravidelnyTvarAdd();
     bool NepravidelnyTvarSave();
     void NactiVety();
+    // Drops the rows of empty text (a new row whose dialog was cancelled): such rows are never stored, so
+    // what remains is what the store holds, known without reading it again (which a lock may refuse).
+    void VynechPrazdneRadky();
 
     // Statistics per memory kind; a kind outside 0 to 5 reads 0 and is not written.
     int16_t LTM(int32_t Pamet) const;

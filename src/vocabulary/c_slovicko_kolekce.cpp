@@ -1,5 +1,6 @@
 #include "vocabulary/c_slovicko_kolekce.h"
 
+#include "core/ceske_formaty.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
 #include "platform/message_box.h"
@@ -10,8 +11,6 @@
 #include "vocabulary/cdb_slovicko.h"
 #include "vocabulary/okna_slovicka.h"
 #include "vocabulary/sluzba_medii.h"
-
-#include <QLocale>
 
 namespace {
 
@@ -145,8 +144,7 @@ bool C_slovicko_kolekce::Export(const QString& NazevPopisLekce, const QString& N
     QString nazev = NazevSouboru;
     if (nazev.isEmpty())
         nazev = QStringLiteral("export_") +
-                QLocale().toString(Main_hlavni::DatumZCislaDne(Main_hlavni::DnesniCisloDne()),
-                                   QLocale::ShortFormat) +
+                Main_hlavni::KratkeDatum(Main_hlavni::DatumZCislaDne(Main_hlavni::DnesniCisloDne())) +
                 QStringLiteral(".LTX");
     const QString slozka = Media().VyberCestu();
     if (slozka.isEmpty())

@@ -4,9 +4,9 @@
 #include "vocabulary/okna_slovicka.h"
 #include "vocabulary/sluzba_medii.h"
 
-void C_slovicko_veta::Edit() {
+bool C_slovicko_veta::Edit() {
     Main_hlavni::ZapisDoLogu(QStringLiteral("slovicko_veta"), QStringLiteral("edit"), QString());
-    Okna().EditujVetu(*this);
+    return Okna().EditujVetu(*this);
 }
 
 bool C_slovicko_tvary::ObsahujeZvuk() const {
@@ -18,7 +18,7 @@ void C_slovicko_tvary::PrehrajZvuk() const {
     Media().PrehrajZvukTvaru(*this);
 }
 
-void C_slovicko_tvary::Edit() {
+bool C_slovicko_tvary::Edit() {
     Main_hlavni::ZapisDoLogu(QStringLiteral("slovicko_tvary"), QStringLiteral("edit"), QString());
-    Okna().EditujTvar(*this);
+    return Okna().EditujTvar(*this);
 }

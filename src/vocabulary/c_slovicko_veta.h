@@ -16,8 +16,8 @@ public:
     // The row id; stored ids may pass 32767.
     int32_t ID() const { return m_id; }
     void SetID(int32_t v) { m_id = v; }
-    // Opens the sentence dialog; storing is the caller's task.
-    void Edit();
+    // Opens the sentence dialog; storing is the caller's task. True when the user confirmed.
+    bool Edit();
 
 private:
     QString m_veta;
@@ -45,7 +45,8 @@ public:
     // An empty name counts as a recording; only "<none>" does not.
     bool ObsahujeZvuk() const;
     void PrehrajZvuk() const;
-    void Edit();
+    // Opens the form dialog; storing is the caller's task. True when the user confirmed.
+    bool Edit();
 
 private:
     int32_t m_id = 0;

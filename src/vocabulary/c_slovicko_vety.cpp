@@ -21,6 +21,12 @@ void C_slovicko::NactiVety() {
     sestavSouhrn();
 }
 
+void C_slovicko::VynechPrazdneRadky() {
+    std::erase_if(m_vety, [](const auto& v) { return v->Veta().isEmpty(); });
+    std::erase_if(m_tvary, [](const auto& t) { return t->Tvar().isEmpty(); });
+    sestavSouhrn();
+}
+
 void C_slovicko::sestavSouhrn() {
     QString souhrn;
     for (int16_t druh = 0; druh <= 3; ++druh) {

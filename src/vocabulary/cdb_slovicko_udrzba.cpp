@@ -7,7 +7,10 @@
 #include "vocabulary/cdb_slovicko.h"
 #include "vocabulary/sluzba_medii.h"
 
+#include <QHash>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -18,45 +21,58 @@ constexpr int kKrokPostupu = 50;
 constexpr double kVahaBezUrovne = 99;
 
 // A name of "<none>" (or the cut "<none") names no file; the bank is not asked.
-bool maSoubor(const QString& nazev, bool (SluzbaMedii::*existuje)(const QString&)) {
-    if (nazev == QStringLiteral("<none>") || nazev == QStringLiteral("<none"))
-        return false;
-    return (Media().*existuje)(nazev);
+bool jeZadny(const QString& nazev) {
+    return nazev == QStringLiteral("<none>") || nazev == QStringLiteral("<none");
 }
+
+// One present flag of the media pass: the column of the name, the column of its flag and the bank.
+struct Priznak {
+    const char* nazev;
+    const char* priznak;
+    bool (SluzbaMedii::KontrolaBank::*existuje)(const QString&);
+};
+const Priznak kPriznaky[] = {{"obrazek", "obsahujeobrazek", &SluzbaMedii::KontrolaBank::ObsahujeObrazek},
+                             {"zvuk", "obsahujezvuk", &SluzbaMedii::KontrolaBank::ObsahujeZvuk}};
 
 } // namespace
 
+// Every distinct name is looked up once, outside any transaction, while the progress is reported row by
+// row (the caller pumps events there). The flags are then written by two statements a flag in one
+// transaction, each matching the rows by their names, so a row whose flag is already right is not
+// written, and a row stored meanwhile under a name not looked up is left as its save set it.
 bool CDB_Slovicko::SpravceSlovicek(const std::function<void(int32_t)>& postup) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("DB_slovicko"), QStringLiteral("SpravceSlovicek"), QString());
     platform::db::Connection& d = db();
-    struct Radek {
-        int64_t rowid;
-        QString obrazek, zvuk;
-        Value maObrazek, maZvuk;
-    };
-    std::vector<Radek> radky;
-    for (platform::db::Cursor r = d.query(QStringLiteral(
-             "SELECT rowid, obrazek, zvuk, obsahujeobrazek, obsahujezvuk FROM slovnik ORDER BY rowid"));
+    std::vector<std::array<QString, 2>> radky;
+    for (platform::db::Cursor r = d.query(QStringLiteral("SELECT obrazek, zvuk FROM slovnik ORDER BY rowid"));
          !r.eof(); r.moveNext())
-        radky.push_back(
-            {r.field(0).toInt64(), r.field(1).toString(), r.field(2).toString(), r.field(3), r.field(4)});
-    auto jinak = [](const Value& ulozeno, bool ma) { return ulozeno.isNull() || ulozeno.toBool() != ma; };
+        radky.push_back({r.field(0).toString(), r.field(1).toString()});
+    const std::unique_ptr<SluzbaMedii::KontrolaBank> banky = Media().NactiBanky();
+    std::array<QHash<QString, bool>, 2> pritomne;
+    int32_t hotovo = 0;
+    for (const auto& radek : radky) {
+        for (size_t i = 0; i < pritomne.size(); ++i)
+            if (!pritomne[i].contains(radek[i]))
+                pritomne[i].insert(radek[i], !jeZadny(radek[i]) && ((*banky).*kPriznaky[i].existuje)(radek[i]));
+        ++hotovo;
+        if (hotovo % kKrokPostupu == 0 && postup)
+            postup(hotovo);
+    }
     return platform::db::save(d, [&] {
-        int32_t hotovo = 0;
-        for (const Radek& radek : radky) {
-            const Value rowid(static_cast<long long>(radek.rowid));
-            const bool obrazek = maSoubor(radek.obrazek, &SluzbaMedii::ObsahujeObrazek);
-            if (jinak(radek.maObrazek, obrazek))
-                d.execute(QStringLiteral("UPDATE slovnik SET obsahujeobrazek = ? WHERE rowid = ?"),
-                          {Value::boolean(obrazek), rowid});
-            const bool zvuk = maSoubor(radek.zvuk, &SluzbaMedii::ObsahujeZvuk);
-            if (jinak(radek.maZvuk, zvuk))
-                d.execute(QStringLiteral("UPDATE slovnik SET obsahujezvuk = ? WHERE rowid = ?"),
-                          {Value::boolean(zvuk), rowid});
-            ++hotovo;
-            if (hotovo % kKrokPostupu == 0 && postup)
-                postup(hotovo);
-        }
+        d.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS media_v_bankach (druh INTEGER, nazev TEXT, "
+                                 "ma INTEGER, PRIMARY KEY (druh, nazev))"));
+        d.execute(QStringLiteral("DELETE FROM temp.media_v_bankach"));
+        for (size_t i = 0; i < pritomne.size(); ++i)
+            for (auto it = pritomne[i].cbegin(); it != pritomne[i].cend(); ++it)
+                d.execute(QStringLiteral("INSERT INTO temp.media_v_bankach (druh, nazev, ma) VALUES (?, ?, ?)"),
+                          {static_cast<int>(i), it.key(), Value::boolean(it.value())});
+        for (size_t i = 0; i < pritomne.size(); ++i)
+            for (const bool ma : {true, false})
+                d.execute(QStringLiteral("UPDATE slovnik SET %1 = ?1 WHERE %1 IS NOT ?1 AND %2 IN (SELECT nazev "
+                                         "FROM temp.media_v_bankach WHERE druh = ?2 AND ma = ?1)")
+                              .arg(QLatin1String(kPriznaky[i].priznak), QLatin1String(kPriznaky[i].nazev)),
+                          {Value::boolean(ma), static_cast<int>(i)});
+        d.execute(QStringLiteral("DELETE FROM temp.media_v_bankach"));
     });
 }
 
@@ -67,13 +83,14 @@ bool CDB_Slovicko::NormalizovatUrovenALL() {
              QStringLiteral("SELECT DISTINCT uroven FROM slovnik WHERE uroven IS NOT NULL ORDER BY uroven"));
          !r.eof(); r.moveNext())
         urovne.push_back(r.field(0).toInt64());
+    // Only rows whose weight differs are written: after an update of a few words, a few rows.
     return platform::db::save(d, [&] {
         for (int64_t uroven : urovne) {
             const double vaha = uroven == 0 ? kVahaBezUrovne : std::pow(2.0, static_cast<double>(uroven - 1));
-            d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = ? WHERE uroven = ?"),
+            d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = ?1 WHERE uroven = ?2 AND ureven_norm IS NOT ?1"),
                       {vaha, Value(static_cast<long long>(uroven))});
         }
-        d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = NULL WHERE uroven IS NULL"));
+        d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = NULL WHERE uroven IS NULL AND ureven_norm IS NOT NULL"));
     });
 }
 

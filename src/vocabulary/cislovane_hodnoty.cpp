@@ -3,6 +3,8 @@
 
 #include "platform/database/czech_collation.h"
 
+#include <QStringList>
+
 QString CislovaneHodnoty::hodnota(const platform::db::Value& v) {
     m_hodnoty.push_back(v);
     return QStringLiteral("?%1").arg(m_hodnoty.size());
@@ -11,7 +13,10 @@ QString CislovaneHodnoty::hodnota(const platform::db::Value& v) {
 QString CislovaneHodnoty::zacina(const QString& sloupec, const QString& text) {
     if (platform::db::hasWildcards(text))
         return QStringLiteral("tx_starts(%1, %2)").arg(sloupec, hodnota(text));
-    const QString od = hodnota(text);
-    return QStringLiteral("(%1 >= %2 AND %1 < %3)")
-        .arg(sloupec, od, hodnota(platform::db::czechPrefixEnd(text)));
+    QStringList rozsahy;
+    for (const platform::db::CzechRange& r : platform::db::czechPrefixRanges(text)) {
+        const QString od = hodnota(r.from);
+        rozsahy << QStringLiteral("(%1 >= %2 AND %1 < %3)").arg(sloupec, od, hodnota(r.to));
+    }
+    return QStringLiteral("(") + rozsahy.join(QStringLiteral(" OR ")) + QStringLiteral(")");
 }

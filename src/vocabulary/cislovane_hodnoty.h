@@ -13,8 +13,8 @@ public:
 
     // Adds the value and answers its placeholder.
     QString hodnota(const platform::db::Value& v);
-    // The condition that the column starts with the text: a range of the column's order, which its index
-    // serves, unless the text holds a wildcard.
+    // The condition that the column starts with the text: one or two ranges of the column's order, which
+    // its index serves, unless the text holds a wildcard.
     QString zacina(const QString& sloupec, const QString& text);
 
     const platform::db::Params& hodnoty() const { return m_hodnoty; }

@@ -3,6 +3,24 @@
 #include "core/c_filesystem.h"
 #include "vocabulary/c_slovicko.h"
 
+namespace {
+
+class BankySouboru final : public SluzbaMedii::KontrolaBank {
+public:
+    explicit BankySouboru(const C_fileSystem& soubory) : m_banky(soubory) {}
+    bool ObsahujeObrazek(const QString& nazev) override { return m_banky.ObsahujeObrazek(nazev); }
+    bool ObsahujeZvuk(const QString& nazev) override { return m_banky.ObsahujeZvuk(nazev); }
+
+private:
+    C_fileSystem::Banky m_banky;
+};
+
+} // namespace
+
+std::unique_ptr<SluzbaMedii::KontrolaBank> MediaZeSouboru::NactiBanky() {
+    return std::make_unique<BankySouboru>(m_soubory);
+}
+
 bool MediaZeSouboru::ObsahujeObrazek(const QString& nazev) {
     return m_soubory.ObsahujeObrazek(nazev);
 }

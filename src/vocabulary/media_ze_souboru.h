@@ -13,6 +13,8 @@ public:
 
     bool ObsahujeObrazek(const QString& nazev) override;
     bool ObsahujeZvuk(const QString& nazev) override;
+    // Each bank listed once for all the names.
+    std::unique_ptr<KontrolaBank> NactiBanky() override;
     bool ObsahujeSlovickoBr(const C_slovicko& slovicko) override;
     bool ObsahujeSlovickoAm(const C_slovicko& slovicko) override;
     QImage NactiObrazekSlovicka(const C_slovicko& slovicko) override;

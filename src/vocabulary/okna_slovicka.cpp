@@ -8,8 +8,8 @@ public:
     bool Edituj(C_slovicko&) override { return false; }
     bool ZobrazPoznamku(C_slovicko&) override { return false; }
     void Karta(C_slovicko&) override {}
-    void EditujVetu(C_slovicko_veta&) override {}
-    void EditujTvar(C_slovicko_tvary&) override {}
+    bool EditujVetu(C_slovicko_veta&) override { return false; }
+    bool EditujTvar(C_slovicko_tvary&) override { return false; }
     bool JeTiskarna() override { return false; }
     void TiskSlovicek(C_slovicko_kolekce&) override {}
 };

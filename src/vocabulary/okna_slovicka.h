@@ -19,8 +19,9 @@ public:
     // The note dialog writes the note and its icon; true when the user saved.
     virtual bool ZobrazPoznamku(C_slovicko& slovicko) = 0;
     virtual void Karta(C_slovicko& slovicko) = 0;
-    virtual void EditujVetu(C_slovicko_veta& veta) = 0;
-    virtual void EditujTvar(C_slovicko_tvary& tvar) = 0;
+    // The sentence and form dialogs write their fields; true when the user confirmed.
+    virtual bool EditujVetu(C_slovicko_veta& veta) = 0;
+    virtual bool EditujTvar(C_slovicko_tvary& tvar) = 0;
     // Whether the platform knows a printer, and the print dialog of a word list.
     virtual bool JeTiskarna() = 0;
     virtual void TiskSlovicek(C_slovicko_kolekce& seznam) = 0;

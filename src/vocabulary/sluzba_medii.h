@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
 
 class C_slovicko;
 class C_slovicko_tvary;
@@ -19,6 +20,18 @@ public:
     // Whether the named file is in the picture bank, or a recording of that base name in the sound bank.
     virtual bool ObsahujeObrazek(const QString& nazev) = 0;
     virtual bool ObsahujeZvuk(const QString& nazev) = 0;
+
+    // The same two questions for the many names of a pass over all words, answered as the two above
+    // answer them; a service that reads its banks can read each of them once for all the names.
+    class KontrolaBank {
+    public:
+        virtual ~KontrolaBank() = default;
+        virtual bool ObsahujeObrazek(const QString& nazev) = 0;
+        virtual bool ObsahujeZvuk(const QString& nazev) = 0;
+    };
+    // By default the names are handed to this service one by one.
+    virtual std::unique_ptr<KontrolaBank> NactiBanky();
+
     virtual bool ObsahujeSlovickoBr(const C_slovicko& slovicko) = 0;
     virtual bool ObsahujeSlovickoAm(const C_slovicko& slovicko) = 0;
 

@@ -97,7 +97,9 @@ void frmSlovnik::pridat() {
     if (!cil) {
         nova = std::make_unique<C_skupina>();
         nova->setNazev(m_nazev);
-        nova->Uloz();
+        // A lesson that could not be stored (the user was told why) takes no word.
+        if (!nova->Uloz())
+            return;
         cil = nova.get();
     }
     cil->NactiSlovicka();

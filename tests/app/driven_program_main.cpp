@@ -6,6 +6,8 @@
 //                          current page's menu)  resize:W,H (pixels)
 //                          restore  maximize  minimize  close (close the frame)  state  windows (the windows
 //                          shown)  handover:ARG (start the program again with ARG and wait for it)
+//                          handoverall:ARG,ARG,... (start it once for each ARG, all at the same time, and
+//                          wait for them all)
 //                          fault:logic or fault:busy (an event handler throws a programming fault or a
 //                          lock of the database; FAULT|kind first)  room (the database may grow again)  end
 //                          (end the program through the end service)
@@ -22,7 +24,7 @@
 //                          lessons (the lesson chooser's list)  flag:NAME (flag that lesson on the chooser)
 //                          press:CAPTION (the current page's tool bar button)  filter:TEXT (into the current
 //                          page's tool bar text box)  start (the chooser's "Spustit zkoušení")  list (the
-//                          current page's list view)  untilhandled (wait until the hand-off value is gone)
+//                          current page's list view)  untilhandled (wait until the hand-off queue is empty)
 //                          keyup:CODE (a key released in the current page's list view; the modal window it
 //                          opens is listed as WINDOWS and closed)
 //                          key:NAME (a key on the current page's list view, "Delete")  excluded (the
@@ -98,6 +100,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
+#include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -130,14 +133,19 @@ void runUntil(const QString& kind) {
     }
 }
 
-int startAgain(const QString& argument) {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QApplication::applicationFilePath(), {argument});
-    while (child.state() != QProcess::NotRunning)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    print(QStringLiteral("CHILD|%1").arg(child.exitCode()));
-    return child.exitCode();
+// Starts the program once for each argument, all at once, and runs events until every start has ended.
+void startAgain(const QStringList& arguments) {
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const QString& argument : arguments) {
+        children.push_back(std::make_unique<QProcess>());
+        children.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        children.back()->start(QApplication::applicationFilePath(), {argument});
+    }
+    for (const auto& child : children) {
+        while (child->state() != QProcess::NotRunning)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        print(QStringLiteral("CHILD|%1").arg(child->exitCode()));
+    }
 }
 
 // ---- The update page of the settings window.
@@ -230,7 +238,10 @@ private:
 class ScriptedReaders final : public CteckyLekci {
 public:
     explicit ScriptedReaders(bool succeeds) : m_succeeds(succeeds) {}
-    bool ImportujPolozky(C_skupina&, const QString& Cesta, const QString&) override { return read(Cesta); }
+    // A file read stores its lesson, as the real reader does.
+    bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString&) override {
+        return read(Cesta) && skupina.Uloz();
+    }
     bool ImportujSoubor(C_skupina&, const QString& Cesta, const QString&) override { return read(Cesta); }
 
 private:
@@ -248,7 +259,7 @@ public:
         : m_boxes(boxes), m_argument(std::move(argument)) {}
     platform::MsgAnswer show(const platform::Message& message) override {
         if (message.text == QStringLiteral("Import proběhl") && !m_argument.isEmpty()) {
-            startAgain(m_argument);
+            startAgain({m_argument});
             // The ticks that a modal box lets through while it is open.
             app::frmmain().Timer1().poll();
             app::frmmain().Timer1().poll();
@@ -365,13 +376,9 @@ void printList() {
     print(QStringLiteral("LIST|%1|%2").arg(source->Count()).arg(items.join(u';')));
 }
 
-// The poll deletes the hand-off value once it has acted on it.
+// The poll deletes each handed-over value once it has acted on it.
 void waitUntilHandled() {
-    registry value = handOffValue();
-    pumpUntil([&] {
-        value.RegGet();
-        return value.Setting().isEmpty();
-    });
+    pumpUntil([] { return handedOver().isEmpty(); });
 }
 
 // The modal window that the key opens is listed once it is up, then closed, so the script goes on.
@@ -530,7 +537,9 @@ void runStep(const QString& step) {
     else if (name == QStringLiteral("windows"))
         printWindows();
     else if (name == QStringLiteral("handover"))
-        startAgain(argument);
+        startAgain({argument});
+    else if (name == QStringLiteral("handoverall"))
+        startAgain(argument.split(u','));
     else if (name == QStringLiteral("fault"))
         QTimer::singleShot(0, qApp, [argument] {
             print(QStringLiteral("FAULT|") + argument);

@@ -1,7 +1,8 @@
 // A lesson file imported by the running program, as a real process with the program's own readers, on
 // both roads: handed over by a second start ("Import proběhl" follows) and chosen through the lesson
 // chooser's "Import". The lesson, its shipped words and a word of the logged-in user with its picture end
-// up stored, and the lesson chooser shows the new lesson.
+// up stored, and the lesson chooser shows the new lesson. A process killed at random moments of a long
+// import leaves the whole lesson or none of it.
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
 #include "platform/text_file_1250.h"
@@ -9,8 +10,14 @@
 #include "support/fixture_database.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +111,150 @@ TEST_F(LessonImportProcess, TheLessonChoosersImportReadsTheChosenFile) {
           {QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + soubor()});
     EXPECT_EQ(ulozeno(), ocekavano());
     EXPECT_TRUE(obrazekZkopirovan());
+}
+
+// Jana imports a lesson of many words of her own through the lesson chooser; the last word alone has a
+// picture, so its copy in PicBank marks the moment the lesson's one transaction begins.
+class KilledImport : public ::testing::Test {
+protected:
+    static constexpr int kSlov = 1500;
+    // Long enough for a loaded machine; reached only when the awaited event never comes.
+    static constexpr int kLimitMs = 120000;
+
+    void SetUp() override {
+        staged.addDatabase();
+        staged.addSkins();
+        QDir(staged.folder()).mkpath(QStringLiteral("PicBank"));
+        const QDir dir(slozka.path());
+        dir.mkpath(QStringLiteral("Velká.LTX files"));
+        QFile obrazek(dir.filePath(QStringLiteral("Velká.LTX files/posledni.jpg")));
+        ASSERT_TRUE(obrazek.open(QIODevice::WriteOnly));
+        obrazek.write("picture");
+        obrazek.close();
+        QString text = QStringLiteral("<name>Velká</name>\n<ldesc>Mnoho slov</ldesc>\n");
+        for (int i = 0; i < kSlov; ++i)
+            text +=
+                QStringLiteral(
+                    "<item><slovo>word%1</slovo><popis>slovo %1</popis><vysvetleni>vysvětlení</vysvetleni>"
+                    "<obrazek>%2</obrazek><ntvar><tvar>words%1</tvar><typ>3</typ><vyslovnost>w</vyslovnost>"
+                    "</ntvar><prikladovaveta><veta>A word %1.</veta><preklad>Slovo.</preklad>"
+                    "</prikladovaveta></item>\n")
+                    .arg(i)
+                    .arg(i == kSlov - 1 ? QStringLiteral("posledni.jpg") : QString());
+        ASSERT_EQ(platform::writeText1250(soubor(), text), platform::TextFileError::None);
+        ASSERT_TRUE(QFile::copy(databaze(), cista()));
+    }
+
+    QString soubor() const { return QDir(slozka.path()).filePath(QStringLiteral("Velká.LTX")); }
+    QString databaze() const { return staged.filePath(QStringLiteral("data.dat")); }
+    QString cista() const { return QDir(slozka.path()).filePath(QStringLiteral("cista.dat")); }
+    QString obrazek() const { return staged.filePath(QStringLiteral("PicBank/user_2_posledni.jpg")); }
+
+    // The database as it was before any import; a journal that a kill left behind goes with the old file.
+    void obnov() {
+        QFile::remove(databaze() + QStringLiteral("-journal"));
+        QFile::remove(databaze());
+        ASSERT_TRUE(QFile::copy(cista(), databaze()));
+        QFile::remove(obrazek());
+    }
+
+    void spust(QProcess& program) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TARVENIX_DRIVE"), QStringLiteral("press:Import;end"));
+        env.insert(QStringLiteral("TARVENIX_DRIVE_LOGIN"), QStringLiteral("2"));
+        env.insert(QStringLiteral("TARVENIX_MSGBOX_ANSWERS"), QStringLiteral("ok"));
+        env.insert(QStringLiteral("TARVENIX_DRIVE_LESSON_FILE"), soubor());
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(staged.program(), {});
+        ASSERT_TRUE(program.waitForStarted(kLimitMs));
+    }
+
+    // Waits until the picture is copied (true) or the program has ended first (false).
+    bool cekejNaObrazek(QProcess& program) {
+        QElapsedTimer cas;
+        cas.start();
+        while (!QFile::exists(obrazek())) {
+            if (program.state() == QProcess::NotRunning || cas.elapsed() > kLimitMs)
+                return false;
+            program.waitForFinished(5);
+        }
+        return true;
+    }
+
+    // Jana's lessons named "Velká" and her words, with the file's integrity check.
+    struct Stav {
+        int lekci = 0;
+        int slov = 0;
+        int clenu = 0;
+        QString kontrola;
+    };
+    Stav stav() const {
+        platform::db::Connection db;
+        db.open(databaze(), core::kConnectString);
+        Stav s;
+        s.kontrola = db.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+        s.lekci = db.scalar(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE user = ? AND titulek = ?"),
+                            {kJana, QStringLiteral("Velká")})
+                      .toInt();
+        s.slov =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE user = ? AND slovo LIKE 'word%'"),
+                      {kJana})
+                .toInt();
+        s.clenu = db.scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_spojeni AS p JOIN clanky AS c ON "
+                                           "c.link = p.idc WHERE p.user = ? AND c.titulek = ?"),
+                            {kJana, QStringLiteral("Velká")})
+                      .toInt();
+        return s;
+    }
+    static bool cela(const Stav& s) { return s.lekci == 1 && s.slov == kSlov && s.clenu == kSlov; }
+    static bool zadna(const Stav& s) { return s.lekci == 0 && s.slov == 0 && s.clenu == 0; }
+
+    testsupport::StagedProgram staged{QStringLiteral(TARVENIX_TEST_DRIVEN)};
+    QTemporaryDir slozka;
+};
+
+TEST_F(KilledImport, AKillAtARandomMomentOfTheImportLeavesTheWholeLessonOrNoneAndTheFileImportsAgain) {
+    // An import left to its end: how long the transaction takes from the picture on.
+    QProcess cely;
+    spust(cely);
+    ASSERT_TRUE(cekejNaObrazek(cely));
+    QElapsedTimer trvani;
+    trvani.start();
+    ASSERT_TRUE(cely.waitForFinished(kLimitMs));
+    const qint64 importMs = std::max<qint64>(trvani.elapsed(), 50);
+    const Stav hotovo = stav();
+    EXPECT_TRUE(cela(hotovo)) << hotovo.lekci << " " << hotovo.slov << " " << hotovo.clenu;
+
+    const quint32 seed = QRandomGenerator::global()->generate();
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ", import " << importMs << " ms");
+    QRandomGenerator nahoda(seed);
+    int zadnych = 0;
+    for (int kolo = 0; kolo < 8; ++kolo) {
+        SCOPED_TRACE(kolo);
+        obnov();
+        QProcess program;
+        spust(program);
+        ASSERT_TRUE(cekejNaObrazek(program)) << "the import began";
+        // A moment inside the import, or just after it.
+        QThread::msleep(nahoda.bounded(static_cast<quint32>(importMs + importMs / 5)));
+        ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+        ASSERT_TRUE(program.waitForFinished(kLimitMs));
+        const Stav s = stav();
+        EXPECT_EQ(s.kontrola, QStringLiteral("ok"));
+        EXPECT_TRUE(cela(s) || zadna(s)) << s.lekci << " " << s.slov << " " << s.clenu;
+        if (zadna(s))
+            ++zadnych;
+        if (zadna(s) && zadnych == 1) {
+            // The same file imported again gives one whole lesson.
+            QProcess znovu;
+            spust(znovu);
+            ASSERT_TRUE(znovu.waitForFinished(kLimitMs));
+            EXPECT_TRUE(cela(stav()));
+        }
+    }
+    std::printf("import of %d words: %lld ms; of 8 killed imports %d left no lesson, the others the whole\n",
+                kSlov, static_cast<long long>(importMs), zadnych);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/database_schema.h"
 #include "core/hand_off_poll.h"
 #include "core/main_hlavni.h"
+#include "core/registry.h"
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
@@ -21,6 +22,8 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,17 +81,18 @@ public:
     ProgramsSettingsStore& operator=(const ProgramsSettingsStore&) = delete;
 };
 
+// The values waiting in the hand-off queue, oldest first, joined by "|".
 QString handOff() {
     const ProgramsSettingsStore store;
-    registry value = handOffValue();
-    value.RegGet();
-    return value.Setting();
+    QStringList values;
+    for (const auto& entry : handedOver())
+        values << entry.value;
+    return values.join(u'|');
 }
 
 void clearHandOff() {
     const ProgramsSettingsStore store;
-    registry value = handOffValue();
-    value.RegDel();
+    platform::SettingsStore().remove("QZ4", "set", "command");
 }
 
 void writeOldLog(const QString& folder) {
@@ -277,29 +281,38 @@ TEST(StartUpProcess, TheOnlyUserWithAutomaticLoginIsLoggedInWithoutTheLoginWindo
     EXPECT_EQ(testsupport::messageBoxes(wrong), QStringList{"MSGBOX|warning|ok|Tarvenix|Nesprávné heslo"});
 }
 
-TEST(StartUpProcess, ASecondStartWithAWordOrALessonFileHandsItOverAndEnds) {
+// The running instance holds its database locked the whole time: a second start opens nothing, so the
+// lock cannot stop it. Each start adds its line to the queue.
+TEST(StartUpProcess, ASecondStartWithAWordOrALessonFileHandsItOverWithoutTheDatabaseAndEnds) {
     const Driven staged;
+    clearHandOff();
     QProcess first;
     first.start(testsupport::helperProgram(), {"lock"});
     ASSERT_TRUE(first.waitForReadyRead(testsupport::kChildLimitMs));
     ASSERT_EQ(QString::fromUtf8(first.readLine()).trimmed(), "alone");
+    platform::db::Connection locked;
+    locked.open(staged.filePath("data.dat"), core::kConnectString);
+    locked.execute("BEGIN EXCLUSIVE");
 
     const auto word = drive(staged, {"apple"}, "windows;end", kScriptedEnglish);
     EXPECT_EQ(word.exitCode, 0);
     EXPECT_TRUE(lines(word, "WINDOWS").isEmpty()) << word.out.toStdString();
-    EXPECT_TRUE(testsupport::messageBoxes(word).isEmpty());
-    EXPECT_EQ(handOff(), "apple");
+    EXPECT_TRUE(testsupport::messageBoxes(word).isEmpty()) << word.err.toStdString();
+    QStringList expected{"apple"};
+    EXPECT_EQ(handOff(), expected.join(u'|'));
 
     for (const char* file : {"Lekce.LTX", "\"jina lekce.ltx\""}) {
         const auto lesson = drive(staged, {QString::fromUtf8(file)}, "windows;end", kScriptedEnglish);
         EXPECT_EQ(lesson.exitCode, 0);
         EXPECT_TRUE(lines(lesson, "WINDOWS").isEmpty());
-        const QString name = QString::fromUtf8(file).remove(u'"');
-        EXPECT_EQ(handOff(), QDir::current().absoluteFilePath(name)) << "stored absolute";
+        EXPECT_TRUE(testsupport::messageBoxes(lesson).isEmpty()) << lesson.err.toStdString();
+        expected << QDir::current().absoluteFilePath(QString::fromUtf8(file).remove(u'"'));
+        EXPECT_EQ(handOff(), expected.join(u'|')) << "stored absolute";
     }
+    locked.execute("ROLLBACK");
 
     const auto debug = drive(staged, {"DEBUG"}, "end", kScriptedEnglish);
-    EXPECT_EQ(handOff(), QDir::current().absoluteFilePath("jina lekce.ltx")) << "debug is never handed over";
+    EXPECT_EQ(handOff(), expected.join(u'|')) << "debug is never handed over";
     clearHandOff();
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
     ASSERT_TRUE(first.waitForFinished(testsupport::kChildLimitMs));
@@ -342,6 +355,36 @@ TEST(StartUpProcess, ALessonFileOfTheOnlyInstanceIsImportedOnceStartUpIsOver) {
                               withImport + QStringList{"TARVENIX_DRIVE_IMPORT=fail"});
     EXPECT_EQ(lines(failed, "IMPORT").size(), 1) << failed.out.toStdString();
     EXPECT_TRUE(testsupport::messageBoxes(failed).isEmpty()) << "nothing added to the importer's message";
+    EXPECT_EQ(handOff(), "");
+}
+
+// Real second starts in quick succession, three one after another and three at the same time, all while
+// the running instance's poll is taking the earlier ones: every file is imported once, the first three in
+// the order of their starts, and the queue is empty afterwards.
+TEST(StartUpProcess, SecondStartsInQuickSuccessionQueueTheirFilesAndEachIsImportedOnce) {
+    const Driven staged;
+    clearHandOff();
+    const QStringList names{"Fronta1.LTX", "Fronta2.LTX", "Fronta3.LTX", "Fronta4.LTX", "Fronta5.LTX",
+                            "Fronta6.LTX"};
+    std::vector<std::unique_ptr<LessonFile>> files;
+    for (const QString& name : names)
+        files.push_back(std::make_unique<LessonFile>(name));
+    const auto run = drive(staged, {}, QStringLiteral("handover:%1;handover:%2;handover:%3;handoverall:%4,%5,%6;"
+                                                      "untilhandled;end")
+                                           .arg(names[0], names[1], names[2], names[3], names[4], names[5]),
+                           {"TARVENIX_MSGBOX_ANSWERS=ok,ok,ok,ok,ok,ok", "TARVENIX_DRIVE_LOGIN=2",
+                            "TARVENIX_DRIVE_IMPORT=ok"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(lines(run, "CHILD"), QStringList(6, "CHILD|0"));
+    QStringList imported;
+    for (const QString& line : lines(run, "IMPORT"))
+        imported << QFileInfo(line.section(u'|', 1)).fileName();
+    ASSERT_EQ(imported.size(), 6) << run.out.toStdString();
+    EXPECT_EQ(imported.mid(0, 3), names.mid(0, 3));
+    QStringList together = imported.mid(3);
+    together.sort();
+    EXPECT_EQ(together, names.mid(3));
+    EXPECT_EQ(testsupport::messageBoxes(run).size(), 6);
     EXPECT_EQ(handOff(), "");
 }
 

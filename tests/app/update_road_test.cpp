@@ -3,6 +3,7 @@
 // turn, the words are stored as shipped words, the highest change stamp and today's date are recorded, and
 // "Aktualizace dokončena" is shown.
 #include "core/c_user.h"
+#include "core/ceske_formaty.h"
 #include "core/database_schema.h"
 #include "exchange/aktualizace.h"
 #include "platform/database/connection.h"
@@ -11,7 +12,6 @@
 #include "support/update_server.h"
 
 #include <QDate>
-#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,8 +84,8 @@ TEST(UpdateRoadProcess, TheSettingsWindowFetchesEveryPageStoresTheWordsAndRecord
     db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
     EXPECT_EQ(testsupport::storedSetting(db, 0, 11), QStringLiteral("130"));
     const QString dnes = testsupport::storedSetting(db, 0, 55);
-    EXPECT_TRUE(dnes == QLocale::c().toString(den, QLocale::ShortFormat) ||
-                dnes == QLocale::c().toString(QDate::currentDate(), QLocale::ShortFormat))
+    EXPECT_TRUE(dnes == Main_hlavni::KratkeDatum(den) ||
+                dnes == Main_hlavni::KratkeDatum(QDate::currentDate()))
         << dnes.toStdString();
     EXPECT_EQ(
         db.scalar(QStringLiteral("SELECT group_concat(slovo || '/' || popis, ',') FROM "

@@ -1,5 +1,4 @@
 #include "core/hand_off_poll.h"
-#include "core/registry.h"
 #include "support/child_process.h"
 
 #include <QCoreApplication>
@@ -12,15 +11,14 @@ namespace {
 using namespace std::chrono_literals;
 
 void handOff(const QString& value) {
-    registry r = handOffValue();
-    r.Setting(value);
-    r.RegSave();
+    ASSERT_TRUE(handOver(value));
 }
 
-QString handedOff() {
-    registry r = handOffValue();
-    r.RegGet();
-    return r.Setting();
+QStringList handedOff() {
+    QStringList values;
+    for (const auto& entry : handedOver())
+        values << entry.value;
+    return values;
 }
 
 TEST(HandOffPoll, AnEmptyValueDoesNothing) {
@@ -34,31 +32,49 @@ TEST(HandOffPoll, ActsOnAValueOnceThenDeletesIt) {
     QStringList acted;
     HandOffPoll poll("frmmain", 500ms, [&](const QString& v) {
         acted << v;
-        EXPECT_EQ(handedOff(), v) << "the value is deleted only after the action";
+        EXPECT_EQ(handedOff(), QStringList{v}) << "the value is deleted only after the action";
     });
     handOff("apple");
     poll.poll();
     poll.poll();
     EXPECT_EQ(acted, QStringList{"apple"});
-    EXPECT_EQ(handedOff(), QString());
+    EXPECT_EQ(handedOff(), QStringList());
 }
 
-TEST(HandOffPoll, AValueWrittenByAnotherProcessWhileActingSurvivesAndIsTakenNext) {
+// Two starts before a poll, and a third while the first value is acted on: each value once, in the order
+// of the starts, the same word twice included.
+TEST(HandOffPoll, ValuesHandedOverBeforeOrDuringAPollAreAllTakenInTheirOrder) {
     QStringList acted;
     HandOffPoll poll("frmmain", 500ms, [&](const QString& v) {
         acted << v;
         if (v == "apple") {
-            const auto saved = testsupport::runChild(testsupport::helperProgram(),
-                                                     {"save", "QZ4", "set", "command", "mango"});
+            const auto saved = testsupport::runChild(testsupport::helperProgram(), {"handover", "mango"});
             EXPECT_EQ(saved.exitCode, 0);
         }
     });
     handOff("apple");
+    handOff("pear");
+    handOff("apple2");
+    handOff("pear");
     poll.poll();
-    EXPECT_EQ(handedOff(), "mango");
-    poll.poll();
-    EXPECT_EQ(acted, (QStringList{"apple", "mango"}));
-    EXPECT_EQ(handedOff(), QString());
+    EXPECT_EQ(acted, (QStringList{"apple", "pear", "apple2", "pear", "mango"}));
+    EXPECT_EQ(handedOff(), QStringList());
+}
+
+// The dictionary window's poll runs under the frame's modal dictionary window: the value the frame acts on
+// is not taken again, the next one is.
+TEST(HandOffPoll, TwoPollsOfOneProgramNeverTakeTheSameValue) {
+    QStringList acted;
+    HandOffPoll dictionary("frmslovnik", 100ms, [&](const QString& v) { acted << "dictionary " + v; });
+    HandOffPoll frame("frmmain", 500ms, [&](const QString& v) {
+        acted << "frame " + v;
+        dictionary.poll();
+    });
+    handOff("apple");
+    handOff("pear");
+    frame.poll();
+    EXPECT_EQ(acted, (QStringList{"frame apple", "dictionary pear"}));
+    EXPECT_EQ(handedOff(), QStringList());
 }
 
 TEST(HandOffPoll, NoPollStartsWhileAnActionRuns) {
@@ -74,7 +90,7 @@ TEST(HandOffPoll, NoPollStartsWhileAnActionRuns) {
     handOff("word;Lekce");
     poll.poll();
     EXPECT_EQ(acted, QStringList{"word;Lekce"});
-    EXPECT_EQ(handedOff(), QString());
+    EXPECT_EQ(handedOff(), QStringList());
 }
 
 // A started poll acts by itself, never before its interval has passed, and a stopped one is inactive. A
@@ -100,7 +116,7 @@ TEST(HandOffPoll, TheStartedTimerPollsByItselfNoSoonerThanItsInterval) {
     EXPECT_EQ(acted, QStringList{"apple"});
     EXPECT_GE(actedAfter, 300 * 90 / 100);
     EXPECT_FALSE(poll.isActive());
-    EXPECT_EQ(handedOff(), QString());
+    EXPECT_EQ(handedOff(), QStringList());
 }
 
 } // namespace

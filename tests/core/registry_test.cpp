@@ -53,18 +53,6 @@ TEST(Registry, DeletingAnAbsentValueDoesNothingAndLeavesSettingEmpty) {
     EXPECT_EQ(path.Setting(), "/x");
 }
 
-TEST(Registry, DeleteIfEqualKeepsAValueWrittenMeanwhile) {
-    registry value = named("QZ4", "set", "command");
-    value.Setting("mango");
-    value.RegSave();
-    EXPECT_FALSE(value.RegDelIfEqual("apple"));
-    value.RegGet();
-    EXPECT_EQ(value.Setting(), "mango");
-    EXPECT_TRUE(value.RegDelIfEqual("mango"));
-    value.RegGet();
-    EXPECT_EQ(value.Setting(), QString());
-}
-
 TEST(Registry, TheProgramPathIsTheRealExecutablePathWithoutExe) {
     Main_hlavni::UlozCestuProgramu();
     registry path = named("TX", "set", "path");

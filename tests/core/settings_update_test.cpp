@@ -1,11 +1,17 @@
 // The update page of the settings window with the real client against a local server on 127.0.0.1: a
 // missing server, a count that fails after a good probe, and a page that fails in the middle of a run.
+#include "core/main_hlavni.h"
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows_fixture.h"
 #include "exchange/aktualizace.h"
+#include "platform/database/connection.h"
+#include "platform/database/transaction.h"
+#include "platform/text_file_1250.h"
 #include "support/update_server.h"
 #include "ui/controls/button_w.h"
+#include "ui/controls/option_setting.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTcpServer>
 
@@ -16,6 +22,7 @@ namespace {
 
 const QString kNepripojeno = QStringLiteral(
     "Program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a brány firewall");
+const QString kSelhala = QStringLiteral("Služba pro aktualizaci slovíček selhala, zkuste to prosím později");
 const QString kProbe = QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=0");
 
 QString strana(int cislo) {
@@ -108,20 +115,42 @@ TEST_F(SettingsUpdateTest, NoServerOrAFailedCountShowsTheConnectionMessageOnly) 
     EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
 }
 
-TEST_F(SettingsUpdateTest, ACountThatFailsAfterAGoodProbeIsNoSuccess) {
-    server.reply(kProbe, {200, "3"});
-    server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {500, "3"});
+// The server answered, so the connection is not to blame: the message says that the service failed, and
+// the trace names the HTTP status.
+TEST_F(SettingsUpdateTest, AServerThatAnswersTheProbeOrTheCountWithAnErrorIsAFailedService) {
+    const QString pocet = QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100");
+    const struct {
+        const char* nazev;
+        UpdateReply probe, pocet;
+        const char* stopa;
+    } pripady[] = {
+        {"count 500", {200, "3"}, {500, "3"}, "CHYBA - HTTP 500: "},
+        {"count 404 page", {200, "3"}, {404, "<html><body>Not Found</body></html>"}, "CHYBA - HTTP 404: "},
+        {"count as an HTML page", {200, "3"}, {200, "<html><body>Chyba</body></html>"}, nullptr},
+        {"probe 404 page", {404, "<html><body>Not Found</body></html>"}, {200, "3"}, "CHYBA - HTTP 404: "},
+    };
     pouzij(QUrl(server.baseUrl()));
-    vOkne([this](frmNastaveni& okno) {
-        zpravy.answer(MsgAnswer::Ok);
-        klik(okno.cmdAktualizace());
-        ASSERT_EQ(zpravy.shown().size(), 1u);
-        EXPECT_EQ(zpravy.shown().back().text, kNepripojeno);
-        EXPECT_TRUE(okno.isEnabled());
-        EXPECT_EQ(okno.lblAktualizace_min().text(),
-                  QStringLiteral("Poslední aktualizace proběhla dne 1.5.2026"));
-    });
-    EXPECT_TRUE(server.queries(QStringLiteral("/Orvanta4.php")).size() == 2u);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        server.reply(kProbe, p.probe);
+        server.reply(pocet, p.pocet);
+        QFile::remove(Main_hlavni::CestaLogu());
+        Main_hlavni::ZapisovatLog = true;
+        vOkne([this](frmNastaveni& okno) {
+            zpravy.answer(MsgAnswer::Ok);
+            klik(okno.cmdAktualizace());
+            ASSERT_FALSE(zpravy.shown().empty());
+            EXPECT_EQ(zpravy.shown().back().text, kSelhala);
+            EXPECT_TRUE(okno.isEnabled());
+            EXPECT_EQ(okno.lblAktualizace_min().text(),
+                      QStringLiteral("Poslední aktualizace proběhla dne 1.5.2026"));
+        });
+        Main_hlavni::ZapisovatLog = false;
+        if (p.stopa) {
+            EXPECT_TRUE(platform::readText1250(Main_hlavni::CestaLogu()).text.contains(QLatin1String(p.stopa)));
+        }
+        EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
+    }
 }
 
 TEST_F(SettingsUpdateTest, APageThatFailsEndsTheRunAndKeepsTheStoredDate) {
@@ -171,6 +200,71 @@ TEST_F(SettingsUpdateTest, EscAndTheCloseButtonDoNotCloseTheWindowDuringARun) {
         EXPECT_EQ(okno.lblAktualizace_min().text(), QStringLiteral("Aktualizace byla právě dokončena"));
     });
     EXPECT_EQ(radek(0, 11), QStringLiteral("200"));
+}
+
+} // namespace
+
+namespace {
+
+// Records the text a label shows each time it paints, with the label's name, in the order of the paints.
+class ZaznamKresleni final : public QObject {
+public:
+    ZaznamKresleni(QLabel& prubeh, QLabel& pocet) : m_prubeh(prubeh), m_pocet(pocet) {
+        prubeh.installEventFilter(this);
+        pocet.installEventFilter(this);
+    }
+    QStringList nakresleno;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::Paint)
+            nakresleno << (objekt == &m_prubeh ? QStringLiteral("průběh ") : QStringLiteral("počet ")) +
+                              static_cast<QLabel*>(objekt)->text();
+        return false;
+    }
+
+private:
+    QLabel& m_prubeh;
+    QLabel& m_pocet;
+};
+
+// 120 words more than the fixture holds: the word check's counter reaches 50 and 100 while it runs.
+TEST_F(SettingsUpdateTest, TheWordCheckAndTheRecountPaintTheirLabelsAndTheCounterWhileTheyRun) {
+    platform::db::Transaction t(fixture.db());
+    for (int i = 0; i < 120; ++i)
+        fixture.db().insertRow(QStringLiteral("slovnik"),
+                               {"idw", "user", "slovo", "obrazek", "zvuk", "forma", "anglictina"},
+                               {3000 + i, 0, QStringLiteral("w%1").arg(i), QStringLiteral("<none>"),
+                                QStringLiteral("<none>"), 0, 0});
+    t.commit();
+    server.reply(kProbe, {200, "1"});
+    server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {200, "1"});
+    server.reply(strana(0), {200, kPolozka});
+    server.reply(strana(1), {200, "nic nenalezeno! txtbreakpoint..."});
+    pouzij(QUrl(server.baseUrl()));
+    QStringList nakresleno;
+    vOkne([this, &nakresleno](frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::Ok);
+        // The update page, as the user opens it: the fifth row of the page menu.
+        controls::OptionSetting& menu = okno.OptionSetting1();
+        const QPoint radek(menu.width() / 2, 4 * (menu.height() / 8) + 4);
+        QTest::mouseMove(&menu, radek);
+        QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, radek);
+        ASSERT_TRUE(okno.cmdAktualizace().isVisible());
+        ZaznamKresleni zaznam(okno.lblPrubeh(), okno.lblPocet());
+        klik(okno.cmdAktualizace());
+        nakresleno = zaznam.nakresleno;
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace dokončena"));
+    });
+    const QStringList poradi{QStringLiteral("průběh Probíhá kontrola slovíček"), QStringLiteral("počet 50"),
+                             QStringLiteral("počet 100"), QStringLiteral("průběh Přepočítání úrovně lekcí")};
+    qsizetype od = 0;
+    for (const QString& ocekavane : poradi) {
+        od = nakresleno.indexOf(ocekavane, od);
+        EXPECT_GE(od, 0) << ocekavane.toStdString() << " in " << nakresleno.join(u',').toStdString();
+        if (od < 0)
+            break;
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The settings window: filling from the user, the page menu, Esc writing nothing, and what Ok writes
 // (settings 17 and 24 only when changed, an unknown voice or grade stored as 2, the skin name matched
-// without letter case), and the update page with a service that reports no changed words.
+// without letter case), the update page with a service that reports no changed words, and saves that
+// fail under each fault: Ok shows the stored values again and says so, a picture keeps its chooser.
 #include "core/aktualizace_slovniku.h"
 #include "core/windows/frm_file_system_vyber.h"
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
+#include "support/save_fault.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/option_setting.h"
 #include "ui/list/prehled.h"
@@ -284,5 +286,99 @@ TEST_F(SettingsWindowTest, ARefusedOrUncheckedDeletionKeepsTheUser) {
     });
     EXPECT_EQ(radek(testsupport::fixture::kJana, 21), QStringLiteral("Jana"));
 }
+
+// The fault comes while the window is open; a lock is held with BEGIN EXCLUSIVE, so the window may not
+// read the database to show what is stored.
+class SettingsFaults : public SettingsWindowTest, public ::testing::WithParamInterface<PoruchaPripad> {
+protected:
+    // Petr's rows (a full disk adds rows of filler users).
+    QString radkyPetra() {
+        return fixture.db()
+            .scalar(
+                QStringLiteral("SELECT group_concat(promena || '=' || hodnota, '|') FROM (SELECT promena, "
+                               "hodnota FROM user_set WHERE user = ? ORDER BY CAST(promena AS INTEGER))"),
+                {kPetr})
+            .toString();
+    }
+    std::optional<VyvolanaPorucha> porucha;
+};
+
+TEST_P(SettingsFaults, AFailedOkShowsTheStoredValuesAgainSaysSoAndKeepsTheWindowOpen) {
+    const QString predtim = radkyPetra();
+    zpravy.answer(MsgAnswer::Ok);
+    vOkne([&](frmNastaveni& okno) {
+        const bool zvuk = okno.chcZvukZadny().isChecked();
+        const bool americka = okno.optAM().isChecked();
+        const int hranicni = okno.vHranicniZnalost().value();
+        const int pocitatZ = okno.PocitatZnalostZ().value();
+        const QString vzhled = okno.cmbVzhled().currentText();
+        porucha.emplace(GetParam().porucha, fixture.path());
+        okno.chcZvukZadny().setChecked(!zvuk);
+        (americka ? okno.optBr() : okno.optAM()).setChecked(true);
+        okno.vHranicniZnalost().setValue(hranicni == 80 ? 81 : 80);
+        okno.PocitatZnalostZ().setValue(pocitatZ == 7 ? 8 : 7);
+        okno.cmbVzhled().setCurrentText(vzhled == QStringLiteral("modry") ? QStringLiteral("zakladni")
+                                                                          : QStringLiteral("modry"));
+        klik(okno.cmdOk());
+        EXPECT_TRUE(okno.isVisible()) << "the window stays open";
+        EXPECT_EQ(okno.chcZvukZadny().isChecked(), zvuk);
+        EXPECT_EQ(okno.optAM().isChecked(), americka);
+        EXPECT_EQ(okno.vHranicniZnalost().value(), hranicni);
+        EXPECT_EQ(okno.lblHranicniZnalost().text(), QString::number(hranicni) + u'%');
+        EXPECT_EQ(okno.PocitatZnalostZ().value(), pocitatZ);
+        EXPECT_EQ(okno.cmbVzhled().currentText(), vzhled);
+        EXPECT_EQ(Uzivatel().GetVlastnost(25).toBool(), zvuk) << "the user's values are the stored ones";
+        EXPECT_EQ(Uzivatel().GetVlastnost(18).toInt(), hranicni);
+        porucha->uvolni();
+        EXPECT_EQ(radkyPetra(), predtim);
+        // The stored values go through Ok as they are; one change is stored.
+        okno.chcZvukZadny().setChecked(!zvuk);
+        klik(okno.cmdOk());
+    });
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    const QString zprava = zpravy.shown()[0].text;
+    EXPECT_TRUE(jeZpravaPoruchy(zprava, GetParam())) << zprava.toStdString();
+    EXPECT_TRUE(zprava.contains(QStringLiteral(" Okno znovu ukazuje uložené nastavení. (RTE: ")))
+        << zprava.toStdString();
+    EXPECT_EQ(radek(kPetr, 25),
+              Uzivatel().GetVlastnost(25).toBool() ? QStringLiteral("True") : QStringLiteral("False"));
+    EXPECT_NE(radkyPetra(), predtim);
+}
+
+// The fault goes while the user reads the message, as when the other program ends.
+TEST_P(SettingsFaults, APictureThatCouldNotBeStoredOpensTheChooserAgainOnIt) {
+    for (const char* nazev : {"kocka.gif", "pes.gif"})
+        QFile::copy(fixture.folder() + QStringLiteral("/Skiny/err.gif"),
+                    fixture.folder() + QStringLiteral("/user_pic/") + QString::fromLatin1(nazev));
+    const QString ulozeny = radek(kPetr, 22);
+    zpravy.answer(MsgAnswer::Ok);
+    std::optional<UvolneniPoZprave> uvolneni;
+    int otevreno = 0;
+    vOkne([&](frmNastaveni& okno) {
+        naOkne<FrmFileSystemVyber>([&](FrmFileSystemVyber& vyber) {
+            ++otevreno;
+            QTest::keyClick(&vyber.Prehled1(), Qt::Key_End);
+            ASSERT_EQ(vyber.aktualniSoubor(), QStringLiteral("pes.gif"));
+            porucha.emplace(GetParam().porucha, fixture.path());
+            uvolneni.emplace(*porucha);
+            naOkne<FrmFileSystemVyber>([&](FrmFileSystemVyber& znovu) {
+                ++otevreno;
+                EXPECT_EQ(znovu.aktualniSoubor(), QStringLiteral("pes.gif")) << "the choice is kept";
+                EXPECT_EQ(radek(kPetr, 22), ulozeny);
+                EXPECT_EQ(Uzivatel().GetVlastnost(22).toString(), ulozeny);
+                QTest::mouseClick(&znovu.cmdOk(), Qt::LeftButton);
+            });
+            QTest::mouseClick(&vyber.cmdOk(), Qt::LeftButton);
+        });
+        klik(okno.cmdObrazek());
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    EXPECT_EQ(otevreno, 2);
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    EXPECT_TRUE(jeZpravaPoruchy(zpravy.shown()[0].text, GetParam())) << zpravy.shown()[0].text.toStdString();
+    EXPECT_EQ(radek(kPetr, 22), QStringLiteral("pes.gif"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFault, SettingsFaults, ::testing::ValuesIn(poruchy()), nazevPripadu);
 
 } // namespace

@@ -128,6 +128,19 @@ TEST_F(UserListTest, ApostrophesAndDigitPasswordsAreKeptAsTyped) {
     EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Uživatel s tímto jménem již existuje"));
 }
 
+TEST_F(UserListTest, ALoginDateStoredUnderAnEnglishSystemIsListedInCzechForm) {
+    const QString ulozeni =
+        QStringLiteral("INSERT OR REPLACE INTO user_set (user, promena, hodnota) VALUES (?, '23', ?)");
+    db().execute(ulozeni, {kJana, u"12 Dec 2026"});
+    db().execute(ulozeni, {kPetr, u"12.12.26"});
+    cDB_User_vypis seznam(db());
+    ASSERT_EQ(seznam.Count(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(seznam.Item(i)->SeznamPolozka(1).toString(),
+                  QStringLiteral("Poslední přihlášení dne: 12.12.26"))
+            << seznam.Item(i)->GetId();
+}
+
 TEST_F(UserListTest, ThePasswordCheckClearsTheTypedTextBeforeEachPrompt) {
     C_User jana(db());
     jana.Login(kJana); // password "heslo"

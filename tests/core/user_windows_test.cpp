@@ -66,6 +66,7 @@ TEST_F(UserWindowsTest, EscThroughTheFocusedUserListClosesTheLogin) {
 }
 
 TEST_F(UserWindowsTest, OBrienIsCreatedAsUserOneAndLogsInWith007Only) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // a system set to English
     fixture.db().execute(QStringLiteral("DELETE FROM user_set"));
     naOkne<frmPrihlaseni>([this](frmPrihlaseni& okno) {
         naOkne<frmUserCreate>([this](frmUserCreate& nove) {
@@ -92,7 +93,8 @@ TEST_F(UserWindowsTest, OBrienIsCreatedAsUserOneAndLogsInWith007Only) {
     ASSERT_TRUE(prihlas());
     EXPECT_EQ(Uzivatel().GetId(), 1);
     EXPECT_EQ(Uzivatel().GetVlastnost(21).toString(), QStringLiteral("O'Brien"));
-    EXPECT_EQ(radek(1, 23), QLocale().toString(QDate(2026, 12, 12), QLocale::ShortFormat));
+    EXPECT_EQ(radek(1, 23), QStringLiteral("12.12.26"))
+        << "stored in Czech form whatever the system's locale";
 
     // A new login reads the stored password: "7" is wrong, "007" passes.
     naOkne<frmPrihlaseni>([this](frmPrihlaseni& okno) {

@@ -1,5 +1,7 @@
 // The lesson file readers: the exchange file's items written into a new lesson (ids, user words with
-// their picture, forms and sentences), the earlier format's parser, and the synonym rule of its matching.
+// their picture, forms and sentences) as one save that a fault leaves whole or not at all, the limits on
+// a file's size and word count, files in UTF-8, the earlier format's parser, and the synonym rule of its
+// matching.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "exchange/ctecky_souboru.h"
@@ -11,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/text_file_1250.h"
 #include "support/fixture_database.h"
+#include "support/save_fault.h"
 #include "support/scripted_messages.h"
 #include "support/vybrane_soubory.h"
 #include "ui/list/c_slepy_seznam.h"
@@ -280,6 +283,143 @@ TEST_F(LtxImport, AStoreThatFailsEndsTheImportWithItsMessageAndKeepsNoPartOfTheI
     EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM ntvary WHERE tvar = 't0'"), {}), 0);
     EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik_spojeni WHERE idc = ?"), {skupina->ID()}), 0)
         << "the import stopped at the first item";
+}
+
+// What a lesson import can leave behind, for comparing before and after.
+QString stopyImportu(platform::db::Connection& db) {
+    QStringList pocty;
+    for (const char* tabulka : {"clanky", "slovnik", "ntvary", "vety", "slovnik_spojeni", "stitky"})
+        pocty << db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabulka))).toString();
+    return pocty.join(u'|');
+}
+
+class LtxImportFaults : public LtxImport, public ::testing::WithParamInterface<testsupport::PoruchaPripad> {};
+
+TEST_P(LtxImportFaults, AStoreThatFailsLeavesNoPartOfTheLessonAndTheFileImportsWholeAfterwards) {
+    const QString dlouhy = QStringLiteral("dlouhé vysvětlení ").repeated(400);
+    QString polozky = QStringLiteral("<item><id>%1</id></item>").arg(kDog);
+    for (int i = 0; i < 3; ++i)
+        polozky += QStringLiteral("<item><id></id><slovo>foal%1</slovo><popis>hříbě</popis><vysvetleni>%2"
+                                  "</vysvetleni>%3</item>")
+                       .arg(i)
+                       .arg(dlouhy, tvar(i));
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("lekce.LTX"));
+    ASSERT_EQ(platform::writeText1250(cesta, QStringLiteral("<name>Hříbata</name>\n") + polozky),
+              platform::TextFileError::None);
+    const QString predtim = stopyImportu(db());
+    messages.answer(platform::MsgAnswer::Ok).answer(platform::MsgAnswer::Ok);
+    {
+        testsupport::VyvolanaPorucha porucha(GetParam().porucha, fixture.path());
+        EXPECT_FALSE(skupina->Import(cesta));
+    }
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(testsupport::jeZpravaPoruchy(messages.shown()[0].text, GetParam()))
+        << messages.shown()[0].text.toStdString();
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Import neproběhl vpořádku"));
+    EXPECT_EQ(stopyImportu(db()), predtim);
+    EXPECT_EQ(skupina->ID(), QStringLiteral("0"));
+    EXPECT_EQ(okna.otevrena, (QStringList{"Prosím čekejte", "konec čekání"}));
+
+    C_skupina znovu;
+    ASSERT_TRUE(znovu.Import(cesta));
+    EXPECT_EQ(
+        pocet(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE titulek = ?"), {QStringLiteral("Hříbata")}),
+        1);
+    EXPECT_EQ(znovu.Slovicka()->Count(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFault, LtxImportFaults, ::testing::ValuesIn(testsupport::poruchy()),
+                         testsupport::nazevPripadu);
+
+TEST_F(LtxImport, AFileOver20MBOrOfMoreThan5000WordsIsRefusedBeforeAnythingIsStored) {
+    const QString hlavicka = QStringLiteral("<name>Velká</name>\n<ldesc>Popis</ldesc>\n");
+    const QString polozka = QStringLiteral("<item><id>%1</id></item>\n").arg(kDog);
+    // Padded with blanks to the size, in bytes.
+    auto naVelikost = [](QByteArray bajty, qsizetype velikost) {
+        bajty.append(QByteArray(velikost - bajty.size(), ' '));
+        return bajty;
+    };
+    QStringList qz3{QStringLiteral("Velká/inf:Popis"), QStringLiteral("x")};
+    for (int i = 0; i < 5001; ++i)
+        qz3 << QStringLiteral("dog%1").arg(i) << "-"
+            << "animal"
+            << "pes"
+            << "dog.jpg"
+            << "dog.wav"
+            << "-";
+    const QString velky =
+        QStringLiteral("Soubor lekce je větší než 20 MB, takový soubor program nenačte. Import "
+                       "se neprovedl a nic se neuložilo.");
+    const QString mnoho =
+        QStringLiteral("Soubor lekce má více než 5000 slovíček, takovou lekci program nenačte. "
+                       "Import se neprovedl a nic se neuložilo.");
+    constexpr qsizetype k20MB = 20 * 1024 * 1024;
+    const struct {
+        const char* nazev;
+        QByteArray obsah;
+        QString zprava; // empty: imported
+    } pripady[] = {
+        {"20 MB and one byte", naVelikost(*platform::encode1250(hlavicka + polozka), k20MB + 1), velky},
+        {"20 MB", naVelikost(*platform::encode1250(hlavicka + polozka), k20MB), QString()},
+        {"5001 items", *platform::encode1250(hlavicka + polozka.repeated(5001)), mnoho},
+        {"5000 items", *platform::encode1250(hlavicka + polozka.repeated(5000)), QString()},
+        {"an earlier-format file of 5001 words", *platform::encode1250(qz3.join(u'\n')), mnoho},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("velka.LTX"));
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(p.obsah);
+        f.close();
+        const QString predtim = stopyImportu(db());
+        const size_t zprav = messages.shown().size();
+        okna.otevrena.clear();
+        if (!p.zprava.isEmpty())
+            messages.answer(platform::MsgAnswer::Ok);
+        C_skupina lekce;
+        const bool precteno = lekce.Import(cesta);
+        EXPECT_EQ(precteno, p.zprava.isEmpty());
+        if (p.zprava.isEmpty()) {
+            EXPECT_EQ(messages.shown().size(), zprav);
+            EXPECT_EQ(lekce.Slovicka()->Count(), 1);
+            continue;
+        }
+        ASSERT_EQ(messages.shown().size(), zprav + 1);
+        EXPECT_EQ(messages.shown().back().text, p.zprava);
+        EXPECT_EQ(stopyImportu(db()), predtim);
+        EXPECT_EQ(lekce.ID(), QStringLiteral("0"));
+        EXPECT_FALSE(okna.otevrena.join(u',').contains(QStringLiteral("QZ3"))) << "no matching window";
+    }
+}
+
+TEST_F(LtxImport, ALessonFileInUTF8WithOrWithoutItsMarkReadsAsOneInWindows1250) {
+    const QString text =
+        QStringLiteral("<name>Zvířata</name>\r\n<ldesc>Koně a kočky</ldesc>\r\n<item><id></id>"
+                       "<slovo>foal</slovo><popis>hříbě, kůň</popis></item>\r\n");
+    const struct {
+        const char* nazev;
+        QByteArray obsah;
+    } pripady[] = {
+        {"Windows-1250", *platform::encode1250(text)},
+        {"UTF-8", text.toUtf8()},
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("utf.LTX"));
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(p.obsah);
+        f.close();
+        C_skupina lekce;
+        ASSERT_TRUE(lekce.Import(cesta));
+        EXPECT_EQ(lekce.Nazev(), QStringLiteral("Zvířata"));
+        EXPECT_EQ(lekce.Popis(), QStringLiteral("Koně a kočky"));
+        ASSERT_EQ(lekce.Slovicka()->Count(), 1);
+        EXPECT_EQ(lekce.Item(0)->Anglicky(), QStringLiteral("foal"));
+        EXPECT_EQ(lekce.Item(0)->Cesky(), QStringLiteral("hříbě, kůň"));
+    }
 }
 
 TEST(Qz3Parser, HeaderRecordsAndRecordingLine) {

@@ -110,6 +110,12 @@ TEST(ReplyReader, UnusableItemsAreLeftOutWholeAndTheEndMarkerStopsTheReading) {
         {polozka("5").replace(QStringLiteral("<uroven>2"), QStringLiteral("<uroven>99999999999")), 1, 0,
          false},
         {polozka("5").replace(QStringLiteral("</item>"), QString()), 0, 0, false},
+        {polozka("7").replace(QStringLiteral("<slovo>cat"), QStringLiteral("<slovo>")), 1, 0, false},
+        {polozka("7").replace(QStringLiteral("<slovo>cat"), QStringLiteral("<slovo>") + QChar(u'\0')), 1, 0,
+         false},
+        {polozka("7").replace(QStringLiteral("<slovo>cat"), QStringLiteral("<slovo> ") + QChar(u'\0') + u'\n'),
+         1, 0, false},
+        {polozka("7").replace(QStringLiteral("<slovo>cat"), QStringLiteral("<slovo> c")), 1, 1, false},
         {polozka("5") + polozka("6") + kKonecStranek, 0, 0, true},
         {QStringLiteral("<html>Error</html>"), 0, 0, false},
     };

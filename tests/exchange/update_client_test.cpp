@@ -10,7 +10,6 @@
 #include "support/scripted_messages.h"
 #include "support/update_server.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -66,10 +65,11 @@ public:
         Uzivatel().SetVlastnost(11, 2, QStringLiteral("100"), true, true);
     }
 
-    Aktualizace::Sluzba sluzba(int casovyLimitMs = 30000) {
+    Aktualizace::Sluzba sluzba(int casovyLimitMs = 30000, int celkovyLimitMs = 60000) {
         Aktualizace::Pripojeni pripojeni;
         pripojeni.zaklad = QUrl(server.baseUrl());
         pripojeni.casovyLimitMs = casovyLimitMs;
+        pripojeni.celkovyLimitMs = celkovyLimitMs;
         return Aktualizace::Sluzba(pripojeni, 9042);
     }
 
@@ -103,24 +103,49 @@ public:
     platform::ScopedServices sluzby{{.clock = &hodiny, .messages = &zpravy, .shell = &shell}};
 };
 
+// A server that answered, with an error status or with a whole body that is no count, failed as a
+// service; a connection that closes without an answer is no connection.
 TEST_F(UpdateClientTest, ACountIsANumberReplyAndAnythingElseFailsTheProbe) {
+    using Selhani = AktualizaceSlovniku::Selhani;
     const struct {
         UpdateReply odpoved;
         std::optional<int32_t> pocet;
-    } pripady[] = {{{200, "5"}, 5},
-                   {{200, " 5\r\n"}, 5},
-                   {{200, ""}, std::nullopt},
-                   {{200, "<html><body>Not here</body></html>"}, std::nullopt},
-                   {{500, "5"}, std::nullopt},
-                   {{200, "5", UpdateReply::Kind::Close}, std::nullopt}};
+        Selhani selhani;
+    } pripady[] = {{{200, "5"}, 5, Selhani::Nepripojeno},
+                   {{200, " 5\r\n"}, 5, Selhani::Nepripojeno},
+                   {{200, ""}, std::nullopt, Selhani::ChybaSluzby},
+                   {{200, "<html><body>Not here</body></html>"}, std::nullopt, Selhani::ChybaSluzby},
+                   {{404, "<html><body>Not Found</body></html>"}, std::nullopt, Selhani::ChybaSluzby},
+                   {{500, "5"}, std::nullopt, Selhani::ChybaSluzby},
+                   {{200, "5", UpdateReply::Kind::Close}, std::nullopt, Selhani::Nepripojeno}};
     for (const auto& p : pripady) {
         server.reply(kProbe, p.odpoved);
         auto klient = sluzba();
         EXPECT_EQ(klient.JeSluzbaDostupna(), p.pocet.has_value()) << p.odpoved.body.toStdString();
         EXPECT_EQ(klient.PocetAktualizaci(-1), p.pocet) << p.odpoved.body.toStdString();
+        if (!p.pocet) {
+            EXPECT_EQ(klient.PosledniSelhani(), p.selhani) << p.odpoved.body.toStdString();
+        }
     }
     for (const UpdateRequest& r : server.requests())
         EXPECT_EQ(r.userAgent, "Internet");
+}
+
+// A byte every 100 ms never stalls the transfer: only the overall deadline ends a reply that would take
+// 40 s, while a short one still arrives whole.
+TEST_F(UpdateClientTest, AReplyThatTricklesPastTheOverallDeadlineIsAFailedRequest) {
+    const struct {
+        QByteArray telo;
+        std::optional<int32_t> pocet;
+    } pripady[] = {{"5" + QByteArray(400, ' '), std::nullopt}, {"7 ", 7}};
+    for (const auto& p : pripady) {
+        server.reply(kProbe, {200, p.telo, UpdateReply::Kind::Trickle});
+        auto klient = sluzba(30000, 2000);
+        EXPECT_EQ(klient.PocetAktualizaci(-1), p.pocet) << p.telo.size();
+        if (!p.pocet) {
+            EXPECT_EQ(klient.PosledniSelhani(), AktualizaceSlovniku::Selhani::Nepripojeno);
+        }
+    }
 }
 
 TEST_F(UpdateClientTest, TheVersionQuestionComesOnlyForANewerWholeNumber) {
@@ -174,8 +199,8 @@ TEST_F(UpdateClientTest, TheRunAsksEveryPageWithTheStoredStampAndStoresTheHighes
                                     QStringLiteral("akce=akt&minzmena=100&strana=2")}));
     EXPECT_EQ(slova, (std::vector<QString>{QStringLiteral("one"), QStringLiteral("three")}));
     EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("130"));
-    EXPECT_EQ(storedSetting(fixture.db(), 0, 55),
-              QLocale().toString(QDate(2026, 12, 12), QLocale::ShortFormat));
+    EXPECT_EQ(storedSetting(fixture.db(), 0, 55), QStringLiteral("12.12.26"))
+        << "stored in Czech form whatever the system's locale";
     for (int idw : {40, 41, 42})
         EXPECT_EQ(pocet(QStringLiteral("slovnik"), idw, 0), 1) << idw;
     EXPECT_EQ(pocet(QStringLiteral("slovnik"), 43, 0), 0);
@@ -240,7 +265,10 @@ TEST_F(UpdateClientTest, UnusableItemsChangeNothing) {
         QByteArray stranka;
         bool dokonceno;
     } pripady[] = {
-        {polozka("abc", "x", 120), true}, {polozka("1000000", "x", 120), true}, {neuzavrena, false}};
+        {polozka("abc", "x", 120), true},
+        {polozka("1000000", "x", 120), true},
+        {polozka("17", QByteArray("\0", 1), 120), true},
+        {neuzavrena, false}};
     for (const auto& p : pripady) {
         const QString predtim = vsechnySlova();
         server.reply(strana(100, 0), {200, p.stranka});
@@ -255,18 +283,43 @@ TEST_F(UpdateClientTest, AFailedPageEndsTheRunWithoutAdvancingTheStamp) {
     const UpdateReply selhani[] = {{200, polozka("61", "cut", 300), UpdateReply::Kind::Cut},
                                    {500, polozka("61", "error", 300)},
                                    {200, {}, UpdateReply::Kind::Stall},
+                                   {200, polozka("61", "slow", 300), UpdateReply::Kind::Trickle},
                                    {200, "<html>no items</html>"}};
     for (const UpdateReply& odpoved : selhani) {
         server.reply(strana(100, 0), {200, polozka("60", "kept", 200)});
         server.reply(strana(100, 1), odpoved);
         server.reply(strana(100, 2), {200, kKonec});
         const size_t dotazu = server.queries(kSkript).size();
-        EXPECT_FALSE(sluzba(1500).AktualizujSlovicka(0, {}));
+        EXPECT_FALSE(sluzba(1500, 3000).AktualizujSlovicka(0, {}));
         EXPECT_EQ(server.queries(kSkript).size(), dotazu + 2);
         EXPECT_EQ(slovo(60, 0), QStringLiteral("kept"));
         EXPECT_EQ(pocet(QStringLiteral("slovnik"), 61, 0), 0);
         EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("100"));
         EXPECT_EQ(storedSetting(fixture.db(), 0, 55), QString());
+    }
+}
+
+// The word check and the level recount follow a failed run only when it stored a word.
+TEST_F(UpdateClientTest, AFailedRunChecksTheWordsOnlyWhenItStoredOne) {
+    const struct {
+        const char* nazev;
+        UpdateReply strana0;
+        bool kontrola;
+    } pripady[] = {{"page 0 fails", {500, polozka("60", "x", 200)}, false},
+                   {"page 1 fails", {200, polozka("60", "kept", 200)}, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        fixture.db().execute(QStringLiteral("UPDATE slovnik SET ureven_norm = NULL"));
+        server.reply(strana(100, 0), p.strana0);
+        server.reply(strana(100, 1), {500, {}});
+        QStringList kroky;
+        AktualizaceSlovniku::Vystupy vystupy;
+        vystupy.prubeh = [&kroky](const QString& text) { kroky << text; };
+        EXPECT_FALSE(sluzba().AktualizujSlovicka(0, vystupy));
+        EXPECT_EQ(kroky.contains(QStringLiteral("Probíhá kontrola slovíček")), p.kontrola) << kroky.join(u',').toStdString();
+        EXPECT_EQ(kroky.contains(QStringLiteral("Přepočítání úrovně lekcí")), p.kontrola);
+        EXPECT_EQ(hodnota(QStringLiteral("SELECT count(*) FROM slovnik WHERE ureven_norm IS NULL")).toInt() == 0,
+                  p.kontrola);
     }
 }
 

@@ -29,6 +29,7 @@ QString cekejNa(QProcess& nastroj, QString& vystup, const QString& text) {
     return vystup;
 }
 
+// The folder as an absolute path, and as a path relative to the tool's working folder.
 TEST(UpdateServerTool, ServesTheFolderByPathAndQueryAndLogsEveryRequest) {
     qunsetenv("http_proxy");
     qputenv("no_proxy", "127.0.0.1,localhost");
@@ -36,35 +37,43 @@ TEST(UpdateServerTool, ServesTheFolderByPathAndQueryAndLogsEveryRequest) {
     zapis(slozka.filePath(QStringLiteral("download/TXversion.txt")), "9043");
     zapis(slozka.filePath(QStringLiteral("Orvanta4.php?akce=akt&minzmena=0&strana=0")),
           "<item>k\xf9\xf2</item>");
-    QProcess nastroj;
-    nastroj.start(QStringLiteral(TARVENIX_UPDATE_SERVER_TOOL), {slozka.path()});
-    ASSERT_TRUE(nastroj.waitForStarted(60000));
-    QString vystup;
-    const QString adresa = cekejNa(nastroj, vystup, QStringLiteral("\n"))
-                               .section(QStringLiteral("TARVENIX_UPDATE_URL="), 1)
-                               .section(u'\n', 0, 0);
-    ASSERT_TRUE(adresa.startsWith(QStringLiteral("http://127.0.0.1:"))) << vystup.toStdString();
-    Aktualizace::Pripojeni pripojeni;
-    const struct {
-        const char* cil;
-        std::optional<QString> telo;
-    } pripady[] = {
-        {"/download/TXversion.txt", QStringLiteral("9043")},
-        {"/Orvanta4.php?akce=akt&minzmena=0&strana=0", QStringLiteral("<item>kůň</item>")},
-        {"/Orvanta4.php?akce=akt&minzmena=0&strana=1", std::nullopt},
-    };
-    for (const auto& p : pripady) {
-        EXPECT_EQ(Aktualizace::StahniText(QUrl(adresa + QLatin1String(p.cil)), pripojeni), p.telo) << p.cil;
-        EXPECT_TRUE(cekejNa(nastroj, vystup, QLatin1String(p.cil) + QStringLiteral(" | Internet\n"))
-                        .contains(QLatin1String(p.cil) + QStringLiteral(" | Internet\n")))
-            << vystup.toStdString();
+    const QFileInfo cesta(slozka.path());
+    for (const QString& argument : {cesta.absoluteFilePath(), QStringLiteral("./") + cesta.fileName()}) {
+        SCOPED_TRACE(argument.toStdString());
+        QProcess nastroj;
+        nastroj.setWorkingDirectory(cesta.absolutePath());
+        nastroj.start(QStringLiteral(TARVENIX_UPDATE_SERVER_TOOL), {argument});
+        ASSERT_TRUE(nastroj.waitForStarted(60000));
+        QString vystup;
+        const QString adresa = cekejNa(nastroj, vystup, QStringLiteral("\n"))
+                                   .section(QStringLiteral("TARVENIX_UPDATE_URL="), 1)
+                                   .section(u'\n', 0, 0);
+        ASSERT_TRUE(adresa.startsWith(QStringLiteral("http://127.0.0.1:"))) << vystup.toStdString();
+        Aktualizace::Pripojeni pripojeni;
+        const struct {
+            const char* cil;
+            std::optional<QString> telo;
+        } pripady[] = {
+            {"/download/TXversion.txt", QStringLiteral("9043")},
+            {"/Orvanta4.php?akce=akt&minzmena=0&strana=0", QStringLiteral("<item>kůň</item>")},
+            {"/Orvanta4.php?akce=akt&minzmena=0&strana=1", std::nullopt},
+        };
+        for (const auto& p : pripady) {
+            EXPECT_EQ(Aktualizace::StahniText(QUrl(adresa + QLatin1String(p.cil)), pripojeni).telo, p.telo)
+                << p.cil;
+            EXPECT_TRUE(cekejNa(nastroj, vystup, QLatin1String(p.cil) + QStringLiteral(" | Internet\n"))
+                            .contains(QLatin1String(p.cil) + QStringLiteral(" | Internet\n")))
+                << vystup.toStdString();
+        }
+        nastroj.kill();
+        nastroj.waitForFinished();
     }
-    nastroj.kill();
-    nastroj.waitForFinished();
 }
 
 TEST(UpdateServerTool, AWrongCommandLineOrAMissingFolderServesNothing) {
     QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("soubor.txt"));
+    zapis(soubor, "9043");
     const struct {
         QStringList argumenty;
         int kod;
@@ -73,6 +82,8 @@ TEST(UpdateServerTool, AWrongCommandLineOrAMissingFolderServesNothing) {
         {{}, 2, "Použití: update_server"},
         {{slozka.path(), QStringLiteral("port")}, 2, "Použití: update_server"},
         {{slozka.filePath(QStringLiteral("chybi"))}, 1, "neexistuje"},
+        {{QStringLiteral("chybi-relativne")}, 1, "neexistuje"},
+        {{soubor}, 1, "neexistuje"},
     };
     for (const auto& p : pripady) {
         const testsupport::ChildResult vysledek =

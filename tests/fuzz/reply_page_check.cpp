@@ -19,6 +19,8 @@ QString cizi(const QString& stranka, const QString& hodnota, const char* co) {
 QString chybaPolozky(const QString& stranka, const PolozkaAktualizace& p) {
     if (p.id < 1 || p.id > kNejvyssiId)
         return QStringLiteral("id out of range: %1").arg(p.id);
+    if (QString(p.slovo).remove(QChar(u'\0')).trimmed().isEmpty())
+        return QStringLiteral("an item without an English word");
     const struct {
         const QString& hodnota;
         const char* co;

@@ -116,7 +116,7 @@ TEST_F(LessonExchange, AnExchangeFileBecomesANewSavedLessonFilledByTheItemReader
     EXPECT_EQ(s.ID(), "2050000001");
     EXPECT_EQ(s.Nazev(), "Unit 1");
     EXPECT_EQ(s.Popis(), "Food");
-    EXPECT_EQ(ctecky.volani, QStringList{QStringLiteral("polozky 2050000001 ") + cesta});
+    EXPECT_EQ(ctecky.volani, QStringList{QStringLiteral("polozky 0 ") + cesta}) << "stored by the reader";
     EXPECT_TRUE(ctecky.prectenyText.contains(QStringLiteral("<id>4</id>")));
     EXPECT_EQ(okna.otevrena, (QStringList{"Prosím čekejte", "konec čekání"}));
     EXPECT_EQ(s.Slovicka()->Count(), 1);

@@ -59,6 +59,9 @@ public:
     bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) override {
         volani << QStringLiteral("polozky ") + skupina.ID() + QStringLiteral(" ") + Cesta;
         prectenyText = text;
+        // The reader stores the lesson itself, as one save with its words.
+        if (precte)
+            skupina.Uloz();
         if (polozky)
             polozky(skupina);
         return precte;

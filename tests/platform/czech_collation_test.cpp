@@ -21,24 +21,14 @@ TEST(CzechCollation, ComparesCaseInsensitiveAndAccentSensitive) {
         const char16_t* b;
         int expected;
     };
-    for (const Case c : {Case{u"kůň", u"KŮŇ", 0},
-                         {u"Dog", u"dog", 0},
-                         {u"c", u"č", -1},
-                         {u"č", u"d", -1},
-                         {u"čaj", u"cukr", 1},
-                         {u"čaj", u"dům", -1},
-                         {u"e", u"é", -1},
-                         {u"é", u"ě", -1},
-                         {u"ě", u"f", -1},
-                         {u"chata", u"cizí", -1},
-                         {u"chata", u"hrad", -1},
-                         {u"z", u"ž", -1},
-                         {u"Ž", u"ž", 0},
-                         {u"a", u"ab", -1},
-                         {u"", u"a", -1},
-                         {u"Tom's", u"tom's", 0},
-                         {u"ř", u"s", -1},
-                         {u"r", u"ř", -1}})
+    for (const Case c :
+         {Case{u"kůň", u"KŮŇ", 0}, {u"Dog", u"dog", 0},     {u"c", u"č", -1},        {u"č", u"d", -1},
+          {u"čaj", u"cukr", 1},    {u"čaj", u"dům", -1},    {u"e", u"é", -1},        {u"é", u"ě", -1},
+          {u"ě", u"f", -1},        {u"cizí", u"chata", -1}, {u"hrad", u"chata", -1}, {u"hřích", u"chata", -1},
+          {u"chata", u"info", -1}, {u"Chata", u"CHATA", 0}, {u"cHata", u"chata", 0}, {u"pecka", u"pech", -1},
+          {u"pech", u"pecha", -1}, {u"čh", u"ch", -1},      {u"c", u"ch", -1},       {u"z", u"ž", -1},
+          {u"Ž", u"ž", 0},         {u"a", u"ab", -1},       {u"", u"a", -1},         {u"Tom's", u"tom's", 0},
+          {u"ř", u"s", -1},        {u"r", u"ř", -1}})
         EXPECT_EQ(sign(czechCompare(QStringView(c.a), QStringView(c.b))), c.expected)
             << QString::fromUtf16(c.a).toStdString() << " vs " << QString::fromUtf16(c.b).toStdString();
 }
@@ -86,31 +76,65 @@ TEST(CzechCollation, APrefixIsOneRangeThatTheIndexServes) {
         db.scalar(QStringLiteral("SELECT count(*) FROM slovnik WHERE tx_starts(slovo, ?)"), {u"KO"}).toInt());
 }
 
+TEST(CzechCollation, APrefixEndingInCIsTwoRangesThatTogetherHoldEveryTextBeginningWithIt) {
+    testsupport::FixtureDatabase fixture;
+    auto& db = fixture.db();
+    int idw = 2000;
+    for (const char16_t* w : {u"cizí", u"chata", u"Chrám", u"hrad", u"ić", u"bič", u"cvik", u"pecka", u"pech",
+                              u"pěchota", u"c", u"ch", u"Pecen"})
+        db.insertRow(QStringLiteral("slovnik"),
+                     {"idw", "user", "slovo", "obrazek", "zvuk", "forma", "anglictina"},
+                     {idw++, 9, w, u"<none>", u"<none>", 0, 0});
+    for (const char16_t* prefix : {u"c", u"C", u"ch", u"pec", u"h", u"pe", u"i"}) {
+        platform::db::Params values;
+        QStringList conditions;
+        for (const CzechRange& r : czechPrefixRanges(QString::fromUtf16(prefix))) {
+            values.push_back(r.from);
+            values.push_back(r.to);
+            conditions << QStringLiteral("(slovo >= ? AND slovo < ?)");
+        }
+        QStringList byRanges;
+        for (auto rows = db.query(QStringLiteral("SELECT slovo FROM slovnik WHERE user = 9 AND (") +
+                                      conditions.join(QStringLiteral(" OR ")) + QStringLiteral(")"),
+                                  values);
+             !rows.eof(); rows.moveNext())
+            byRanges << rows.field(0).toString();
+        QStringList byText;
+        for (auto rows =
+                 db.query(QStringLiteral("SELECT slovo FROM slovnik WHERE user = 9 AND tx_starts(slovo, ?)"),
+                          {prefix});
+             !rows.eof(); rows.moveNext())
+            byText << rows.field(0).toString();
+        byRanges.sort();
+        byText.sort();
+        EXPECT_EQ(byRanges, byText) << QString::fromUtf16(prefix).toStdString();
+        EXPECT_FALSE(byText.isEmpty()) << QString::fromUtf16(prefix).toStdString();
+    }
+    QStringList order;
+    for (auto rows = db.query(QStringLiteral("SELECT slovo FROM slovnik WHERE user = 9 ORDER BY slovo"));
+         !rows.eof(); rows.moveNext())
+        order << rows.field(0).toString();
+    EXPECT_EQ(order, (QStringList{"bič", "c", "cizí", "cvik", "hrad", "ch", "chata", "Chrám", "ić", "Pecen",
+                                  "pecka", "pech", "pěchota"}));
+}
+
 TEST(CzechCollation, WildcardSearchKeepsStarAndQuestionMarkAndNothingElse) {
     struct Case {
         const char16_t* text;
         const char16_t* pattern;
         bool matches;
     };
-    for (const Case c : {Case{u"Kůň", u"kůň", true},
-                         {u"kůň", u"kun", false},
-                         {u"dog", u"d*", true},
-                         {u"dog", u"*o*", true},
-                         {u"dog", u"d?g", true},
-                         {u"dg", u"d?g", false},
-                         {u"50%", u"50%", true},
-                         {u"5000", u"50%", false},
-                         {u"a_b", u"a_b", true},
-                         {u"axb", u"a_b", false},
-                         {u"#1", u"#1", true},
-                         {u"11", u"#1", false},
-                         {u"[a]", u"[a]", true},
-                         {u"a", u"[a]", false},
-                         {u"x;--", u"*;--", true},
-                         {u"Tom's", u"tom'?", true},
-                         {u"", u"*", true},
-                         {u"", u"?", false},
-                         {u"aaaaaaaaaaaaaaaaaaaaab", u"*a*a*a*a*a*a*c", false}})
+    for (const Case c : {Case{u"Kůň", u"kůň", true}, {u"kůň", u"kun", false},
+                         {u"dog", u"d*", true},      {u"dog", u"*o*", true},
+                         {u"dog", u"d?g", true},     {u"dg", u"d?g", false},
+                         {u"50%", u"50%", true},     {u"5000", u"50%", false},
+                         {u"a_b", u"a_b", true},     {u"axb", u"a_b", false},
+                         {u"#1", u"#1", true},       {u"11", u"#1", false},
+                         {u"[a]", u"[a]", true},     {u"a", u"[a]", false},
+                         {u"x;--", u"*;--", true},   {u"Tom's", u"tom'?", true},
+                         {u"chata", u"c*", true},    {u"chata", u"c?ata", true},
+                         {u"chata", u"?ata", false}, {u"", u"*", true},
+                         {u"", u"?", false},         {u"aaaaaaaaaaaaaaaaaaaaab", u"*a*a*a*a*a*a*c", false}})
         EXPECT_EQ(
             czechLike(QString::fromUtf16(c.text).toStdString(), QString::fromUtf16(c.pattern).toStdString()),
             c.matches)

@@ -36,15 +36,36 @@ TEST_F(SettingsStore, SavesReadsAndDeletesByApplicationSectionAndKey) {
     EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/x/tarvenix");
 }
 
-TEST_F(SettingsStore, DeleteIfEqualKeepsANewerValue) {
-    ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "apple"));
+// Equal values stay two entries; removing one by its id leaves the other and the rest of the store; the
+// key goes with its last entry. A single text (as an earlier program left it) is one entry without an id.
+TEST_F(SettingsStore, AQueueKeepsEveryAppendedValueInOrderAndRemovesEntriesByTheirIds) {
+    ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/x/tarvenix"));
+    EXPECT_TRUE(m_store.queue("QZ4", "set", "command").isEmpty());
+    for (const char* value : {"apple", "a.LTX", "apple"})
+        ASSERT_TRUE(m_store.append("QZ4", "set", "command", value));
     platform::SettingsStore other(m_store.filePath());
-    ASSERT_TRUE(other.setValue("QZ4", "set", "command", "mango"));
-    EXPECT_FALSE(m_store.removeIfEqual("QZ4", "set", "command", "apple"));
-    EXPECT_EQ(m_store.value("QZ4", "set", "command"), "mango");
-    EXPECT_TRUE(m_store.removeIfEqual("QZ4", "set", "command", "mango"));
-    EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
-    EXPECT_FALSE(m_store.removeIfEqual("QZ4", "set", "command", "mango"));
+    const auto entries = other.queue("QZ4", "set", "command");
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].value, "apple");
+    EXPECT_EQ(entries[1].value, "a.LTX");
+    EXPECT_EQ(entries[2].value, "apple");
+    EXPECT_NE(entries[0].id, entries[2].id);
+    EXPECT_TRUE(other.removeEntry("QZ4", "set", "command", entries[2].id));
+    EXPECT_TRUE(other.removeEntry("QZ4", "set", "command", entries[2].id)) << "gone already: no failure";
+    ASSERT_EQ(m_store.queue("QZ4", "set", "command").size(), 2);
+    EXPECT_EQ(m_store.queue("QZ4", "set", "command")[0].id, entries[0].id);
+    EXPECT_TRUE(m_store.removeEntry("QZ4", "set", "command", entries[0].id));
+    EXPECT_TRUE(m_store.removeEntry("QZ4", "set", "command", entries[1].id));
+    EXPECT_TRUE(m_store.queue("QZ4", "set", "command").isEmpty());
+    EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/x/tarvenix");
+
+    ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "pear"));
+    ASSERT_TRUE(m_store.append("QZ4", "set", "command", "plum"));
+    const auto mixed = m_store.queue("QZ4", "set", "command");
+    ASSERT_EQ(mixed.size(), 2);
+    EXPECT_EQ(mixed[0].id, QString());
+    EXPECT_EQ(mixed[0].value, "pear");
+    EXPECT_EQ(mixed[1].value, "plum");
 }
 
 TEST_F(SettingsStore, DamagedFileReadsEmptyAndIsMovedAsideByTheNextSave) {

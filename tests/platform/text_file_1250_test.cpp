@@ -71,4 +71,40 @@ TEST_F(TextFile1250, MissingFileReadsEmptyAndCreatesNothingButMissingFolderFails
               platform::TextFileError::CannotOpen);
 }
 
+TEST_F(TextFile1250, UTF8IsRecognisedByItsMarkOrByValidSequencesBeyondASCIIAndWindows1250StaysTheDefault) {
+    const QString cesky = QStringLiteral("Žluťoučký kůň úpěl ďábelské ódy");
+    const QByteArray utf8 = cesky.toUtf8();
+    const QByteArray cp1250 = *platform::encode1250(cesky);
+    const QByteArray bom("\xEF\xBB\xBF");
+    const struct {
+        const char* nazev;
+        QByteArray bajty;
+        QString text;
+    } pripady[] = {
+        {"Windows-1250 with Czech letters", cp1250, cesky},
+        {"UTF-8 with Czech letters", utf8, cesky},
+        {"UTF-8 with its mark", bom + utf8, cesky},
+        {"ASCII", QByteArray("dog\r\ncat"), QStringLiteral("dog\ncat")},
+        {"the mark before ASCII", bom + QByteArray("dog"), QStringLiteral("dog")},
+        // "č" is 0xE8 in Windows-1250, which UTF-8 reads as the start of a sequence that never comes.
+        {"Windows-1250 that begins like UTF-8", QByteArray("\xE8\xE8 a"), QStringLiteral("čč a")},
+        {"UTF-8 cut inside a letter", utf8.left(5), QStringLiteral("Ĺ˝luĹ")},
+        {"valid UTF-8 beside a lone byte", QByteArray("k\xC5\xAF\xF2 "), QStringLiteral("kĹŻň ")},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QFile file(path("u.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(p.bajty);
+        file.close();
+        const auto precteno = platform::readTextUtf8Or1250(path("u.txt"));
+        EXPECT_EQ(precteno.error, platform::TextFileError::None);
+        EXPECT_EQ(precteno.text, p.text);
+        EXPECT_EQ(platform::decodeUtf8Or1250(p.bajty).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                  p.text);
+    }
+    // The reader of the program's own files keeps to Windows-1250.
+    EXPECT_EQ(platform::readText1250(path("u.txt")).text, QStringLiteral("kĹŻň "));
+}
+
 } // namespace

@@ -2,11 +2,13 @@
 // the end of the program. It uses the same store as the test that starts it.
 //   save APP SECTION KEY VALUE   stores the value, then ends through the end service at once
 //   get APP SECTION KEY          prints the stored value
+//   handover VALUE               appends the value to the hand-off queue
 //   lock                         prints "another" or "alone", then holds the instance lock until killed
 //   check                        prints "another" or "alone" and ends
 //   end FOLDER CODE              with the trace on in FOLDER and one closer, ends with CODE from inside
 //                                a nested event loop, as a modal window runs one
 #include "app/program_services.h"
+#include "core/hand_off_poll.h"
 #include "core/main_hlavni.h"
 #include "core/registry.h"
 #include "platform/instance_lock.h"
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
         value.RegSave();
         platform::endProgram();
     }
+    if (command == QStringLiteral("handover"))
+        return handOver(args.value(2)) ? 0 : 1;
     if (command == QStringLiteral("get")) {
         registry value = named(args);
         value.RegGet();

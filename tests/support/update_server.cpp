@@ -10,12 +10,14 @@
 #include <QTimer>
 #include <QUrl>
 #include <map>
+#include <memory>
 
 namespace testsupport {
 namespace {
 
 constexpr int kMaxRequests = 5000;
 constexpr qsizetype kMaxHeader = 64 * 1024;
+constexpr int kTrickleStepMs = 100;
 
 QByteArray reasonOf(int status) {
     switch (status) {
@@ -135,15 +137,36 @@ private:
             return;
         case UpdateReply::Kind::Whole:
         case UpdateReply::Kind::Cut:
+        case UpdateReply::Kind::Trickle:
             break;
         }
         QByteArray bytes =
             "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) +
             "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
             "\r\nConnection: close\r\n\r\n";
+        if (reply.kind == UpdateReply::Kind::Trickle) {
+            socket->write(bytes);
+            trickle(socket, reply.body);
+            return;
+        }
         bytes += reply.kind == UpdateReply::Kind::Cut ? reply.body.left(reply.body.size() / 2) : reply.body;
         socket->write(bytes);
         socket->disconnectFromHost();
+    }
+
+    // The body a byte at a time, until it is sent or the client has gone.
+    static void trickle(QTcpSocket* socket, const QByteArray& body) {
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+            if (*sent >= body.size() || socket->state() != QAbstractSocket::ConnectedState) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(kTrickleStepMs);
     }
 
     std::unique_ptr<QThread> m_thread;

@@ -1,9 +1,11 @@
 // The smaller parts of the delivered content: test types, game records that can be reached, game.dat,
-// pictures, the title page and the user pictures, the dictionary check on the delivered word list, lesson
+// pictures, the title pages and the user pictures, the dictionary check on the delivered word list, lesson
 // titles and levels.
 #include "content_builder/tsv_table.h"
+#include "core/c_filesystem.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
+#include "learning/c_skupina.h"
 #include "delivered_content_fixture.h"
 #include "platform/program_folder.h"
 #include "platform/text_file_1250.h"
@@ -172,9 +174,33 @@ TEST_F(DeliveredContent, PicturesAreWhiteBackedSquaresForEveryPictureLesson) {
             << lessons.text(r, QStringLiteral("title")).toStdString();
 }
 
-TEST_F(DeliveredContent, TheTitlePageAndTheUserPicturesLoad) {
-    EXPECT_EQ(QDir(program.filePath(QStringLiteral("Titlepage"))).entryList(QDir::Files),
-              QStringList{QStringLiteral("none.jpg")});
+TEST_F(DeliveredContent, EveryDeliveredLessonHasATitlePageThatTheChooserFinds) {
+    // The program on the copy of data.dat, with the staged title pages and skins.
+    for (const QString& folder : {QStringLiteral("Titlepage"), QStringLiteral("Skiny")})
+        ASSERT_TRUE(QFile::link(program.filePath(folder), m_copy.filePath(folder)));
+    platform::setProgramFolder(m_copy.path());
+    DB_Init::OtevriDatabazi();
+    QStringList faults;
+    int lessons = 0;
+    for (auto rows = db.query(QStringLiteral("SELECT titulek FROM clanky WHERE user = 0")); !rows.eof();
+         rows.moveNext()) {
+        ++lessons;
+        C_skupina lekce;
+        lekce.setNazev(rows.field(0).toString());
+        // Found by the chooser's own search, under the lesson's whole name rather than a shorter one.
+        if (!lekce.ObsahujeObrazek() || !FileSystem().ExistujeObrazekSkupinySoubor(lekce.Nazev()))
+            faults << lekce.Nazev() + QStringLiteral(": not found");
+        else if (lekce.ZobrazObrazek().size() != QSize(327, 303))
+            faults << lekce.Nazev() + QStringLiteral(": does not load at the title picture's size");
+    }
+    EXPECT_GE(lessons, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_EQ(QDir(program.filePath(QStringLiteral("Titlepage"))).entryList({QStringLiteral("*.gif")}).size(),
+              lessons)
+        << "no title page of a lesson that is not delivered";
+}
+
+TEST_F(DeliveredContent, TheBlankTitlePageAndTheUserPicturesLoad) {
     EXPECT_FALSE(QImage(program.filePath(QStringLiteral("Titlepage/none.jpg"))).isNull());
     const QImage newUser(program.filePath(QStringLiteral("user_pic/s86.gif")));
     EXPECT_FALSE(newUser.isNull());
@@ -185,9 +211,11 @@ TEST_F(DeliveredContent, TheTitlePageAndTheUserPicturesLoad) {
 TEST_F(DeliveredContent, TheDictionaryCheckKnowsRealWords) {
     platform::setProgramFolder(m_copy.path());
     DB_Init::OtevriDatabazi();
-    for (const char* known : {"houses", "went", "DOG"})
+    for (const char* known : {"houses", "went", "DOG", "a", "I"})
         EXPECT_TRUE(MDB_Existence::ExistujeSlovo(QString::fromLatin1(known))) << known;
-    EXPECT_FALSE(MDB_Existence::ExistujeSlovo(QStringLiteral("xqzt")));
+    // No abbreviation, name, single letter or letter's plural counts as a word in a game.
+    for (const char* refused : {"xqzt", "PH", "ok", "kHz", "kw", "db", "b", "cs", "Orstralia"})
+        EXPECT_FALSE(MDB_Existence::ExistujeSlovo(QString::fromLatin1(refused))) << refused;
 }
 
 TEST_F(DeliveredContent, SixteenLessonsHaveEnoughWordsForTheLetterGames) {
@@ -199,10 +227,10 @@ TEST_F(DeliveredContent, SixteenLessonsHaveEnoughWordsForTheLetterGames) {
         16);
 }
 
-TEST_F(DeliveredContent, TheEnglishWordListHoldsLettersOnlyAndNoBlockedWord) {
-    EXPECT_EQ(
-        count(QStringLiteral("SELECT count(*) FROM anglSLova WHERE slovo GLOB '*[^A-Za-z]*' OR slovo = ''")),
-        0);
+TEST_F(DeliveredContent, TheEnglishWordListHoldsLowerCaseLettersOnlyAndNoBlockedWord) {
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM anglSLova WHERE slovo GLOB '*[^a-z]*' OR slovo = '' OR "
+                                   "(length(slovo) = 1 AND slovo NOT IN ('a', 'i'))")),
+              0);
     const content::TsvTable blocked =
         content::TsvTable::read(QStringLiteral(TARVENIX_DATA_DIR "/blocklist.tsv"));
     for (int r = 0; r < blocked.rowCount(); ++r)

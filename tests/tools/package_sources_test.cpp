@@ -1,5 +1,7 @@
-// What the builder takes from the Debian packages: ranked Czech meanings, parts of speech and explanations.
+// What the builder takes from the Debian packages: ranked Czech meanings, parts of speech and explanations in
+// the sense of the first meaning.
 #include "content_builder/content_cache.h"
+#include "content_builder/explanations.h"
 #include "content_builder/extra_words.h"
 #include "content_builder/freedict.h"
 #include "content_builder/wordnet.h"
@@ -97,16 +99,43 @@ TEST(CzechWordsCache, CountsAreKeptInTheCacheAndReadBackTheSame) {
     EXPECT_GT(read.frequency(QStringLiteral("pes")), 0);
 }
 
-TEST_F(PackageSources, PartsOfSpeechAndExplanationsComeFromTheMostFrequentSense) {
+TEST_F(PackageSources, PartsOfSpeechComeFromTheMostFrequentSense) {
     EXPECT_EQ(wordNet->mostFrequentPart(QStringLiteral("dog")), 1);
     EXPECT_EQ(wordNet->mostFrequentPart(QStringLiteral("accompany")), 5);
     EXPECT_EQ(wordNet->mostFrequentPart(QStringLiteral("xqzt")), 0);
-    EXPECT_EQ(wordNet->explanation(QStringLiteral("ice"), 1),
-              QStringLiteral("water frozen in the solid state"));
-    EXPECT_TRUE(
-        wordNet->explanation(QStringLiteral("ice cream"), 1).startsWith(QStringLiteral("frozen dessert")));
-    EXPECT_EQ(wordNet->explanation(QStringLiteral("the"), 4), QString());
-    EXPECT_EQ(wordNet->explanation(QStringLiteral("xqzt"), 1), QString());
+}
+
+TEST_F(PackageSources, TheExplanationDescribesTheSenseThatTheFirstMeaningTranslates) {
+    // word, part of speech, Czech meanings, the explanation
+    const std::tuple<const char*, int, const char*, const char*> cases[] = {
+        {"ice", 1, "led", "water frozen in the solid state"},               // the commonest sense
+        {"ice cream", 1, "zmrzlina", "frozen dessert containing cream and sugar and flavoring"},
+        {"bill", 1, "účet", "an itemized statement of money owed for goods shipped or services rendered"},
+        {"eclipse", 5, "zatmění, zastínit", "one celestial body obscures another"}, // a noun's meaning
+        {"eclipse", 5, "zastínit, zatmění", "be greater in significance than"},
+        {"inviolate", 2, "neporušený, nedotknutelný", "must be kept sacred"}, // no sexual sense
+        {"the", 4, "ten", ""},                                               // no sense in WordNet
+        {"xqzt", 1, "nic", ""},
+    };
+    for (const auto& [english, part, czech, explanation] : cases) {
+        const content::Word word{1, QString::fromUtf8(english), part, 1, 0, 0, QString::fromUtf8(czech)};
+        EXPECT_EQ(content::explanationOf(word, *wordNet, *dictionary), QString::fromUtf8(explanation))
+            << english << " " << czech;
+    }
+}
+
+TEST_F(PackageSources, NoVulgarSexualOrOffensiveSenseIsFit) {
+    const auto unfit = [](const QString& word, int part) {
+        QStringList definitions;
+        for (const content::WordNet::Sense& sense : wordNet->senses(word, part)) {
+            if (sense.unfit)
+                definitions << sense.definition;
+        }
+        return definitions;
+    };
+    EXPECT_EQ(unfit(QStringLiteral("inviolate"), 2), QStringList{"(of a woman) having the hymen unbroken"});
+    EXPECT_EQ(unfit(QStringLiteral("dirt"), 1), QStringList{"obscene terms for feces"});
+    EXPECT_TRUE(unfit(QStringLiteral("bank"), 1).isEmpty());
 }
 
 TEST_F(PackageSources, RegisteredWordsAreCompletedFromThePackages) {
@@ -119,7 +148,7 @@ TEST_F(PackageSources, RegisteredWordsAreCompletedFromThePackages) {
                           {10005, QStringLiteral("steep"), QStringLiteral("strmý, příkrý")}};
     sources.blocklist.insert(QStringLiteral("dog"));
     QStringList skipped;
-    content::addExtraWords(sources, *wordNet, *czech, &skipped);
+    content::addExtraWords(sources, *wordNet, *dictionary, &skipped);
     EXPECT_EQ(skipped, (QStringList{QStringLiteral("xqzt"), QStringLiteral("Cat")}));
     ASSERT_EQ(sources.words.size(), 4u);
     const content::Word* panther = sources.findWord(10001);

@@ -6,7 +6,6 @@
 #include "vocabulary/cdb_slovicko.h"
 #include "word_fixture.h"
 
-#include <sqlite3.h>
 
 namespace {
 using namespace testsupport::fixture;
@@ -28,7 +27,10 @@ TEST_F(WordFixture, TheMediaPassSetsTheFlagsFromTheBanksAndReportsEvery50Rows) {
                         QStringLiteral("<none>"), Value::boolean(false), Value::boolean(false), 0, 0});
     db().execute(QStringLiteral("UPDATE slovnik SET obrazek = '<none' WHERE idw = ?"), {kCat});
     t.commit();
-    const int zmenyPred = sqlite3_total_changes(DB_Init::Databaze().handle());
+    // Every row the pass writes, whether or not its values change.
+    DB_Init::Databaze().executeScript(QStringLiteral(
+        "CREATE TEMP TABLE zapsane (idw INTEGER);"
+        "CREATE TEMP TRIGGER zapis AFTER UPDATE ON slovnik BEGIN INSERT INTO zapsane VALUES (new.idw); END;"));
     std::vector<int32_t> postup;
     DB_Init::Slovicko().SpravceSlovicek([&](int32_t n) { postup.push_back(n); });
     EXPECT_EQ(postup, (std::vector<int32_t>{50, 100}));
@@ -43,7 +45,10 @@ TEST_F(WordFixture, TheMediaPassSetsTheFlagsFromTheBanksAndReportsEvery50Rows) {
     EXPECT_EQ(vlajky(kStudy), (std::pair{0, 0})) << "files gone: flags cleared";
     EXPECT_EQ(vlajky(kCat), (std::pair{0, 0})) << "\"<none\" names no file";
     // Rows already right are not written: hope's sound and study's two flags changed, nothing else.
-    EXPECT_EQ(sqlite3_total_changes(DB_Init::Databaze().handle()) - zmenyPred, 3);
+    EXPECT_EQ(DB_Init::Databaze()
+                  .scalar(QStringLiteral("SELECT group_concat(idw) FROM (SELECT idw FROM temp.zapsane ORDER BY idw)"))
+                  .toString(),
+              QStringLiteral("%1,%2,%2").arg(kHope).arg(kStudy));
 }
 
 TEST_F(WordFixture, LevelWeightsAreTwoToTheLevelLessOneAnd99ForNone) {

@@ -77,6 +77,27 @@ TEST_F(MediaZeSouboruTest, SavingAndTheMediaPassStoreWhatTheBanksHold) {
               -1);
 }
 
+// The pass over all words asks through banks listed once; its answers are those of the single questions,
+// whatever the letter case, for names the banks lack and for names that could leave the bank.
+TEST_F(MediaZeSouboruTest, TheBanksListedOnceAnswerAsTheSingleQuestions) {
+    const QDir program(m_fixture.folder());
+    program.mkpath(QStringLiteral("PicBank/slozka.jpg"));
+    QFile(program.filePath(QStringLiteral("PicBank/Dva.jpg"))).open(QIODevice::WriteOnly);
+    QFile(program.filePath(QStringLiteral("PicBank/dva.JPG"))).open(QIODevice::WriteOnly);
+    QFile(program.filePath(QStringLiteral("SndBank/Stop.WAV"))).open(QIODevice::WriteOnly);
+    const auto banky = m_media.NactiBanky();
+    const QStringList obrazky{"20.jpg", "20.JPG", "20.Jpg", "21.jpg", "slozka.jpg", "SLOZKA.JPG", "dva.jpg",
+                              "DVA.JPG", "", ".", "..", "../PicBank/20.JPG", "a:b", "<none>", " "};
+    for (const QString& nazev : obrazky)
+        EXPECT_EQ(banky->ObsahujeObrazek(nazev), m_media.ObsahujeObrazek(nazev)) << nazev.toStdString();
+    const QStringList zvuky{"hope", "HOPE", "Hope.br", "stop", "STOP", "study", "", ".", "..", "x/hope"};
+    for (const QString& nazev : zvuky)
+        EXPECT_EQ(banky->ObsahujeZvuk(nazev), m_media.ObsahujeZvuk(nazev)) << nazev.toStdString();
+    EXPECT_TRUE(banky->ObsahujeObrazek(QStringLiteral("20.jpg")));
+    EXPECT_TRUE(banky->ObsahujeZvuk(QStringLiteral("HOPE")));
+    EXPECT_FALSE(banky->ObsahujeObrazek(QStringLiteral("slozka.jpg"))) << "a folder is no picture";
+}
+
 TEST_F(MediaZeSouboruTest, AWordShowsAndPlaysItsOwnFiles) {
     DB_Init::Slovicko().SpravceSlovicek({});
     C_slovicko_kolekce k;

@@ -26,8 +26,8 @@ public:
         return potvrdit;
     }
     void Karta(C_slovicko&) override {}
-    void EditujVetu(C_slovicko_veta&) override {}
-    void EditujTvar(C_slovicko_tvary&) override {}
+    bool EditujVetu(C_slovicko_veta&) override { return false; }
+    bool EditujTvar(C_slovicko_tvary&) override { return false; }
     bool JeTiskarna() override { return true; }
     void TiskSlovicek(C_slovicko_kolekce&) override {}
 };

@@ -29,8 +29,8 @@ public:
     bool Edituj(C_slovicko& s) override { return zaznam << "editor " + s.Anglicky(), false; }
     bool ZobrazPoznamku(C_slovicko&) override { return false; }
     void Karta(C_slovicko& s) override { zaznam << "karta " + s.Anglicky(); }
-    void EditujVetu(C_slovicko_veta&) override {}
-    void EditujTvar(C_slovicko_tvary&) override {}
+    bool EditujVetu(C_slovicko_veta&) override { return false; }
+    bool EditujTvar(C_slovicko_tvary&) override { return false; }
     bool JeTiskarna() override { return false; }
     void TiskSlovicek(C_slovicko_kolekce&) override {}
     QStringList zaznam;
@@ -253,15 +253,12 @@ TEST_F(DictionaryWindowTest, ItsPollTakesAHandedOverWordIntoTheShownWindowAndDel
     okno.Slovo(QStringLiteral("ca"));
     okno.show();
     EXPECT_TRUE(okno.predavani().isActive()) << "it polls while shown";
-    registry hodnota = handOffValue();
-    hodnota.Setting(QStringLiteral("hor;Lekce"));
-    hodnota.RegSave();
+    ASSERT_TRUE(handOver(QStringLiteral("hor;Lekce")));
     okno.predavani().poll();
     EXPECT_EQ(okno.hledaneSlovo(), QStringLiteral("hor"));
     EXPECT_EQ(okno.nazevHledani(), QStringLiteral("Lekce"));
     EXPECT_EQ(nalezena(), QStringList{"horse"});
-    hodnota.RegGet();
-    EXPECT_EQ(hodnota.Setting(), QString());
+    EXPECT_TRUE(handedOver().isEmpty());
     okno.reject();
     EXPECT_FALSE(okno.predavani().isActive());
 }

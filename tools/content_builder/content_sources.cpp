@@ -146,6 +146,19 @@ QHash<PronunciationKey, PronunciationOverride> readOverrides(const QString& path
     return overrides;
 }
 
+QHash<int, QString> readReviewedSenses(const QString& path, const Sources& sources) {
+    QHash<int, QString> senses;
+    const TsvTable table = TsvTable::readIfPresent(path);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const int id = existingWordId(table, r, sources);
+        if (sources.findWord(id)->english != table.text(r, QStringLiteral("word")) || senses.contains(id))
+            throw ContentError(QStringLiteral("%1: slovo %2 nemá toto id nebo je podruhé")
+                                   .arg(table.where(r), table.text(r, QStringLiteral("word"))));
+        senses.insert(id, table.text(r, QStringLiteral("sense")));
+    }
+    return senses;
+}
+
 } // namespace
 
 int existingWordId(const TsvTable& table, int row, const Sources& sources) {
@@ -182,6 +195,7 @@ Sources loadSources(const QString& dataFolder) {
               [](const RegisteredWord& a, const RegisteredWord& b) { return a.id < b.id; });
     readReviewedMeanings(dir.filePath(QStringLiteral("reviewed_meanings.tsv")), sources.extraWords);
     sources.blocklist = readBlocklist(dir.filePath(QStringLiteral("blocklist.tsv")));
+    sources.reviewedSenses = readReviewedSenses(dir.filePath(QStringLiteral("explanation_senses.tsv")), sources);
     sources.pronunciationOverrides =
         readOverrides(dir.filePath(QStringLiteral("pronunciation_overrides.tsv")));
     loadDeliverySources(dataFolder, sources);

@@ -39,6 +39,8 @@ struct Lesson {
     QString title;
     QString description;
     std::vector<int> wordIds; // in the order the lesson lists them
+    // The emoji of the lesson's topic, which its title page shows when none of its words has a picture.
+    QString emblem;
 };
 
 struct Sentence {
@@ -105,6 +107,9 @@ struct Sources {
     QHash<int, QString> pictures;
     // The lessons offered for the picture test.
     std::vector<int> pictureLessons;
+    // The explanations reviewed by hand, by word id: a definition of one of the word's WordNet senses, or
+    // empty for none.
+    QHash<int, QString> reviewedSenses;
 
     // What the recordings of a text say.
     QString spokenText(const QString& english, int typ) const;

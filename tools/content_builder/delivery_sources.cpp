@@ -111,20 +111,28 @@ std::vector<GameRecord> readGameRecords(const QString& path) {
     return records;
 }
 
+// The emoji of the row's "emoji" cell, written as hexadecimal code points separated by spaces.
+QString emojiOf(const TsvTable& table, int row) {
+    QString emoji;
+    for (const QString& hex : table.text(row, QStringLiteral("emoji")).split(u' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const char32_t code = hex.toUInt(&ok, 16);
+        if (!ok || code == 0 || code > 0x10FFFF)
+            throw ContentError(QStringLiteral("%1: chybný kód %2").arg(table.where(row), hex));
+        emoji += QString::fromUcs4(&code, 1);
+    }
+    if (emoji.isEmpty())
+        throw ContentError(QStringLiteral("%1: prázdný obrázek").arg(table.where(row)));
+    return emoji;
+}
+
 QHash<int, QString> readPictures(const QString& path, const Sources& sources) {
     const TsvTable table = TsvTable::readIfPresent(path);
     QHash<int, QString> pictures;
     for (int r = 0; r < table.rowCount(); ++r) {
         const int id = existingWordId(table, r, sources);
-        QString emoji;
-        for (const QString& hex : table.text(r, QStringLiteral("emoji")).split(u' ', Qt::SkipEmptyParts)) {
-            bool ok = false;
-            const char32_t code = hex.toUInt(&ok, 16);
-            if (!ok || code == 0 || code > 0x10FFFF)
-                throw ContentError(QStringLiteral("%1: chybný kód %2").arg(table.where(r), hex));
-            emoji += QString::fromUcs4(&code, 1);
-        }
-        if (emoji.isEmpty() || pictures.contains(id))
+        const QString emoji = emojiOf(table, r);
+        if (pictures.contains(id))
             throw ContentError(QStringLiteral("%1: prázdný nebo opakovaný obrázek").arg(table.where(r)));
         pictures.insert(id, emoji);
     }
@@ -144,6 +152,19 @@ std::vector<int> readPictureLessons(const QString& path, const Sources& sources)
     return lessons;
 }
 
+// Gives the lessons named in the file the emblem of their topic.
+void readLessonEmblems(const QString& path, Sources& sources) {
+    const TsvTable table = TsvTable::readIfPresent(path);
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const int id = table.number(r, QStringLiteral("lesson_id"));
+        const auto lesson = std::find_if(sources.lessons.begin(), sources.lessons.end(),
+                                         [id](const Lesson& l) { return l.id == id; });
+        if (lesson == sources.lessons.end() || lesson->title != table.text(r, QStringLiteral("title")))
+            throw ContentError(QStringLiteral("%1: lekce %2 nemá tento název").arg(table.where(r)).arg(id));
+        lesson->emblem = emojiOf(table, r);
+    }
+}
+
 } // namespace
 
 void loadDeliverySources(const QString& dataFolder, Sources& sources) {
@@ -153,6 +174,7 @@ void loadDeliverySources(const QString& dataFolder, Sources& sources) {
     sources.gameRecords = readGameRecords(dir.filePath(QStringLiteral("game_records.tsv")));
     sources.pictures = readPictures(dir.filePath(QStringLiteral("pictures.tsv")), sources);
     sources.pictureLessons = readPictureLessons(dir.filePath(QStringLiteral("picture_lessons.tsv")), sources);
+    readLessonEmblems(dir.filePath(QStringLiteral("lesson_emblems.tsv")), sources);
 }
 
 } // namespace content

@@ -70,13 +70,32 @@ QHash<QString, int> englishWordSizes() {
     return sizes;
 }
 
-QStringList englishWordList(const QSet<QString>& blocklist) {
+bool isGameWord(const QString& word) {
+    static const QRegularExpression lowerCase(QStringLiteral("^[a-z]+$"));
+    if (!lowerCase.match(word).hasMatch())
+        return false; // a name ("Monday"), an abbreviation ("OK", "kHz") or a spelling of one ("pH")
+    // The lists hold the letters and their plurals as words ("b", "cs"); of them only the article "a" and
+    // the pronoun "I" (looked up without regard to case) are words a game accepts.
+    if (word.size() == 1)
+        return word == u"a" || word == u"i";
+    static const QString vowels = QStringLiteral("aeiouy");
+    return !(word.size() == 2 && word[1] == u's' && !vowels.contains(word[0]));
+}
+
+QStringList englishWordList(const QSet<QString>& blocklist, QStringList* removed) {
     QSet<QString> words;
+    QSet<QString> refused;
     for (const QString& path : englishWordListFiles()) {
         for (const QString& word : wordsOfList(path)) {
-            if (!blocklist.contains(word.toLower()))
+            if (!isGameWord(word))
+                refused.insert(word);
+            else if (!blocklist.contains(word.toLower()))
                 words.insert(word);
         }
+    }
+    if (removed) {
+        *removed = QStringList(refused.begin(), refused.end());
+        std::sort(removed->begin(), removed->end());
     }
     QStringList sorted(words.begin(), words.end());
     std::sort(sorted.begin(), sorted.end());

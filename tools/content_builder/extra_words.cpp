@@ -2,7 +2,6 @@
 #include "content_builder/extra_words.h"
 
 #include "content_builder/english_word_list.h"
-#include "content_builder/freedict.h"
 
 #include <QSet>
 #include <algorithm>
@@ -26,10 +25,9 @@ int levelOf(int listSize) {
 
 } // namespace
 
-void addExtraWords(Sources& sources, const WordNet& wordNet, const CzechWords& czech, QStringList* skipped) {
+void addExtraWords(Sources& sources, const WordNet& wordNet, const FreeDict& dictionary, QStringList* skipped) {
     if (sources.extraWords.empty())
         return;
-    const FreeDict dictionary(wordNet.frequency(), czech);
     const QHash<QString, int> sizes = englishWordSizes();
     QSet<QString> reviewed;
     for (const Word& w : sources.words)

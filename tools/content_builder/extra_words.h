@@ -4,7 +4,7 @@
 #pragma once
 
 #include "content_builder/content_sources.h"
-#include "content_builder/czech_words.h"
+#include "content_builder/freedict.h"
 #include "content_builder/wordnet.h"
 
 #include <QStringList>
@@ -14,6 +14,6 @@ namespace content {
 // Adds the registered words to the word list, except those that repeat a hand-reviewed word or for which
 // the packages give no part of speech or no Czech meaning; those are listed in `skipped`. A word of the
 // blocklist gets the vulgar register. A word with meanings reviewed by hand keeps them.
-void addExtraWords(Sources& sources, const WordNet& wordNet, const CzechWords& czech, QStringList* skipped);
+void addExtraWords(Sources& sources, const WordNet& wordNet, const FreeDict& dictionary, QStringList* skipped);
 
 } // namespace content

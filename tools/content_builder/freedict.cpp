@@ -135,6 +135,21 @@ FreeDict::FreeDict(const QHash<QString, int>& frequency, const CzechWords& czech
     }
 }
 
+bool FreeDict::translates(const QString& english, const QString& czech) const {
+    const auto entries = m_entries.constFind(english);
+    return entries != m_entries.cend() &&
+           std::any_of(entries->begin(), entries->end(), [&](const Candidate& c) { return c.czech == czech; });
+}
+
+QList<int> FreeDict::partsOfSpeech(const QString& english, const QString& czech) const {
+    QList<int> parts;
+    for (const Candidate& c : m_entries.value(english)) {
+        if (c.czech == czech && !parts.contains(c.partOfSpeech))
+            parts << c.partOfSpeech;
+    }
+    return parts;
+}
+
 QStringList FreeDict::meanings(const QString& english, int partOfSpeech, const QStringList& synonyms,
                                int limit) const {
     const auto entries = m_entries.constFind(english);

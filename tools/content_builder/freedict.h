@@ -25,6 +25,12 @@ public:
     QStringList meanings(const QString& english, int partOfSpeech, const QStringList& synonyms,
                          int limit) const;
 
+    // Whether the dictionary gives the Czech meaning for the English word.
+    bool translates(const QString& english, const QString& czech) const;
+    // The parts of speech (codes of the word list) for which the dictionary gives the Czech meaning of the
+    // English word; 0 stands for an entry without one.
+    QList<int> partsOfSpeech(const QString& english, const QString& czech) const;
+
     static QStringList files();
 
 private:

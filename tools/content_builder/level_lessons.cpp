@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kLargestLesson = 40;
 const char* const kLevelNames[] = {"", "STARTER", "ELEMENTARY", "PRE-INTERMEDIATE"};
+// The emblem of a level's lessons: a green, a blue and an orange book.
+constexpr char32_t kLevelEmblems[] = {0, 0x1F4D7, 0x1F4D8, 0x1F4D9};
 
 } // namespace
 
@@ -24,6 +26,7 @@ void addLevelLessons(Sources& sources) {
             Lesson lesson;
             lesson.id = kLevelLessonIds + 1000 * level + static_cast<int>(part) + 1;
             lesson.title = QStringLiteral("Úroveň %1 (%2), část %3").arg(level).arg(name).arg(part + 1);
+            lesson.emblem = QString::fromUcs4(&kLevelEmblems[level], 1);
             lesson.description =
                 QStringLiteral("Slovíčka úrovně %1, část %2 z %3.").arg(name).arg(part + 1).arg(parts);
             // Equal parts: the first words of the level go to the first part.

@@ -9,6 +9,7 @@
 #include "content_builder/english_word_list.h"
 #include "content_builder/espeak_engine.h"
 #include "content_builder/example_sentences.h"
+#include "content_builder/explanations.h"
 #include "content_builder/extra_words.h"
 #include "content_builder/freedict.h"
 #include "content_builder/game_file.h"
@@ -17,6 +18,7 @@
 #include "content_builder/pictures.h"
 #include "content_builder/program_stage.h"
 #include "content_builder/recording_store.h"
+#include "content_builder/title_pages.h"
 #include "content_builder/transcriptions.h"
 #include "content_builder/tsv_table.h"
 #include "content_builder/wordnet.h"
@@ -43,8 +45,9 @@ void build(const QString& dataFolder, const QString& folder, const RecordingStor
     Sources sources = loadSources(dataFolder);
     const WordNet wordNet;
     const CzechWords czech(contentCacheFolder());
+    const FreeDict dictionary(wordNet.frequency(), czech);
     QStringList skipped;
-    addExtraWords(sources, wordNet, czech, &skipped);
+    addExtraWords(sources, wordNet, dictionary, &skipped);
     if (!skipped.isEmpty())
         say(QStringLiteral("%1 slov rejstříku bez významu vynecháno: %2")
                 .arg(skipped.size())
@@ -52,13 +55,13 @@ void build(const QString& dataFolder, const QString& folder, const RecordingStor
     addLevelLessons(sources);
     const int examples = addExampleSentences(sources, wordNet);
     const MediaPlan media = planMedia(sources);
-    DeliveredContent content{sources, media, transcribeAll(sources), {}, englishWordList(sources.blocklist),
-                             {}};
-    for (const Word& w : sources.words) {
-        const QString explanation = wordNet.explanation(w.english, w.partOfSpeech);
-        if (!explanation.isEmpty())
-            content.explanations.insert(w.id, explanation);
-    }
+    QStringList notGameWords;
+    DeliveredContent content{sources, media, transcribeAll(sources), {},
+                             englishWordList(sources.blocklist, &notGameWords), {}};
+    say(QStringLiteral("%1 slov seznamů není pro hry: %2")
+            .arg(notGameWords.size())
+            .arg(notGameWords.join(QStringLiteral(", "))));
+    content.explanations = chooseExplanations(sources, wordNet, dictionary);
     say(QStringLiteral(
             "%1 slov (%2 s vysvětlením), %3 tvarů, %4 vět (%5 z WordNetu), %6 lekcí, %7 anglických "
             "slov, za %8 s")
@@ -85,9 +88,11 @@ void build(const QString& dataFolder, const QString& folder, const RecordingStor
     const QString files = QDir(folder).filePath(kStagedFiles);
     content.pictures = writeWordPictures(sources, files);
     writeOtherPictures(files);
+    writeTitlePages(sources, files);
     writeGameFile(sources, files);
-    say(QStringLiteral("%1 obrázků slov a game.dat se %2 skupinami za %3 s")
+    say(QStringLiteral("%1 obrázků slov, %2 titulních stran a game.dat se %3 skupinami za %4 s")
             .arg(content.pictures.size())
+            .arg(sources.lessons.size())
             .arg(sources.gameGroups.size())
             .arg(step.elapsed() / 1000.0, 0, 'f', 1));
 

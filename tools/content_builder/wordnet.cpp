@@ -85,27 +85,20 @@ QList<QByteArray> WordNet::synsetLines(const QString& word, int partOfSpeech, in
     if (part == m_parts.cend())
         return {};
     QList<QByteArray> lines;
-    for (const qsizetype offset : part->senses.value(lemmaOf(word)).mid(0, limit)) {
-        const qsizetype end = part->data.indexOf('\n', offset);
-        lines << part->data.mid(offset, end < 0 ? -1 : end - offset);
-    }
+    for (const qsizetype offset : part->senses.value(lemmaOf(word)).mid(0, limit))
+        lines << lineAt(partOfSpeech, offset);
     return lines;
 }
 
 QStringList WordNet::synonyms(const QString& word, int partOfSpeech, int senses) const {
-    // A data line: offset, lexicographer file, synset type, the count of words in hexadecimal, then each
-    // word with its lexical id; an adjective may carry its position in brackets ("galore(ip)").
-    const QString lemma = lemmaOf(word);
+    const QString lemma = lemmaOf(word).replace(u'_', u' ');
+    const auto part = m_parts.constFind(partOfSpeech);
+    if (part == m_parts.cend())
+        return {};
     QStringList synonyms;
-    for (const QByteArray& line : synsetLines(word, partOfSpeech, senses)) {
-        const QList<QByteArray> fields = line.split(' ');
-        const int count = fields.size() > 3 ? fields[3].toInt(nullptr, 16) : 0;
-        for (int i = 0; i < count && 4 + 2 * i < fields.size(); ++i) {
-            QString other = QString::fromUtf8(fields[4 + 2 * i]).section(u'(', 0, 0);
-            if (other.compare(lemma, Qt::CaseInsensitive) == 0)
-                continue;
-            other.replace(u'_', u' ');
-            if (!synonyms.contains(other))
+    for (const qsizetype offset : part->senses.value(lemmaOf(word)).mid(0, senses)) {
+        for (const QString& other : wordsAt(partOfSpeech, offset)) {
+            if (other.compare(lemma, Qt::CaseInsensitive) != 0 && !synonyms.contains(other))
                 synonyms << other;
         }
     }
@@ -122,15 +115,101 @@ QStringList WordNet::glosses(const QString& word, int partOfSpeech, int limit) c
     return glosses;
 }
 
-QString WordNet::explanation(const QString& word, int partOfSpeech) const {
-    const QStringList first = glosses(word, partOfSpeech, 1);
-    if (first.isEmpty() || first[0].startsWith(QLatin1Char('"')))
-        return {}; // no definition, examples only
-    QString gloss = first[0];
-    const qsizetype examples = gloss.indexOf(QStringLiteral("; \""));
-    if (examples >= 0)
-        gloss.truncate(examples);
-    return gloss.trimmed();
+namespace {
+
+// The part of speech of a pointer's target; an adjective satellite ("s") is an adjective.
+int partOfPointer(QByteArrayView pos) {
+    if (pos == "n")
+        return 1;
+    if (pos == "v")
+        return 5;
+    if (pos == "r")
+        return 6;
+    return 2;
+}
+
+// The pointers whose target's words tell what a sense is about: broader and narrower senses, the words
+// derived from it and similar adjectives.
+bool pointsToNeighbour(QByteArrayView symbol) {
+    return symbol == "@" || symbol == "@i" || symbol == "~" || symbol == "~i" || symbol == "+" || symbol == "&";
+}
+
+// A definition that speaks of sex or of obscene, vulgar or offensive terms ("(of a woman) having the hymen
+// unbroken", "obscene terms for feces"): no explanation a learner is shown.
+bool unfitDefinition(const QString& definition) {
+    static const QRegularExpression unfit(
+        QStringLiteral("\\b(obscen\\w*|vulgar\\w*|sexual\\w*|hymen|genital\\w*|penis|vagina|vulva|"
+                       "intercourse|copulat\\w*|coitus|orgasm\\w*|masturbat\\w*|erotic\\w*|prostitut\\w*|"
+                       "slur|offensive (term|name)s?|derogatory|disparaging terms?|feces|excrement|whore\\w*|"
+                       "testicle\\w*|testis|buttocks|anus)\\b|\\((sometimes offensive|disparaging)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return unfit.match(definition).hasMatch();
+}
+
+// The usage domains that mark a sense as unfit.
+bool unfitUsage(const QStringList& domain) {
+    for (const QString& word : domain) {
+        if (word == u"obscenity" || word == u"vulgarism" || word == u"ethnic slur" || word == u"disparagement" ||
+            word == u"derogation")
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QByteArray WordNet::lineAt(int partOfSpeech, qsizetype offset) const {
+    const auto part = m_parts.constFind(partOfSpeech);
+    if (part == m_parts.cend() || offset < 0 || offset >= part->data.size())
+        return {};
+    const qsizetype end = part->data.indexOf('\n', offset);
+    return part->data.mid(offset, end < 0 ? -1 : end - offset);
+}
+
+QStringList WordNet::wordsAt(int partOfSpeech, qsizetype offset) const {
+    // A data line: offset, lexicographer file, synset type, the count of words in hexadecimal, then each
+    // word with its lexical id; an adjective may carry its position in brackets ("galore(ip)").
+    const QList<QByteArray> fields = lineAt(partOfSpeech, offset).split(' ');
+    const int count = fields.size() > 3 ? fields[3].toInt(nullptr, 16) : 0;
+    QStringList words;
+    for (int i = 0; i < count && 4 + 2 * i < fields.size(); ++i)
+        words << QString::fromUtf8(fields[4 + 2 * i]).section(u'(', 0, 0).replace(u'_', u' ');
+    return words;
+}
+
+std::vector<WordNet::Sense> WordNet::senses(const QString& word, int partOfSpeech) const {
+    const auto part = m_parts.constFind(partOfSpeech);
+    if (part == m_parts.cend())
+        return {};
+    std::vector<Sense> senses;
+    for (const qsizetype offset : part->senses.value(lemmaOf(word))) {
+        const QByteArray line = lineAt(partOfSpeech, offset);
+        const qsizetype bar = line.indexOf(" | ");
+        Sense sense;
+        sense.words = wordsAt(partOfSpeech, offset);
+        QString gloss = bar < 0 ? QString() : QString::fromUtf8(line.mid(bar + 3)).trimmed();
+        const qsizetype examples = gloss.indexOf(QStringLiteral("; \""));
+        if (examples >= 0)
+            gloss.truncate(examples);
+        if (!gloss.startsWith(u'"'))
+            sense.definition = gloss.trimmed();
+        // After the words: the count of pointers, then each as symbol, offset, part of speech and source/target.
+        const QList<QByteArray> fields = line.left(bar < 0 ? line.size() : bar).split(' ');
+        const qsizetype pointers = 4 + 2 * qsizetype(sense.words.size());
+        const int count = pointers < fields.size() ? fields[pointers].toInt() : 0;
+        for (int i = 0; i < count && pointers + 4 + 4 * i < fields.size(); ++i) {
+            const QByteArray& symbol = fields[pointers + 1 + 4 * i];
+            const qsizetype target = fields[pointers + 2 + 4 * i].toLongLong();
+            const int targetPart = partOfPointer(fields[pointers + 3 + 4 * i]);
+            if (pointsToNeighbour(symbol))
+                sense.neighbours << wordsAt(targetPart, target);
+            else if (symbol == ";u" && unfitUsage(wordsAt(targetPart, target)))
+                sense.unfit = true;
+        }
+        sense.unfit = sense.unfit || unfitDefinition(sense.definition);
+        senses.push_back(std::move(sense));
+    }
+    return senses;
 }
 
 QStringList WordNet::examples(const QString& word, int partOfSpeech) const {

@@ -1,11 +1,12 @@
-// English explanations and example sentences from WordNet, as Debian's wordnet-base installs it: the
-// definition of a word's most frequent sense in its part of speech, and the examples of its commonest
-// senses.
+// English explanations and example sentences from WordNet, as Debian's wordnet-base installs it: the senses
+// of a word in its part of speech with their definitions and neighbouring words, and the examples of its
+// commonest senses.
 #pragma once
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace content {
 
@@ -14,9 +15,16 @@ public:
     // Reads the index and data files of the four parts of speech.
     WordNet();
 
-    // The definition of the most frequent sense of the word as a noun (pos 1), adjective (2), verb (5) or
-    // adverb (6), the codes of the word list; empty for other parts of speech and unknown words.
-    QString explanation(const QString& word, int partOfSpeech) const;
+    // A sense (synset) of a word.
+    struct Sense {
+        QStringList words;      // its words, the word itself among them, "_" written as a space
+        QString definition;     // without the quoted examples; empty when the gloss holds examples only
+        QStringList neighbours; // the words of the senses it points to: broader, narrower, derived, similar
+        bool unfit = false;     // vulgar, sexual or offensive: never an explanation for a learner
+    };
+    // The word's senses as a noun (pos 1), adjective (2), verb (5) or adverb (6), the codes of the word list,
+    // most frequent first; none for other parts of speech and unknown words.
+    std::vector<Sense> senses(const QString& word, int partOfSpeech) const;
 
     // The example sentences of the word's most frequent senses in the part of speech, commonest sense first.
     QStringList examples(const QString& word, int partOfSpeech) const;
@@ -41,6 +49,9 @@ private:
         QHash<QString, int> tagged; // lemma -> times seen in the tagged texts
     };
     static QString lemmaOf(const QString& word);
+    // The words of the synset at the offset of the part's data, "_" written as a space.
+    QStringList wordsAt(int partOfSpeech, qsizetype offset) const;
+    QByteArray lineAt(int partOfSpeech, qsizetype offset) const;
     // The data lines of the word's synsets in the part of speech, most frequent first; at most `limit`.
     QList<QByteArray> synsetLines(const QString& word, int partOfSpeech, int limit) const;
     // The gloss of the word's synsets in the part of speech, most frequent first; at most `limit`.

@@ -29,7 +29,11 @@ bool saveContentSheets(const QString& programFolder, const QString& folder) {
     addPictures(sheet, program.filePath(QStringLiteral("user_pic")), QStringLiteral("*.gif"));
     sheet.heading(QStringLiteral("Titlepage"));
     addPictures(sheet, program.filePath(QStringLiteral("Titlepage")), QStringLiteral("*.jpg"));
-    return sheet.save(folder + QStringLiteral("/content_pictures.png"));
+    // Every lesson's title page side by side, to see that each reads clearly and that they look alike.
+    ContactSheet titles(QStringLiteral("Title pages of the delivered lessons"), 2100);
+    addPictures(titles, program.filePath(QStringLiteral("Titlepage")), QStringLiteral("*.gif"));
+    return sheet.save(folder + QStringLiteral("/content_pictures.png")) &&
+           titles.save(folder + QStringLiteral("/content_title_pages.png"));
 }
 
 } // namespace gallery

@@ -1,5 +1,5 @@
 // A contact sheet of the delivered pictures as the build staged them: the word pictures of PicBank, the
-// user pictures and the blank title page.
+// user pictures and the blank title page; and a sheet of the title pages of every delivered lesson.
 #pragma once
 
 #include <QString>

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QTest>
 
@@ -45,9 +46,12 @@ void copyInto(QImage& cell, const QImage& window) {
 
 bool saveLessonChooserSheets(const QString& programFolder, const QString& folder) {
     ProgramCopy copy(programFolder);
+    // A delivered lesson's own title page, as the build made it, beside the series' picture.
+    const QString ovoce = QStringLiteral("Titlepage/Ovoce.gif");
     if (!copy.open() ||
         !skinart::zapisGif(titulniObrazek(),
-                           QDir(copy.path()).filePath(QStringLiteral("Titlepage/Headway ELE - Unit 3.gif"))))
+                           QDir(copy.path()).filePath(QStringLiteral("Titlepage/Headway ELE - Unit 3.gif"))) ||
+        !QFile::copy(QDir(programFolder).filePath(ovoce), QDir(copy.path()).filePath(ovoce)))
         return false;
     Uzivatel().Login(C_User::kVychoziUzivatel);
     Uzivatel().SetVlastnost(39, 0, false);
@@ -55,7 +59,7 @@ bool saveLessonChooserSheets(const QString& programFolder, const QString& folder
     Uzivatel().SetVlastnost(41, 1, 700 * 15);
     controls::NastavStartDokoncen(true);
     C_skupina lekce;
-    lekce.setNazev(QStringLiteral("Headway ELE - Unit 3"));
+    lekce.setNazev(QStringLiteral("Headway ELE - Unit 3 - Rodina"));
     lekce.setPopis(QStringLiteral("Rodina, přátelé a volný čas"));
     lekce.Uloz();
 
@@ -72,7 +76,11 @@ bool saveLessonChooserSheets(const QString& programFolder, const QString& folder
     stranka->NajdiNazev(lekce.ID());
     QTest::keyClick(&stranka->Prehled1(), Qt::Key_Up);
     QTest::keyClick(&stranka->Prehled1(), Qt::Key_Down);
-    snimek(QStringLiteral("the panel over the lesson's own title picture: the unit's name and description"));
+    snimek(QStringLiteral("the panel over the series' title picture: the unit's short name and description"));
+    stranka->NajdiNazev(QStringLiteral("4"));
+    QTest::keyClick(&stranka->Prehled1(), Qt::Key_Up);
+    QTest::keyClick(&stranka->Prehled1(), Qt::Key_Down);
+    snimek(QStringLiteral("the panel over a delivered lesson's own title page: the page alone"));
     QTest::keyClick(&stranka->Prehled1(), Qt::Key_Home);
     snimek(QStringLiteral("the panel over none.jpg: the whole name and the description"));
     QTest::mouseClick(&stranka->cmdShowHide(), Qt::LeftButton);

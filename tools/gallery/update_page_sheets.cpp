@@ -129,6 +129,18 @@ bool saveUpdatePageSheets(const QString& folder) {
         Q_EMIT nastaveni.cmdAktualizace().Click();
         addDialog(sheet, QStringLiteral("after the completed run"), nastaveni);
     }
+    {
+        frmNastaveni nastaveni;
+        nastaveni.User(Uzivatel());
+        nastaveni.show();
+        klikNaRadek(nastaveni.OptionSetting1(), 4);
+        sheet.heading(QStringLiteral("A server that answers the count with an error page"));
+        Uzivatel().SetVlastnost(11, 2, QStringLiteral("100"), true, true);
+        server.reply(kSkript + QStringLiteral("?akce=pocet&minzmena=100"),
+                     {404, "<html><body>Not Found</body></html>"});
+        Q_EMIT nastaveni.cmdAktualizace().Click();
+        addDialog(sheet, QStringLiteral("after the failed count"), nastaveni);
+    }
     nastavAktualizaciSlovniku(predtim);
     return sheet.save(folder + QStringLiteral("/windows_settings_update.png"));
 }

@@ -13,19 +13,22 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QTimer>
 
 namespace {
 
-// The replies of the folder; false when it cannot be read.
+// The replies of the folder; false when it cannot be read. A relative folder is taken from the current
+// one: the requests are matched against paths inside the folder, which only an absolute folder gives.
 bool nactiOdpovedi(const QString& cesta, testsupport::UpdateServer& server, QTextStream& chyby) {
-    const QDir slozka(cesta);
-    if (!slozka.exists()) {
+    const QFileInfo zadana(cesta);
+    if (!zadana.isDir()) {
         chyby << "Složka " << cesta << " neexistuje\n";
         return false;
     }
-    QDirIterator soubory(cesta, QDir::Files, QDirIterator::Subdirectories);
+    const QDir slozka(zadana.absoluteFilePath());
+    QDirIterator soubory(slozka.path(), QDir::Files, QDirIterator::Subdirectories);
     while (soubory.hasNext()) {
         QFile soubor(soubory.next());
         if (!soubor.open(QIODevice::ReadOnly)) {

@@ -224,6 +224,24 @@ void frmNastaveni::User(C_User& aUser) {
 
 void frmNastaveni::NacistNastaveni() {
     const C_User& u = *m_user;
+    m_lblUser->setText(QStringLiteral("Přihlášený uživatel: ") + u.GetVlastnost(21).toString() +
+                       QStringLiteral(" (ID: ") + QString::number(u.GetId()) + QStringLiteral(")"));
+    const cDB_User_vypis uzivatele;
+    if (uzivatele.Count() >= 2)
+        m_chcAuto->setEnabled(false);
+    ZobrazUlozeneHodnoty();
+    ZobrazObrazekUzivatele();
+    m_lblVerze->setText(QStringLiteral("%1.%2.%3")
+                            .arg(TARVENIX_VERSION_MAJOR)
+                            .arg(TARVENIX_VERSION_MINOR)
+                            .arg(TARVENIX_VERSION_PATCH));
+    m_lblSlovicek->setText(QString::number(DB_Init::Slovicko().SlovicekCelkem()));
+    ZobrazPosledniAktualizaci();
+}
+
+// Only from the user's values in memory: after a failed save the database may refuse even a read.
+void frmNastaveni::ZobrazUlozeneHodnoty() {
+    const C_User& u = *m_user;
     (u.GetVlastnost(0).toBool() ? m_optAM : m_optBr)->setChecked(true);
     m_chcZvukZadny->setChecked(u.GetVlastnost(25).toBool());
     m_chcNahled->setChecked(u.GetVlastnost(1).toBool());
@@ -237,20 +255,9 @@ void frmNastaveni::NacistNastaveni() {
     const int hlas = u.GetVlastnost(19).toInt();
     if (hlas >= 0 && hlas <= 2)
         m_optSpelling[static_cast<size_t>(hlas)]->setChecked(true);
-    m_lblUser->setText(QStringLiteral("Přihlášený uživatel: ") + u.GetVlastnost(21).toString() +
-                       QStringLiteral(" (ID: ") + QString::number(u.GetId()) + QStringLiteral(")"));
-    const cDB_User_vypis uzivatele;
-    if (uzivatele.Count() < 2)
+    if (m_chcAuto->isEnabled())
         m_chcAuto->setChecked(u.GetVlastnost(27).toBool());
-    else
-        m_chcAuto->setEnabled(false);
-    ZobrazObrazekUzivatele();
     NacistVzhledy();
-    m_lblVerze->setText(QStringLiteral("%1.%2.%3")
-                            .arg(TARVENIX_VERSION_MAJOR)
-                            .arg(TARVENIX_VERSION_MINOR)
-                            .arg(TARVENIX_VERSION_PATCH));
-    m_lblSlovicek->setText(QString::number(DB_Init::Slovicko().SlovicekCelkem()));
     switch (u.GetVlastnost(35).toInt()) {
     case 0:
         m_optProcenta->setChecked(true);
@@ -262,7 +269,6 @@ void frmNastaveni::NacistNastaveni() {
         m_optZnamkaA->setChecked(true);
         break;
     }
-    ZobrazPosledniAktualizaci();
 }
 
 void frmNastaveni::ZobrazObrazekUzivatele() {
@@ -283,9 +289,14 @@ bool frmNastaveni::UlozitNastaveni() {
     QString vzhled = m_cmbVzhled->currentText();
     if (vzhled.isEmpty() || vzhled.compare(u.GetVlastnost(24).toString(), Qt::CaseInsensitive) == 0)
         vzhled.clear();
-    // One transaction: a failed save stores none of the settings, and the user's values are read back.
-    if (!platform::db::save(u.Databaze(), [&] { ulozVlastnosti(vzhled); })) {
-        u.Login(u.GetId());
+    // One transaction: a failed save stores none of the settings. The user's values in memory and the
+    // window go back to what is stored, and the message says so.
+    const C_User::Vlastnosti ulozene = u.vlastnosti();
+    if (!platform::db::save(
+            u.Databaze(), [&] { ulozVlastnosti(vzhled); },
+            QStringLiteral("Okno znovu ukazuje uložené nastavení."))) {
+        u.obnovVlastnosti(ulozene);
+        ZobrazUlozeneHodnoty();
         return false;
     }
     if (!vzhled.isEmpty())

@@ -94,6 +94,8 @@ private:
     QCheckBox* zaskrtavatko(QWidget* rodic, const QString& text, int vlevo, int nahore);
     QRadioButton* volba(QWidget* rodic, const QString& text, int vlevo, int nahore);
     void NacistNastaveni();
+    // The controls that "Ok" writes, filled from the user's values.
+    void ZobrazUlozeneHodnoty();
     void NacistVzhledy();
     void ZobrazObrazekUzivatele();
     // Saves the window's settings as one transaction; false when nothing could be stored.

@@ -3,6 +3,7 @@
 // and leaves the last-update line at the stored date.
 #include "core/aktualizace_slovniku.h"
 #include "core/c_user.h"
+#include "core/ceske_formaty.h"
 #include "core/vymazani_databaze.h"
 #include "core/windows/dialog_okna.h"
 #include "core/windows/frm_nastaveni.h"
@@ -63,7 +64,7 @@ void frmNastaveni::ZobrazPosledniAktualizaci() {
     m_lblAktualizaceMin->setText(posledni.typ() == TypVlastnosti::Boolean
                                      ? QStringLiteral("Poslední aktualizace dosud neproběhla")
                                      : QStringLiteral("Poslední aktualizace proběhla dne ") +
-                                           posledni.toString());
+                                           Main_hlavni::UlozeneDatum(posledni.toString()));
 }
 
 void frmNastaveni::reject() {
@@ -78,12 +79,22 @@ void frmNastaveni::closeEvent(QCloseEvent* event) {
         QDialog::closeEvent(event);
 }
 
+namespace {
+
+// Without any answer the connection is to blame; a server that answered with an error is the service's.
+void oznamSelhani(const AktualizaceSlovniku* sluzba) {
+    platform::inform(sluzba && sluzba->PosledniSelhani() == AktualizaceSlovniku::Selhani::ChybaSluzby
+                         ? QStringLiteral("Služba pro aktualizaci slovíček selhala, zkuste to prosím později")
+                         : QStringLiteral("Program se nemůže připojit na internet, zkontrolujte prosím "
+                                          "nastavení internetu a brány firewall"));
+}
+
+} // namespace
+
 void frmNastaveni::aktualizace() {
-    const QString nepripojeno = QStringLiteral(
-        "Program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a brány firewall");
     AktualizaceSlovniku* sluzba = aktualizaceSlovniku();
     if (!sluzba || !sluzba->JeSluzbaDostupna()) {
-        platform::inform(nepripojeno);
+        oznamSelhani(sluzba);
         return;
     }
     stavAktualizace(true);
@@ -104,7 +115,7 @@ void frmNastaveni::aktualizace() {
     const std::optional<int32_t> zmen = sluzba->PocetAktualizaci(0);
     bool dokonceno = zmen.has_value();
     if (!zmen) {
-        platform::inform(nepripojeno);
+        oznamSelhani(sluzba);
     } else if (*zmen < 1) {
         celkem(QString::number(*zmen));
         platform::inform(QStringLiteral("Pragram je aktuální"));

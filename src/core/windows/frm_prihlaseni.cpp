@@ -1,13 +1,12 @@
 #include "core/windows/frm_prihlaseni.h"
 
 #include "core/c_user.h"
+#include "core/ceske_formaty.h"
 #include "core/windows/dialog_okna.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "ui/controls/button_w.h"
 #include "ui/list/prehled.h"
-
-#include <QLocale>
 
 frmPrihlaseni::frmPrihlaseni(C_User& uzivatel, QWidget* parent) : QDialog(parent), m_uzivatel(uzivatel) {
     okna::pripravDialog(*this, QStringLiteral("Přihlášení"), 6645, 5070, okna::Pozadi::Bile, false);
@@ -38,8 +37,7 @@ void frmPrihlaseni::prihlasit() {
     if (!vybrany || !vybrany->KontrolaHesla())
         return;
     // The date of this login is stored first: when it cannot be, nobody is logged in and the window stays.
-    if (!vybrany->SetVlastnost(
-            23, 2, QLocale().toString(platform::clock().now().date(), QLocale::ShortFormat), true))
+    if (!vybrany->SetVlastnost(23, 2, Main_hlavni::KratkeDatum(platform::clock().now().date()), true))
         return;
     m_uzivatel.Login(vybrany->GetId());
     accept();

@@ -10,6 +10,8 @@ namespace {
 constexpr char32_t kCombiningFirst = 0x300;
 constexpr char32_t kCombiningLast = 0x36F;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
+// The letter "ch": after "h" with any accents (whose weights stay far below 0xFFFF), before "i".
+constexpr uint64_t kWeightCh = (uint64_t{'h'} << 16) | 0xFFFF;
 
 // Weight of a character of the Basic Multilingual Plane: the case-folded base letter in the high bits and
 // its (at most two) accents in the low 16 bits, so every accented form lies between its base and the next
@@ -64,6 +66,7 @@ char32_t nextCodePoint(std::string_view s, size_t& i) {
     return cp;
 }
 
+// The weight of the character at i, and i advanced past it.
 uint64_t weightAt(std::string_view s, size_t& i) {
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) { // the common case: plain ASCII
@@ -71,6 +74,19 @@ uint64_t weightAt(std::string_view s, size_t& i) {
         return static_cast<uint64_t>(b >= 'A' && b <= 'Z' ? b + 32 : b) << 16;
     }
     return czechWeight(nextCodePoint(s, i));
+}
+
+bool isLetter(std::string_view s, size_t i, char lower) {
+    return i < s.size() && (s[i] == lower || s[i] == lower - ('a' - 'A'));
+}
+
+// The weight of the letter at i, which "ch" makes of two characters, and i advanced past it.
+uint64_t letterWeightAt(std::string_view s, size_t& i) {
+    if (isLetter(s, i, 'c') && isLetter(s, i + 1, 'h')) {
+        i += 2;
+        return kWeightCh;
+    }
+    return weightAt(s, i);
 }
 
 void decodeWeights(std::string_view s, std::vector<uint64_t>& out) {
@@ -91,8 +107,8 @@ int czechCompare(std::string_view a, std::string_view b) {
     size_t i = 0;
     size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        const uint64_t wa = weightAt(a, i);
-        const uint64_t wb = weightAt(b, j);
+        const uint64_t wa = letterWeightAt(a, i);
+        const uint64_t wb = letterWeightAt(b, j);
         if (wa != wb)
             return wa < wb ? -1 : 1;
     }
@@ -110,6 +126,15 @@ int czechCompare(QStringView a, QStringView b) {
 
 QString czechPrefixEnd(const QString& prefix) {
     return prefix + QString::fromUcs4(&kLastCodePoint, 1);
+}
+
+std::vector<CzechRange> czechPrefixRanges(const QString& prefix) {
+    std::vector<CzechRange> ranges{{prefix, czechPrefixEnd(prefix)}};
+    if (prefix.endsWith(u'c', Qt::CaseInsensitive)) {
+        const QString withH = prefix + u'h';
+        ranges.push_back({withH, czechPrefixEnd(withH)});
+    }
+    return ranges;
 }
 
 bool hasWildcards(QStringView text) {

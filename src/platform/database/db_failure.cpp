@@ -54,24 +54,29 @@ DbFault faultOf(int code) {
     }
 }
 
-QString failureMessage(const DbError& error) {
-    const QString text = messageOf(faultOf(error.code()));
+QString failureMessage(const DbError& error, const QString& note) {
+    const DbFault fault = faultOf(error.code());
+    QString text = messageOf(fault);
     if (text.isEmpty())
         return text;
+    // A damaged file ends the program: what a window would do next does not happen.
+    if (!note.isEmpty() && fault != DbFault::Damaged)
+        text += u' ' + note;
     return text + QStringLiteral(" (RTE: %1)").arg(error.code());
 }
 
-void reportFailure(const DbError& error) {
+void reportFailure(const DbError& error, const QString& note) {
     const DbFault fault = faultOf(error.code());
     if (fault == DbFault::Other)
         throw error;
-    messages().show({failureMessage(error), fault == DbFault::Damaged ? MsgIcon::Error : MsgIcon::Warning,
-                     MsgButtons::Ok, QString()});
+    messages().show({failureMessage(error, note),
+                     fault == DbFault::Damaged ? MsgIcon::Error : MsgIcon::Warning, MsgButtons::Ok,
+                     QString()});
     if (fault == DbFault::Damaged)
         endProgram(kExitDamagedDatabase);
 }
 
-bool save(Connection& connection, const std::function<void()>& work) {
+bool save(Connection& connection, const std::function<void()>& work, const QString& note) {
     const bool outermost = !connection.isOpen() || sqlite3_get_autocommit(connection.handle()) != 0;
     try {
         Transaction transaction(connection);
@@ -81,7 +86,7 @@ bool save(Connection& connection, const std::function<void()>& work) {
     } catch (const DbError& error) {
         if (!outermost || faultOf(error.code()) == DbFault::Other)
             throw;
-        reportFailure(error);
+        reportFailure(error, note);
         return false;
     }
 }

@@ -18,12 +18,13 @@ enum class DbFault { DiskFull, Locked, Unwritable, Damaged, Other };
 
 // The kind of fault of an engine result code (primary or extended).
 DbFault faultOf(int code);
-// The Czech message of a fault; the engine's number follows as "(RTE: n)". Empty for DbFault::Other.
-QString failureMessage(const DbError& error);
+// The Czech message of a fault, then the caller's note when there is one (what its window did about it);
+// the engine's number follows as "(RTE: n)". Empty for DbFault::Other.
+QString failureMessage(const DbError& error, const QString& note = QString());
 // Shows the message of a full disk, a lock or an unwritable folder and returns; after the message of a
 // damaged file it ends the program with exit code 1 through the end service, which closes the database
 // first. An error of another kind is not the user's to see: it is thrown on.
-void reportFailure(const DbError& error);
+void reportFailure(const DbError& error, const QString& note = QString());
 
 // The exit code of a run that a damaged database ended.
 inline constexpr int kExitDamagedDatabase = 1;
@@ -31,7 +32,7 @@ inline constexpr int kExitDamagedDatabase = 1;
 // One save as one transaction: runs the work inside a transaction and commits it. True when it was
 // stored. When it fails, the transaction is rolled back and, at the outermost save, the failure goes
 // through reportFailure and the result is false. A save inside another transaction throws its error on,
-// so the outermost save decides for the whole.
-bool save(Connection& connection, const std::function<void()>& work);
+// so the outermost save decides for the whole. The note joins the message of a failure.
+bool save(Connection& connection, const std::function<void()>& work, const QString& note = QString());
 
 } // namespace platform::db

@@ -1,5 +1,6 @@
 #include "ui/controls/prog.h"
 
+#include "core/ceske_formaty.h"
 #include "core/main_hlavni.h"
 #include "platform/numerics.h"
 #include "ui/builtin/control_pictures.h"
@@ -19,7 +20,7 @@ std::optional<int32_t> cislo(const QString& text) {
     bool ok = false;
     double hodnota = QLocale::c().toDouble(t, &ok);
     if (!ok)
-        hodnota = QLocale(QLocale::Czech).toDouble(t, &ok);
+        hodnota = Main_hlavni::CeskeProstredi().toDouble(t, &ok);
     if (!ok || !std::isfinite(hodnota))
         return std::nullopt;
     hodnota = platform::roundHalfEven(hodnota);

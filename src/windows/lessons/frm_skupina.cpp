@@ -74,9 +74,11 @@ void frmSkupina::ZobrazStitkyLekce() {
 void frmSkupina::pridat() {
     C_Stitky& stitky = m_skupina->Stitky();
     stitky.AddForm();
-    if (stitky.Add().isEmpty())
-        return;
-    m_skupina->AddKeyWord(stitky.Add());
+    // A group that could not be stored (the user was told why) opens the window again on its name.
+    while (!stitky.Add().isEmpty() && !m_skupina->AddKeyWord(stitky.Add())) {
+        const QString nazev = stitky.Add();
+        stitky.AddForm(nazev);
+    }
     ZobrazStitkyLekce();
 }
 
@@ -95,9 +97,16 @@ void frmSkupina::ulozit() {
     const QString nazev = m_txtNazev->text();
     const QString popis = m_txtPopis->toPlainText();
     if (popis != m_skupina->Popis() || !nazev.isEmpty() || nazev != m_skupina->Nazev()) {
+        const QString puvodniNazev = m_skupina->Nazev();
+        const QString puvodniPopis = m_skupina->Popis();
         m_skupina->setNazev(nazev);
         m_skupina->setPopis(popis);
-        m_skupina->Uloz();
+        if (!m_skupina->Uloz()) {
+            // The user has been told why; the dialog keeps what was typed and the lesson what is stored.
+            m_skupina->setNazev(puvodniNazev);
+            m_skupina->setPopis(puvodniPopis);
+            return;
+        }
     }
     accept();
 }

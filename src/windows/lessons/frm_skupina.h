@@ -1,6 +1,7 @@
 // "Editace lekce": a lesson's name and description and, for a stored lesson, the groups it belongs to.
-// "Uložit" writes name and description into the lesson and stores it (a new lesson gets its id); Esc
-// closes without writing them. Group changes are stored at once and stay when the dialog is cancelled.
+// "Uložit" writes name and description into the lesson and stores it (a new lesson gets its id); a save
+// that failed keeps the dialog open with what was typed and the lesson as it was. Esc closes without
+// writing them. Group changes are stored at once and stay when the dialog is cancelled.
 #pragma once
 
 #include <QDialog>

@@ -120,7 +120,9 @@ void frmSkupinaPridat::PridejVybrane() {
 }
 
 void frmSkupinaPridat::PridatDoSkupiny(const QString& tmpID) {
-    m_skupina.PridatSlovicko(tmpID);
+    // A word that could not be added (the user was told why) leaves the window as it is, search included.
+    if (!m_skupina.PridatSlovicko(tmpID))
+        return;
     int pozice = 0;
     for (int i = 0; i < m_skupina.Count(); ++i) {
         const C_slovicko* s = m_skupina.Item(i);

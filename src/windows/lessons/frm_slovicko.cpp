@@ -115,16 +115,38 @@ void frmSlovicko::vyberZvuk() {
         m_txtZvuk->setText(nazev);
 }
 
-void frmSlovicko::ulozVetyATvary() {
-    if (!m_slovicko.NepravidelnyTvarSave())
-        m_slovicko.NactiVety();
+template <class Radek> void frmSlovicko::upravRadek(Radek& radek) {
+    const Radek puvodni = radek;
+    bool selhalo = false;
+    while (radek.Edit()) {
+        if (m_slovicko.NepravidelnyTvarSave())
+            return;
+        selhalo = true;
+    }
+    radek = puvodni;
+    // A cancel stores the rows as they are, as it always has (they become the user's own); after a store
+    // that failed there is nothing new to store.
+    if (!selhalo)
+        m_slovicko.NepravidelnyTvarSave();
+}
+
+template <class Radek>
+void frmSlovicko::odstranRadek(Radek& radek, QString (Radek::*text)() const,
+                               void (Radek::*nastav)(const QString&)) {
+    const QString puvodni = (radek.*text)();
+    (radek.*nastav)(QString());
+    if (!m_slovicko.NepravidelnyTvarSave()) {
+        // Not removed: the row stays as it is stored.
+        (radek.*nastav)(puvodni);
+        return;
+    }
+    m_slovicko.NactiVety();
 }
 
 void frmSlovicko::noveTvar() {
     if (m_slovicko.NepravidelnyTvarPocet() >= C_slovicko::kNejviceVet)
         return;
-    m_slovicko.NepravidelnyTvarAdd()->Edit();
-    ulozVetyATvary();
+    upravRadek(*m_slovicko.NepravidelnyTvarAdd());
     ZobrazTvary();
 }
 
@@ -132,8 +154,7 @@ void frmSlovicko::upravitTvar() {
     C_slovicko_tvary* t = m_slovicko.NepravidelnyTvar(static_cast<int16_t>(m_tvary->currentRow()));
     if (!t)
         return;
-    t->Edit();
-    ulozVetyATvary();
+    upravRadek(*t);
     ZobrazTvary();
 }
 
@@ -141,17 +162,14 @@ void frmSlovicko::odstranitTvar() {
     C_slovicko_tvary* t = m_slovicko.NepravidelnyTvar(static_cast<int16_t>(m_tvary->currentRow()));
     if (!t)
         return;
-    t->SetTvar(QString());
-    m_slovicko.NepravidelnyTvarSave();
-    m_slovicko.NactiVety();
+    odstranRadek(*t, &C_slovicko_tvary::Tvar, &C_slovicko_tvary::SetTvar);
     ZobrazTvary();
 }
 
 void frmSlovicko::noveVeta() {
     if (m_slovicko.PrikladovaVetaPocet() >= C_slovicko::kNejviceVet)
         return;
-    m_slovicko.PrikladovaVetaAdd()->Edit();
-    ulozVetyATvary();
+    upravRadek(*m_slovicko.PrikladovaVetaAdd());
     ZobrazVety();
 }
 
@@ -159,8 +177,7 @@ void frmSlovicko::upravitVetu() {
     C_slovicko_veta* v = m_slovicko.PrikladovaVeta(static_cast<int16_t>(m_vety->currentRow()));
     if (!v)
         return;
-    v->Edit();
-    ulozVetyATvary();
+    upravRadek(*v);
     ZobrazVety();
 }
 
@@ -168,9 +185,7 @@ void frmSlovicko::odstranitVetu() {
     C_slovicko_veta* v = m_slovicko.PrikladovaVeta(static_cast<int16_t>(m_vety->currentRow()));
     if (!v)
         return;
-    v->SetVeta(QString());
-    m_slovicko.PrikladovaVetaSave();
-    m_slovicko.NactiVety();
+    odstranRadek(*v, &C_slovicko_veta::Veta, &C_slovicko_veta::SetVeta);
     ZobrazVety();
 }
 

@@ -79,9 +79,12 @@ private:
     void zmenaVyslovnosti(const QString& text);
     void vyberObrazek();
     void vyberZvuk();
-    // Forms and sentences: each change is stored at once; a store that failed puts the word's rows back
-    // as they are stored.
-    void ulozVetyATvary();
+    // Forms and sentences: each change is stored at once. A store that failed (the user was told why)
+    // opens the row's dialog again on what was typed; a cancel, or a removal that failed, puts the row
+    // back as it is stored, with no read that a lock may refuse.
+    template <class Radek> void upravRadek(Radek& radek);
+    template <class Radek>
+    void odstranRadek(Radek& radek, QString (Radek::*text)() const, void (Radek::*nastav)(const QString&));
     void noveTvar();
     void upravitTvar();
     void odstranitTvar();

@@ -26,6 +26,7 @@ frmStitkyAdd::frmStitkyAdd(C_Stitky& stitky, QWidget* parent) : QDialog(parent),
     m_vlastni.setOrderByCount(false);
     NactiSeznam(QString());
     connect(m_txtStitek, &QLineEdit::textChanged, this, &frmStitkyAdd::NactiSeznam);
+    m_txtStitek->setText(m_stitky.Navrh());
     connect(m_list1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* polozka) { m_txtStitek->setText(polozka->text()); });
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmStitkyAdd::potvrd);

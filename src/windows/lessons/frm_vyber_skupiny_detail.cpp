@@ -1,5 +1,6 @@
 #include "windows/lessons/frm_vyber_skupiny_detail.h"
 
+#include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "core/windows/dialog_okna.h"
@@ -100,9 +101,15 @@ void DetailLekce::Zobraz(const C_skupina& lekce, C_Skupina_skiny& rozvrzeni) {
     m_picTitPage->show();
     m_lblSkupinaInfo->setText(lekce.SeznamPolozka(4));
     show();
-    // The short title and the description show over every title picture: over a lesson's own picture
-    // without the series' prefix, over "none.jpg" with the whole name.
     rozvrzeni.Lekce(lekce.Nazev(), lekce.ObsahujeObrazek());
+    // A picture found under the lesson's whole name is the lesson's own title page, which holds its name
+    // and description: it stands alone. A series' picture, found under a name cut short, gets the short
+    // title and the description written over it, as "none.jpg" gets the whole name.
+    if (FileSystem().ExistujeObrazekSkupinySoubor(lekce.Nazev())) {
+        m_lessonName->hide();
+        m_lblLessonDesc->hide();
+        return;
+    }
     umistiText(*m_lessonName, rozvrzeni.NadpisLekceShort(), rozvrzeni.NameLeft(), rozvrzeni.NameTop(),
                rozvrzeni.NameWidth(), rozvrzeni.NameHeight(), rozvrzeni.NameSize(), rozvrzeni.NameForecolor());
     umistiText(*m_lblLessonDesc, lekce.Popis(), rozvrzeni.DescLeft(), rozvrzeni.DescTop(), rozvrzeni.DescWidth(),

@@ -146,17 +146,22 @@ void frmVyberSkupiny::pridatDoSkupiny() {
     if (!aktualni)
         return;
     // A window that closes without a choice leaves the name empty.
-    m_stitky->setAdd(QString());
     m_stitky->AddForm();
-    const QString nazev = m_stitky->Add();
-    if (nazev.isEmpty())
+    if (m_stitky->Add().isEmpty())
         return;
-    if (m_prehled->SelectedCount() <= 0) {
-        aktualni->AddKeyWord(nazev);
-    } else {
+    // Each lesson's groups are stored on their own. A group that could not be stored (the user was told
+    // why) opens the window again on its name; the lessons already in the group stay in it.
+    auto pridej = [&](const QString& nazev) {
+        if (m_prehled->SelectedCount() <= 0)
+            return aktualni->AddKeyWord(nazev);
         for (int i = 0; i < m_lekce->Count(); ++i)
-            if (m_prehled->Selected(i))
-                m_lekce->Item(i)->AddKeyWord(nazev);
+            if (m_prehled->Selected(i) && !m_lekce->Item(i)->AddKeyWord(nazev))
+                return false;
+        return true;
+    };
+    while (!m_stitky->Add().isEmpty() && !pridej(m_stitky->Add())) {
+        const QString nazev = m_stitky->Add();
+        m_stitky->AddForm(nazev);
     }
     AktualizujStitky();
 }
@@ -164,7 +169,8 @@ void frmVyberSkupiny::pridatDoSkupiny() {
 void frmVyberSkupiny::novaLekce() {
     C_skupina nova;
     nova.Edituj();
-    if (nova.Nazev().isEmpty())
+    // A lesson that was never stored (cancelled, or its save failed) opens nothing.
+    if (nova.IdCislo() == 0 || nova.Nazev().isEmpty())
         return;
     nova.UpravSlovicka();
     NajdiNazev(nova.ID());

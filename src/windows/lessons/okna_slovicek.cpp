@@ -27,7 +27,7 @@ bool OknaSlovicek::Edituj(C_slovicko& slovicko) {
     frmSlovicko okno(slovicko, vlastnik());
     const bool ok = okno.exec() == QDialog::Accepted;
     // A row that a cancelled "Nové" left empty was never stored: the word shows what is stored.
-    slovicko.NactiVety();
+    slovicko.VynechPrazdneRadky();
     return ok;
 }
 
@@ -41,14 +41,14 @@ void OknaSlovicek::Karta(C_slovicko& slovicko) {
     okno.exec();
 }
 
-void OknaSlovicek::EditujVetu(C_slovicko_veta& veta) {
+bool OknaSlovicek::EditujVetu(C_slovicko_veta& veta) {
     frmSlovickoVeta okno(veta, vlastnik());
-    okno.exec();
+    return okno.exec() == QDialog::Accepted;
 }
 
-void OknaSlovicek::EditujTvar(C_slovicko_tvary& tvar) {
+bool OknaSlovicek::EditujTvar(C_slovicko_tvary& tvar) {
     frmSlovickoTvar okno(tvar, vlastnik());
-    okno.exec();
+    return okno.exec() == QDialog::Accepted;
 }
 
 bool OknaSlovicek::JeTiskarna() {

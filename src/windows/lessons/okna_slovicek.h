@@ -20,8 +20,8 @@ public:
     bool Edituj(C_slovicko& slovicko) override;
     bool ZobrazPoznamku(C_slovicko& slovicko) override;
     void Karta(C_slovicko& slovicko) override;
-    void EditujVetu(C_slovicko_veta& veta) override;
-    void EditujTvar(C_slovicko_tvary& tvar) override;
+    bool EditujVetu(C_slovicko_veta& veta) override;
+    bool EditujTvar(C_slovicko_tvary& tvar) override;
     // The platform's printers, and "Nastavení tisku" for a new print job of the list.
     bool JeTiskarna() override;
     void TiskSlovicek(C_slovicko_kolekce& seznam) override;

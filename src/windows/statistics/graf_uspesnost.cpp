@@ -1,11 +1,11 @@
 #include "windows/statistics/graf_uspesnost.h"
 
+#include "core/ceske_formaty.h"
 #include "platform/numerics.h"
 #include "ui/builtin/chart_pictures.h"
 #include "windows/statistics/barvy_grafu.h"
 
 #include <QDate>
-#include <QLocale>
 #include <algorithm>
 
 namespace windows {
@@ -55,7 +55,7 @@ void Graf_uspesnost::AddItem(const QString& Nadpis, const QString& Dlouhypopis, 
 
 QString Graf_uspesnost::popisekSloupce(const QString& Nadpis) {
     const QString text = Nadpis.trimmed();
-    QDate datum = QLocale(QLocale::Czech).toDate(text, QStringLiteral("d.M.yyyy"));
+    QDate datum = Main_hlavni::CeskeProstredi().toDate(text, QStringLiteral("d.M.yyyy"));
     if (!datum.isValid())
         datum = QDate::fromString(text, Qt::ISODate);
     if (!datum.isValid())

@@ -1,6 +1,7 @@
 // The controls of "Nastavení zkoušení": the page list, the nine page panels (page 6, the memory-model
 // bars, has no row and is never shown, but its bars carry the values) and the buttons, with the
 // dependencies between the controls.
+#include "core/ceske_formaty.h"
 #include "core/windows/dialog_okna.h"
 #include "learning/c_zkouseni.h"
 #include "ui/controls/button_w.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -42,7 +42,7 @@ template <class T> T* volba(QWidget* rodic, const QString& text, int vlevo, int 
 }
 
 QString sekundy(int desetiny) {
-    return QLocale().toString(desetiny / 10.0) + QStringLiteral(" s");
+    return Main_hlavni::CeskeProstredi().toString(desetiny / 10.0) + QStringLiteral(" s");
 }
 
 } // namespace
@@ -92,8 +92,17 @@ frmNastaveniZkouseni::frmNastaveniZkouseni(C_zkouseni& zkouseni) : m_zkouseni(zk
 
     connect(m_menu, &controls::OptionSetting::Click, this, &frmNastaveniZkouseni::ukazStranku);
     connect(m_cmdOK, &controls::ButtonW::Click, this, [this] {
+        const ::NastaveniZkouseni puvodni = m_zkouseni.Nastaveni();
+        const QString nazev = m_zkouseni.Nazev();
+        const QString popis = m_zkouseni.Popis();
         UlozitNastaveni();
-        m_zkouseni.Uloz();
+        if (!m_zkouseni.Uloz()) {
+            // The user has been told why: the dialog keeps the choices, the type what is stored.
+            m_zkouseni.Nastaveni() = puvodni;
+            m_zkouseni.setNazev(nazev);
+            m_zkouseni.setPopis(popis);
+            return;
+        }
         accept();
     });
     connect(m_cmdNeukladat, &controls::ButtonW::Click, this, [this] {

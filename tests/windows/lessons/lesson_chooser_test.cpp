@@ -276,6 +276,33 @@ TEST_F(LessonChooser, TheTitlePageWritesTheShortTitleOverAFoundPictureAndTheWhol
     EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček:0 | již použito: 0 | průměrná znalost 0%");
 }
 
+TEST_F(LessonChooser, ALessonsOwnTitlePageFoundUnderItsWholeNameStandsAloneWithoutTheTexts) {
+    QImage obrazek(327, 303, QImage::Format_RGB32);
+    obrazek.fill(QColor(200, 220, 240));
+    ASSERT_TRUE(skinart::zapisGif(obrazek, QDir(fixture.folder()).filePath(QStringLiteral("Titlepage/Ovoce.gif"))));
+    lekce(120, QStringLiteral("Ovoce"), QStringLiteral("Nejběžnější druhy ovoce."));
+    lekce(121, QStringLiteral("Ovoce a zelenina"), QStringLiteral("Z trhu"));
+    frmVyberSkupiny& stranka = otevri();
+    const windows::DetailLekce& panel = stranka.PicTitlePage();
+
+    napis(stranka, QStringLiteral("Ovoce"));
+    ASSERT_EQ(nazvy(stranka), (QStringList{"Ovoce", "Ovoce a zelenina"}));
+    klavesa(stranka, Qt::Key_Home);
+    ASSERT_EQ(aktualni(stranka), "Ovoce");
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.titulniObrazek().size(), QSize(327, 303));
+    EXPECT_EQ(panel.titulniObrazek().pixelColor(100, 100), QColor(200, 220, 240));
+    EXPECT_FALSE(panel.LessonName().isVisible());
+    EXPECT_FALSE(panel.lblLessonDesc().isVisible());
+
+    klavesa(stranka, Qt::Key_Down);
+    ASSERT_EQ(aktualni(stranka), "Ovoce a zelenina");
+    EXPECT_EQ(panel.titulniObrazek().pixelColor(100, 100), QColor(200, 220, 240)) << "found under \"Ovoce\"";
+    EXPECT_TRUE(panel.LessonName().isVisible()) << "another lesson's page under a name cut short";
+    EXPECT_EQ(panel.LessonName().text(), "Ovoce a zelenina");
+    EXPECT_EQ(panel.lblLessonDesc().text(), "Z trhu");
+}
+
 TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasClosed) {
     const QString soubor = souborLekce(QStringLiteral("Predana.LTX"), "Predana");
     testsupport::FakeCteckyLekci ctecky;
@@ -284,9 +311,9 @@ TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasCl
     // polls by hand, once the window is up.
     app::frmmain().Timer1().stop();
     klavesa(stranka, Qt::Key_Down);
-    registry predani = handOffValue();
-    predani.Setting(soubor);
-    predani.RegSave();
+    // The test polls by hand: the frame's own timer would take the file whenever a loaded machine lets it.
+    app::frmmain().Timer1().stop();
+    ASSERT_TRUE(handOver(soubor));
     zpravy.answer(MsgAnswer::Ok);
 
     QDialog okno;
@@ -302,8 +329,7 @@ TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasCl
     EXPECT_NE(aktualni(stranka), "Predana");
     casovace.advanceMs(100);
     EXPECT_EQ(aktualni(stranka), "Predana");
-    predani.RegGet();
-    EXPECT_EQ(predani.Setting(), "");
+    EXPECT_TRUE(handedOver().isEmpty());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // The test settings dialog on the real window: every setting is shown and stored back unchanged, the
-// couplings between controls, the time labels in the Czech locale, the three ways out and the values that
-// no control can show.
+// couplings between controls, the time labels in the Czech locale, the three ways out, the values that
+// no control can show, and "Uložit" under each fault (the dialog keeps the choices).
 #include "platform/database/connection.h"
 #include "platform/database/cursor.h"
+#include "support/save_fault.h"
 #include "testing_windows_fixture.h"
 #include "ui/controls/option_setting.h"
 #include "windows/testing/posuvnik_nastaveni.h"
@@ -313,6 +314,39 @@ TEST_F(SettingsDialog, ValuesNoControlCanShowAreStoredUntouchedUnlessTheControlC
     EXPECT_EQ(n.ZvyhodneniSlovicek, 1);
     EXPECT_EQ(n.PotlacOpakovani, 20);
 }
+
+class SettingsDialogFaults : public SettingsDialog,
+                             public ::testing::WithParamInterface<testsupport::PoruchaPripad> {};
+
+TEST_P(SettingsDialogFaults, AFailedUlozitKeepsTheDialogOpenOnTheChoicesAndTheTypeAsStored) {
+    preset({{"nahoda", 30}});
+    const QString pred = radky();
+    // Longer than a page, so that storing it needs new pages.
+    const QString dlouhy = QStringLiteral("dlouhý popis ").repeated(600);
+    m_zpravy.answer(platform::MsgAnswer::Ok);
+    std::optional<testsupport::VyvolanaPorucha> porucha;
+    const bool spustit = nastav([&](Dialog& d) {
+        porucha.emplace(GetParam().porucha, m_fixture.path());
+        d.HSnahoda->setValue(70);
+        d.txtPopis->setPlainText(dlouhy);
+        klik(d.cmdOK());
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+        EXPECT_EQ(d.lblNahoda->text(), QStringLiteral("70"));
+        EXPECT_EQ(d.txtPopis->toPlainText(), dlouhy);
+        EXPECT_EQ(upraveny().Nastaveni().MiraNahody, 30) << "the type holds what is stored";
+        EXPECT_EQ(upraveny().Popis(), QStringLiteral("popis"));
+        porucha->uvolni();
+        EXPECT_EQ(radky(), pred);
+        klik(d.cmdOK());
+    });
+    EXPECT_FALSE(spustit) << "Uložit does not start the test";
+    ASSERT_EQ(zpravy().size(), 1);
+    EXPECT_TRUE(testsupport::jeZpravaPoruchy(zpravy()[0], GetParam())) << zpravy()[0].toStdString();
+    EXPECT_EQ(ulozene().MiraNahody, 70);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFault, SettingsDialogFaults, ::testing::ValuesIn(testsupport::poruchy()),
+                         testsupport::nazevPripadu);
 
 TEST_F(SettingsDialog, ThePageListShowsOnePageAtATime) {
     preset({});
