@@ -40,9 +40,10 @@ lesson_targets() {
     case $1 in
     build)
         mkdir -p "$out/ltx" "$out/qzl"
-        build_target ltx tests/fuzz/ltx_fuzz.cpp src/exchange/lekce_ltx.cpp src/learning/hodnota_tagu.cpp \
-            src/platform/text_file_1250.cpp
-        build_target qzl tests/fuzz/qzl_fuzz.cpp src/exchange/lekce_qz3.cpp src/platform/text_file_1250.cpp
+        local sources=(tests/fuzz/lesson_file_check.cpp src/exchange/lekce_ltx.cpp src/exchange/lekce_qz3.cpp
+            src/learning/hodnota_tagu.cpp src/platform/text_file_1250.cpp)
+        build_target ltx tests/fuzz/ltx_fuzz.cpp "${sources[@]}"
+        build_target qzl tests/fuzz/qzl_fuzz.cpp "${sources[@]}"
         ;;
     names) echo ltx qzl ;;
     esac

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh
+BENCHMARKS=OFF bash scripts/build.sh
 cd build
 exec ctest --output-on-failure --parallel "$(nproc)"

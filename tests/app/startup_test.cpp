@@ -175,7 +175,7 @@ TEST(StartUpProcess, AnEmptyStartWhileAnotherRunsSaysSoAndEndsUntilThatOneIsKill
     const Driven staged;
     QProcess first;
     first.start(testsupport::helperProgram(), {"lock"});
-    ASSERT_TRUE(first.waitForReadyRead(20000));
+    ASSERT_TRUE(first.waitForReadyRead(testsupport::kChildLimitMs));
     ASSERT_EQ(QString::fromUtf8(first.readLine()).trimmed(), "alone");
 
     const auto empty = staged.run({}, kScriptedEnglish);
@@ -189,7 +189,7 @@ TEST(StartUpProcess, AnEmptyStartWhileAnotherRunsSaysSoAndEndsUntilThatOneIsKill
     EXPECT_EQ(lines(debug, "STATE").size(), 1) << "a full second instance" << debug.out.toStdString();
 
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
-    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(first.waitForFinished(testsupport::kChildLimitMs));
     const auto after = staged.run({}, kScriptedEnglish);
     EXPECT_EQ(after.exitCode, 0);
     EXPECT_FALSE(after.err.contains("MSGBOX")) << after.err.toStdString();
@@ -288,7 +288,7 @@ TEST(StartUpProcess, ASecondStartWithAWordOrALessonFileHandsItOverWithoutTheData
     clearHandOff();
     QProcess first;
     first.start(testsupport::helperProgram(), {"lock"});
-    ASSERT_TRUE(first.waitForReadyRead(20000));
+    ASSERT_TRUE(first.waitForReadyRead(testsupport::kChildLimitMs));
     ASSERT_EQ(QString::fromUtf8(first.readLine()).trimmed(), "alone");
     platform::db::Connection locked;
     locked.open(staged.filePath("data.dat"), core::kConnectString);
@@ -315,7 +315,7 @@ TEST(StartUpProcess, ASecondStartWithAWordOrALessonFileHandsItOverWithoutTheData
     EXPECT_EQ(handOff(), expected.join(u'|')) << "debug is never handed over";
     clearHandOff();
     ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
-    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(first.waitForFinished(testsupport::kChildLimitMs));
 }
 
 TEST(StartUpProcess, TheRunningFramesPollShowsAHandedOverWordAndDeletesIt) {
@@ -728,7 +728,7 @@ TEST(StartUpProcess, AStartWithALineThatCleaningEmptiesIsAnEmptyStartWhileAnInst
     first.setProcessEnvironment(env);
     first.start(staged.program(), {});
     QString out;
-    while (!out.contains("STATE|") && first.waitForReadyRead(60000))
+    while (!out.contains("STATE|") && first.waitForReadyRead(testsupport::kChildLimitMs))
         out += QString::fromUtf8(first.readAllStandardOutput());
     ASSERT_TRUE(out.contains("STATE|")) << out.toStdString();
 
@@ -742,7 +742,7 @@ TEST(StartUpProcess, AStartWithALineThatCleaningEmptiesIsAnEmptyStartWhileAnInst
     EXPECT_EQ(processesWithOpen(staged.filePath("data.dat")),
               QStringList{QString::number(first.processId())});
     first.kill();
-    first.waitForFinished(20000);
+    first.waitForFinished(testsupport::kChildLimitMs);
 }
 
 } // namespace

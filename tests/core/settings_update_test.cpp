@@ -34,6 +34,36 @@ const QByteArray kPolozka = "<item><id>60</id><slovo>kept</slovo><popis>p</popis
                             "<slovnidruh>1</slovnidruh><uroven>1</uroven><anglictina>0</anglictina>"
                             "<forma>0</forma><zmena>200</zmena></item>";
 
+// Once the window turns disabled, as a run starts, tries Esc and the close button at the next turn of the
+// event loop, which comes only within the run (it waits for the server): so the try always falls within.
+class PokusOZavreni final : public QObject {
+public:
+    explicit PokusOZavreni(frmNastaveni& okno) : m_okno(okno) { okno.installEventFilter(this); }
+    bool zkouseno = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* udalost) override {
+        if (udalost->type() != QEvent::EnabledChange || m_okno.isEnabled() || m_naplanovano)
+            return false;
+        m_naplanovano = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                zkouseno = true;
+                EXPECT_FALSE(m_okno.isEnabled()) << "the run is still on";
+                m_okno.reject();
+                EXPECT_FALSE(m_okno.close());
+                EXPECT_TRUE(m_okno.isVisible());
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    frmNastaveni& m_okno;
+    bool m_naplanovano = false;
+};
+
 class SettingsUpdateTest : public WindowsFixture {
 protected:
     void SetUp() override {
@@ -162,19 +192,9 @@ TEST_F(SettingsUpdateTest, EscAndTheCloseButtonDoNotCloseTheWindowDuringARun) {
     pouzij(QUrl(server.baseUrl()));
     vOkne([this](frmNastaveni& okno) {
         zpravy.answer(MsgAnswer::Ok);
-        bool zkouseno = false;
-        QTimer hlidac;
-        QObject::connect(&hlidac, &QTimer::timeout, &okno, [&okno, &zkouseno] {
-            if (zkouseno || okno.isEnabled())
-                return;
-            zkouseno = true;
-            okno.reject();
-            EXPECT_FALSE(okno.close());
-            EXPECT_TRUE(okno.isVisible());
-        });
-        hlidac.start(1);
+        const PokusOZavreni pokus(okno);
         klik(okno.cmdAktualizace());
-        EXPECT_TRUE(zkouseno);
+        EXPECT_TRUE(pokus.zkouseno);
         EXPECT_TRUE(okno.isVisible());
         EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace dokončena"));
         EXPECT_EQ(okno.lblAktualizace_min().text(), QStringLiteral("Aktualizace byla právě dokončena"));

@@ -120,10 +120,7 @@ TEST_F(UserWindowsTest, TheOnlyAutomaticUserWithoutAPasswordIsLoggedInWithoutAWi
     fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE user = ?"),
                          {testsupport::fixture::kJana});
     Uzivatel().SetVlastnost(27, 0, true, true); // Petr, who has no password
-    naOkne<QDialog>([](QDialog& okno) {
-        ADD_FAILURE() << "a window was shown: " << okno.windowTitle().toStdString();
-        okno.reject();
-    });
+    testsupport::zadneOkno(QDialog::staticMetaObject);
     EXPECT_TRUE(prihlas());
     EXPECT_EQ(Uzivatel().GetId(), testsupport::fixture::kPetr);
 }

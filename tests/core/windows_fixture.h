@@ -1,7 +1,7 @@
 // The program's user, skin and windows for tests of the user, settings and chooser windows: a fixture
 // database in a program folder with the placeholder picture and two skin folders, Petr logged in, scripted
 // message boxes, a set clock and a recording shell. Modal windows are driven by actions that run as soon
-// as the window of the type is the modal one.
+// as the window of the type is the modal one (support/modal_windows.h).
 #pragma once
 
 #include "core/c_user.h"
@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "support/built_skin.h"
 #include "support/fixture_database.h"
+#include "support/modal_windows.h"
 #include "support/recording_shell.h"
 #include "support/scripted_messages.h"
 #include "ui/controls/button_w.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,39 +29,6 @@ namespace testsupport {
 inline void klik(controls::ButtonW& tlacitko) {
     QTest::mouseClick(&tlacitko, Qt::LeftButton);
 }
-
-// Runs the action once, on the first modal window of type T that appears.
-template <class T> void naOkne(std::function<void(T&)> akce) {
-    auto* casovac = new QTimer;
-    casovac->setInterval(5);
-    QObject::connect(casovac, &QTimer::timeout, [casovac, akce] {
-        auto* okno = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!okno || !okno->isVisible())
-            return;
-        casovac->stop();
-        casovac->deleteLater();
-        akce(*okno);
-    });
-    casovac->start();
-}
-
-// A window that no action closes would wait for ever: after a while the guard fails the test and closes
-// every modal window.
-class HlidacOken {
-public:
-    HlidacOken() {
-        m_casovac.setSingleShot(true);
-        QObject::connect(&m_casovac, &QTimer::timeout, [] {
-            ADD_FAILURE() << "a window stayed open";
-            while (QWidget* okno = QApplication::activeModalWidget())
-                okno->close();
-        });
-        m_casovac.start(30000);
-    }
-
-private:
-    QTimer m_casovac;
-};
 
 class WindowsFixture : public ::testing::Test {
 protected:

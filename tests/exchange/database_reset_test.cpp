@@ -159,23 +159,40 @@ TEST_F(DatabaseResetTest, TheWordsAndChangeStampOfTheUpdateSurviveTheReset) {
 }
 
 TEST_F(DatabaseResetTest, AStatementThatFailsLeavesEveryTableAsItWasAndTheProgramRunning) {
-    fixture.db().execute(QStringLiteral("DROP TABLE trasovani"));
-    QStringList before;
+    const struct {
+        const char* kde;
+        const char* prikaz;
+    } pripady[] = {
+        {"among the deletions", "DROP TABLE trasovani"},
+        // After every deletion, and after most of the delivered records.
+        {"in the delivered records",
+         "CREATE TRIGGER plno BEFORE INSERT ON rekordyKrabice WHEN NEW.slovo = 'SUNGLASSES' "
+         "BEGIN SELECT RAISE(ABORT, 'disk full'); END"},
+    };
     const QStringList tables = tablesWithUserColumn(fixture.db()) +
                                QStringList{QStringLiteral("seting"), QStringLiteral("rekordyKrabice"),
                                            QStringLiteral("rekordyPromeny")};
-    for (const QString& table : tables)
-        before << tableRows(fixture.db(), table);
-    messages.answer(platform::MsgAnswer::Ok);
-    EXPECT_FALSE(reset());
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text,
-              QStringLiteral("Databázi se nepodařilo vrátit do výchozího stavu, nic nebylo změněno"));
-    EXPECT_EQ(messages.shown()[0].icon, platform::MsgIcon::Error);
-    QStringList after;
-    for (const QString& table : tables)
-        after << tableRows(fixture.db(), table);
-    EXPECT_EQ(after, before);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.kde);
+        FixtureDatabase databaze;
+        databaze.logInProgramUser(fixture::kPetr);
+        addUsersChanges(databaze.db());
+        databaze.db().execute(QString::fromLatin1(p.prikaz));
+        QStringList before;
+        for (const QString& table : tables)
+            before << tableRows(databaze.db(), table);
+        messages.answer(platform::MsgAnswer::Ok);
+        EXPECT_FALSE(reset());
+        ASSERT_FALSE(messages.shown().empty());
+        EXPECT_EQ(messages.shown().back().text,
+                  QStringLiteral("Databázi se nepodařilo vrátit do výchozího stavu, nic nebylo změněno"));
+        EXPECT_EQ(messages.shown().back().icon, platform::MsgIcon::Error);
+        QStringList after;
+        for (const QString& table : tables)
+            after << tableRows(databaze.db(), table);
+        EXPECT_EQ(after, before);
+    }
+    EXPECT_EQ(messages.shown().size(), std::size(pripady));
 }
 
 } // namespace

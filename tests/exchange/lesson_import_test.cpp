@@ -61,6 +61,17 @@ protected:
     int pocet(const QString& sql, const platform::db::Params& hodnoty) {
         return db().scalar(sql, hodnoty).toInt();
     }
+    // The rows of the query, each as its fields joined by "|".
+    QStringList radky(const QString& sql, const platform::db::Params& hodnoty) {
+        QStringList vysledek;
+        for (platform::db::Cursor r = db().query(sql, hodnoty); !r.eof(); r.moveNext()) {
+            QStringList pole;
+            for (int i = 0; i < r.fieldCount(); ++i)
+                pole << r.field(i).toString();
+            vysledek << pole.join(u'|');
+        }
+        return vysledek;
+    }
     QStringList picBank() { return QDir(QDir(fixture.folder()).filePath(QStringLiteral("PicBank"))).entryList(QDir::Files); }
 
     testsupport::FixtureDatabase fixture;
@@ -82,11 +93,13 @@ QString slovo(const QString& obrazek, const QString& bloky = QString()) {
            bloky + QStringLiteral("</item>");
 }
 
-QString tvar(int i, const QString& vyslovnost = QStringLiteral("v")) {
-    return QStringLiteral("<ntvar><tvar>t%1</tvar><typ>2</typ><vyslovnost>%2</vyslovnost><zvuk>z</zvuk>"
-                          "<popis>p</popis></ntvar>")
+// A form whose every value differs from the others' and from its other forms'.
+QString tvar(int i, bool sVyslovnosti = true) {
+    return QStringLiteral("<ntvar><tvar>t%1</tvar><typ>%2</typ><vyslovnost>%3</vyslovnost><zvuk>z%1.wav</zvuk>"
+                          "<popis>p%1</popis></ntvar>")
         .arg(i)
-        .arg(vyslovnost);
+        .arg(i % 4 + 1)
+        .arg(sVyslovnosti ? QStringLiteral("v%1").arg(i) : QString());
 }
 
 TEST_F(LtxImport, IdsJoinOnceAndBadOrMissingIdsAddNothing) {
@@ -107,33 +120,39 @@ TEST_F(LtxImport, AUserWordComesWithItsPictureFormsAndSentences) {
     QString bloky;
     for (int i = 0; i < 3; ++i)
         bloky += tvar(i);
-    bloky += tvar(9, QString()); // no pronunciation: not stored
+    bloky += tvar(9, false); // no pronunciation: not stored
     bloky += QStringLiteral("<prikladovaveta><veta>A cat.</veta><preklad>Kočka.</preklad></prikladovaveta>"
-                            "<prikladovaveta><veta>No.</veta><preklad></preklad></prikladovaveta>");
+                            "<prikladovaveta><veta>No.</veta><preklad></preklad></prikladovaveta>"
+                            "<prikladovaveta><veta>Cats sleep.</veta><preklad>Kočky spí.</preklad>"
+                            "</prikladovaveta>");
     const QStringList ids = importuj(slovo(QStringLiteral("cat.jpg"), bloky));
     ASSERT_EQ(ids.size(), 1);
     const long long id = ids[0].toLongLong();
     EXPECT_GT(id, 1000000);
     platform::db::Cursor r = db().query(
-        QStringLiteral("SELECT slovo, popis, obrazek, zvuk, druh, uroven, anglictina, forma FROM slovnik "
-                       "WHERE idw = ? AND user = ?"),
+        QStringLiteral("SELECT slovo, popis, vysvetleni, vyslovnost, obrazek, zvuk, druh, uroven, anglictina, "
+                       "forma FROM slovnik WHERE idw = ? AND user = ?"),
         {platform::db::Value(id), kPetr});
     ASSERT_FALSE(r.eof());
     EXPECT_EQ(r.field(0).toString(), QStringLiteral("cat"));
     EXPECT_EQ(r.field(1).toString(), QStringLiteral("kočka"));
-    EXPECT_EQ(r.field(2).toString(), QStringLiteral("user_1_cat.jpg"));
-    EXPECT_EQ(r.field(3).toString(), QStringLiteral("cat.wav"));
-    EXPECT_EQ(r.field(4).toInt(), 1);
-    EXPECT_EQ(r.field(5).toInt(), 0); // "x" is not a number
-    EXPECT_EQ(r.field(6).toInt(), 2);
-    EXPECT_EQ(r.field(7).toInt(), 3);
+    EXPECT_EQ(r.field(2).toString(), QStringLiteral("animal"));
+    EXPECT_EQ(r.field(3).toString(), QStringLiteral("k@t"));
+    EXPECT_EQ(r.field(4).toString(), QStringLiteral("user_1_cat.jpg"));
+    EXPECT_EQ(r.field(5).toString(), QStringLiteral("cat.wav"));
+    EXPECT_EQ(r.field(6).toInt(), 1);
+    EXPECT_EQ(r.field(7).toInt(), 0); // "x" is not a number
+    EXPECT_EQ(r.field(8).toInt(), 2);
+    EXPECT_EQ(r.field(9).toInt(), 3);
     EXPECT_TRUE(picBank().contains(QStringLiteral("user_1_cat.jpg")));
-    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM ntvary WHERE idw = ? AND user = ? AND tvar <> ''"),
+    EXPECT_EQ(radky(QStringLiteral("SELECT tvar, typ, vyslovnost, zvuk, popis FROM ntvary WHERE idw = ? AND user = ? "
+                                   "AND tvar <> '' ORDER BY id"),
                     {platform::db::Value(id), kPetr}),
-              3);
-    EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM vety WHERE idw = ? AND user = ? AND veta <> ''"),
+              (QStringList{"t0|1|v0|z0.wav|p0", "t1|2|v1|z1.wav|p1", "t2|3|v2|z2.wav|p2"}));
+    EXPECT_EQ(radky(QStringLiteral("SELECT veta, preklad FROM vety WHERE idw = ? AND user = ? AND veta <> '' "
+                                   "ORDER BY id"),
                     {platform::db::Value(id), kPetr}),
-              1);
+              (QStringList{"A cat.|Kočka.", "Cats sleep.|Kočky spí."}));
 }
 
 TEST_F(LtxImport, TwelveFormsKeepElevenAndPicturesNeverComeFromOutsideTheFolder) {

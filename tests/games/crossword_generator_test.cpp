@@ -47,6 +47,10 @@ protected:
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_statistika WHERE idz = ?"),
                            {zk.IDZkouseni()}).toInt();
     }
+    // The answer row of a word of the grid: its id, no typed text, and the right mark.
+    QString radek(const char* slovo, bool spravne) {
+        return hledej(QString::fromUtf8(slovo))->ID() + (spravne ? QStringLiteral("||-1") : QStringLiteral("||0"));
+    }
 
     testsupport::ScriptedOknaHer herni;
     games::ScopedOknaHer m_herni{herni};
@@ -199,7 +203,8 @@ TEST_F(CrosswordGenerator, GridTypingCaretAndEvaluationRecordsRows) {
     EXPECT_EQ(m.KurzorSloupec(), m.PrvniSloupec(2));
     const int pred = pocetOdpovedi();
     m.Vyhodnot();
-    EXPECT_EQ(pocetOdpovedi(), pred + 3);
+    EXPECT_EQ(testsupport::answerRows(db(), zk.IDZkouseni(), pred),
+              (QStringList{radek("act", true), radek("tab", false), radek("bat", true)}));
     EXPECT_TRUE(m.Spravne(0, 14));
     EXPECT_FALSE(m.Spravne(1, m.PosledniSloupec(1)));
     EXPECT_EQ(m.BarvaBunky(1, m.PosledniSloupec(1)), 0xC0C0FFU);

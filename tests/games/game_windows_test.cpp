@@ -89,6 +89,35 @@ TEST_F(GameWindows, TypingEitherCaseOrClickingTheOfferRevealsBothLettersOnce) {
     }
 }
 
+TEST_F(GameWindows, AWrongLetterTriedAgainByKeyOrTileCostsNothing) {
+    enum class Jak { Klavesa, Nabidka };
+    for (const Jak jak : {Jak::Klavesa, Jak::Nabidka}) {
+        SCOPED_TRACE(jak == Jak::Klavesa ? "key first" : "tile first");
+        nahoda({0.95, 0.5}); // an offer with the decoys X and M beside a letter of the word
+        games::frmHryObesenec okno;
+        hadej(okno, QStringLiteral("tree"), 9);
+        QChar spatne;
+        for (const QChar z : okno.PismenkaMoznosti().pismenka())
+            if (!QStringLiteral("TRE").contains(z))
+                spatne = z;
+        ASSERT_FALSE(spatne.isNull()) << okno.PismenkaMoznosti().pismenka().toStdString();
+        const char klavesa = spatne.toLower().toLatin1();
+        if (jak == Jak::Nabidka)
+            klikniNabidku(okno, spatne);
+        else
+            QTest::keyClick(&okno, klavesa);
+        ASSERT_EQ(okno.kolo().Chyby(), 1);
+        // Again: on the window, on the offered tiles, and in upper case.
+        QTest::keyClick(&okno, klavesa);
+        QTest::keyClick(&okno.PismenkaMoznosti(), klavesa);
+        QTest::keyClick(&okno, spatne.toLatin1(), Qt::ShiftModifier);
+        EXPECT_EQ(okno.kolo().Chyby(), 1);
+        EXPECT_EQ(okno.zobrazenyStupen(), 1);
+        EXPECT_EQ(okno.pismenkaPouzita().pismenka(), QString(spatne));
+        EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("____"));
+    }
+}
+
 TEST_F(GameWindows, BracketCostsATryDigitsAndEnterDoNothingEscKeepsTheWindow) {
     games::frmHryObesenec okno;
     hadej(okno, QStringLiteral("tree"), 9);
@@ -294,7 +323,8 @@ TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
         EXPECT_EQ(okno.mrizka().KurzorSloupec(), 14);
 
         klik(okno.cmdVyhodnotit());
-        EXPECT_EQ(pocetOdpovedi(), pred + 3);
+        EXPECT_EQ(testsupport::answerRows(db(), zk.IDZkouseni(), pred),
+                  (QStringList{"2||-1", "3||0", "4||-1"}));
         EXPECT_TRUE(okno.mrizka().Spravne(0, 14));
         EXPECT_FALSE(okno.mrizka().Spravne(1, okno.mrizka().PosledniSloupec(1))) << "an empty cell is wrong";
         EXPECT_FALSE(okno.cmdVyhodnotit().isVisible());

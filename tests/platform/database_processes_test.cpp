@@ -2,6 +2,7 @@
 #include "core/database_check.h"
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
+#include "support/child_process.h"
 #include "support/fixture_database.h"
 
 #include <QFileInfo>
@@ -22,13 +23,16 @@ struct Writer {
         process->start(QStringLiteral(TARVENIX_DB_WRITER), args);
         EXPECT_TRUE(process->waitForStarted());
     }
-    void waitInside() {
+    // Waits for the line the writer prints at that point.
+    void waitFor(const char* line) {
         while (!process->canReadLine())
-            ASSERT_TRUE(process->waitForReadyRead(30000)) << process->readAllStandardError().toStdString();
-        EXPECT_EQ(process->readLine().trimmed(), QByteArray("inside"));
+            ASSERT_TRUE(process->waitForReadyRead(testsupport::kChildLimitMs))
+                << process->readAllStandardError().toStdString();
+        EXPECT_EQ(process->readLine().trimmed(), QByteArray(line));
     }
+    void waitInside() { waitFor("inside"); }
     void expectSuccess() {
-        ASSERT_TRUE(process->waitForFinished(60000));
+        ASSERT_TRUE(process->waitForFinished(testsupport::kChildLimitMs));
         EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
     }
@@ -41,11 +45,16 @@ int answersOf(platform::db::Connection& db, int user) {
 
 TEST(DatabaseProcesses, TwoWritersAtOnceBothSucceedAndLoseNothing) {
     testsupport::FixtureDatabase fixture;
-    Writer holder(fixture.path(), "hold", kWriterA, 1000);
+    Writer holder(fixture.path(), "hold", kWriterA);
     holder.waitInside();
-    // Both start while the first holds its write transaction for a second.
+    // Both start writing while the first holds its write transaction, which ends once both are ready: they
+    // wait on the lock as long as it takes the test to say so, far within the busy timeout.
     Writer second(fixture.path(), "rows", kWriterB, 200);
     Writer third(fixture.path(), "rows", kWriterB + 1, 200);
+    second.waitFor("ready");
+    third.waitFor("ready");
+    holder.process->write("\n");
+    ASSERT_TRUE(holder.process->waitForBytesWritten(testsupport::kChildLimitMs));
     holder.expectSuccess();
     second.expectSuccess();
     third.expectSuccess();

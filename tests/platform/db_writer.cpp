@@ -1,7 +1,9 @@
 // A second process for the tests of concurrent and interrupted writes. It appends answer rows tagged with
 // its own user id to a database made by the tests:
-//   db_writer <data.dat> rows <user> <n>    n rows, each in a transaction of its own
-//   db_writer <data.dat> hold <user> <ms>   one row inside a write transaction held open for ms milliseconds
+//   db_writer <data.dat> rows <user> <n>    n rows, each in a transaction of its own; prints "ready" before
+//                                           the first
+//   db_writer <data.dat> hold <user>        one row inside a write transaction; prints "inside" and holds
+//                                           the transaction open until a line arrives on standard input
 //   db_writer <data.dat> endless <user> [n] n rows, each in a transaction of its own, then rows in one
 //                                           transaction that never ends; prints "inside" once that
 //                                           transaction holds 1000 rows, and waits to be killed; its page
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
         db.open(QString::fromLocal8Bit(argv[1]), core::kConnectString);
         const bool endless = std::strcmp(argv[2], "endless") == 0;
         if (std::strcmp(argv[2], "rows") == 0 || endless) {
+            if (!endless) {
+                std::printf("ready\n");
+                std::fflush(stdout);
+            }
             for (int n = 0; n < amount; ++n) {
                 platform::db::Transaction t(db);
                 addAnswer(db, user, n);
@@ -46,7 +52,9 @@ int main(int argc, char** argv) {
             addAnswer(db, user, 0);
             std::printf("inside\n");
             std::fflush(stdout);
-            QThread::msleep(amount);
+            char zbytek[16];
+            if (!std::fgets(zbytek, sizeof zbytek, stdin))
+                return 1;
             t.commit();
         } else if (endless) {
             db.executeScript(QStringLiteral("PRAGMA cache_size = 16"));

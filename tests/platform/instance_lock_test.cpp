@@ -33,14 +33,14 @@ TEST(InstanceLock, TheAnswerIsDecidedOnce) {
 TEST(InstanceLockProcesses, AKilledHolderNoLongerCounts) {
     QProcess holder;
     holder.start(testsupport::helperProgram(), {"lock"});
-    ASSERT_TRUE(holder.waitForReadyRead(20000));
+    ASSERT_TRUE(holder.waitForReadyRead(testsupport::kChildLimitMs));
     EXPECT_EQ(QString::fromUtf8(holder.readLine()).trimmed(), "alone");
 
     const auto whileHeld = testsupport::runChild(testsupport::helperProgram(), {"check"});
     EXPECT_EQ(whileHeld.out.trimmed(), "another");
 
     ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
-    ASSERT_TRUE(holder.waitForFinished(20000));
+    ASSERT_TRUE(holder.waitForFinished(testsupport::kChildLimitMs));
     const auto afterKill = testsupport::runChild(testsupport::helperProgram(), {"check"});
     EXPECT_EQ(afterKill.out.trimmed(), "alone");
 }

@@ -107,7 +107,7 @@ TEST(SettingsStoreProcesses, WritersAtTheSameTimeLoseNothing) {
                               {"save", "QZ4", "set", QString("key%1").arg(i), QString::number(i)});
     }
     for (auto& writer : writers) {
-        ASSERT_TRUE(writer->waitForFinished(20000));
+        ASSERT_TRUE(writer->waitForFinished(testsupport::kChildLimitMs));
         EXPECT_EQ(writer->exitCode(), 0);
     }
     const platform::SettingsStore store;

@@ -10,6 +10,10 @@
 
 namespace testsupport {
 
+// How long a test waits for an event of a child (its start, a line, its end): only a guard against a hung
+// child, generous enough for a loaded machine and within the test's own time limit.
+inline constexpr int kChildLimitMs = 120000;
+
 struct ChildResult {
     int exitCode = -1;
     bool finished = false; // false: killed after the time limit
@@ -17,10 +21,9 @@ struct ChildResult {
     QString err;
 };
 
-// Runs a program to its end, with extra environment variables ("NAME=value"). The time limit is only a
-// guard against a hung child, generous enough for a loaded machine.
+// Runs a program to its end, with extra environment variables ("NAME=value").
 ChildResult runChild(const QString& program, const QStringList& arguments,
-                     const QStringList& environment = {}, int timeoutMs = 90000);
+                     const QStringList& environment = {}, int timeoutMs = kChildLimitMs);
 
 // The "MSGBOX|..." lines that a run with scripted message boxes wrote, in the order of the boxes.
 QStringList messageBoxes(const ChildResult& result);
@@ -45,7 +48,7 @@ public:
     // to each folder (the skins, pictures and recordings).
     void addDeliveredData() const;
     ChildResult run(const QStringList& arguments, const QStringList& environment = {},
-                    int timeoutMs = 20000) const;
+                    int timeoutMs = kChildLimitMs) const;
 
 private:
     QTemporaryDir m_dir;

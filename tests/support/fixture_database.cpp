@@ -52,6 +52,16 @@ QString storedSetting(platform::db::Connection& db, int user, int promena) {
         .toString();
 }
 
+QStringList answerRows(platform::db::Connection& db, int32_t idz, int od) {
+    QStringList rows;
+    for (platform::db::Cursor r = db.query(QStringLiteral("SELECT idw, odpoved, spravne FROM slovnik_statistika "
+                                                          "WHERE idz = ? ORDER BY id LIMIT -1 OFFSET ?"),
+                                           {idz, od});
+         !r.eof(); r.moveNext())
+        rows << r.field(0).toString() + u'|' + r.field(1).toString() + u'|' + r.field(2).toString();
+    return rows;
+}
+
 void fillFixture(platform::db::Connection& db) {
     platform::db::Transaction transaction(db);
     setting(db, kPetr, 21, QStringLiteral("Petr"));

@@ -7,6 +7,7 @@
 
 #include "platform/database/connection.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
 
@@ -51,6 +52,10 @@ private:
 
 // The stored text of a user's setting row; empty when there is none.
 QString storedSetting(platform::db::Connection& db, int user, int promena);
+
+// The answer rows of a test run (its idz) after the first `od` of them, in the order written, each as
+// "idw|odpoved|spravne" (spravne -1 or 0).
+QStringList answerRows(platform::db::Connection& db, int32_t idz, int od = 0);
 
 // Fills a database that has the schema and no rows with the fixture's rows.
 void fillFixture(platform::db::Connection& db);

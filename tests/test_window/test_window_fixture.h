@@ -114,6 +114,9 @@ protected:
     windows::OknaTestovani okna;
     ScopedOknaZkouseni m_okna{okna};
     C_zkouseni zk;
+
+private:
+    testsupport::HlidacOken m_hlidac;
 };
 
 } // namespace testwindow

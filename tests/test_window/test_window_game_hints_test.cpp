@@ -29,7 +29,6 @@ protected:
     games::ScopedOknaHer m_oknaHer{oknaHer};
     games::HryZkouseniOken hry;
     ScopedHryZkouseni m_hry{hry};
-    testsupport::HlidacOken hlidac;
 };
 
 TEST_F(GameHints, SibeniceIsOnePuzzleOnTheAskedWordWithSetting38sTries) {

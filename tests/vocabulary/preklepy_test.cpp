@@ -6,6 +6,7 @@
 #include "vocabulary/preklepy.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -52,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         Pripad{u"house", u"house\t", 1, nullptr},
         // A longer typed answer counts its extra characters through the difference of lengths.
         Pripad{u"cat", u"catalogue", 6, nullptr}, Pripad{u"", u"", 0, nullptr}, Pripad{u"", u"x", 1, nullptr},
-        Pripad{u"čaj", u"caj", 1, nullptr}));
+        Pripad{u"čaj", u"caj", 1, nullptr}),
+    // Names of their place in the table: the same in every build, where the texts' addresses are not.
+    [](const ::testing::TestParamInfo<Pripad>& info) { return "Case" + std::to_string(info.index); });
 
 class MezeryDlouheOdpovedi : public ::testing::Test {
 protected:

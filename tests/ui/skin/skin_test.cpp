@@ -62,14 +62,20 @@ bool stejne(const QImage& a, const QImage& b) {
 }
 
 // A program folder of its own per test: the built skin hard-linked in, so a test may remove or rename files
-// (a test that writes a file unlinks it first, leaving the built skin as it is).
+// (a test that writes a file unlinks it first, leaving the built skin as it is). Links cannot cross file
+// systems (a temporary folder on tmpfs): there the skin is copied.
 class SkinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        fs::copy(fs::path(TARVENIX_BUILT_PROGRAM_DIR) / "Skiny",
-                 fs::path(m_slozka.path().toStdString()) / "Skiny",
-                 fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        const fs::path zdroj = fs::path(TARVENIX_BUILT_PROGRAM_DIR) / "Skiny";
+        const fs::path cil = fs::path(m_slozka.path().toStdString()) / "Skiny";
+        std::error_code chyba;
+        fs::copy(zdroj, cil, fs::copy_options::recursive | fs::copy_options::create_hard_links, chyba);
+        if (chyba) {
+            fs::remove_all(cil);
+            fs::copy(zdroj, cil, fs::copy_options::recursive);
+        }
         platform::setProgramFolder(m_slozka.path());
     }
     QString cesta(const QString& relativni) const {

@@ -52,7 +52,6 @@ protected:
         return n;
     }
 
-    HlidacOken hlidac;
 };
 
 const QStringList kVsechny{"At six o'clock", "Five o'clock tea", "Jídlo", "Moje lekce", "Moje zvířata"};

@@ -336,6 +336,9 @@ TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasCl
     const QString soubor = souborLekce(QStringLiteral("Predana.LTX"), "Predana");
     testsupport::FakeCteckyLekci ctecky;
     frmVyberSkupiny& stranka = otevri();
+    // The frame's own poll runs on real time and could take the value before the window opens: the test
+    // polls by hand, once the window is up.
+    app::frmmain().Timer1().stop();
     klavesa(stranka, Qt::Key_Down);
     // The test polls by hand: the frame's own timer would take the file whenever a loaded machine lets it.
     app::frmmain().Timer1().stop();

@@ -97,7 +97,6 @@ protected:
     }
 
     QTemporaryDir m_slozka;
-    testsupport::HlidacOken hlidac;
 
 private:
     exchange::CteckySouboru m_ctecky;

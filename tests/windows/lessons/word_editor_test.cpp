@@ -238,15 +238,17 @@ TEST_F(WordEditorTest, AFailedSaveOpensTheEditorAgainOnWhatWasTyped) {
     druhy.open(fixture.path(), core::kConnectString);
     druhy.execute(QStringLiteral("BEGIN IMMEDIATE"));
     zpravy.answer(platform::MsgAnswer::Ok);
-    naOkne<frmSlovicko>([](frmSlovicko& e) {
+    QString znovuNapsano;
+    naOkne<frmSlovicko>([&znovuNapsano](frmSlovicko& e) {
         e.txtAnglicky().setText(QStringLiteral("domek"));
-        naOkne<frmSlovicko>([](frmSlovicko& znovu) {
-            EXPECT_EQ(znovu.txtAnglicky().text(), QStringLiteral("domek"));
+        naOkne<frmSlovicko>([&znovuNapsano](frmSlovicko& znovu) {
+            znovuNapsano = znovu.txtAnglicky().text();
             QTest::keyClick(&znovu, Qt::Key_Escape);
         });
         klik(e.cmdOK());
     });
     s.Edituj();
+    EXPECT_EQ(znovuNapsano, QStringLiteral("domek")) << "the editor opened again on what was typed";
     ASSERT_EQ(zpravy.shown().size(), 1u);
     EXPECT_TRUE(zpravy.shown()[0].text.contains(QStringLiteral("(RTE: 5)")))
         << zpravy.shown()[0].text.toStdString();

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -27,6 +28,14 @@ struct Pripad {
     // The level at each quarter's edge (0 = top, kStrana = bottom), -1 where nothing is drawn.
     std::vector<int> body;
 };
+
+// A name from the history alone, the same in every build ("Right", "Wrong", "Other" per answer).
+std::string nazevPripadu(const ::testing::TestParamInfo<Pripad>& info) {
+    std::string nazev;
+    for (const char* znak = info.param.historie; *znak; ++znak)
+        nazev += *znak == '+' ? "Right" : *znak == '-' ? "Wrong" : "Other";
+    return nazev.empty() ? "Empty" : nazev;
+}
 
 class SlovickaZnalostTest : public ::testing::TestWithParam<Pripad> {};
 
@@ -56,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Pripad{"", {-1, -1, -1, -1, -1}}, Pripad{"+", {60, 0, -1, -1, -1}},
                       Pripad{"-", {0, 60, -1, -1, -1}}, Pripad{"+-+-", {60, 0, 60, 0, 60}},
                       // Only "+++-" of the last four: three steps up and one down, a third each.
-                      Pripad{"++++-", {60, 40, 20, 0, 20}}, Pripad{"+x", {60, 0, 60, -1, -1}}));
+                      Pripad{"++++-", {60, 40, 20, 0, 20}}, Pripad{"+x", {60, 0, 60, -1, -1}}),
+    nazevPripadu);
 
 TEST(SlovickaZnalostPlace, ASmallControlLeavesTheSurfaceWhereItWas) {
     windows::SlovickaZnalost graf;

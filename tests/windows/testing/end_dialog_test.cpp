@@ -50,6 +50,9 @@ protected:
 
     testsupport::BuiltSkin skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
     ZaznamOkna okno{zk};
+
+private:
+    testsupport::HlidacOken m_hlidac;
 };
 
 struct Znamka {
@@ -131,6 +134,35 @@ TEST_F(EndDialog, AnUnfinishedTestOffersToContinueAndShowsTheCounts) {
     EXPECT_EQ(dialog.nevyzkouseno()->text(), QString::number(zk.CountNevyzkouseno()));
     EXPECT_EQ(dialog.spravne()->text(), QString::number(zk.CountSpravne()));
     EXPECT_EQ(dialog.bezChyby()->text(), QString::number(zk.CountSpravneBezChyb()));
+}
+
+// A word learnt after a wrong answer counts as right but not as right without a mistake.
+TEST_F(EndDialog, TheCountWithoutAMistakeLeavesOutAWordOnceAnsweredWrong) {
+    NastaveniZkouseni& n = zk.Nastaveni();
+    n.PrirustekSMT = 50;
+    n.PrirustekMTM = 0;
+    n.PrirustekLTM = 50;
+    n.PotlacOpakovani = 0;
+    pridej(701, QStringLiteral("one"));
+    pridej(702, QStringLiteral("two"));
+    zk.VygenerujNahodu();
+    bool chyba = false;
+    for (int odpoved = 0; zk.CountSpravne() < 2; ++odpoved) {
+        ASSERT_LT(odpoved, 50) << "both words learnt";
+        C_slovicko* s = zk.DalsiSlovicko();
+        ASSERT_NE(s, nullptr);
+        if (!chyba && s->Anglicky() == QStringLiteral("two")) {
+            zk.OdpovedSpatna(QStringLiteral("?"));
+            chyba = true;
+        } else {
+            zk.OdpovedSpravna(s->Anglicky());
+        }
+    }
+    ASSERT_TRUE(chyba);
+    frmZkouseniKonec dialog;
+    dialog.setZkouseni(zk);
+    EXPECT_EQ(dialog.spravne()->text(), QStringLiteral("2"));
+    EXPECT_EQ(dialog.bezChyby()->text(), QStringLiteral("1"));
 }
 
 TEST_F(EndDialog, AFinishedTestHasNoContinuePanelButEscStillContinues) {
