@@ -150,11 +150,8 @@ TEST_P(FailedSaves, ANewLessonKeepsItsDialogOpenOnWhatWasTypedAndOpensNothing) {
     frmVyberSkupiny& stranka = otevri();
     const QStringList predtim = nazvy(stranka);
     zpravy.answer(platform::MsgAnswer::Ok);
-    bool slovaOtevrena = false;
-    naOkne<windows::frmSkupinaSlovicka>([&](windows::frmSkupinaSlovicka& slova) {
-        slovaOtevrena = true;
-        slova.reject();
-    });
+    // No words window for a lesson that was never stored.
+    testsupport::zadneOkno(windows::frmSkupinaSlovicka::staticMetaObject);
     naOkne<frmSkupina>([&](frmSkupina& okno) {
         porucha.emplace(GetParam().porucha, fixture.path());
         okno.txtNazev().setText(QStringLiteral("Fráze"));
@@ -168,7 +165,6 @@ TEST_P(FailedSaves, ANewLessonKeepsItsDialogOpenOnWhatWasTypedAndOpensNothing) {
     });
     ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Nová")));
     ocekavejJednuZpravu();
-    EXPECT_FALSE(slovaOtevrena) << "no words window for a lesson that was never stored";
     EXPECT_EQ(lekciNazvu(QStringLiteral("Fráze")), 0);
     EXPECT_EQ(nazvy(stranka), predtim);
 }
