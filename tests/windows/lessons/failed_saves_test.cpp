@@ -150,7 +150,8 @@ TEST_P(FailedSaves, ANewLessonKeepsItsDialogOpenOnWhatWasTypedAndOpensNothing) {
     frmVyberSkupiny& stranka = otevri();
     const QStringList predtim = nazvy(stranka);
     zpravy.answer(platform::MsgAnswer::Ok);
-    testsupport::zadneOkno(windows::frmSkupinaSlovicka::staticMetaObject); // no words window for it
+    // No words window for a lesson that was never stored.
+    testsupport::zadneOkno(windows::frmSkupinaSlovicka::staticMetaObject);
     naOkne<frmSkupina>([&](frmSkupina& okno) {
         porucha.emplace(GetParam().porucha, fixture.path());
         okno.txtNazev().setText(QStringLiteral("Fráze"));
