@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "platform/text_file_1250.h"
+#include "support/file_bytes.h"
 #include "support/fixture_database.h"
 #include "support/save_fault.h"
 #include "support/scripted_messages.h"
@@ -368,10 +369,7 @@ TEST_F(LtxImport, AFileOver20MBOrOfMoreThan5000WordsIsRefusedBeforeAnythingIsSto
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
         const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("velka.LTX"));
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(p.obsah);
-        f.close();
+        ASSERT_TRUE(testsupport::writeFileBytes(cesta, p.obsah));
         const QString predtim = stopyImportu(db());
         const size_t zprav = messages.shown().size();
         okna.otevrena.clear();
@@ -408,10 +406,7 @@ TEST_F(LtxImport, ALessonFileInUTF8WithOrWithoutItsMarkReadsAsOneInWindows1250) 
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
         const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("utf.LTX"));
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(p.obsah);
-        f.close();
+        ASSERT_TRUE(testsupport::writeFileBytes(cesta, p.obsah));
         C_skupina lekce;
         ASSERT_TRUE(lekce.Import(cesta));
         EXPECT_EQ(lekce.Nazev(), QStringLiteral("Zvířata"));

@@ -1,4 +1,4 @@
-// Reading a whole file in tests, for comparing the bytes a routine wrote.
+// Reading and writing a whole file in tests, for comparing the bytes a routine wrote and giving it input.
 #pragma once
 
 #include <QByteArray>
@@ -11,6 +11,12 @@ namespace testsupport {
 inline QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes the bytes as the whole file; false when it cannot be written.
+inline bool writeFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 } // namespace testsupport
