@@ -36,12 +36,14 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
     const bool kontrola = args.size() == 4 && args[3] == QStringLiteral("--captions");
     if (args.size() != 3 && !kontrola) {
         std::fprintf(stderr, "usage: tarvenix_gallery <program folder> <output folder> [--captions]\n");
         return 2;
     }
+    // Sheets link the program folder's pictures into copies of it: links need the folder's absolute path.
+    args[1] = QDir(args[1]).absolutePath();
     // Word lists on the pages count days from today; the games page and the word draw shuffle words. One
     // fixed seed keeps the sheets the same from run to run.
     platform::SystemClock clock;
