@@ -10,7 +10,7 @@ bash scripts/deps.sh dpkg-dev file lintian
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build build --parallel "${JOBS:-$(nproc)}" \
-    --target tarvenix tarvenix_sound stage_database skin_zakladni program_icons package_documents
+    --target tarvenix tarvenix_sound tarvenix_network tarvenix_print stage_database skin_zakladni program_icons package_documents
 rm -f build/tarvenix_*.deb
 (cd build && cpack -G DEB)
 lintian --fail-on error build/tarvenix_*.deb

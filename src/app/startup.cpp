@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <memory>
 
 namespace app {
@@ -158,7 +159,8 @@ void DokonceniStartu() {
     platform::ohlasPrvniVykresleni(frmmain());
 
     frmmain().Timer1().start();
-    Aktualizace::OtestujInternet();
+    // The probe loads the network module: it waits until the first page is on screen and start-up is over.
+    QTimer::singleShot(0, &frmmain(), [] { Aktualizace::OtestujInternet(); });
     zavriSplash();
     Main_hlavni::UlozCestuProgramu();
     controls::NastavStartDokoncen(true);

@@ -1,18 +1,11 @@
 #include "exchange/otestuj_internet.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkProxyQuery>
-#include <QUrl>
+#include "platform/sit.h"
 
 namespace Aktualizace {
 
 void OtestujInternet() {
-    QNetworkAccessManager relace;
-    const QList<QNetworkProxy> proxy = QNetworkProxyFactory::systemProxyForQuery(
-        QNetworkProxyQuery(QUrl(QStringLiteral("http://localhost"))));
-    if (!proxy.isEmpty())
-        relace.setProxy(proxy.first());
+    platform::sit().otestuj();
 }
 
 } // namespace Aktualizace

@@ -1,13 +1,7 @@
 #include "exchange/stahni_text.h"
 
+#include "platform/sit.h"
 #include "platform/text_file_1250.h"
-
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
 
 namespace Aktualizace {
 namespace {
@@ -25,42 +19,13 @@ Pripojeni VychoziPripojeni() {
 }
 
 Odpoved StahniText(const QUrl& adresa, const Pripojeni& pripojeni) {
-    QNetworkProxyFactory::setUseSystemConfiguration(true);
-    QNetworkAccessManager relace;
-    QNetworkRequest pozadavek(adresa);
-    pozadavek.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Internet"));
-    pozadavek.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    pozadavek.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    pozadavek.setTransferTimeout(pripojeni.casovyLimitMs);
-    QNetworkReply* odpoved = relace.get(pozadavek);
-    QByteArray telo;
-    bool prilisDlouhe = false;
-    QObject::connect(odpoved, &QNetworkReply::readyRead, odpoved, [&] {
-        telo += odpoved->readAll();
-        if (telo.size() > pripojeni.nejvicBajtu) {
-            prilisDlouhe = true;
-            odpoved->abort();
-        }
-    });
-    // The transfer time-out only notices a connection that stalls; a server that trickles a byte now and
-    // then would keep the request alive for good without the overall deadline.
-    QTimer konec;
-    konec.setSingleShot(true);
-    QObject::connect(&konec, &QTimer::timeout, odpoved, &QNetworkReply::abort);
-    konec.start(pripojeni.celkovyLimitMs);
-    QEventLoop smycka;
-    QObject::connect(odpoved, &QNetworkReply::finished, &smycka, &QEventLoop::quit);
-    if (!odpoved->isFinished())
-        smycka.exec();
-    konec.stop();
-    if (!prilisDlouhe)
-        telo += odpoved->readAll();
+    const platform::HttpOdpoved odpoved =
+        platform::sit().stahni({adresa, QStringLiteral("Internet"), pripojeni.casovyLimitMs,
+                                pripojeni.celkovyLimitMs, pripojeni.nejvicBajtu});
     Odpoved vysledek;
-    vysledek.stav = odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool vPoradku = !prilisDlouhe && telo.size() <= pripojeni.nejvicBajtu &&
-                          odpoved->error() == QNetworkReply::NoError && vysledek.stav == 200;
-    if (vPoradku)
-        vysledek.telo = platform::decode1250(telo);
+    vysledek.stav = odpoved.stav;
+    if (odpoved.telo)
+        vysledek.telo = platform::decode1250(*odpoved.telo);
     return vysledek;
 }
 

@@ -1,5 +1,6 @@
-// One GET of the update client: through the system's proxy, with the agent name "Internet", never from a
-// cache, the body decoded from Windows-1250. It waits in a local event loop.
+// One GET of the update client through the program's network (platform/sit.h): through the system's proxy,
+// with the agent name "Internet", never from a cache, the body decoded from Windows-1250. It waits in a
+// local event loop.
 #pragma once
 
 #include <QString>

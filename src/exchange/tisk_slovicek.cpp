@@ -12,7 +12,7 @@
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <optional>
 
 namespace exchange {
@@ -99,9 +99,9 @@ void cTiskSlovicek::DetailTisku() {
 bool cTiskSlovicek::Tiskni() {
     const QString nazev = AktualniTiskarna();
     trasuj("Tiskni", nazev);
-    const std::unique_ptr<QPrinter> tiskarna = platform::printers().printer(nazev);
+    const std::unique_ptr<QPagedPaintDevice> tiskarna = platform::printers().printer(nazev);
     bool ok = false;
-    {
+    if (tiskarna) {
         platform::drawing::PrinterSurface s(*tiskarna);
         ok = s.isActive() && Nakresli(s);
         ok = s.isActive() && s.endDoc() && ok;

@@ -1,22 +1,35 @@
 #include "platform/printers.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 
 namespace platform {
+
+OdlozeneTiskarny::OdlozeneTiskarny(QStringList slozky)
+    : m_modul(kTiskovyModul, kTiskarnyModulu, std::move(slozky)) {}
+
+QStringList OdlozeneTiskarny::deviceNames() const {
+    return nactene() ? nactene()->deviceNames() : QStringList();
+}
+
+QString OdlozeneTiskarny::defaultName() const {
+    return nactene() ? nactene()->defaultName() : QString();
+}
+
+std::unique_ptr<QPagedPaintDevice> OdlozeneTiskarny::printer(const QString& name) const {
+    return nactene() ? nactene()->printer(name) : nullptr;
+}
+
+Printers* OdlozeneTiskarny::nactene() const {
+    const bool poprve = !m_modul.hledano();
+    Printers* tiskarny = m_modul.nacti();
+    if (!tiskarny && poprve)
+        ohlasChybejiciModul(kTiskovyModul, QStringLiteral("Tisk není možný"));
+    return tiskarny;
+}
+
 namespace {
 
-class SystemPrinters final : public Printers {
-public:
-    QStringList deviceNames() const override { return QPrinterInfo::availablePrinterNames(); }
-    QString defaultName() const override { return QPrinterInfo::defaultPrinterName(); }
-    std::unique_ptr<QPrinter> printer(const QString& name) const override {
-        auto result = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
-        return result;
-    }
-};
-
-SystemPrinters g_system;
+OdlozeneTiskarny g_system;
 Installed<Printers> g_printers(g_system);
 
 } // namespace

@@ -1,14 +1,17 @@
 // The printers the platform offers: their device names in the system's order, the default one, and a
-// printer for a name. The program asks the system (CUPS); tests install printers that write PDF files.
+// printer for a name. The program asks the system (CUPS) through the printing module (moduly.h), loaded
+// at the first use so that the start maps no printing library; tests install printers that write PDF
+// files.
 #pragma once
 
 #include "platform/installed.h"
+#include "platform/moduly.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace platform {
 
@@ -18,11 +21,25 @@ public:
     virtual QStringList deviceNames() const = 0;
     // The system's default printer; empty with none.
     virtual QString defaultName() const = 0;
-    // The printer of that device name, ready to print on.
-    virtual std::unique_ptr<QPrinter> printer(const QString& name) const = 0;
+    // The printer of that device name, ready to print on; nullptr when there is no printing.
+    virtual std::unique_ptr<QPagedPaintDevice> printer(const QString& name) const = 0;
 };
 
-// The installed printers, else the system's.
+// The system's printers from the printing module, loaded at the first question. Without the module there
+// is no printer, and the first question shows a message that says which file is missing.
+class OdlozeneTiskarny final : public Printers {
+public:
+    // Empty folders: the program's module folders.
+    explicit OdlozeneTiskarny(QStringList slozky = {});
+    QStringList deviceNames() const override;
+    QString defaultName() const override;
+    std::unique_ptr<QPagedPaintDevice> printer(const QString& name) const override;
+
+private:
+    Printers* nactene() const;
+    mutable OdlozenyModul<Printers> m_modul;
+};
+
 Printers& printers();
 // Installs printers for the life of the object and puts the earlier ones back afterwards.
 class ScopedPrinters : public ScopedInstall<Printers> {

@@ -70,6 +70,7 @@
 #include "learning/ctecky_lekci.h"
 #include "platform/database/db_error.h"
 #include "platform/message_box.h"
+#include "platform/moduly.h"
 #include "platform/services.h"
 #include "support/page_limit.h"
 #include "support/ribbon_press.h"
@@ -697,6 +698,7 @@ void watchDictionary() {
 int main(int argc, char** argv) {
     const QString commandLine = app::rawCommandLine(argc, argv);
     app::Aplikace application(argc, argv);
+    platform::pridejSlozkuModulu(QStringLiteral(TARVENIX_MODULE_DIR));
     QApplication::setQuitOnLastWindowClosed(false);
     app::ProgramServices services;
 

@@ -8,6 +8,7 @@
 #include "platform/printers.h"
 #include "platform/services.h"
 #include "support/fixture_database.h"
+#include "support/mapped_files.h"
 #include "support/pdf_pages.h"
 #include "support/pdf_printers.h"
 #include "support/scripted_messages.h"
@@ -226,4 +227,39 @@ TEST_F(Printing, WithoutPrintersNothingOpens) {
     EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Nebyly nalezeny žádné tiskárny."));
 }
 
+// Without the printing module the user's print command says which file is missing, then that there is no
+// printer; a print that goes ahead anyway fails with its message instead of a crash.
+TEST_F(Printing, WithoutThePrintingModuleTheUserIsToldWhichFileIsMissing) {
+    QTemporaryDir noModules;
+    platform::OdlozeneTiskarny system({noModules.path()});
+    platform::ScopedPrinters use{system};
+    windows::OknaSlovicek okna;
+    const ScopedOkna scoped(okna);
+    messages.answer(platform::MsgAnswer::Ok).answer(platform::MsgAnswer::Ok);
+    C_slovicko_kolekce words;
+    words.Tisk();
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Tisk není možný: chybí nebo je poškozená část programu, "
+                                                       "soubor libtarvenix_print.so. Nainstalujte program znovu."));
+    EXPECT_EQ(messages.shown()[0].icon, platform::MsgIcon::Error);
+    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Nebyla nalezena žádná tiskárna."));
+
+    messages.answer(platform::MsgAnswer::Ok);
+    exchange::cTiskSlovicek job;
+    job.Seznam(words);
+    EXPECT_FALSE(job.Tiskni());
+    ASSERT_EQ(messages.shown().size(), 3u) << "the missing file is told once";
+    EXPECT_EQ(messages.shown()[2].text, QStringLiteral("Tisk se nezdařil."));
+}
+
+// The system's printers come from the printing module beside the program, loaded at the first question.
+TEST_F(Printing, TheSystemsPrintersComeFromThePrintingModule) {
+    platform::OdlozeneTiskarny system({QStringLiteral(TARVENIX_MODULE_DIR)});
+    EXPECT_FALSE(testsupport::mapovano("libtarvenix_print.so"));
+    system.deviceNames();
+    EXPECT_TRUE(testsupport::mapovano("libtarvenix_print.so"));
+    EXPECT_TRUE(messages.shown().empty());
+}
+
 } // namespace
+

@@ -5,11 +5,14 @@
 #include "platform/clock.h"
 #include "platform/database/connection.h"
 #include "platform/services.h"
+#include "platform/sit.h"
 #include "support/fixture_database.h"
+#include "support/mapped_files.h"
 #include "support/recording_shell.h"
 #include "support/scripted_messages.h"
 #include "support/update_server.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -336,4 +339,37 @@ TEST_F(UpdateClientTest, TheProbeGoesThroughTheSystemProxy) {
               "GET http://aktualizace.tarvenix.invalid/Orvanta4.php?akce=pocet&minzmena=0 HTTP/1.1");
 }
 
+// The requests go through the network module, loaded at the first one: the program maps no network
+// library until then.
+TEST_F(UpdateClientTest, TheFirstRequestLoadsTheNetworkModule) {
+    server.reply(kProbe, {200, "7"});
+    EXPECT_FALSE(mapovano("libtarvenix_network.so"));
+    Aktualizace::Pripojeni pripojeni;
+    pripojeni.zaklad = QUrl(server.baseUrl());
+    EXPECT_TRUE(Aktualizace::Sluzba(pripojeni, 9042).JeSluzbaDostupna());
+    EXPECT_TRUE(mapovano("libtarvenix_network.so"));
+}
+
+// Without the module a request gets no answer, and the first one says which file is missing; the start's
+// probe says nothing.
+TEST_F(UpdateClientTest, WithoutTheNetworkModuleTheFirstRequestSaysWhichFileIsMissing) {
+    QTemporaryDir bezModulu;
+    platform::OdlozenaSit sit({bezModulu.path()});
+    sit.otestuj();
+    EXPECT_TRUE(zpravy.shown().empty());
+    zpravy.answer(MsgAnswer::Ok);
+    const platform::HttpDotaz dotaz{QUrl(server.baseUrl() + kProbe), QStringLiteral("Internet"), 1000, 1000, 100};
+    for (int i = 0; i < 2; ++i) {
+        const platform::HttpOdpoved odpoved = sit.stahni(dotaz);
+        EXPECT_FALSE(odpoved.telo);
+        EXPECT_EQ(odpoved.stav, 0);
+    }
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    EXPECT_EQ(zpravy.shown()[0].text,
+              QStringLiteral("Připojení k internetu není možné: chybí nebo je poškozená část programu, soubor "
+                             "libtarvenix_network.so. Nainstalujte program znovu."));
+    EXPECT_TRUE(server.requests().empty());
+}
+
 } // namespace
+

@@ -4,6 +4,7 @@
 #include "platform/odlozeny_prehravac.h"
 #include "platform/qt_sound_player.h"
 #include "platform/wave_file.h"
+#include "support/mapped_files.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>
@@ -111,19 +112,13 @@ TEST(QtSoundPlayer, AWaitingPlayReturnsOnceTheSoundHasPlayedAndWithinItsLimit) {
     EXPECT_LT(timer.elapsed(), 1000 + platform::QtSoundPlayer::kWaitMarginMs + 2000);
 }
 
-// Whether the process has the file of that name mapped.
-bool nacteno(const char* soubor) {
-    QFile mapy(QStringLiteral("/proc/self/maps"));
-    return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains(soubor);
-}
-
 TEST(OdlozenyPrehravac, LoadsTheSoundModuleAtTheFirstPlayAndPlaysThroughIt) {
     QTemporaryDir dir;
     const QString slozka = QFileInfo(QStringLiteral(TARVENIX_SOUND_MODULE)).absolutePath();
     platform::OdlozenyPrehravac prehravac(slozka);
-    EXPECT_FALSE(nacteno("libtarvenix_sound")) << "nothing is loaded before a sound plays";
+    EXPECT_FALSE(testsupport::mapovano("libtarvenix_sound")) << "nothing is loaded before a sound plays";
     EXPECT_FALSE(prehravac.play(write(dir, "bad.wav", "no wave"), false));
-    EXPECT_TRUE(nacteno("libtarvenix_sound"));
+    EXPECT_TRUE(testsupport::mapovano("libtarvenix_sound"));
     EXPECT_FALSE(prehravac.play(dir.filePath("missing.wav"), true));
 }
 

@@ -16,7 +16,7 @@ public:
         : m_names(std::move(names)), m_default(std::move(def)), m_folder(std::move(folder)) {}
     QStringList deviceNames() const override { return m_names; }
     QString defaultName() const override { return m_default; }
-    std::unique_ptr<QPrinter> printer(const QString& name) const override {
+    std::unique_ptr<QPagedPaintDevice> printer(const QString& name) const override {
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(file(name));

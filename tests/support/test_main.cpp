@@ -2,6 +2,7 @@
 // the real user's settings or folders, and tests run in parallel. A message box that a test meets without
 // having scripted it fails that test with the box's text.
 #include "app/frm_main.h"
+#include "platform/moduly.h"
 #include "platform/services.h"
 #include "support/scripted_messages.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
 
     QApplication app(argc, argv);
+    platform::pridejSlozkuModulu(QStringLiteral(TARVENIX_MODULE_DIR));
     testsupport::ScriptedMessages unscripted;
     const platform::ScopedServices defaults({.messages = &unscripted});
     app::NainstalujRamStranek();

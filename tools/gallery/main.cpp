@@ -15,6 +15,7 @@
 #include "list_view_sheets.h"
 #include "maintenance_sheets.h"
 #include "platform/clock.h"
+#include "platform/moduly.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     platform::SeededRandom random(1);
     const platform::ScopedServices services({.clock = &clock, .random = &random});
     platform::setProgramFolder(args[1]);
+    platform::pridejSlozkuModulu(args[1]);
     app::NainstalujRamStranek();
     // Dates and numbers as a Czech system shows them, whatever the machine that renders the sheets.
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace platform::drawing {
 
@@ -155,7 +155,7 @@ private:
 // then its picture with OR at the same place is drawn once, as the picture with alpha.
 class PrinterSurface final : public DrawingSurface {
 public:
-    explicit PrinterSurface(QPrinter& printer);
+    explicit PrinterSurface(QPagedPaintDevice& printer);
     ~PrinterSurface() override;
 
     double width() const override;
@@ -178,7 +178,7 @@ private:
     };
     void flushMask();
 
-    QPrinter& m_printer;
+    QPagedPaintDevice& m_printer;
     QPainter m_painter;
     std::optional<PendingMask> m_pending;
 };

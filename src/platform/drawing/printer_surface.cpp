@@ -2,7 +2,7 @@
 #include "platform/drawing/drawing_surface.h"
 #include "platform/numerics.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace platform::drawing {
 
@@ -25,16 +25,21 @@ QImage blackTransparent(const QImage& picture) {
     return result;
 }
 
+// A printer's resolution is its dots an inch.
+int resolution(const QPagedPaintDevice& printer) {
+    return printer.logicalDpiX();
+}
+
 // The printable part of the page in the drawing's pixels, 96 an inch.
-QSizeF printableSize(const QPrinter& printer) {
-    return QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()) * 96.0 /
-           printer.resolution();
+QSizeF printableSize(const QPagedPaintDevice& printer) {
+    return QSizeF(printer.pageLayout().paintRectPixels(resolution(printer)).size()) * 96.0 /
+           resolution(printer);
 }
 
 } // namespace
 
-PrinterSurface::PrinterSurface(QPrinter& printer) : m_printer(printer), m_painter(&printer) {
-    const double scale = printer.resolution() / 96.0;
+PrinterSurface::PrinterSurface(QPagedPaintDevice& printer) : m_printer(printer), m_painter(&printer) {
+    const double scale = resolution(printer) / 96.0;
     m_painter.scale(scale, scale);
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
