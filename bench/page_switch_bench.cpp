@@ -3,7 +3,9 @@
 // the timing, so its skin pictures are decoded; each iteration switches from the page before it in the menu
 // to the page measured, and back untimed. The database is a copy on disk, and the benchmark counts the
 // durable commits (commits that changed rows: the only ones that wait for the disk) of the timed switches.
-// Goals: under 16 ms a page, at most one durable commit a switch.
+// Goals: under 16 ms a page, at most one durable commit a switch. It runs offscreen unless QT_QPA_PLATFORM
+// names a platform: `QT_QPA_PLATFORM=xcb DISPLAY=:N` times the switches on a real X server, with the paint
+// pushed to the screen.
 #include "app/frm_main.h"
 #include "app/startup.h"
 #include "core/c_user.h"
@@ -90,7 +92,8 @@ bool pripravSlozku(const QTemporaryDir& kopie) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir kopie;
     if (!pripravSlozku(kopie))

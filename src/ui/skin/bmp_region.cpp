@@ -24,7 +24,7 @@ template <typename T> T precti(const char* data) {
 
 std::optional<VyrezBitmapy> nactiRohBitmapy(const QString& cesta, QSize nejvyse) {
     QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly))
+    if (!soubor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     const QByteArray hlavicka = soubor.read(kHlavickaSouboru + kHlavickaInfo);
     if (hlavicka.size() < kHlavickaSouboru + kHlavickaInfo || !hlavicka.startsWith("BM"))
@@ -50,18 +50,25 @@ std::optional<VyrezBitmapy> nactiRohBitmapy(const QString& cesta, QSize nejvyse)
     const int hv = static_cast<int>(std::min<int64_t>(vyska, std::max(nejvyse.height(), 0)));
     VyrezBitmapy vysledek{QImage(w, hv, QImage::Format_RGB32),
                           QSize(static_cast<int>(sirka), static_cast<int>(vyska))};
+    // The rows wanted lie together in the file: they are read a block of rows at a time, so the corner
+    // costs a few reads and never more memory than one block beside the picture.
+    constexpr int64_t kRadkuBloku = 64;
     const int bajty = bity / 8;
-    std::vector<uchar> pixely(static_cast<size_t>(w) * bajty);
-    for (int y = 0; y < hv; ++y) {
-        const int64_t radekVeSouboru = shoraDolu ? y : vyska - 1 - y;
-        if (!soubor.seek(zacatekDat + radekVeSouboru * radek) ||
-            soubor.read(reinterpret_cast<char*>(pixely.data()), static_cast<qint64>(pixely.size())) !=
-                static_cast<qint64>(pixely.size()))
+    const int64_t prvni = shoraDolu ? 0 : vyska - hv;
+    std::vector<uchar> blok(static_cast<size_t>(std::min<int64_t>(kRadkuBloku, hv) * radek));
+    if (!soubor.seek(zacatekDat + prvni * radek))
+        return std::nullopt;
+    for (int64_t zacatek = prvni; zacatek < prvni + hv; zacatek += kRadkuBloku) {
+        const int64_t radku = std::min(kRadkuBloku, prvni + hv - zacatek);
+        if (soubor.read(reinterpret_cast<char*>(blok.data()), radku * radek) != radku * radek)
             return std::nullopt;
-        auto* cil = reinterpret_cast<QRgb*>(vysledek.obrazek.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const uchar* p = pixely.data() + static_cast<size_t>(x) * bajty;
-            cil[x] = qRgb(p[2], p[1], p[0]);
+        for (int64_t r = 0; r < radku; ++r) {
+            const int64_t radekVeSouboru = zacatek + r;
+            const auto y = static_cast<int>(shoraDolu ? radekVeSouboru : vyska - 1 - radekVeSouboru);
+            const uchar* zdroj = blok.data() + r * radek;
+            auto* cil = reinterpret_cast<QRgb*>(vysledek.obrazek.scanLine(y));
+            for (int x = 0; x < w; ++x, zdroj += bajty)
+                cil[x] = qRgb(zdroj[2], zdroj[1], zdroj[0]);
         }
     }
     return vysledek;

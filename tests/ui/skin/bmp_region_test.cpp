@@ -10,10 +10,10 @@
 
 namespace {
 
-// A 7 × 5 bitmap of distinct colours, written by hand so that row order, depth and row padding are known.
-QByteArray bitmapa(int bity, bool shoraDolu, uint32_t komprese = 0) {
+// A 7 × 5 bitmap (or one of more rows) of distinct colours, written by hand so that row order, depth and
+// row padding are known.
+QByteArray bitmapa(int bity, bool shoraDolu, uint32_t komprese = 0, int kVyska = 5) {
     constexpr int kSirka = 7;
-    constexpr int kVyska = 5;
     const int radek = (kSirka * bity + 31) / 32 * 4;
     QByteArray data(14 + 40 + radek * kVyska, '\0');
     auto zapis32 = [&data](int kde, uint32_t hodnota) { qToLittleEndian(hodnota, data.data() + kde); };
@@ -57,25 +57,31 @@ private:
     int m_pocet = 0;
 };
 
+// Tall corners are read in blocks of rows: every row lands in its place across the blocks' seams.
 TEST_F(BmpRegionTest, ACornerEqualsTheSameCornerOfTheFullDecode) {
     const struct {
         int bity;
         bool shoraDolu;
         QSize nejvyse;
         QSize ocekavana;
+        int vyska = 5;
     } cases[] = {
-        {24, false, {4, 3}, {4, 3}}, {24, true, {4, 3}, {4, 3}},  {32, false, {4, 3}, {4, 3}},
-        {32, true, {7, 2}, {7, 2}},  {24, false, {9, 9}, {7, 5}}, {24, false, {7, 5}, {7, 5}},
+        {24, false, {4, 3}, {4, 3}},          {24, true, {4, 3}, {4, 3}},
+        {32, false, {4, 3}, {4, 3}},          {32, true, {7, 2}, {7, 2}},
+        {24, false, {9, 9}, {7, 5}},          {24, false, {7, 5}, {7, 5}},
+        {24, false, {7, 150}, {7, 150}, 200}, {24, true, {7, 150}, {7, 150}, 200},
+        {32, false, {5, 129}, {5, 129}, 200}, {24, true, {7, 300}, {7, 200}, 200},
     };
     for (const auto& c : cases) {
-        const QString cesta = uloz(bitmapa(c.bity, c.shoraDolu));
+        const QString cesta = uloz(bitmapa(c.bity, c.shoraDolu, 0, c.vyska));
         const QImage cely = QImage(cesta).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(cely.size(), QSize(7, 5));
+        ASSERT_EQ(cely.size(), QSize(7, c.vyska));
         const auto roh = skin::nactiRohBitmapy(cesta, c.nejvyse);
         ASSERT_TRUE(roh.has_value()) << c.bity << " " << c.shoraDolu;
-        EXPECT_EQ(roh->celaVelikost, QSize(7, 5));
+        EXPECT_EQ(roh->celaVelikost, QSize(7, c.vyska));
         EXPECT_EQ(roh->obrazek.size(), c.ocekavana);
-        EXPECT_EQ(roh->obrazek, cely.copy(QRect(QPoint(), c.ocekavana))) << c.bity << " " << c.shoraDolu;
+        EXPECT_EQ(roh->obrazek, cely.copy(QRect(QPoint(), c.ocekavana)))
+            << c.bity << " " << c.shoraDolu << " " << c.vyska;
     }
 }
 
