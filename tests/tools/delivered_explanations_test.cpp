@@ -20,9 +20,9 @@ QHash<int, std::pair<QString, QString>> explainedWords(platform::db::Connection&
     return words;
 }
 
-// The goal is 97 %; the builder's choice, with the words of levels 1 to 3 reviewed by hand, reaches 86.5 %
-// (198 of 229), and this keeps it from falling back while the rest is reviewed.
-constexpr double kRightShare = 0.86;
+// The goal is 97 %; the builder's choice, with the words of levels 1 to 3 reviewed by hand where it changed
+// or where no link decides it, reaches 89.5 % (205 of 229), and this keeps it from falling back.
+constexpr double kRightShare = 0.89;
 
 TEST_F(DeliveredContent, CheckedExplanationsDescribeTheSenseOfTheFirstMeaningAtLeastAsOftenAsReached) {
     const content::TsvTable table =
