@@ -233,23 +233,16 @@ QString explanationOf(const Word& word, const WordNet& wordNet, const FreeDict& 
 
 QHash<int, QString> chooseExplanations(const Sources& sources, const WordNet& wordNet,
                                        const FreeDict& dictionary) {
-    QHash<int, QString> explanations = sources.reviewedSenses;
+    QHash<int, QString> explanations;
     for (const Word& w : sources.words) {
-        if (explanations.contains(w.id)) {
-            if (!isFitSense(w, explanations.value(w.id), wordNet))
-                throw ContentError(QStringLiteral("explanation_senses.tsv: %1 nemá ve WordNetu výklad \"%2\"")
-                                       .arg(w.english, explanations.value(w.id)));
-            continue;
-        }
-        const QString explanation = explanationOf(w, wordNet, dictionary);
+        const auto reviewed = sources.reviewedSenses.constFind(w.id);
+        if (reviewed != sources.reviewedSenses.cend() && !isFitSense(w, *reviewed, wordNet))
+            throw ContentError(QStringLiteral("explanation_senses.tsv: %1 nemá ve WordNetu výklad \"%2\"")
+                                   .arg(w.english, *reviewed));
+        const QString explanation =
+            reviewed != sources.reviewedSenses.cend() ? *reviewed : explanationOf(w, wordNet, dictionary);
         if (!explanation.isEmpty())
             explanations.insert(w.id, explanation);
-    }
-    for (auto it = explanations.begin(); it != explanations.end();) {
-        if (it->isEmpty())
-            it = explanations.erase(it);
-        else
-            ++it;
     }
     return explanations;
 }
