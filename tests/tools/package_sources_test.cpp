@@ -121,6 +121,7 @@ TEST_F(PackageSources, TheExplanationDescribesTheSenseThatTheFirstMeaningTransla
         {"bank", 1, "banka, břeh",                         // "merchant bank": "obchodní banka"
          "a financial institution that accepts deposits and channels the money into lending activities"},
         {"north", 1, "sever", "the cardinal compass point that is at 0 or 360 degrees"}, // not "North"
+        {"bible", 1, "Bible", "the sacred writings of the Christian religions"},         // but "Bible"
         {"initial", 1, "počáteční, iniciála", "occurring at the beginning"},             // an adjective's
         {"gumbo", 1, "polévka gumbo", "a soup or stew thickened with okra pods"},        // "polévka": "soup"
         {"shock", 1, "šok", // "electric shock": "elektrický šok", but that sense is rare

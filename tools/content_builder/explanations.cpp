@@ -16,8 +16,9 @@
 // So the commonest sense stays when the meaning links to it strongly, or to no sense strongly and to it
 // weakly; otherwise the most strongly linked sense wins, else the most weakly linked one among those about
 // as common as the commonest (a weak hint does not outweigh a sense seen far more often), the commoner one
-// on a tie. A lower-case word is not explained by a sense that only its capitalised name has ("North": "the
-// region of the United States ..."), and a sense whose definition is vulgar, sexual or offensive never.
+// on a tie. A lower-case word with a lower-case meaning is not explained by a sense that only its capitalised
+// name has ("North": "the region of the United States ..."), and a sense whose definition is vulgar, sexual
+// or offensive never.
 #include "content_builder/explanations.h"
 
 #include "content_builder/tsv_table.h"
@@ -144,7 +145,10 @@ std::vector<WordNet::Sense> fitSenses(const Word& word, int part, const WordNet&
         return std::none_of(s.words.cbegin(), s.words.cend(),
                             [&](const QString& w) { return w == word.english; });
     };
-    if (word.english == word.english.toLower() && !std::all_of(senses.begin(), senses.end(), onlyCapitalised))
+    // "Bible" for "bible" names what the capitalised sense does.
+    const bool namesOne = !word.czech.isEmpty() && word.czech.front().isUpper();
+    if (word.english == word.english.toLower() && !namesOne &&
+        !std::all_of(senses.begin(), senses.end(), onlyCapitalised))
         std::erase_if(senses, onlyCapitalised);
     return senses;
 }
