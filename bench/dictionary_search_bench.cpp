@@ -6,6 +6,7 @@
 #include "core/c_user.h"
 #include "core/database_schema.h"
 #include "core/db_init.h"
+#include "core/slova_popisu.h"
 #include "platform/clock.h"
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
@@ -76,6 +77,7 @@ bool pripravDatabaze() {
                            "AND idw < ?2"),
             {posun, kPosunId});
     }
+    core::obnovSlovaPopisu(db);
     t.commit();
     db.executeScript(QStringLiteral("ANALYZE"));
     return true;

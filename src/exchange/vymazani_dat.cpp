@@ -17,6 +17,7 @@ namespace {
 const char* const kMazani[] = {
     "delete from clanky where not user=0",
     "delete from ntvary where not user=0",
+    "delete from popis_slova where not user=0",
     "delete from poznamky where not user=0",
     "delete from seting ",
     "delete from slovnik where not user=0",

@@ -129,6 +129,7 @@ int32_t CDB_Slovicko::nactiSlovicka(const QString& skupiny, int32_t preskocit, i
     o.skupiny = skupiny;
     o.nejvyse = volno;
     o.preskocit = preskocit;
+    o.ridkeCeskeHledani = dotaz_slovicek::RidkeCeskeHledani(db(), kolekce);
     // The program's one random source, seeded at start-up, gives every load its own order.
     if (kolekce.RaditPodle() == 5) {
         o.nahodnyKlic = static_cast<int32_t>(platform::random().next() * 1000) + 1;
