@@ -166,10 +166,9 @@ bool hledaPodleDelky(const C_slovicko_kolekce& k) {
 QString podleDelky(Sestava& s, const QString& r, const QString& podminky) {
     QString sql;
     for (const platform::db::CzechRange& rozsah : platform::db::czechPrefixRanges(r))
-        sql += QStringLiteral("SELECT d.n, s1.ureven_norm, s1.idw, s1.user, s1.rowid AS r FROM slovnik_delky "
-                              "AS d "
-                              "CROSS JOIN slovnik AS s1 INDEXED BY slovnik_delka_slovo ON length(s1.slovo) = "
-                              "d.n") +
+        sql += QStringLiteral(
+                   "SELECT d.n, s1.ureven_norm, s1.idw, s1.user, s1.rowid AS r FROM slovnik_delky AS "
+                   "d CROSS JOIN slovnik AS s1 INDEXED BY slovnik_delka_slovo ON length(s1.slovo) = d.n") +
                podminky + QStringLiteral(" AND s1.slovo >= ") + s.hodnota(rozsah.from) +
                QStringLiteral(" AND s1.slovo < ") + s.hodnota(rozsah.to) + QStringLiteral(" UNION ");
     return sql +

@@ -24,8 +24,7 @@ using wordtest::WordFixture;
 const QString kDefinice = QStringLiteral(
     "SELECT s1.idw FROM slovnik AS s1 WHERE (s1.user = ?1 OR (s1.user = 0 AND s1.idw NOT IN (SELECT "
     "idw_puvodni FROM slovnik WHERE user = ?1 AND idw_puvodni > 0))) AND s1.forma < 5 AND (%1) ORDER BY "
-    "length(s1.slovo), "
-    "s1.ureven_norm, s1.idw, s1.user");
+    "length(s1.slovo), s1.ureven_norm, s1.idw, s1.user");
 const QString kAnglicky = QStringLiteral(
     "tx_starts(s1.slovo, ?2) OR tx_like(s1.slovo, ?3) OR tx_like(s1.slovo, ?4) OR s1.idw IN (SELECT idw "
     "FROM ntvary WHERE tx_starts(tvar, ?2))");
