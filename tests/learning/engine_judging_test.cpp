@@ -17,7 +17,7 @@ protected:
     }
 };
 
-struct Pripad {
+struct PripadHodnoceni {
     const char* slovo;   // the English text of the current word
     const char* cesky;   // its Czech text
     const char* odpoved; // typed
@@ -28,7 +28,7 @@ struct Pripad {
 
 TEST_F(Judging, EnglishAnswersAreJudgedWithTolerance) {
     zk.Nastaveni().OcekavanaAnglicky = true;
-    const Pripad pripady[] = {
+    const PripadHodnoceni pripady[] = {
         {"puppy", "pes, hafan", "puppy", 0, "puppy", ""},
         {"puppy", "pes, hafan", "  puppy ", 0, "puppy", ""},
         {"puppy", "pes, hafan", "the puppy", 0, "puppy", ""},
@@ -50,7 +50,7 @@ TEST_F(Judging, EnglishAnswersAreJudgedWithTolerance) {
         {"steed", "oř,", "hound", 1, "hound", "hound"},
         {"steed", "(kniž.)", "hound", 1, "hound", "hound"},
     };
-    for (const Pripad& p : pripady) {
+    for (const PripadHodnoceni& p : pripady) {
         aktualni(501, QString::fromUtf8(p.slovo), QString::fromUtf8(p.cesky));
         QString odpoved = QString::fromUtf8(p.odpoved);
         EXPECT_EQ(zk.PosudSpravnost(odpoved), p.kod) << p.slovo << " / " << p.odpoved;
@@ -61,7 +61,7 @@ TEST_F(Judging, EnglishAnswersAreJudgedWithTolerance) {
 }
 
 TEST_F(Judging, CzechAnswersMatchOneMeaning) {
-    const Pripad pripady[] = {
+    const PripadHodnoceni pripady[] = {
         {"dog", "pes, čokl (hovor.)", "Čokl", 0, "Čokl", ""},
         {"dog", "pes, čokl (hovor.)", "pes", 0, "pes", ""},
         {"dog", "pes, čokl (hovor.)", "PES", 0, "PES", ""},
@@ -78,7 +78,7 @@ TEST_F(Judging, CzechAnswersMatchOneMeaning) {
         {"dog", "(hovor.)", "něco jiného", 1, "něco jiného", ""},
         {"dog", "pes, (hovor.)", "x y", 1, "x y", ""},
     };
-    for (const Pripad& p : pripady) {
+    for (const PripadHodnoceni& p : pripady) {
         aktualni(501, QString::fromUtf8(p.slovo), QString::fromUtf8(p.cesky));
         QString odpoved = QString::fromUtf8(p.odpoved);
         EXPECT_EQ(zk.PosudSpravnost(odpoved), p.kod) << p.cesky << " / " << p.odpoved;

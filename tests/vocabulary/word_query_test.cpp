@@ -35,7 +35,7 @@ std::vector<int64_t> spoj(std::vector<int64_t> a, const std::vector<int64_t>& b)
     return a;
 }
 
-struct Pripad {
+struct PripadDotazu {
     const char* nazev;
     int16_t uzivatel;
     std::function<void(C_slovicko_kolekce&)> nastav;
@@ -46,7 +46,7 @@ struct Pripad {
 TEST_F(WordFixture, TheWordQueryGivesTheseWordsInThisOrder) {
     using K = C_slovicko_kolekce;
     auto radit = [](int32_t kod) { return [kod](K& k) { k.SetRaditPodle(kod); }; };
-    const Pripad pripady[] = {
+    const PripadDotazu pripady[] = {
         {"no filter", kPetr, [](K&) {}, {}, kPetrVse},
         {"no filter, Jana: shipped cat and Dog not hers",
          kJana,
@@ -164,7 +164,7 @@ TEST_F(WordFixture, TheWordQueryGivesTheseWordsInThisOrder) {
          QStringLiteral("100"),
          {kHouse}},
     };
-    for (const Pripad& p : pripady) {
+    for (const PripadDotazu& p : pripady) {
         prihlas(p.uzivatel);
         C_slovicko_kolekce k;
         p.nastav(k);
