@@ -16,6 +16,9 @@ inline constexpr int kSchemaVersion = 3;
 // The connect string of the program's database.
 inline const QString kConnectString = QStringLiteral("MS Access;PWD=kqwb4tnz");
 
+// The version whose upgrade adds the tables of the dictionary's search (wordSearchSql).
+inline constexpr int kVerzeHledani = 3;
+
 // The longest word that the table of lengths (slovnik_delky) lists; longer words are searched apart.
 inline constexpr int kNejdelsiRazenaDelka = 64;
 

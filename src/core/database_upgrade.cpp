@@ -29,7 +29,7 @@ struct Step {
     int reaches;
     void (*run)(platform::db::Connection&);
 };
-constexpr Step kSteps[] = {{2, rebuildCzechIndexes}, {3, addWordSearch}};
+constexpr Step kSteps[] = {{2, rebuildCzechIndexes}, {kVerzeHledani, addWordSearch}};
 static_assert(std::size(kSteps) > 0 && kSteps[std::size(kSteps) - 1].reaches == kSchemaVersion,
               "the last step reaches the program's version");
 

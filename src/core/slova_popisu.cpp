@@ -1,5 +1,6 @@
 #include "core/slova_popisu.h"
 
+#include "core/database_schema.h"
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
 
@@ -29,10 +30,21 @@ QStringList slovaPopisu(const QString& popis) {
     return slova;
 }
 
+bool maSlovaPopisu(platform::db::Connection& db) {
+    return db.scalar(QStringLiteral("PRAGMA user_version")).toInt() >= kVerzeHledani;
+}
+
 void zapisSlovaPopisu(platform::db::Connection& db, const platform::db::Value& idw,
                       const platform::db::Value& user, const QString& popis) {
+    if (!maSlovaPopisu(db))
+        return;
     db.execute(QStringLiteral("DELETE FROM popis_slova WHERE idw = ? AND user = ?"), {idw, user});
     vlozSlova(db, idw, user, popis);
+}
+
+void smazSlovaPopisuUzivatelu(platform::db::Connection& db) {
+    if (maSlovaPopisu(db))
+        db.execute(QStringLiteral("DELETE FROM popis_slova WHERE user <> 0"));
 }
 
 void obnovSlovaPopisu(platform::db::Connection& db) {

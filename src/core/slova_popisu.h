@@ -18,10 +18,18 @@ namespace core {
 // The distinct non-empty words of a meaning, split at spaces only.
 QStringList slovaPopisu(const QString& popis);
 
+// Whether the file holds the stored words (its version is 3 or later). A file that the upgrade could not
+// reach yet (another program held it at the start) keeps working without them: the search reads the
+// meanings themselves, the writers store no words, and the upgrade stores all of them later.
+bool maSlovaPopisu(platform::db::Connection& db);
+
 // Stores the words of one word row's meaning in place of those stored for the row before. Every writer
 // of a word row calls it in the transaction of its write.
 void zapisSlovaPopisu(platform::db::Connection& db, const platform::db::Value& idw,
                       const platform::db::Value& user, const QString& popis);
+
+// Removes the words of the users' own rows, as the reset to the delivery state removes those rows.
+void smazSlovaPopisuUzivatelu(platform::db::Connection& db);
 
 // Stores the words of every word row's meaning again, in one transaction.
 void obnovSlovaPopisu(platform::db::Connection& db);

@@ -3,6 +3,7 @@
 #include "core/aktualizace_slovniku.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
+#include "core/slova_popisu.h"
 #include "platform/database/connection.h"
 #include "platform/database/db_failure.h"
 #include "platform/database/transaction.h"
@@ -17,7 +18,6 @@ namespace {
 const char* const kMazani[] = {
     "delete from clanky where not user=0",
     "delete from ntvary where not user=0",
-    "delete from popis_slova where not user=0",
     "delete from poznamky where not user=0",
     "delete from seting ",
     "delete from slovnik where not user=0",
@@ -67,6 +67,7 @@ void VratVychoziStav(platform::db::Connection& db) {
     platform::db::Transaction transakce(db);
     for (const char* prikaz : kMazani)
         db.execute(QString::fromLatin1(prikaz));
+    core::smazSlovaPopisuUzivatelu(db);
     for (const RekordPromeny& r : kRekordyPromeny)
         db.insertRow(QStringLiteral("rekordyPromeny"), {"slovoa", "slovob", "rekord", "jmeno"},
                      {QString::fromLatin1(r.slovoa), QString::fromLatin1(r.slovob), r.rekord, kDrzitel});

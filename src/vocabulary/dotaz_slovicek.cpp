@@ -306,7 +306,7 @@ Dotaz sestav(const C_slovicko_kolekce& kolekce, const Okolnosti& okolnosti) {
     const QString limit = s.hodnota(okolnosti.nejvyse);
     const QString preskocit = s.hodnota(okolnosti.preskocit);
     const QString limitCasti = dveCasti ? s.hodnota(okolnosti.nejvyse + okolnosti.preskocit) : limit;
-    const bool delky = hledaPodleDelky(kolekce);
+    const bool delky = okolnosti.hledaniPodleIndexu && hledaPodleDelky(kolekce);
     const QString podminky = kPohled + zachyt(s, [&] { filtr(s, kolekce, okolnosti, !delky); });
     const QString klic = QStringLiteral(" ORDER BY s1.idw, s1.user LIMIT ") + limitCasti;
     if (kod == 7 && kolekce.Filtr().isEmpty()) {

@@ -53,6 +53,7 @@ struct Okolnosti {
     int32_t nahodnyKlic = 1;        // the key of sort code 5, 1 to 1000
     int32_t nejvyse = 2000;         // rows to ask for at most
     int32_t preskocit = 0;          // rows of the order to pass over first: those a list already holds
+    bool hledaniPodleIndexu = true; // the file has the search tables (core::maSlovaPopisu)
     bool ridkeCeskeHledani = false; // RidkeCeskeHledani
 };
 

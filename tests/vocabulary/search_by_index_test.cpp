@@ -4,14 +4,19 @@
 // that begins with it; shortest word first, then level weight, then key. Compared on a varied vocabulary:
 // letter case, accents, "ch" at every place, wildcards, meanings with leading, double and trailing spaces,
 // words longer than the table of lengths, the user's own copies; at once, by parts and down both roads of
-// the Czech search.
+// the Czech search; and on a file that the upgrade has not reached yet.
+#include "core/database_upgrade.h"
 #include "core/slova_popisu.h"
+#include "exchange/vymazani_dat.h"
+#include "exchange/zapis_aktualizace.h"
 #include "platform/database/transaction.h"
+#include "support/slova_popisu_check.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/dotaz_slovicek.h"
 #include "word_fixture.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -168,6 +173,40 @@ TEST_F(SearchByIndex, TheVocabularyHoldsWordsForEveryKindOfText) {
             << text;
     EXPECT_GT(definice(QStringLiteral("c"), false).size(), 40u);
     EXPECT_GT(definice(QStringLiteral("pes"), true).size(), 40u);
+}
+
+// A file that another program held at the start stays at version 2, without the search tables, until a
+// later start: its searches read the meanings themselves and give the same rows, a save, an update's write
+// and the reset store no words, and the upgrade then stores the words of every meaning.
+TEST_F(SearchByIndex, AFileTheUpgradeHasNotReachedSearchesAndWritesWithoutTheSearchTables) {
+    db().executeScript(QStringLiteral("DROP TABLE popis_slova; DROP TABLE slovnik_delky; DROP INDEX "
+                                      "slovnik_delka_slovo; PRAGMA user_version = 2"));
+    C_slovicko vlastni;
+    vlastni.SetAnglicky(QStringLiteral("kettle"));
+    vlastni.SetCesky(QStringLiteral("konvice na čaj"));
+    ASSERT_TRUE(vlastni.Uloz());
+    Aktualizace::PolozkaAktualizace dodane;
+    dodane.id = 6999;
+    dodane.slovo = QStringLiteral("chalet");
+    dodane.popis = QStringLiteral("horská chata");
+    ASSERT_TRUE(Aktualizace::ZapisPolozku(db(), dodane));
+    for (const char* text : {"s", "ch", "c", "stopping", "pes", "velký p", "konv", "chat"})
+        for (const bool cesky : {false, true}) {
+            SCOPED_TRACE((cesky ? "cz '" : "en '") + std::string(text) + "'");
+            C_slovicko_kolekce k;
+            hledani(k, QString::fromUtf8(text), cesky)->NactiVse();
+            EXPECT_EQ(idcka(k), definice(QString::fromUtf8(text), cesky));
+        }
+
+    Aktualizace::VratVychoziStav(db());
+
+    ASSERT_TRUE(core::upgradeDatabase(db()));
+    EXPECT_EQ(testsupport::rozdilySlovPopisu(db()), QStringList());
+    C_slovicko_kolekce chata;
+    hledani(chata, QStringLiteral("chat"), true)->NactiVse();
+    const std::vector<int64_t> nalezena = idcka(chata);
+    EXPECT_EQ(nalezena, definice(QStringLiteral("chat"), true));
+    EXPECT_NE(std::find(nalezena.begin(), nalezena.end(), 6999), nalezena.end());
 }
 
 } // namespace
