@@ -486,10 +486,15 @@ def check_lesson_emblems(lessons):
     return len(seen)
 
 
+def read_registry():
+    """The registered generated words of extra_words.tsv by id."""
+    return {int(r["id"]): r for _, r in read_tsv("extra_words.tsv", ["id", "word"]) if r["id"].isdigit()}
+
+
 def check_generated_table(name, meaning_column):
     """A table of hand-written Czech meanings of registered generated words, sorted by id, one line a
     word; the count of its lines."""
-    registry = {int(r["id"]): r for _, r in read_tsv("extra_words.tsv", ["id", "word"]) if r["id"].isdigit()}
+    registry = read_registry()
     rows = read_tsv(name, ["word_id", "word", meaning_column])
     ids = []
     for number, r in rows:
@@ -506,12 +511,17 @@ def check_generated_table(name, meaning_column):
 
 
 def check_reviewed_senses(words):
-    """The explanations reviewed by hand: a word of words_core.tsv, once, sorted; the count of lines. The
-    builder checks that each is a definition of one of the word's WordNet senses."""
+    """The explanations reviewed by hand: a word of words_core.tsv or extra_words.tsv, once, sorted; the count
+    of lines. The builder checks that each is a definition of one of the word's WordNet senses."""
     name = "explanation_senses.tsv"
+    registry = read_registry()
     ids = []
     for number, r in read_tsv(name, ["word_id", "word", "sense"]):
-        key, _ = look_up(f"{name}:{number}", words, r["word_id"], r["word"])
+        key = int(r["word_id"]) if r["word_id"].isdigit() else None
+        if key in words:
+            key, _ = look_up(f"{name}:{number}", words, r["word_id"], r["word"])
+        else:
+            key, _ = look_up(f"{name}:{number}", registry, r["word_id"], r["word"], source="extra_words.tsv")
         ids.append(key)
     if ids != sorted(set(i for i in ids if i is not None)):
         fault(name, "rows must be sorted by word_id, each word once")
@@ -523,7 +533,7 @@ def check_explanation_table(words):
     word of words_core.tsv or a reviewed generated word, its first Czech meaning as delivered, and the
     accepted definitions separated by " | "; the count of its lines and of its words of levels 1 to 3."""
     name = "explanation_check.tsv"
-    registry = {int(r["id"]): r for _, r in read_tsv("extra_words.tsv", ["id", "word"]) if r["id"].isdigit()}
+    registry = read_registry()
     reviewed = {int(r["word_id"]): r for _, r in read_tsv("reviewed_meanings.tsv", ["word_id", "word", "cesky"])
                 if r["word_id"].isdigit()}
     rows = read_tsv(name, ["word_id", "word", "meaning", "senses"])

@@ -62,6 +62,8 @@ TEST_F(ContentSources, ReadsTheOptionalFilesWhenPresent) {
     write("pronunciation_overrides.tsv",
           "word\ttyp\ttranscription\tspoken\ndog\t0\tdog\t\nwent\t1\t\twent away\n");
     write("extra_words.tsv", "id\tword\n10001\tcanine\n");
+    // A registered word's explanation may be reviewed by hand as well as a hand-reviewed word's.
+    write("explanation_senses.tsv", "word_id\tword\tsense\n3\tdog\t\n10001\tcanine\tof a dog\n");
     const content::Sources sources = content::loadSources(dir.path());
     EXPECT_TRUE(sources.blocklist.contains(QStringLiteral("damn")));
     EXPECT_EQ(sources.pronunciationOverrides.value({QStringLiteral("dog"), 0}).transcription,
@@ -71,6 +73,8 @@ TEST_F(ContentSources, ReadsTheOptionalFilesWhenPresent) {
     EXPECT_EQ(sources.spokenText(QStringLiteral("went"), 2), QStringLiteral("went"));
     ASSERT_EQ(sources.extraWords.size(), 1u);
     EXPECT_EQ(sources.extraWords[0].english, QStringLiteral("canine"));
+    EXPECT_EQ(sources.reviewedSenses.value(10001), QStringLiteral("of a dog"));
+    EXPECT_TRUE(sources.reviewedSenses.contains(3));
 }
 
 TEST_F(ContentSources, FaultsNameTheirFileAndLine) {
@@ -93,6 +97,9 @@ TEST_F(ContentSources, FaultsNameTheirFileAndLine) {
         {"extra_words.tsv", "id\tword\n3\tcanine\n", "extra_words.tsv:2"},
         {"pronunciation_overrides.tsv", "word\ttyp\ttranscription\tspoken\ngo\t7\tg.u\t\n",
          "pronunciation_overrides.tsv:2"},
+        {"explanation_senses.tsv", "word_id\tword\tsense\n3\tcat\t\n", "explanation_senses.tsv:2"},
+        {"explanation_senses.tsv", "word_id\tword\tsense\n10002\tcanine\t\n", "explanation_senses.tsv:2"},
+        {"explanation_senses.tsv", "word_id\tword\tsense\n3\tdog\t\n3\tdog\t\n", "explanation_senses.tsv:3"},
     };
     for (const auto& c : cases) {
         SetUp();

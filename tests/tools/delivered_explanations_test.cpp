@@ -20,9 +20,9 @@ QHash<int, std::pair<QString, QString>> explainedWords(platform::db::Connection&
     return words;
 }
 
-// The goal is 97 %; the builder's choice, with the words of levels 1 to 3 reviewed by hand, reaches 83.4 %
-// (191 of 229), and this keeps it from falling back while the rest is reviewed.
-constexpr double kRightShare = 0.83;
+// The goal is 97 %; the builder's choice, with the words of levels 1 to 3 reviewed by hand where it changed
+// or where the links do not decide it, reaches 91.3 % (209 of 229), and this keeps it from falling back.
+constexpr double kRightShare = 0.91;
 
 TEST_F(DeliveredContent, CheckedExplanationsDescribeTheSenseOfTheFirstMeaningAtLeastAsOftenAsReached) {
     const content::TsvTable table =
@@ -37,7 +37,8 @@ TEST_F(DeliveredContent, CheckedExplanationsDescribeTheSenseOfTheFirstMeaningAtL
         ASSERT_EQ(words.value(id).first, english);
         const QString explanation = words.value(id).second;
         if (!table.text(r, QStringLiteral("senses")).split(QStringLiteral(" | ")).contains(explanation))
-            wrong << QStringLiteral("%1 (%2): %3").arg(english, table.text(r, QStringLiteral("meaning")), explanation);
+            wrong << QStringLiteral("%1 (%2): %3")
+                         .arg(english, table.text(r, QStringLiteral("meaning")), explanation);
     }
     const double right = 1.0 - double(wrong.size()) / table.rowCount();
     std::printf("%d of %d checked explanations describe the sense of the first meaning (%.1f %%)\n",

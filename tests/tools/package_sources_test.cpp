@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -52,14 +52,15 @@ TEST_F(PackageSources, CopiesDescriptionsAndTheEnglishWordGoBehindACzechWord) {
         {"disturbance", 1, "disturbance"}, // the English word itself
         {"virtually", 6, "virtuálně"},     // a copy of the English spelling with a native word beside it
         {"adamant", 2, "velmi tvrdý přírodní krystalický uhlík"}, // a description
-        {"being", 1, "jsoucno"},           // a bookish word beside a common one
+        {"being", 1, "jsoucno"},                                  // a bookish word beside a common one
         {"cruelty", 1, "ukrutnost"},
     };
     for (const auto& [english, part, wrong] : cases) {
         const QString word = QString::fromUtf8(english);
         const QStringList meanings = dictionary->meanings(word, part, wordNet->synonyms(word, part, 2), 3);
         ASSERT_FALSE(meanings.isEmpty()) << english;
-        EXPECT_NE(meanings.first(), QString::fromUtf8(wrong)) << english << ": " << meanings.join(u',').toStdString();
+        EXPECT_NE(meanings.first(), QString::fromUtf8(wrong))
+            << english << ": " << meanings.join(u',').toStdString();
     }
 }
 
@@ -95,7 +96,8 @@ TEST(CzechWordsCache, CountsAreKeptInTheCacheAndReadBackTheSame) {
     ASSERT_EQ(kept.size(), 1);
     const content::CzechWords read(cache.path());
     for (const char* word : {"bytost", "pes", "dívat se", "krutost", "xqzt"})
-        EXPECT_EQ(read.frequency(QString::fromUtf8(word)), counted.frequency(QString::fromUtf8(word))) << word;
+        EXPECT_EQ(read.frequency(QString::fromUtf8(word)), counted.frequency(QString::fromUtf8(word)))
+            << word;
     EXPECT_GT(read.frequency(QStringLiteral("pes")), 0);
 }
 
@@ -108,13 +110,23 @@ TEST_F(PackageSources, PartsOfSpeechComeFromTheMostFrequentSense) {
 TEST_F(PackageSources, TheExplanationDescribesTheSenseThatTheFirstMeaningTranslates) {
     // word, part of speech, Czech meanings, the explanation
     const std::tuple<const char*, int, const char*, const char*> cases[] = {
-        {"ice", 1, "led", "water frozen in the solid state"},               // the commonest sense
+        {"ice", 1, "led", "water frozen in the solid state"}, // the commonest sense
         {"ice cream", 1, "zmrzlina", "frozen dessert containing cream and sugar and flavoring"},
         {"bill", 1, "účet", "an itemized statement of money owed for goods shipped or services rendered"},
         {"eclipse", 5, "zatmění, zastínit", "one celestial body obscures another"}, // a noun's meaning
         {"eclipse", 5, "zastínit, zatmění", "be greater in significance than"},
         {"inviolate", 2, "neporušený, nedotknutelný", "must be kept sacred"}, // no sexual sense
-        {"the", 4, "ten", ""},                                               // no sense in WordNet
+        {"delight", 5, "potěšení, radost, potěšit",
+         "a feeling of extreme pleasure or satisfaction"}, // a noun's
+        {"bank", 1, "banka, břeh",                         // "merchant bank": "obchodní banka"
+         "a financial institution that accepts deposits and channels the money into lending activities"},
+        {"north", 1, "sever", "the cardinal compass point that is at 0 or 360 degrees"}, // not "North"
+        {"bible", 1, "Bible", "the sacred writings of the Christian religions"},         // but "Bible"
+        {"initial", 1, "počáteční, iniciála", "occurring at the beginning"},             // an adjective's
+        {"gumbo", 1, "polévka gumbo", "a soup or stew thickened with okra pods"},        // "polévka": "soup"
+        {"shock", 1, "šok", // "electric shock": "elektrický šok", but that sense is rare
+         "the feeling of distress and disbelief that you have when something bad happens accidentally"},
+        {"the", 4, "ten", ""}, // no sense in WordNet
         {"xqzt", 1, "nic", ""},
     };
     for (const auto& [english, part, czech, explanation] : cases) {

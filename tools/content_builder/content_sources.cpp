@@ -111,13 +111,18 @@ std::vector<RegisteredWord> readExtraWords(const QString& path) {
 }
 
 // Gives the registered words the Czech meanings reviewed by hand.
+// The registered word with the id in the registry sorted by id; null when there is none.
+template <typename Registry> auto findRegistered(Registry& words, int id) -> decltype(words.data()) {
+    const auto word = std::lower_bound(words.begin(), words.end(), id,
+                                       [](const RegisteredWord& w, int value) { return w.id < value; });
+    return word != words.end() && word->id == id ? &*word : nullptr;
+}
+
 void readReviewedMeanings(const QString& path, std::vector<RegisteredWord>& words) {
     const TsvTable table = TsvTable::readIfPresent(path);
     for (int r = 0; r < table.rowCount(); ++r) {
-        const int id = table.number(r, QStringLiteral("word_id"));
-        const auto word = std::lower_bound(words.begin(), words.end(), id,
-                                           [](const RegisteredWord& w, int value) { return w.id < value; });
-        if (word == words.end() || word->id != id || word->english != table.text(r, QStringLiteral("word")))
+        RegisteredWord* word = findRegistered(words, table.number(r, QStringLiteral("word_id")));
+        if (!word || word->english != table.text(r, QStringLiteral("word")))
             throw ContentError(QStringLiteral("%1: slovo %2 není v rejstříku pod tímto id")
                                    .arg(table.where(r), table.text(r, QStringLiteral("word"))));
         word->czech = table.text(r, QStringLiteral("cesky"));
@@ -146,12 +151,20 @@ QHash<PronunciationKey, PronunciationOverride> readOverrides(const QString& path
     return overrides;
 }
 
+// The English text of a hand-reviewed or registered word; empty for an unknown id.
+QString englishOf(int id, const Sources& sources) {
+    if (const Word* word = sources.findWord(id))
+        return word->english;
+    const RegisteredWord* word = findRegistered(sources.extraWords, id);
+    return word ? word->english : QString();
+}
+
 QHash<int, QString> readReviewedSenses(const QString& path, const Sources& sources) {
     QHash<int, QString> senses;
     const TsvTable table = TsvTable::readIfPresent(path);
     for (int r = 0; r < table.rowCount(); ++r) {
-        const int id = existingWordId(table, r, sources);
-        if (sources.findWord(id)->english != table.text(r, QStringLiteral("word")) || senses.contains(id))
+        const int id = table.number(r, QStringLiteral("word_id"));
+        if (englishOf(id, sources) != table.text(r, QStringLiteral("word")) || senses.contains(id))
             throw ContentError(QStringLiteral("%1: slovo %2 nemá toto id nebo je podruhé")
                                    .arg(table.where(r), table.text(r, QStringLiteral("word"))));
         senses.insert(id, table.text(r, QStringLiteral("sense")));
@@ -195,7 +208,8 @@ Sources loadSources(const QString& dataFolder) {
               [](const RegisteredWord& a, const RegisteredWord& b) { return a.id < b.id; });
     readReviewedMeanings(dir.filePath(QStringLiteral("reviewed_meanings.tsv")), sources.extraWords);
     sources.blocklist = readBlocklist(dir.filePath(QStringLiteral("blocklist.tsv")));
-    sources.reviewedSenses = readReviewedSenses(dir.filePath(QStringLiteral("explanation_senses.tsv")), sources);
+    sources.reviewedSenses =
+        readReviewedSenses(dir.filePath(QStringLiteral("explanation_senses.tsv")), sources);
     sources.pronunciationOverrides =
         readOverrides(dir.filePath(QStringLiteral("pronunciation_overrides.tsv")));
     loadDeliverySources(dataFolder, sources);

@@ -107,8 +107,8 @@ struct Sources {
     QHash<int, QString> pictures;
     // The lessons offered for the picture test.
     std::vector<int> pictureLessons;
-    // The explanations reviewed by hand, by word id: a definition of one of the word's WordNet senses, or
-    // empty for none.
+    // The explanations reviewed by hand, by the id of a hand-reviewed or registered word: a definition of
+    // one of the word's WordNet senses, or empty for none.
     QHash<int, QString> reviewedSenses;
 
     // What the recordings of a text say.

@@ -128,6 +128,9 @@ FreeDict::FreeDict(const QHash<QString, int>& frequency, const CzechWords& czech
         translated[czech].insert(english);
     }
     for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+        QStringList english = it.value().values();
+        english.sort();
+        m_english.insert(it.key(), english);
         double mass = 0;
         for (const QString& english : it.value())
             mass += m_frequency.value(english) + 1;
@@ -137,8 +140,16 @@ FreeDict::FreeDict(const QHash<QString, int>& frequency, const CzechWords& czech
 
 bool FreeDict::translates(const QString& english, const QString& czech) const {
     const auto entries = m_entries.constFind(english);
+    return entries != m_entries.cend() && std::any_of(entries->begin(), entries->end(),
+                                                      [&](const Candidate& c) { return c.czech == czech; });
+}
+
+bool FreeDict::translatesWithHead(const QString& english, const QString& czech) const {
+    const QString head = u' ' + czech;
+    const auto entries = m_entries.constFind(english);
     return entries != m_entries.cend() &&
-           std::any_of(entries->begin(), entries->end(), [&](const Candidate& c) { return c.czech == czech; });
+           std::any_of(entries->begin(), entries->end(),
+                       [&](const Candidate& c) { return c.czech.endsWith(head); });
 }
 
 QList<int> FreeDict::partsOfSpeech(const QString& english, const QString& czech) const {

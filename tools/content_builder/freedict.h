@@ -27,6 +27,11 @@ public:
 
     // Whether the dictionary gives the Czech meaning for the English word.
     bool translates(const QString& english, const QString& czech) const;
+    // Whether the dictionary gives the English phrase a Czech phrase whose last word is the meaning
+    // ("obchodní banka" for "merchant bank" and "banka").
+    bool translatesWithHead(const QString& english, const QString& czech) const;
+    // The English words that the dictionary translates by the Czech meaning.
+    QStringList englishOf(const QString& czech) const { return m_english.value(czech); }
     // The parts of speech (codes of the word list) for which the dictionary gives the Czech meaning of the
     // English word; 0 stands for an entry without one.
     QList<int> partsOfSpeech(const QString& english, const QString& czech) const;
@@ -39,6 +44,8 @@ private:
         int partOfSpeech = 0;
     };
     QHash<QString, std::vector<Candidate>> m_entries;
+    // Czech meaning -> the English words it translates, sorted.
+    QHash<QString, QStringList> m_english;
     // The frequency mass of all English words translated by a Czech meaning.
     QHash<QString, double> m_mass;
     const QHash<QString, int>& m_frequency;

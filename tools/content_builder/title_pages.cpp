@@ -73,6 +73,9 @@ QImage inGifColours(const QImage& page) {
     std::vector<Box> boxes(1);
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         boxes[0].emplace_back(it.key(), it.value());
+    // A hash lists its keys in an order that changes from run to run; sorted, the same page gets the same
+    // colours and the rebuilt content the same files.
+    std::sort(boxes[0].begin(), boxes[0].end());
     const auto channel = [](QRgb c, int which) { return which == 0 ? qRed(c) : which == 1 ? qGreen(c) : qBlue(c); };
     const auto widest = [&](const Box& box, int* which) {
         int best = -1;
@@ -106,8 +109,9 @@ QImage inGifColours(const QImage& page) {
         Box& box = boxes[pick];
         int which = 0;
         widest(box, &which);
-        std::sort(box.begin(), box.end(),
-                  [&](const auto& a, const auto& b) { return channel(a.first, which) < channel(b.first, which); });
+        std::stable_sort(box.begin(), box.end(), [&](const auto& a, const auto& b) {
+            return channel(a.first, which) < channel(b.first, which);
+        });
         long half = 0;
         size_t cut = 0;
         while (cut + 1 < box.size() && half + box[cut].second <= most / 2)

@@ -14,6 +14,22 @@ namespace {
 
 const QString kFolder = QStringLiteral("/usr/share/wordnet");
 const std::pair<int, const char*> kParts[] = {{1, "noun"}, {2, "adj"}, {5, "verb"}, {6, "adv"}};
+const QString kSenseCounts = QStringLiteral("cntlist.rev");
+
+// The part of speech (codes of the word list) of a sense key's synset type: noun, verb, adjective, adverb,
+// adjective satellite.
+int partOfSynsetType(char type) {
+    switch (type) {
+    case '1':
+        return 1;
+    case '2':
+        return 5;
+    case '4':
+        return 6;
+    default:
+        return 2;
+    }
+}
 
 } // namespace
 
@@ -23,7 +39,7 @@ QStringList WordNet::files() {
         files << QDir(kFolder).filePath(QStringLiteral("index.") + QLatin1String(name));
         files << QDir(kFolder).filePath(QStringLiteral("data.") + QLatin1String(name));
     }
-    return files;
+    return files << QDir(kFolder).filePath(kSenseCounts);
 }
 
 WordNet::WordNet() {
@@ -59,6 +75,17 @@ WordNet::WordNet() {
                 m_frequency[lemma] += tagged;
             }
         }
+    }
+    // A line: the sense key ("bank%1:17:01::", lemma and synset type before the colon), the sense's number
+    // and how often it was seen.
+    for (const QByteArray& line : readWhole(QDir(kFolder).filePath(kSenseCounts)).split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype percent = fields.isEmpty() ? -1 : fields[0].indexOf('%');
+        if (fields.size() != 3 || percent < 1 || percent + 1 >= fields[0].size())
+            continue;
+        m_parts[partOfSynsetType(fields[0].at(percent + 1))]
+            .taggedSenses[QString::fromUtf8(fields[0].left(percent))]
+            .insert(fields[1].toInt(), fields[2].toInt());
     }
 }
 
@@ -131,7 +158,8 @@ int partOfPointer(QByteArrayView pos) {
 // The pointers whose target's words tell what a sense is about: broader and narrower senses, the words
 // derived from it and similar adjectives.
 bool pointsToNeighbour(QByteArrayView symbol) {
-    return symbol == "@" || symbol == "@i" || symbol == "~" || symbol == "~i" || symbol == "+" || symbol == "&";
+    return symbol == "@" || symbol == "@i" || symbol == "~" || symbol == "~i" || symbol == "+" ||
+           symbol == "&";
 }
 
 // A definition that speaks of sex or of obscene, vulgar or offensive terms ("(of a woman) having the hymen
@@ -149,8 +177,8 @@ bool unfitDefinition(const QString& definition) {
 // The usage domains that mark a sense as unfit.
 bool unfitUsage(const QStringList& domain) {
     for (const QString& word : domain) {
-        if (word == u"obscenity" || word == u"vulgarism" || word == u"ethnic slur" || word == u"disparagement" ||
-            word == u"derogation")
+        if (word == u"obscenity" || word == u"vulgarism" || word == u"ethnic slur" ||
+            word == u"disparagement" || word == u"derogation")
             return true;
     }
     return false;
@@ -182,18 +210,21 @@ std::vector<WordNet::Sense> WordNet::senses(const QString& word, int partOfSpeec
     if (part == m_parts.cend())
         return {};
     std::vector<Sense> senses;
+    const QHash<int, int> tagged = part->taggedSenses.value(lemmaOf(word));
     for (const qsizetype offset : part->senses.value(lemmaOf(word))) {
         const QByteArray line = lineAt(partOfSpeech, offset);
         const qsizetype bar = line.indexOf(" | ");
         Sense sense;
         sense.words = wordsAt(partOfSpeech, offset);
+        sense.tagged = tagged.value(int(senses.size()) + 1);
         QString gloss = bar < 0 ? QString() : QString::fromUtf8(line.mid(bar + 3)).trimmed();
         const qsizetype examples = gloss.indexOf(QStringLiteral("; \""));
         if (examples >= 0)
             gloss.truncate(examples);
         if (!gloss.startsWith(u'"'))
             sense.definition = gloss.trimmed();
-        // After the words: the count of pointers, then each as symbol, offset, part of speech and source/target.
+        // After the words: the count of pointers, then each as symbol, offset, part of speech and
+        // source/target.
         const QList<QByteArray> fields = line.left(bar < 0 ? line.size() : bar).split(' ');
         const qsizetype pointers = 4 + 2 * qsizetype(sense.words.size());
         const int count = pointers < fields.size() ? fields[pointers].toInt() : 0;

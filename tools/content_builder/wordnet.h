@@ -12,7 +12,7 @@ namespace content {
 
 class WordNet {
 public:
-    // Reads the index and data files of the four parts of speech.
+    // Reads the index and data files of the four parts of speech and the counts of the senses.
     WordNet();
 
     // A sense (synset) of a word.
@@ -21,6 +21,7 @@ public:
         QString definition;     // without the quoted examples; empty when the gloss holds examples only
         QStringList neighbours; // the words of the senses it points to: broader, narrower, derived, similar
         bool unfit = false;     // vulgar, sexual or offensive: never an explanation for a learner
+        int tagged = 0;         // how often the word was seen in this sense in WordNet's tagged texts
     };
     // The word's senses as a noun (pos 1), adjective (2), verb (5) or adverb (6), the codes of the word list,
     // most frequent first; none for other parts of speech and unknown words.
@@ -47,6 +48,8 @@ private:
         QHash<QString, QList<qsizetype>>
             senses;                 // lemma -> offsets of its synsets in data, most frequent first
         QHash<QString, int> tagged; // lemma -> times seen in the tagged texts
+        // lemma -> times seen in each of its senses, by the sense's number from 1 (most frequent first)
+        QHash<QString, QHash<int, int>> taggedSenses;
     };
     static QString lemmaOf(const QString& word);
     // The words of the synset at the offset of the part's data, "_" written as a space.
