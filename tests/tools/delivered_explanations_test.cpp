@@ -20,9 +20,9 @@ QHash<int, std::pair<QString, QString>> explainedWords(platform::db::Connection&
     return words;
 }
 
-// The goal is 97 %; the builder's choice, with the words of levels 1 to 3 reviewed by hand where it changed
-// or where the links do not decide it, reaches 91.7 % (210 of 229), and this keeps it from falling back.
-constexpr double kRightShare = 0.917;
+// The goal is 97 %; the builder's choice, with the words reviewed by hand where it changed or where the
+// links do not decide it, reaches 93.4 % (214 of 229), and this keeps it from falling back.
+constexpr double kRightShare = 0.934;
 
 TEST_F(DeliveredContent, CheckedExplanationsDescribeTheSenseOfTheFirstMeaningAtLeastAsOftenAsReached) {
     const content::TsvTable table =
