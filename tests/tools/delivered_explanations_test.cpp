@@ -21,8 +21,8 @@ QHash<int, std::pair<QString, QString>> explainedWords(platform::db::Connection&
 }
 
 // The goal is 97 %; the builder's choice, with the words reviewed by hand where it changed or where the
-// links do not decide it, reaches 94.3 % (216 of 229), and this keeps it from falling back.
-constexpr double kRightShare = 0.943;
+// links do not decide it, reaches 95.2 % (218 of 229), and this keeps it from falling back.
+constexpr double kRightShare = 0.951;
 
 TEST_F(DeliveredContent, CheckedExplanationsDescribeTheSenseOfTheFirstMeaningAtLeastAsOftenAsReached) {
     const content::TsvTable table =
