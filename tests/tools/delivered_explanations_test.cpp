@@ -21,8 +21,8 @@ QHash<int, std::pair<QString, QString>> explainedWords(platform::db::Connection&
 }
 
 // The goal is 97 %; the builder's choice, with the words reviewed by hand where it changed or where the
-// links do not decide it, reaches 96.1 % (220 of 229), and this keeps it from falling back.
-constexpr double kRightShare = 0.96;
+// links do not decide it, reaches 96.9 % (222 of 229), and this keeps it from falling back.
+constexpr double kRightShare = 0.969;
 
 TEST_F(DeliveredContent, CheckedExplanationsDescribeTheSenseOfTheFirstMeaningAtLeastAsOftenAsReached) {
     const content::TsvTable table =
