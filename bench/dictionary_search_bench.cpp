@@ -6,6 +6,7 @@
 #include "core/c_user.h"
 #include "core/database_schema.h"
 #include "core/db_init.h"
+#include "core/slova_popisu.h"
 #include "platform/clock.h"
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
@@ -30,14 +31,16 @@ struct Text {
     const char* text;
     bool cesky;
 };
-// Texts as a user types them: one letter, common beginnings, a whole word, a Czech meaning.
-const std::array<Text, 7> kTexty{{{"s", false},
+// Texts as a user types them: one letter, common beginnings, a whole word, a Czech meaning (rare, read
+// from the stored words of the meanings) and a Czech letter (common, matched along the order).
+const std::array<Text, 8> kTexty{{{"s", false},
                                   {"st", false},
                                   {"ster", false},
                                   {"ho", false},
                                   {"run", false},
                                   {"stri", false},
-                                  {"pes", true}}};
+                                  {"pes", true},
+                                  {"s", true}}};
 
 // The copies of every delivered word (and its forms) that make the large database.
 constexpr int kKopii = 10;
@@ -76,6 +79,7 @@ bool pripravDatabaze() {
                            "AND idw < ?2"),
             {posun, kPosunId});
     }
+    core::obnovSlovaPopisu(db);
     t.commit();
     db.executeScript(QStringLiteral("ANALYZE"));
     return true;
@@ -107,7 +111,7 @@ void BM_DictionaryKeystroke(benchmark::State& state) {
         pole.clear();
         pole.setText(text);
     }
-    state.SetLabel(text.toStdString() + (velka ? " / 150k" : " / delivered"));
+    state.SetLabel((zadani.cesky ? "cz " : "") + text.toStdString() + (velka ? " / 150k" : " / delivered"));
     state.counters["words"] =
         DB_Init::Databaze().scalar(QStringLiteral("SELECT count(*) FROM slovnik")).toInt();
     state.counters["shown"] = okno.slovicka()->Count();

@@ -7,6 +7,7 @@
 // and a search under 20 ms; a 2,000-word load under 100 ms.
 #include "core/c_user.h"
 #include "core/database_schema.h"
+#include "core/slova_popisu.h"
 #include "platform/clock.h"
 #include "platform/database/connection.h"
 #include "platform/database/sql_functions.h"
@@ -84,6 +85,7 @@ struct Soubory {
             for (int i = 0; i < kSlovVLekci; ++i)
                 db.insertRow(QStringLiteral("slovnik_spojeni"), {"idc", "idw", "user", "odebrat"},
                              {idc, (idc * 37 + i * 7919) % kSlov + 1, 0, Value::boolean(false)});
+        core::obnovSlovaPopisu(db);
         t.commit();
         db.executeScript(QStringLiteral("ANALYZE"));
         db.execute(QStringLiteral("ATTACH DATABASE ? AS plain KEY ''"), {prosty});

@@ -5,7 +5,8 @@ Usage: scripts/compare_delivered.py OLD NEW [TABLE.COLUMN ...]
 
 Prints, for each table, whether its rows are the same byte for byte; the columns named on the command line
 (such as slovnik.vysvetleni) are compared on their own and their changed rows counted, and a table named
-alone (such as anglSLova) is reported with the rows it lost and gained. Exits 1 when anything else differs.
+alone (such as anglSLova) is reported with the rows it lost and gained, or with its rows when only one of
+the files has it (such as a table a new schema adds). Exits 1 when anything else differs.
 """
 import subprocess
 import sys
@@ -41,10 +42,16 @@ def main():
     whole = {a for a in allowed if "." not in a}
     changed_columns = {tuple(a.split(".", 1)) for a in allowed if "." in a}
     faults = 0
-    if tables(old) != tables(new):
-        print("the tables differ:", tables(old), tables(new))
-        return 1
-    for table in tables(old):
+    old_tables, new_tables = tables(old), tables(new)
+    # A table that only one of the files has is a fault unless it is named alone.
+    for table in sorted(set(old_tables) ^ set(new_tables)):
+        side, path = ("new", new) if table in new_tables else ("old", old)
+        if table not in whole:
+            print(f"{table}: only in the {side} file")
+            faults += 1
+            continue
+        print(f"{table}: only in the {side} file, {len(rows(path, table, columns(path, table)))} rows")
+    for table in (t for t in old_tables if t in new_tables):
         cols = columns(old, table)
         if cols != columns(new, table):
             print(f"{table}: the columns differ")

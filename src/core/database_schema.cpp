@@ -12,7 +12,7 @@ namespace {
 
 // How a column is stored. Numbers refuse text; Booleans hold -1 or 0; texts that the program compares,
 // groups or sorts carry the Czech order, so "=", IN, GROUP BY and ORDER BY need no COLLATE of their own.
-enum class Kind { Counter, Int, Real, Bool, Text, TextCz };
+enum class Kind { Counter, Key, Int, Real, Bool, Text, TextCz };
 enum Flags { None = 0, NotNull = 1, DefaultZero = 2 };
 
 struct Column {
@@ -27,6 +27,8 @@ QString columnSql(const Column& c) {
     switch (c.kind) {
     case Kind::Counter:
         return n + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT");
+    case Kind::Key:
+        return n + QStringLiteral(" INTEGER PRIMARY KEY");
     case Kind::Int:
         sql += QStringLiteral(" INTEGER CHECK (typeof(%1) IN ('integer', 'null'))").arg(n);
         break;
@@ -50,17 +52,25 @@ QString columnSql(const Column& c) {
     return sql;
 }
 
-QString table(const char* name, std::initializer_list<Column> columns) {
+// Objects that an upgrade adds to an existing file are made only where they are missing.
+enum class Existing { Fails, Kept };
+
+QString create(Existing existing) {
+    return existing == Existing::Kept ? QStringLiteral("IF NOT EXISTS ") : QString();
+}
+
+QString table(const char* name, std::initializer_list<Column> columns, Existing existing = Existing::Fails) {
     QStringList parts;
     for (const Column& c : columns)
         parts << columnSql(c);
-    return QStringLiteral("CREATE TABLE %1 (%2);\n")
-        .arg(QString::fromLatin1(name), parts.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1%2 (%3);\n")
+        .arg(create(existing), QString::fromLatin1(name), parts.join(QStringLiteral(", ")));
 }
 
-QString index(const char* name, const char* tableName, const char* columns, bool unique = false) {
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4);\n")
-        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), QString::fromLatin1(name),
+QString index(const char* name, const char* tableName, const char* columns, bool unique = false,
+              Existing existing = Existing::Fails) {
+    return QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5);\n")
+        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), create(existing), QString::fromLatin1(name),
              QString::fromLatin1(tableName), QString::fromLatin1(columns));
 }
 
@@ -92,6 +102,7 @@ QString schemaSql() {
     // The word loads in order of level, and of length and level weight.
     sql += index("slovnik_uroven", "slovnik", "uroven, idw, user");
     sql += index("slovnik_delka", "slovnik", "length(slovo), ureven_norm, idw, user");
+    sql += wordSearchSql();
 
     sql += table("slovnik_statistika", {{"id", Counter},
                                         {"idw", Int, NotNull},
@@ -226,6 +237,25 @@ QString schemaSql() {
 }
 
 } // namespace
+
+QString wordSearchSql() {
+    using enum Kind;
+    constexpr Existing kept = Existing::Kept;
+    // The dictionary's order by length reads, for each length in turn, the range of the words of that
+    // length that begin with the search text. The lengths come from a table, so the engine knows they come
+    // in order and sorts the words of one length at a time, stopping at the rows it needs.
+    QString sql = index("slovnik_delka_slovo", "slovnik", "length(slovo), slovo", false, kept);
+    sql += table("slovnik_delky", {{"n", Key}}, kept);
+    sql += QStringLiteral("WITH RECURSIVE d(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM d WHERE n < %1) "
+                          "INSERT OR IGNORE INTO slovnik_delky (n) SELECT n FROM d;\n")
+               .arg(kNejdelsiRazenaDelka);
+    // The words of the meanings (core/slova_popisu.h), one row per word and word row.
+    sql += table("popis_slova", {{"idw", Int, NotNull}, {"user", Int, NotNull}, {"slovo", TextCz, NotNull}},
+                 kept);
+    sql += index("popis_slova_slovo", "popis_slova", "slovo, idw, user", false, kept);
+    sql += index("popis_slova_idw_user", "popis_slova", "idw, user", false, kept);
+    return sql;
+}
 
 void createSchema(platform::db::Connection& connection) {
     platform::db::Transaction transaction(connection);

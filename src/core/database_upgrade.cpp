@@ -2,6 +2,7 @@
 
 #include "core/database_schema.h"
 #include "core/main_hlavni.h"
+#include "core/slova_popisu.h"
 #include "platform/database/connection.h"
 #include "platform/database/czech_collation.h"
 #include "platform/database/transaction.h"
@@ -16,11 +17,19 @@ void rebuildCzechIndexes(platform::db::Connection& connection) {
     connection.executeScript(QStringLiteral("REINDEX ") + QString::fromLatin1(platform::db::kCzechCollation));
 }
 
+// Version 3 adds what the dictionary's search reads by index: the words by length and the words of the
+// meanings, filled from the words the file holds.
+void addWordSearch(platform::db::Connection& connection) {
+    connection.executeScript(wordSearchSql());
+    obnovSlovaPopisu(connection);
+    connection.executeScript(QStringLiteral("ANALYZE slovnik; ANALYZE popis_slova;"));
+}
+
 struct Step {
     int reaches;
     void (*run)(platform::db::Connection&);
 };
-constexpr Step kSteps[] = {{2, rebuildCzechIndexes}};
+constexpr Step kSteps[] = {{2, rebuildCzechIndexes}, {kVerzeHledani, addWordSearch}};
 static_assert(std::size(kSteps) > 0 && kSteps[std::size(kSteps) - 1].reaches == kSchemaVersion,
               "the last step reaches the program's version");
 

@@ -3,6 +3,7 @@
 #include "core/aktualizace_slovniku.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
+#include "core/slova_popisu.h"
 #include "platform/database/connection.h"
 #include "platform/database/db_failure.h"
 #include "platform/database/transaction.h"
@@ -66,6 +67,7 @@ void VratVychoziStav(platform::db::Connection& db) {
     platform::db::Transaction transakce(db);
     for (const char* prikaz : kMazani)
         db.execute(QString::fromLatin1(prikaz));
+    core::smazSlovaPopisuUzivatelu(db);
     for (const RekordPromeny& r : kRekordyPromeny)
         db.insertRow(QStringLiteral("rekordyPromeny"), {"slovoa", "slovob", "rekord", "jmeno"},
                      {QString::fromLatin1(r.slovoa), QString::fromLatin1(r.slovob), r.rekord, kDrzitel});

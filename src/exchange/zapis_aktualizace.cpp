@@ -1,5 +1,6 @@
 #include "exchange/zapis_aktualizace.h"
 
+#include "core/slova_popisu.h"
 #include "platform/database/connection.h"
 #include "platform/database/db_failure.h"
 
@@ -13,6 +14,7 @@ bool ZapisPolozku(platform::db::Connection& databaze, const PolozkaAktualizace& 
                             "obrazek", "zvuk", "druh", "uroven", "anglictina", "forma"},
                            {p.id, 0, 0, p.slovo, p.popis, p.vysvetleni, p.vyslovnost, p.obrazek, p.zvuk,
                             p.slovnidruh, p.uroven, p.anglictina, p.forma});
+        core::zapisSlovaPopisu(databaze, p.id, 0, p.popis);
         databaze.execute(QStringLiteral("DELETE FROM ntvary WHERE user = 0 AND idw = ?"), {p.id});
         for (const TvarAktualizace& t : p.tvary)
             databaze.insertRow(QStringLiteral("ntvary"),

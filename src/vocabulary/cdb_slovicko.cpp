@@ -5,6 +5,7 @@
 #include "core/c_user.h"
 #include "core/db_init.h"
 #include "core/main_hlavni.h"
+#include "core/slova_popisu.h"
 #include "platform/clock.h"
 #include "platform/database/connection.h"
 #include "platform/numerics.h"
@@ -129,6 +130,8 @@ int32_t CDB_Slovicko::nactiSlovicka(const QString& skupiny, int32_t preskocit, i
     o.skupiny = skupiny;
     o.nejvyse = volno;
     o.preskocit = preskocit;
+    o.hledaniPodleIndexu = core::maSlovaPopisu(db());
+    o.ridkeCeskeHledani = o.hledaniPodleIndexu && dotaz_slovicek::RidkeCeskeHledani(db(), kolekce);
     // The program's one random source, seeded at start-up, gives every load its own order.
     if (kolekce.RaditPodle() == 5) {
         o.nahodnyKlic = static_cast<int32_t>(platform::random().next() * 1000) + 1;

@@ -2,6 +2,7 @@
 // form sets. Each save is one transaction.
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
+#include "core/slova_popisu.h"
 #include "platform/database/connection.h"
 #include "platform/database/db_failure.h"
 #include "vocabulary/c_slovicko.h"
@@ -59,6 +60,7 @@ bool CDB_Slovicko::Uloz() {
                      uzivatel, Value(static_cast<long long>(id)), Value(static_cast<long long>(id)),
                      s.Uroven(), s.SlovniDruh(), Value::boolean(s.Nepravidelne()), s.Anglictina(), s.Forma(),
                      Value::boolean(obrazek), Value::boolean(zvuk)});
+        core::zapisSlovaPopisu(d, Value(static_cast<long long>(id)), uzivatel, s.Cesky());
         ulozPoznamku(d, uzivatel, id, s);
     });
     if (ulozeno)

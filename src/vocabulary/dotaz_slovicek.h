@@ -47,15 +47,25 @@ struct Dotaz {
 // Everything besides the collection that the query depends on.
 struct Okolnosti {
     int32_t uzivatel = 0;
-    bool bezVulgarnich = false; // user setting 3
-    QDate dnes;                 // today, by the program's clock
-    QString skupiny;            // lesson ids separated by commas; empty: no lesson restriction
-    int32_t nahodnyKlic = 1;    // the key of sort code 5, 1 to 1000
-    int32_t nejvyse = 2000;     // rows to ask for at most
-    int32_t preskocit = 0;      // rows of the order to pass over first: those a list already holds
+    bool bezVulgarnich = false;     // user setting 3
+    QDate dnes;                     // today, by the program's clock
+    QString skupiny;                // lesson ids separated by commas; empty: no lesson restriction
+    int32_t nahodnyKlic = 1;        // the key of sort code 5, 1 to 1000
+    int32_t nejvyse = 2000;         // rows to ask for at most
+    int32_t preskocit = 0;          // rows of the order to pass over first: those a list already holds
+    bool hledaniPodleIndexu = true; // the file has the search tables (core::maSlovaPopisu)
+    bool ridkeCeskeHledani = false; // RidkeCeskeHledani
 };
 
 Dotaz sestav(const C_slovicko_kolekce& kolekce, const Okolnosti& okolnosti);
+
+// Up to this many stored words of the meanings beginning with a Czech search text, its rows are read from
+// them; more, and they come along the order (a common text needs few rows of it).
+inline constexpr int32_t kRidkychSlovPopisu = 3000;
+
+// Whether the collection's Czech search (by beginnings, without wildcards) is rare enough that its rows
+// are read from the stored words of the meanings.
+bool RidkeCeskeHledani(platform::db::Connection& db, const C_slovicko_kolekce& kolekce);
 
 // The search text with common English endings taken off, so an inflected form finds its dictionary form.
 QString ZakladniTvar(const QString& filtr);

@@ -69,6 +69,8 @@ TEST(DatabaseSchema, HasEveryTableAndColumnTheProgramUses) {
         {"stitky_spojeni", "user"},
         {"seting", ""},
         {"trasovani", ""},
+        {"popis_slova", "idw user slovo"},
+        {"slovnik_delky", "n"},
     };
     for (const auto& [table, columns] : tables) {
         const QSet<QString> present = columnsOf(fixture.db(), QString::fromLatin1(table));

@@ -1,11 +1,12 @@
 // The upgrade of an existing data.dat: the indexes of a file made while "ch" was two letters are built
-// again in the order where it is one, once, and a file the upgrade cannot write stays usable and is
-// upgraded at a later start.
+// again in the order where it is one, once; a file without the dictionary's search tables gets them, filled
+// from its words; a file the upgrade cannot write stays usable and is upgraded at a later start.
 #include "core/database_schema.h"
 #include "core/database_upgrade.h"
 #include "platform/database/connection.h"
 #include "platform/database/czech_collation.h"
 #include "support/fixture_database.h"
+#include "support/slova_popisu_check.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -100,6 +101,43 @@ TEST_F(DatabaseUpgrade, AFileLockedByAnotherProgramStaysAsItWasAndIsUpgradedAtTh
         << "equality answers alike in both orders";
 
     EXPECT_TRUE(core::upgradeDatabase(db));
+    EXPECT_EQ(integrity(db), QStringLiteral("ok"));
+}
+
+// A file of version 2, made before the dictionary's search read by index: the step to version 3 adds the
+// tables and index and stores the words of every meaning, the users' own included. Locked by another
+// program, the file stays at version 2 without them, and the next start adds them.
+TEST(DatabaseUpgradeToSearch, AFileOfVersion2GetsTheSearchTablesFilledFromItsWords) {
+    testsupport::FixtureDatabase fixture;
+    const int slov = testsupport::pocetSlovPopisu(fixture.db());
+    fixture.db().executeScript(QStringLiteral("DROP TABLE popis_slova; DROP TABLE slovnik_delky; DROP INDEX "
+                                              "slovnik_delka_slovo; PRAGMA user_version = 2"));
+    fixture.db().close();
+    auto objekty = [](Connection& db) {
+        return db
+            .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('popis_slova', "
+                                   "'slovnik_delky', 'slovnik_delka_slovo')"))
+            .toInt();
+    };
+
+    Connection db;
+    db.open(fixture.path(), core::kConnectString);
+    sqlite3_busy_timeout(db.handle(), 0);
+    Connection other;
+    other.open(fixture.path(), core::kConnectString);
+    other.executeScript(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_FALSE(core::upgradeDatabase(db));
+    other.executeScript(QStringLiteral("ROLLBACK"));
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    EXPECT_EQ(objekty(db), 0);
+
+    ASSERT_TRUE(core::upgradeDatabase(db));
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), core::kSchemaVersion);
+    EXPECT_EQ(objekty(db), 3);
+    EXPECT_EQ(testsupport::pocetSlovPopisu(db), slov);
+    EXPECT_EQ(testsupport::rozdilySlovPopisu(db), QStringList());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM slovnik_delky")).toInt(),
+              core::kNejdelsiRazenaDelka);
     EXPECT_EQ(integrity(db), QStringLiteral("ok"));
 }
 

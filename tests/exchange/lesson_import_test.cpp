@@ -16,6 +16,7 @@
 #include "support/fixture_database.h"
 #include "support/save_fault.h"
 #include "support/scripted_messages.h"
+#include "support/slova_popisu_check.h"
 #include "support/vybrane_soubory.h"
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko.h"
@@ -154,6 +155,16 @@ TEST_F(LtxImport, AUserWordComesWithItsPictureFormsAndSentences) {
                                    "ORDER BY id"),
                     {platform::db::Value(id), kPetr}),
               (QStringList{"A cat.|Kočka.", "Cats sleep.|Kočky spí."}));
+    // The dictionary's Czech search finds the imported word by its meaning, beside the fixture's cat.
+    C_slovicko_kolekce nalezena;
+    nalezena.SetFiltr(QStringLiteral("kočk"));
+    nalezena.SetFiltrCesky(true);
+    nalezena.NactiVse();
+    QStringList nalezene;
+    for (int16_t i = 0; i < nalezena.Count(); ++i)
+        nalezene << nalezena.Item(i)->ID();
+    EXPECT_EQ(nalezene, (QStringList{QString::number(kCat), QString::number(id)}));
+    EXPECT_EQ(testsupport::rozdilySlovPopisu(db()), QStringList());
 }
 
 TEST_F(LtxImport, TwelveFormsKeepElevenAndPicturesNeverComeFromOutsideTheFolder) {

@@ -1,6 +1,7 @@
 // The update client against a local server on 127.0.0.1: the probe, the count, the version check, and
 // the word update writing the delivered pages into a fixture database.
 #include "core/c_user.h"
+#include "core/slova_popisu.h"
 #include "exchange/aktualizace.h"
 #include "platform/clock.h"
 #include "platform/database/connection.h"
@@ -8,6 +9,7 @@
 #include "support/fixture_database.h"
 #include "support/recording_shell.h"
 #include "support/scripted_messages.h"
+#include "support/slova_popisu_check.h"
 #include "support/update_server.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,7 @@ public:
                          {17, user ? 17 : 0, user, user ? QStringLiteral("moje") : QStringLiteral("old"),
                           QStringLiteral("x"), QStringLiteral("<none>"), QStringLiteral("<none>"), 1, 1, 0,
                           0});
+            core::zapisSlovaPopisu(db, 17, user, QStringLiteral("x"));
             db.insertRow(QStringLiteral("ntvary"), {"idw", "user", "tvar", "typ", "vyslovnost", "zvuk"},
                          {17, user, QStringLiteral("olds"), 1, QStringLiteral("v"), QStringLiteral("z")});
         }
@@ -254,6 +257,8 @@ TEST_F(UpdateClientTest, TheWriterReplacesShippedRowsAndKeepsUsersOwn) {
         server.reply(strana(100, 1), {200, kKonec});
         EXPECT_TRUE(sluzba().AktualizujSlovicka(0, {}));
         p.over(*this);
+        // Each delivered meaning's words replace the word's earlier ones, for the Czech search.
+        EXPECT_EQ(testsupport::rozdilySlovPopisu(fixture.db()), QStringList());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/c_user.h"
 #include "core/database_schema.h"
 #include "core/db_init.h"
+#include "core/slova_popisu.h"
 #include "platform/database/transaction.h"
 #include "platform/program_folder.h"
 
@@ -140,6 +141,8 @@ void fillFixture(platform::db::Connection& db) {
                  {QStringLiteral("HORSE"), 3, QStringLiteral("Tarvenix")});
     db.insertRow(QStringLiteral("rekordyPromeny"), {"slovoa", "slovob", "rekord", "jmeno"},
                  {QStringLiteral("DOG"), QStringLiteral("CAT"), 5, QStringLiteral("Tarvenix")});
+    // The words of the meanings, as every writer of a delivered or user file stores them.
+    core::obnovSlovaPopisu(db);
     transaction.commit();
 }
 
@@ -197,6 +200,7 @@ void fillWordCases(platform::db::Connection& db) {
     memory(kStop, kPetr, 4, kDnes - 10, 3, 2, 67.0);
     memory(kHope, kPetr, 7, kDnes - 3, 1, 1, 100.0);
     memory(kStudy, kJana, 7, kDnes - 1, 1, 1, 100.0);
+    core::obnovSlovaPopisu(db);
     transaction.commit();
 }
 
@@ -220,6 +224,7 @@ void fillLessonCases(platform::db::Connection& db) {
         else if (!ten)
             practised(idw, 90.0);
     }
+    core::obnovSlovaPopisu(db);
     transaction.commit();
 }
 

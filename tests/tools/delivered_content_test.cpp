@@ -5,6 +5,7 @@
 #include "content_builder/typed_pronunciation.h"
 #include "vocabulary/preved_vyslovnost.h"
 #include "delivered_content_fixture.h"
+#include "support/slova_popisu_check.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -82,6 +83,13 @@ TEST_F(DeliveredContent, EveryMeaningIsAWholeMeaning) {
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The Czech search of the dictionary reads the words of the meanings and the words by length by index.
+TEST_F(DeliveredContent, TheDictionarysSearchFindsEveryWordByIndex) {
+    EXPECT_EQ(testsupport::rozdilySlovPopisu(db), QStringList());
+    EXPECT_GT(testsupport::pocetSlovPopisu(db), count(QStringLiteral("SELECT count(*) FROM slovnik")));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM slovnik_delky")), core::kNejdelsiRazenaDelka);
 }
 
 TEST_F(DeliveredContent, EverySentenceHoldsItsWordOrAForm) {

@@ -2,6 +2,7 @@
 // once and by parts;
 // lesson loads with own memberships; the English and Czech searches, hostile texts in each; the base form
 // of a search text.
+#include "core/slova_popisu.h"
 #include "support/hostile_texts.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
@@ -322,6 +323,7 @@ TEST_F(WordFixture, EverySearchTakesHostileTextsLiterally) {
              "obsahujezvuk", "uroven", "ureven_norm", "druh", "nepravidelne", "forma", "anglictina"},
             {idw, 0, 0, anglicky, cesky, QString(), QString(), platform::db::Value::boolean(false),
              platform::db::Value::boolean(false), 1, 1, 1, platform::db::Value::boolean(false), 0, 0});
+        core::zapisSlovaPopisu(db(), idw, 0, cesky);
         vsechna.insert(idw);
         mezi << QString::number(idw);
     };
@@ -368,7 +370,7 @@ TEST_F(WordFixture, EverySearchTakesHostileTextsLiterally) {
             {"Czech start or word start", true, false, zastupny ? vsechna : ceske},
         };
         for (const auto& m : hledani)
-            for (int32_t radit : {0, 1, 6}) {
+            for (int32_t radit : {0, 1, 6, 7}) {
                 SCOPED_TRACE(std::string(m.nazev) + " " + std::to_string(radit) + " " +
                              h.left(20).toStdString());
                 C_slovicko_kolekce k;

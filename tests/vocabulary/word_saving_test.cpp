@@ -1,6 +1,7 @@
 // Saving words as the user's own rows: copies of shipped words, ids of new words across users, the media
 // flags, notes, sentence and form sets, and a save that fails half-way.
 #include "core/db_init.h"
+#include "support/slova_popisu_check.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/okna_slovicka.h"
@@ -68,6 +69,39 @@ TEST_F(WordFixture, AUsersCopyReplacesTheShippedWordForThatUserOnly) {
     EXPECT_EQ(cesky(kTea), "čaj!");
     prihlas(kJana);
     EXPECT_EQ(cesky(kTea), "čaj");
+}
+
+// The Czech search finds words through the stored words of their meanings: a save stores those of the
+// saved meaning in place of the word's earlier ones, for the user who saved it only.
+TEST_F(WordFixture, TheCzechSearchFindsASavedWordByItsNewMeaningAndNoLongerByItsOld) {
+    auto najde = [](const char* text) {
+        C_slovicko_kolekce k;
+        k.SetFiltr(QString::fromUtf8(text));
+        k.SetFiltrCesky(true);
+        k.NactiVse();
+        QStringList slova;
+        for (int16_t i = 0; i < k.Count(); ++i)
+            slova << k.Item(i)->Anglicky();
+        return slova;
+    };
+    C_slovicko s;
+    s.SetID(QString::number(kTea));
+    s.SetAnglicky(QStringLiteral("tea"));
+    s.SetCesky(QStringLiteral("bylinný nálev"));
+    ASSERT_TRUE(s.Uloz());
+    C_slovicko nove;
+    nove.SetAnglicky(QStringLiteral("kettle"));
+    nove.SetCesky(QStringLiteral("konvice na čaj"));
+    ASSERT_TRUE(nove.Uloz());
+
+    EXPECT_EQ(najde("náL"), QStringList{"tea"});
+    EXPECT_EQ(najde("byl"), QStringList{"tea"});
+    EXPECT_EQ(najde("čaj"), QStringList{"kettle"});
+    EXPECT_EQ(najde("konvice na č"), QStringList{"kettle"});
+    prihlas(kJana);
+    EXPECT_EQ(najde("čaj"), QStringList{"tea"});
+    EXPECT_EQ(najde("byl"), QStringList());
+    EXPECT_EQ(testsupport::rozdilySlovPopisu(db()), QStringList());
 }
 
 TEST_F(WordFixture, NewWordsTakeIdsFromAMillionAcrossUsers) {

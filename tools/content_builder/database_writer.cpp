@@ -3,6 +3,7 @@
 #include "content_builder/database_writer.h"
 
 #include "core/database_schema.h"
+#include "core/slova_popisu.h"
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
 
@@ -37,6 +38,7 @@ void writeWords(Connection& db, const DeliveredContent& c) {
                          Value::boolean(!sound.isEmpty()), w.level, std::pow(2.0, w.level - 1),
                          w.partOfSpeech, Value::boolean(irregular.contains(w.id)), w.forma, w.variety});
     }
+    core::obnovSlovaPopisu(db);
     transaction.commit();
 }
 

@@ -4,6 +4,7 @@
 // when pressed again, the keys reach the word card and editor, and "Tisk" finds no printer.
 #include "app/frm_main.h"
 #include "app/startup.h"
+#include "core/slova_popisu.h"
 #include "learning/c_zkouseni.h"
 #include "lesson_windows_fixture.h"
 #include "platform/interval_timer.h"
@@ -64,6 +65,7 @@ protected:
                                     QStringLiteral("<none>"), QString::fromUtf8(s.slovo),
                                     platform::db::Value::boolean(false), platform::db::Value::boolean(true), 1,
                                     1, 0, 0});
+            core::zapisSlovaPopisu(fixture.db(), s.idw, 0, QString::fromUtf8(s.popis));
             if (s.odpoved)
                 fixture.db().insertRow(QStringLiteral("slovnik_statistika"),
                                        {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
