@@ -84,8 +84,9 @@ TEST_F(Judging, ByCodeToleranceAndAFailedGuess) {
             // answer is shown under it) and its sound icon.
             EXPECT_EQ(o.txtSecond().Vyslovnost(), QStringLiteral("pʌpi"));
             EXPECT_TRUE(o.txtSecond().ZobrazZvuk());
-            if (!p.spravnaOdpoved)
+            if (!p.spravnaOdpoved) {
                 EXPECT_TRUE(o.txtSecond().ZobrazVyslovnost());
+            }
         }
         if (p.ulozeno == Nic) {
             EXPECT_EQ(radku(), pred);

@@ -20,9 +20,9 @@ QHash<int, std::pair<QString, QString>> explainedWords(platform::db::Connection&
     return words;
 }
 
-// The goal is 97 %; the builder's choice, with the words of levels 1 to 3 reviewed by hand where it changed
-// or where the links do not decide it, reaches 91.3 % (209 of 229), and this keeps it from falling back.
-constexpr double kRightShare = 0.91;
+// The builder's choice, with the words reviewed by hand where it changed or where the links do not decide
+// it, reaches 97.4 % (223 of 229); the goal is 97 %.
+constexpr double kRightShare = 0.97;
 
 TEST_F(DeliveredContent, CheckedExplanationsDescribeTheSenseOfTheFirstMeaningAtLeastAsOftenAsReached) {
     const content::TsvTable table =

@@ -123,6 +123,10 @@ TEST_F(PackageSources, TheExplanationDescribesTheSenseThatTheFirstMeaningTransla
         {"north", 1, "sever", "the cardinal compass point that is at 0 or 360 degrees"}, // not "North"
         {"bible", 1, "Bible", "the sacred writings of the Christian religions"},         // but "Bible"
         {"initial", 1, "počáteční, iniciála", "occurring at the beginning"},             // an adjective's
+        {"binary", 1, "dvojkový, binární", // FreeDict gives "dvojkový" as an adjective only
+         "of or pertaining to a number system have 2 as its base"},
+        {"giggle", 1, "chichotat se, chichot", "laugh nervously"}, // a reflexive verb's
+        {"weekly", 2, "týdenní", "of or occurring every seven days"}, // not the adverb FreeDict calls it
         {"gumbo", 1, "polévka gumbo", "a soup or stew thickened with okra pods"},        // "polévka": "soup"
         {"shock", 1, "šok", // "electric shock": "elektrický šok", but that sense is rare
          "the feeling of distress and disbelief that you have when something bad happens accidentally"},

@@ -3,9 +3,11 @@
 // - by its part of speech: a verb's meaning holds a Czech infinitive ("zatmít"); a meaning that holds none
 //   ("zatmění" for "eclipse") takes the senses of the part of speech FreeDict gives it, else of a noun,
 //   adjective or adverb, and the verb's only where none has any; an infinitive that FreeDict gives as a
-//   verb's meaning takes a verb's senses ("napodobit" for "mimic"), and a meaning that FreeDict gives only
-//   in another part of speech takes that part's senses where they and not the word's own ones are linked to
-//   it ("počáteční" for the noun "initial");
+//   verb's meaning, or a reflexive one ("chichotat se" for "giggle"), takes a verb's senses ("napodobit" for
+//   "mimic"), and a meaning that FreeDict gives only in another part of speech takes that part's senses
+//   where the word's own ones are not linked to it: a noun's or an adjective's always ("dvojkový" for the
+//   noun "binary"), others where they are linked ("počáteční" for the noun "initial"), as FreeDict calls
+//   many adjectives adverbs;
 // - by the words it translates (strong links): a sense whose other words FreeDict also translates by the
 //   meaning ("účet" translates "account" and "invoice", the words of the sense "an itemized statement of
 //   money owed"), or the words of its broader, narrower, derived or similar senses;
@@ -46,6 +48,14 @@ bool holdsInfinitive(const QString& czech) {
     static const QRegularExpression infinitive(QStringLiteral("([aeiouyáéěíóúůýsz]t|ct|ci)\\b"),
                                                QRegularExpression::UseUnicodePropertiesOption);
     return infinitive.match(czech).hasMatch();
+}
+
+// Whether the meaning holds a reflexive infinitive ("chichotat se", "všimnout si"): a verb's meaning even
+// where FreeDict does not say so, as no noun or adjective is followed by "se" or "si".
+bool holdsReflexiveInfinitive(const QString& czech) {
+    static const QRegularExpression reflexive(QStringLiteral("([aeiouyáéěíóúůý]t|ct|ci) s[ei]\\b"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    return reflexive.match(czech).hasMatch();
 }
 
 // Whether two English words share their beginning, as forms and derivations of one word do ("mouth",
@@ -164,14 +174,17 @@ bool anyLinked(const std::vector<WordNet::Sense>& senses, const SenseLinks& link
 QList<int> partsToTry(const Word& word, const QString& meaning, const WordNet& wordNet,
                       const FreeDict& dictionary, const SenseLinks& links) {
     const QList<int> given = dictionary.partsOfSpeech(word.english, meaning);
-    if (word.partOfSpeech != kVerb && holdsInfinitive(meaning) && given.contains(kVerb))
+    if (word.partOfSpeech != kVerb && (holdsReflexiveInfinitive(meaning) ||
+                                       (holdsInfinitive(meaning) && given.contains(kVerb))))
         return {kVerb, word.partOfSpeech};
     if (word.partOfSpeech != kVerb) {
         QList<int> parts;
-        if (!given.contains(word.partOfSpeech) && !given.contains(kVerb) &&
-            !anyLinked(fitSenses(word, word.partOfSpeech, wordNet), links)) {
+        const std::vector<WordNet::Sense> own = fitSenses(word, word.partOfSpeech, wordNet);
+        if (!given.contains(word.partOfSpeech) && !given.contains(kVerb) && !anyLinked(own, links)) {
+            // A word without senses of its own (a numeral, a preposition) stays unexplained.
+            const bool trusted = !own.empty() && !given.contains(0) && !given.contains(kAdverb);
             for (const int part : given) {
-                if (part != 0 && anyLinked(fitSenses(word, part, wordNet), links))
+                if (part != 0 && (trusted || anyLinked(fitSenses(word, part, wordNet), links)))
                     parts << part;
             }
         }
