@@ -4,8 +4,6 @@
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
 
-#include <QSet>
-
 namespace core {
 namespace {
 
@@ -19,14 +17,8 @@ void vlozSlova(platform::db::Connection& db, const platform::db::Value& idw, con
 } // namespace
 
 QStringList slovaPopisu(const QString& popis) {
-    QStringList slova;
-    QSet<QString> videna;
-    for (const QString& slovo : popis.split(u' ', Qt::SkipEmptyParts)) {
-        if (!videna.contains(slovo)) {
-            videna.insert(slovo);
-            slova << slovo;
-        }
-    }
+    QStringList slova = popis.split(u' ', Qt::SkipEmptyParts);
+    slova.removeDuplicates();
     return slova;
 }
 
