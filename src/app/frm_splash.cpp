@@ -22,9 +22,12 @@ frmSplash::frmSplash()
       m_lblStatus(this), m_lblVersion(this) {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(platform::twipsToPixels(4995), platform::twipsToPixels(2955));
-    const QString bila = QStringLiteral("color: white;");
-    m_lblStatus.setStyleSheet(bila);
-    m_lblVersion.setStyleSheet(bila);
+    // White text through the palette: a style sheet would set up the style sheet machinery for the
+    // whole program before its first window is up.
+    QPalette bila = palette();
+    bila.setColor(QPalette::WindowText, Qt::white);
+    m_lblStatus.setPalette(bila);
+    m_lblVersion.setPalette(bila);
     m_lblVersion.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_lblStatus.setGeometry(24, height() - 48, width() - 48, 20);
     m_lblVersion.setGeometry(24, height() - 28, width() - 48, 20);

@@ -146,6 +146,9 @@ QString SettingsStore::value(const QString& application, const QString& section,
 
 bool SettingsStore::setValue(const QString& application, const QString& section, const QString& key,
                              const QString& value) {
+    // A value the store already holds is not written again: a write waits for the disk.
+    if (stored(load(m_path).root, application, section, key) == QJsonValue(value))
+        return true;
     return change(m_path, [&](QJsonObject& root) {
         put(root, application, section, key, value);
         return true;
@@ -166,7 +169,8 @@ bool SettingsStore::append(const QString& application, const QString& section, c
     return change(m_path, [&](QJsonObject& root) {
         QJsonArray entries;
         for (const QueueEntry& entry : entriesOf(stored(root, application, section, key)))
-            entries.append(QJsonObject{{QStringLiteral("id"), entry.id}, {QStringLiteral("value"), entry.value}});
+            entries.append(
+                QJsonObject{{QStringLiteral("id"), entry.id}, {QStringLiteral("value"), entry.value}});
         entries.append(QJsonObject{{QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
                                    {QStringLiteral("value"), value}});
         put(root, application, section, key, entries);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -66,6 +67,27 @@ TEST_F(SettingsStore, AQueueKeepsEveryAppendedValueInOrderAndRemovesEntriesByThe
     EXPECT_EQ(mixed[0].id, QString());
     EXPECT_EQ(mixed[0].value, "pear");
     EXPECT_EQ(mixed[1].value, "plum");
+}
+
+// The file is replaced whole by every write, so a write shows as a new file (a new inode).
+TEST_F(SettingsStore, AValueItAlreadyHoldsIsNotWrittenAgain) {
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(m_store.filePath()).constData(), &info) == 0 ? info.st_ino : 0;
+    };
+    ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/x/tarvenix"));
+    const auto first = inode();
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/x/tarvenix"));
+    EXPECT_EQ(inode(), first) << "the same value rewrote the file";
+    ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/y/tarvenix"));
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/y/tarvenix");
+
+    ASSERT_TRUE(m_store.append("QZ4", "set", "command", "apple"));
+    ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "apple")) << "a queue becomes a single value";
+    EXPECT_EQ(m_store.queue("QZ4", "set", "command").size(), 1);
+    EXPECT_EQ(m_store.queue("QZ4", "set", "command")[0].id, QString());
 }
 
 TEST_F(SettingsStore, DamagedFileReadsEmptyAndIsMovedAsideByTheNextSave) {

@@ -1,7 +1,7 @@
 #include "platform/database/czech_collation.h"
 
 #include <array>
-#include <memory>
+#include <atomic>
 #include <vector>
 
 namespace platform::db {
@@ -31,14 +31,18 @@ uint32_t computeWeight(char32_t cp) {
     return (static_cast<uint32_t>(nfd.at(0).unicode()) << 16) | accents;
 }
 
-const std::array<uint32_t, 0x10000>& bmpWeights() {
-    static const std::unique_ptr<std::array<uint32_t, 0x10000>> table = [] {
-        auto t = std::make_unique<std::array<uint32_t, 0x10000>>();
-        for (char32_t cp = 0; cp < 0x10000; ++cp)
-            (*t)[cp] = (cp >= 0xD800 && cp <= 0xDFFF) ? cp << 16 : computeWeight(cp);
-        return t;
-    }();
-    return *table;
+// Each character's weight is computed when first met and kept, one plus the weight, so that 0 marks one
+// not met yet. A text meets few characters; working out all 65,536 at once would cost every start
+// milliseconds of case folding and normalising.
+std::array<std::atomic<uint32_t>, 0x10000> g_vahy{};
+
+uint32_t bmpWeight(char32_t cp) {
+    std::atomic<uint32_t>& vaha = g_vahy[cp];
+    if (const uint32_t ulozena = vaha.load(std::memory_order_relaxed); ulozena != 0)
+        return ulozena - 1;
+    const uint32_t spoctena = (cp >= 0xD800 && cp <= 0xDFFF) ? cp << 16 : computeWeight(cp);
+    vaha.store(spoctena + 1, std::memory_order_relaxed);
+    return spoctena;
 }
 
 // Decodes one code point of UTF-8 and advances; a malformed byte stands for itself.
@@ -99,7 +103,7 @@ void decodeWeights(std::string_view s, std::vector<uint64_t>& out) {
 
 uint64_t czechWeight(char32_t cp) {
     if (cp < 0x10000)
-        return bmpWeights()[cp];
+        return bmpWeight(cp);
     return static_cast<uint64_t>(cp > kLastCodePoint ? kLastCodePoint : cp) << 16;
 }
 

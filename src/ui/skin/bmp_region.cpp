@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace skin {
 namespace {
@@ -50,26 +49,21 @@ std::optional<VyrezBitmapy> nactiRohBitmapy(const QString& cesta, QSize nejvyse)
     const int hv = static_cast<int>(std::min<int64_t>(vyska, std::max(nejvyse.height(), 0)));
     VyrezBitmapy vysledek{QImage(w, hv, QImage::Format_RGB32),
                           QSize(static_cast<int>(sirka), static_cast<int>(vyska))};
-    // The rows wanted lie together in the file: they are read a block of rows at a time, so the corner
-    // costs a few reads and never more memory than one block beside the picture.
-    constexpr int64_t kRadkuBloku = 64;
+    // Only the corner's part of each row is read, straight into the end of its line of the picture, and
+    // widened there to four bytes a pixel from the front: a pixel written never reaches one not yet read.
     const int bajty = bity / 8;
-    const int64_t prvni = shoraDolu ? 0 : vyska - hv;
-    std::vector<uchar> blok(static_cast<size_t>(std::min<int64_t>(kRadkuBloku, hv) * radek));
-    if (!soubor.seek(zacatekDat + prvni * radek))
-        return std::nullopt;
-    for (int64_t zacatek = prvni; zacatek < prvni + hv; zacatek += kRadkuBloku) {
-        const int64_t radku = std::min(kRadkuBloku, prvni + hv - zacatek);
-        if (soubor.read(reinterpret_cast<char*>(blok.data()), radku * radek) != radku * radek)
+    const qint64 delkaCteni = static_cast<qint64>(w) * bajty;
+    const qint64 odsazeni = static_cast<qint64>(w) * 4 - delkaCteni;
+    for (int y = 0; y < hv; ++y) {
+        const int64_t radekVeSouboru = shoraDolu ? y : vyska - 1 - y;
+        uchar* cil = vysledek.obrazek.scanLine(y);
+        if (!soubor.seek(zacatekDat + radekVeSouboru * radek) ||
+            soubor.read(reinterpret_cast<char*>(cil + odsazeni), delkaCteni) != delkaCteni)
             return std::nullopt;
-        for (int64_t r = 0; r < radku; ++r) {
-            const int64_t radekVeSouboru = zacatek + r;
-            const auto y = static_cast<int>(shoraDolu ? radekVeSouboru : vyska - 1 - radekVeSouboru);
-            const uchar* zdroj = blok.data() + r * radek;
-            auto* cil = reinterpret_cast<QRgb*>(vysledek.obrazek.scanLine(y));
-            for (int x = 0; x < w; ++x, zdroj += bajty)
-                cil[x] = qRgb(zdroj[2], zdroj[1], zdroj[0]);
-        }
+        const uchar* zdroj = cil + odsazeni;
+        auto* pixel = reinterpret_cast<QRgb*>(cil);
+        for (int x = 0; x < w; ++x, zdroj += bajty)
+            pixel[x] = qRgb(zdroj[2], zdroj[1], zdroj[0]);
     }
     return vysledek;
 }
