@@ -5,9 +5,11 @@
 #   - autologin: the program with one user who logs in automatically, to its frame with the first page;
 #   - login:     the program on the delivered database (no user yet, as a new installation), to the login
 #                window;
-#   - bare:      a bare Qt 6 main window (bench/bare_window.cpp), the floor.
+#   - bare:      a bare Qt 6 main window (bench/bare_window.cpp), the floor;
+#   - floor:     the same window with a line of text and the delivered database opened as the program opens
+#                it (bench/stack_floor.cpp), the floor of any start of a program on this stack.
 # For each it prints wall time, processor time until drawn and peak resident memory 2 s later, then the
-# medians and the program's ratios to the floor.
+# medians and the ratios to both floors.
 #
 # usage: bench/startup.sh [--rounds N] [--build DIR] [--display :N]
 set -euo pipefail
@@ -29,7 +31,8 @@ build=$(cd "$build" && pwd)
 program_dir="$build/Tarvenix"
 stage_tool="$build/bench/startup_stage"
 bare="$build/bench/bare_window"
-for f in "$program_dir/tarvenix" "$stage_tool" "$bare"; do
+floor="$build/bench/stack_floor"
+for f in "$program_dir/tarvenix" "$stage_tool" "$bare" "$floor"; do
     [ -x "$f" ] || { echo "missing $f: build the project first" >&2; exit 1; }
 done
 
@@ -57,6 +60,7 @@ cc -O2 -o "$work/startup_watch" "$here/startup_watch.c"
 cp -a "$program_dir" "$work/autologin"
 QT_QPA_PLATFORM=offscreen "$stage_tool" "$work/autologin"
 cp -a "$program_dir" "$work/login"
+cp "$program_dir/data.dat" "$work/floor.dat"
 
 # A private display, a session bus and private home folders.
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
@@ -79,9 +83,10 @@ run() {
         autologin) "$work/startup_watch" 2000 60000 "$work/autologin/tarvenix" ;;
         login) "$work/startup_watch" 2000 60000 "$work/login/tarvenix" ;;
         bare) "$work/startup_watch" 2000 60000 "$bare" ;;
+        floor) "$work/startup_watch" 2000 60000 "$floor" "$work/floor.dat" ;;
     esac
 }
-kinds=(autologin login bare)
+kinds=(autologin login bare floor)
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -109,8 +114,13 @@ for k in "${kinds[@]}"; do
     printf '%-10s median: %6s ms wall, %6s ms cpu, %6.1f MiB peak RSS\n' "$k" "${wall[$k]}" "${cpu[$k]}" \
         "$(awk -v k="${kib[$k]}" 'BEGIN { print k / 1024 }')"
 done
-for k in autologin login; do
+for k in autologin login floor; do
     awk -v k="$k" -v a="${wall[$k]}" -v b="${wall[bare]}" -v c="${cpu[$k]}" -v d="${cpu[bare]}" \
         -v e="${kib[$k]}" -v f="${kib[bare]}" \
-        'BEGIN { printf "%-10s / bare: wall %.2fx, cpu %.2fx, peak RSS %.2fx (goals: 1.10x wall, 1.30x RSS)\n", k, a / b, c / d, e / f }'
+        'BEGIN { printf "%-10s / bare:  wall %.2fx, cpu %.2fx, peak RSS %.2fx (goals: 1.10x wall, 1.30x RSS)\n", k, a / b, c / d, e / f }'
+done
+for k in autologin login; do
+    awk -v k="$k" -v a="${wall[$k]}" -v b="${wall[floor]}" -v c="${cpu[$k]}" -v d="${cpu[floor]}" \
+        -v e="${kib[$k]}" -v f="${kib[floor]}" \
+        'BEGIN { printf "%-10s / floor: wall %.2fx, cpu %.2fx, peak RSS %.2fx\n", k, a / b, c / d, e / f }'
 done
