@@ -84,11 +84,11 @@ void frmVyberSkupiny::Nacti() {
     m_lekce->setFiltrUroven(static_cast<int16_t>(uzivatel.GetVlastnost(29).toInt()));
     m_lekce->setFiltrEdit(uzivatel.GetVlastnost(30).toInt());
     m_lekce->setKeyWord(uzivatel.GetVlastnost(28).toString());
+    m_lekce->setFiltr(uzivatel.GetVlastnost(4).toString());
 
     m_prehled->setNicNenalezeno(QStringLiteral("Nastavení filtru neodpovídá žádná lekce."));
     m_prehled->FormatovaniSlupce().NactiVypisSkupin();
     m_prehled->SelectEnabled(true);
-    m_prehled->Seznam(m_lekce.get());
 
     m_detail = uzivatel.GetVlastnost(16).toBool();
     ukazDetail(m_detail ? QStringLiteral("Schovat detail lekce") : QStringLiteral("Zobrazit detail lekce"));
@@ -98,8 +98,10 @@ void frmVyberSkupiny::Nacti() {
     m_limitSkupin = m_stitky->Count();
     m_rozvrzeni = std::make_unique<C_Skupina_skiny>();
 
-    // The text box's first text differs from setting 4 (it starts with one of its own), so building
-    // the tool bar loads the list through the text filter.
+    // The list is read once, through the stored text filter; building the tool bar puts the same text
+    // into the text box, which reads nothing more while the page loads.
+    m_lekce->NactiVse();
+    m_prehled->Seznam(m_lekce.get());
     m_ribbon->NactiNastaveni();
     ZobrazToolBar();
 

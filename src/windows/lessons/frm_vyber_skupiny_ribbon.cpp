@@ -82,6 +82,8 @@ void frmVyberSkupiny::AktualizujStitky() {
 }
 
 void frmVyberSkupiny::TextChange(const QString& text) {
+    if (m_nacitani && text == m_lekce->Filtr())
+        return;
     const int predtim = m_lekce->Count();
     Uzivatel().SetVlastnost(4, 2, text, true);
     m_lekce->setFiltr(text);

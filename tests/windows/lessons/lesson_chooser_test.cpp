@@ -79,6 +79,30 @@ TEST_F(LessonChooser, TheTextFilterThePanelAndThePositionSurviveReopening) {
     EXPECT_EQ(znovu.Prehled1().width(), sirokySeznam);
 }
 
+// The text box starts with a text of its own, "Text1": a stored filter of that very text filters the list
+// like any other.
+TEST_F(LessonChooser, TheStoredTextFilterFiltersTheListItOpensWith) {
+    lekce(110, QStringLiteral("At six o'clock"));
+    lekce(111, QStringLiteral("Text1 a Text2"));
+    const struct {
+        const char* filtr;
+        QStringList nazvy;
+    } pripady[] = {
+        {"", {"At six o'clock", "Jídlo", "Moje lekce", "Moje zvířata", "Text1 a Text2"}},
+        {"o'clock", {"At six o'clock"}},
+        {"Text1", {"Text1 a Text2"}},
+        {"Nic takového", {}},
+    };
+    for (const auto& p : pripady) {
+        Uzivatel().SetVlastnost(4, 2, QString::fromUtf8(p.filtr));
+        frmVyberSkupiny& stranka = otevri();
+        EXPECT_EQ(stranka.MyRibbon1().textovePole()->text(), QString::fromUtf8(p.filtr));
+        EXPECT_EQ(nazvy(stranka), p.nazvy) << p.filtr;
+        EXPECT_EQ(aktualni(stranka), p.nazvy.value(0)) << p.filtr;
+        zavri(stranka);
+    }
+}
+
 TEST_F(LessonChooser, AStoredGroupComesBackMarkedAndAGroupChosenWithItsButtonDoesNot) {
     Uzivatel().SetVlastnost(28, 2, QStringLiteral("Čísla"), true);
     frmVyberSkupiny& stranka = otevri();
@@ -308,7 +332,8 @@ TEST_F(LessonChooser, TheTitlePageWritesTheShortTitleOverAFoundPictureAndTheWhol
 TEST_F(LessonChooser, ALessonsOwnTitlePageFoundUnderItsWholeNameStandsAloneWithoutTheTexts) {
     QImage obrazek(327, 303, QImage::Format_RGB32);
     obrazek.fill(QColor(200, 220, 240));
-    ASSERT_TRUE(skinart::zapisGif(obrazek, QDir(fixture.folder()).filePath(QStringLiteral("Titlepage/Ovoce.gif"))));
+    ASSERT_TRUE(
+        skinart::zapisGif(obrazek, QDir(fixture.folder()).filePath(QStringLiteral("Titlepage/Ovoce.gif"))));
     lekce(120, QStringLiteral("Ovoce"), QStringLiteral("Nejběžnější druhy ovoce."));
     lekce(121, QStringLiteral("Ovoce a zelenina"), QStringLiteral("Z trhu"));
     frmVyberSkupiny& stranka = otevri();
