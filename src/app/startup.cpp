@@ -13,6 +13,7 @@
 #include "learning/hry_zkouseni.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
+#include "platform/po_vykresleni.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
 #include "platform/startup_probe.h"
@@ -26,7 +27,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <memory>
 
 namespace app {
@@ -159,8 +159,8 @@ void DokonceniStartu() {
     platform::ohlasPrvniVykresleni(frmmain());
 
     frmmain().Timer1().start();
-    // The probe loads the network module: it waits until the first page is on screen and start-up is over.
-    QTimer::singleShot(0, &frmmain(), [] { Aktualizace::OtestujInternet(); });
+    // The probe loads the network module: it waits until the first page is on screen.
+    platform::poVykresleni(frmmain(), [] { Aktualizace::OtestujInternet(); });
     zavriSplash();
     Main_hlavni::UlozCestuProgramu();
     controls::NastavStartDokoncen(true);
