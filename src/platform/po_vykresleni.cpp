@@ -16,8 +16,8 @@ public:
     explicit Hlidka(QWidget& okno) : QObject(&okno) { okno.installEventFilter(this); }
 
     void pridej(std::function<void()> akce) { m_akce.push_back(std::move(akce)); }
-    // False once its actions have run: a later action waits for a paint of its own.
-    bool ceka() const { return !m_hotovo; }
+    // False once the paint has come: an action given after it waits for a paint of its own.
+    bool ceka() const { return !m_vykresleno; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -25,7 +25,6 @@ protected:
             m_vykresleno = true;
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                m_hotovo = true;
                 const std::vector<std::function<void()>> akce = std::move(m_akce);
                 deleteLater();
                 for (const auto& a : akce)
@@ -38,7 +37,6 @@ protected:
 private:
     std::vector<std::function<void()>> m_akce;
     bool m_vykresleno = false;
-    bool m_hotovo = false;
 };
 
 Hlidka& hlidkaOkna(QWidget& okno) {
