@@ -1,0 +1,88 @@
+// The tests' own X server: Xvfb, openbox and xdotool as separate processes.
+#include "support/x_server.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace testsupport {
+
+namespace {
+
+// Long enough for a loaded machine; reached only when the server or the manager never comes up.
+constexpr int kDeadlineMs = 60000;
+
+bool runTool(const QString& tool, const QString& display, const QStringList& arguments, QString* answer) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(kDeadlineMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return false;
+    if (answer)
+        *answer = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return true;
+}
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > kDeadlineMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+XServer::XServer() {
+    for (const char* program : {"Xvfb", "openbox", "xprop", "xdotool"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            return;
+    for (int n = 90; n < 190 && m_display.isEmpty(); ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
+            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            m_display = QStringLiteral(":%1").arg(n);
+    m_server.start(QStringLiteral("Xvfb"),
+                   {m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x900x24"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!waitUntil([this] { return xprop({QStringLiteral("-root")}); }))
+        return;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    m_manager.setProcessEnvironment(environment);
+    m_manager.start(QStringLiteral("openbox"), {});
+    m_ready = waitUntil([this] {
+        QString answer;
+        return xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, &answer) &&
+               answer.contains(u'#');
+    });
+}
+
+XServer::~XServer() {
+    for (QProcess* process : {&m_manager, &m_server}) {
+        process->terminate();
+        if (!process->waitForFinished(kDeadlineMs))
+            process->kill();
+    }
+}
+
+QStringList XServer::environment() const {
+    return {QStringLiteral("QT_QPA_PLATFORM=xcb"), QStringLiteral("DISPLAY=") + m_display};
+}
+
+bool XServer::xprop(const QStringList& arguments, QString* answer) const {
+    return runTool(QStringLiteral("xprop"), m_display, arguments, answer);
+}
+
+bool XServer::xdotool(const QStringList& arguments, QString* answer) const {
+    return runTool(QStringLiteral("xdotool"), m_display, arguments, answer);
+}
+
+} // namespace testsupport
