@@ -173,6 +173,39 @@ TEST_F(GameWindows, SeventhMissOfSevenShowsTheLastStageAndTheWordToLookUp) {
     windows::uvolniSlovnik();
 }
 
+// A finished puzzle, won or lost, offers no letters to pick and no prompt to pick one; the next puzzle of
+// the series offers them again.
+TEST_F(GameWindows, AFinishedPuzzleHidesTheOfferAndItsPromptUntilTheNextPuzzle) {
+    pridej(1, QStringLiteral("cat"));
+    pridej(2, QStringLiteral("dog"));
+    pridej(3, QStringLiteral("sun"));
+    hryOken.Obesenec().setPocetChyb(7);
+    const auto nabidka = [](games::frmHryObesenec& okno, bool videt, const char* kdy) {
+        SCOPED_TRACE(kdy);
+        EXPECT_EQ(okno.PismenkaMoznosti().isVisible(), videt);
+        EXPECT_EQ(okno.vyzva(0).isVisible(), videt);
+        EXPECT_EQ(okno.vyzva(1).isVisible(), videt);
+    };
+    naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+        nabidka(okno, true, "a new puzzle");
+        QTest::keyClicks(&okno, okno.kolo().Tajenka());
+        EXPECT_TRUE(okno.lblSpravne().isVisible());
+        nabidka(okno, false, "won");
+        QTest::mouseMove(&okno, QPoint(10, 10));
+        nabidka(okno, false, "the mouse over the window after the win");
+        klik(okno.cmdPokracovat());
+        nabidka(okno, true, "the next puzzle");
+        const QString tajenka = okno.kolo().Tajenka();
+        for (QChar z = u'a'; !okno.kolo().Konec(); z = QChar(z.unicode() + 1))
+            if (!tajenka.contains(z))
+                QTest::keyClick(&okno, z.toLatin1());
+        EXPECT_TRUE(okno.lblSpatne().isVisible());
+        nabidka(okno, false, "lost");
+        okno.close();
+    });
+    hryOken.ObesenecNekonecne(zk.Kolekce_slovicek(), true);
+}
+
 // A series of Hangman played to its end through the real windows, won and lost.
 TEST_F(GameWindows, EightSolvedOrFailedPuzzlesEndTheSeriesInTheMessageBox) {
     const QStringList slova{"cat", "dog", "sun", "milk", "fish", "bird", "lamp", "rain", "book", "cup"};

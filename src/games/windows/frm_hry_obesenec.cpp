@@ -60,9 +60,9 @@ frmHryObesenec::frmHryObesenec(QWidget* parent) : DialogBezEsc(parent) {
     m_imgMain = new QLabel(this);
     okna::umisti(*m_imgMain, 120, 1680, 4500, 6090);
     m_imgMain->setAlignment(Qt::AlignCenter);
-    QLabel* vedeni[] = {m_imgMain, popisek(this, QStringLiteral("Tajenka:"), 1440),
-                        popisek(this, QStringLiteral("Stiskněte na klávesnici písmenko"), 3240),
-                        popisek(this, QStringLiteral("nebo vyberte myší některé z následujících: "), 3720)};
+    m_vyzva = {popisek(this, QStringLiteral("Stiskněte na klávesnici písmenko"), 3240),
+               popisek(this, QStringLiteral("nebo vyberte myší některé z následujících: "), 3720)};
+    QLabel* vedeni[] = {m_imgMain, popisek(this, QStringLiteral("Tajenka:"), 1440), m_vyzva[0], m_vyzva[1]};
     // Moving over these reaches the window, which takes the hover off the offer.
     for (QLabel* l : vedeni)
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -126,7 +126,12 @@ void frmHryObesenec::ZkusPismeno(QChar znak) {
 
 void frmHryObesenec::ZobrazSlovo() {
     m_pismenka1->setPismenka(m_kolo.Zobrazeni());
-    m_moznosti->setReagovatNaMys(!m_kolo.Konec());
+    // A finished puzzle offers nothing more to pick.
+    const bool hraje = !m_kolo.Konec();
+    m_moznosti->setReagovatNaMys(hraje);
+    m_moznosti->setVisible(hraje);
+    for (QLabel* l : m_vyzva)
+        l->setVisible(hraje);
     const QString pouzita = m_kolo.Pouzita();
     m_lblPouzita->setVisible(!pouzita.isEmpty());
     // Every tried letter shows as selected.

@@ -1,7 +1,7 @@
 // "Hangman", the window of one puzzle or of a series: the gallows stage, the secret word as tiles, eight
-// offered letters to click, the tried letters, "Správně" or "Špatně" at the end of a puzzle and the score
-// strip of the series. Letters are tried by typing them or by clicking an offered one; "Pokračovat >"
-// plays the series on (its end in the games' message box) or closes a hint puzzle.
+// offered letters to click while the puzzle runs, the tried letters, "Správně" or "Špatně" at the end of a
+// puzzle and the score strip of the series. Letters are tried by typing them or by clicking an offered one;
+// "Pokračovat >" plays the series on (its end in the games' message box) or closes a hint puzzle.
 #pragma once
 
 #include "games/obesenec_kolo.h"
@@ -45,6 +45,8 @@ public:
     int zobrazenyStupen() const { return m_zobrazenyStupen; }
     controls::Pismenka& Pismenka1() const { return *m_pismenka1; }
     controls::Pismenka& PismenkaMoznosti() const { return *m_moznosti; }
+    // The two lines of the prompt over the offered letters.
+    QLabel& vyzva(int radek) const { return *m_vyzva[static_cast<size_t>(radek)]; }
     controls::Pismenka& pismenkaPouzita() const { return *m_pouzita; }
     QLabel& lblPismenkaPouzita() const { return *m_lblPouzita; }
     QLabel& lblSpravne() const { return *m_lblSpravne; }
@@ -76,6 +78,8 @@ private:
     QLabel* m_imgMain;
     controls::Pismenka* m_pismenka1;
     controls::Pismenka* m_moznosti;
+    // The prompt to type or pick a letter, over the offered letters.
+    std::array<QLabel*, 2> m_vyzva{};
     controls::Pismenka* m_pouzita;
     QLabel* m_lblPouzita;
     QLabel* m_lblSpravne;
