@@ -1,7 +1,7 @@
 // The Hangman and X-Word windows driven on the real windows over the running test's words: trying
 // letters, the stages and the end of a puzzle, the score strip, a series to its message box or to the end
-// of its words, the hints on the word being asked, typing and evaluating a crossword, the next crossword,
-// and long secret words.
+// of its words, the hints on the word being asked, typing and evaluating a crossword, Esc on a crossword,
+// the next crossword, and long secret words.
 #include "core/windows_fixture.h"
 #include "games/c_hry_krizovka.h"
 #include "games/c_hry_obesenec.h"
@@ -19,6 +19,7 @@
 #include "windows/frm_slovnik.h"
 
 #include <QLabel>
+#include <functional>
 
 namespace {
 
@@ -349,8 +350,6 @@ TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
         QTest::keyClicks(&okno.picv(), QStringLiteral("ta"));
         QTest::keyClick(&okno.picv(), Qt::Key_Return);
         QTest::keyClicks(&okno.picv(), QStringLiteral("bat"));
-        QTest::keyClick(&okno.picv(), Qt::Key_Escape);
-        EXPECT_TRUE(okno.isVisible());
         QTest::mouseClick(&okno.picv(), Qt::LeftButton, {}, okno.stredBunky(0, 14));
         EXPECT_EQ(okno.mrizka().KurzorRadek(), 0);
         EXPECT_EQ(okno.mrizka().KurzorSloupec(), 14);
@@ -363,6 +362,8 @@ TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
         EXPECT_FALSE(okno.cmdVyhodnotit().isVisible());
         EXPECT_TRUE(okno.cmdZobrazit().isVisible());
         EXPECT_FALSE(okno.cmdPokracovat().isVisible());
+        EXPECT_TRUE(okno.lblAnglicky().isVisible()) << "the caret's row shows its English at once";
+        EXPECT_EQ(okno.lblAnglicky().text(), QStringLiteral("act"));
         QTest::keyClick(&okno.picv(), Qt::Key_Down);
         EXPECT_TRUE(okno.lblAnglicky().isVisible());
         EXPECT_EQ(okno.lblAnglicky().text(), QStringLiteral("tab"));
@@ -379,6 +380,32 @@ TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
     });
     zk.NapovedaKrizovka();
     EXPECT_TRUE(videno);
+}
+
+// Esc on the grid ends the crossword, a hint or an endless game, as the close box does: nothing judged,
+// nothing recorded.
+TEST_F(GameWindows, EscClosesTheCrosswordWithoutEvaluation) {
+    const QStringList slova{"cat", "act", "tab", "bat", "tea", "ant", "arc", "cart"};
+    for (int i = 0; i < slova.size(); ++i)
+        pridej(i + 1, slova[i]);
+    ASSERT_EQ(zk.DalsiSlovicko()->Anglicky(), QStringLiteral("cat"));
+    const std::function<void()> hry[] = {[&] { zk.NapovedaKrizovka(); },
+                                         [&] { hryOken.KrizovkaNekonecne(zk); }};
+    for (const auto& hra : hry) {
+        const int pred = pocetOdpovedi();
+        bool zavreno = false;
+        naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+            QTest::keyClicks(&okno.picv(), QStringLiteral("ac"));
+            QTest::keyClick(&okno.picv(), Qt::Key_Escape);
+            zavreno = !okno.isVisible();
+            if (!zavreno)
+                okno.close();
+            EXPECT_FALSE(okno.mrizka().Vyhodnoceno());
+        });
+        hra();
+        EXPECT_TRUE(zavreno);
+        EXPECT_EQ(pocetOdpovedi(), pred);
+    }
 }
 
 TEST_F(GameWindows, EndlessCrosswordContinuesWithAnotherSecretWord) {

@@ -3,6 +3,7 @@
 #include "core/windows/dialog_okna.h"
 #include "games/c_hry_krizovka.h"
 #include "games/windows/dialogy_her.h"
+#include "games/windows/herni_dialog.h"
 #include "platform/drawing/surface_widget.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
@@ -60,7 +61,7 @@ int vyskaOkna(int radku) {
 
 } // namespace
 
-frmHryKrizovka::frmHryKrizovka(QWidget* parent) : DialogBezEsc(parent) {
+frmHryKrizovka::frmHryKrizovka(QWidget* parent) : QDialog(parent) {
     // Each crossword sets the background picture, stretched to the window's height.
     pripravHerniOkno(*this, QStringLiteral("X-Word"), kSirka, kVyska, QImage());
 
@@ -200,6 +201,8 @@ void frmHryKrizovka::ZobrazTajenku() {
 
 void frmHryKrizovka::Vyhodnotit() {
     m_mrizka.Vyhodnot();
+    // The caret's row shows its English at once.
+    ZobrazLegendu();
     VykresliKrizovku();
     m_cmdZobrazit->show();
     m_cmdPokracovat->hide();

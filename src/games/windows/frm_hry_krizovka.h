@@ -2,12 +2,13 @@
 // typing, the legend of the caret's row (Czech meaning, explanation, picture, and the English after the
 // evaluation), "Vyhodnotit" that judges every row and records it as an answer of the running test,
 // "Zobrazit řešení", and "Pokračovat >" that builds the next crossword of an endless game or closes a
-// hint. The window grows in height until the rows of a long secret word fit.
+// hint. Esc closes it as the close box does. The window grows in height until the rows of a long secret
+// word fit.
 #pragma once
 
 #include "games/krizovka_mrizka.h"
-#include "games/windows/herni_dialog.h"
 
+#include <QDialog>
 #include <QImage>
 
 class C_slovicko;
@@ -23,7 +24,7 @@ namespace games {
 
 class c_hry_Krizovka;
 
-class frmHryKrizovka final : public DialogBezEsc {
+class frmHryKrizovka final : public QDialog {
     Q_OBJECT
 public:
     explicit frmHryKrizovka(QWidget* parent = nullptr);

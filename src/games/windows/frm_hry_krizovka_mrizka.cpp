@@ -72,11 +72,12 @@ bool frmHryKrizovka::eventFilter(QObject* objekt, QEvent* udalost) {
         return true;
     }
     if (objekt != m_picv || !m_krizovka)
-        return DialogBezEsc::eventFilter(objekt, udalost);
+        return QDialog::eventFilter(objekt, udalost);
     switch (udalost->type()) {
     case QEvent::KeyPress: {
         auto& klic = static_cast<QKeyEvent&>(*udalost);
-        if (klic.key() == Qt::Key_Tab || klic.key() == Qt::Key_Backtab)
+        // Tab leaves the grid; Esc reaches the window, which it closes as the close box does.
+        if (klic.key() == Qt::Key_Tab || klic.key() == Qt::Key_Backtab || klic.key() == Qt::Key_Escape)
             return false;
         klavesa(klic);
         return true;
@@ -96,7 +97,7 @@ bool frmHryKrizovka::eventFilter(QObject* objekt, QEvent* udalost) {
         return true;
     }
     default:
-        return DialogBezEsc::eventFilter(objekt, udalost);
+        return QDialog::eventFilter(objekt, udalost);
     }
 }
 
