@@ -80,6 +80,33 @@ TEST_F(CrosswordGenerator, RowsDifferFromTheSecretWordAndEachOtherAndFitTheGrid)
     }
 }
 
+// A row runs at most 14 letters before the secret column and 10 after it, so that it fills the drawn
+// columns 0 to 24 and no more. The word one letter too long on either side comes first and is refused.
+TEST_F(CrosswordGenerator, RowsRunToTheEdgesOfTheDrawnColumnsAndNoFurther) {
+    struct Pripad {
+        const char* popis;
+        QString prilis, nejdelsi;
+        int prvni, posledni;
+    };
+    for (const Pripad& p : {Pripad{"before the column", "abcdefghijklmnoq", "abcdefghijklmnq", 0, 14},
+                            Pripad{"past the column", "qabcdefghijk", "qabcdefghij", 14, 24}}) {
+        SCOPED_TRACE(p.popis);
+        zk.clear();
+        slova({"q", p.prilis, p.nejdelsi});
+        krizovka.emplace();
+        krizovka->setZkouseni(&zk);
+        krizovka->setTajenka(hledej(QStringLiteral("q")));
+        krizovka->Zobraz();
+        EXPECT_EQ(radky(), QStringList{p.nejdelsi});
+        KrizovkaMrizka m;
+        m.Priprav(*krizovka);
+        EXPECT_EQ(m.PrvniSloupec(0), p.prvni);
+        EXPECT_EQ(m.PosledniSloupec(0), p.posledni);
+        EXPECT_TRUE(m.JeBunka(0, p.prvni) && m.JeBunka(0, p.posledni));
+        EXPECT_FALSE(m.JeBunka(0, p.prvni - 1) || m.JeBunka(0, p.posledni + 1));
+    }
+}
+
 TEST_F(CrosswordGenerator, KnownTestWordsAndWordsOutsideTheRulesAreNotTaken) {
     slova({"tree", "eel", "ice cream", "reed", "ee"});
     zk.Nastaveni().PrirustekSMT = zk.Nastaveni().PrirustekMTM = zk.Nastaveni().PrirustekLTM = 60;
