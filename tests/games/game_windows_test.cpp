@@ -244,6 +244,11 @@ TEST_F(GameWindows, EightSolvedOrFailedPuzzlesEndTheSeriesInTheMessageBox) {
                     });
                 klik(okno.cmdPokracovat());
                 skore << okno.lblscore().text();
+                // The strip draws the solved puzzles as flowers and the failed ones as crosses.
+                games::SibeniceScore& pruh = okno.sibeniceScore1();
+                const QImage nakresleno = pruh.surface().image();
+                pruh.ZobrazSibenici(p.vyhra ? kolo + 1 : 0, p.vyhra ? 0 : kolo + 1);
+                EXPECT_EQ(nakresleno, pruh.surface().image()) << "after puzzle " << kolo + 1;
             }
         });
         hryOken.ObesenecNekonecne(zk.Kolekce_slovicek(), true);

@@ -73,4 +73,49 @@ TEST_F(ScrableRekordy, OnlyTheBeatenRecordOfTheRackSizeChanges) {
     EXPECT_EQ(hra.TextRekordu(), QStringLiteral("Nejvyšší skóre: 100 (Eva)\r\nNejvětší počet slov: 2 (Petr)"));
 }
 
+// Each rack size keeps its two records in its own four settings, value before holder: a game reads them
+// and a turn that beats both writes those four and nothing else.
+struct Stojan {
+    int16_t pismen;
+    int score, scoreOd, slov, slovOd;
+};
+
+class RekordyStojanu : public ScrableRekordy, public ::testing::WithParamInterface<Stojan> {};
+
+TEST_P(RekordyStojanu, AreReadAndWrittenInTheSettingsOfTheRackSize) {
+    const Stojan& p = GetParam();
+    struct Zmena {
+        int promena, typ;
+        QString pred, po;
+    };
+    const Zmena zmeny[] = {{p.score, 1, QStringLiteral("5"), QStringLiteral("13")},
+                           {p.scoreOd, 2, QStringLiteral("Eva"), QStringLiteral("Petr")},
+                           {p.slov, 1, QStringLiteral("1"), QStringLiteral("2")},
+                           {p.slovOd, 2, QStringLiteral("Jan"), QStringLiteral("Petr")}};
+    for (const Zmena& z : zmeny)
+        Uzivatel().SetVlastnost(z.promena, z.typ, z.pred, true, true);
+    spust(p.pismen, 1, kSlova);
+    EXPECT_EQ(hra.TextRekordu(), QStringLiteral("Nejvyšší skóre: 5 (Eva)\r\nNejvětší počet slov: 1 (Jan)"));
+    QString pred = radky();
+    poloz(kPismena, kMista);
+    hra.Vyhodnot();
+    ASSERT_EQ(hra.ScoreTahu(), 13);
+    QString po = radky();
+    for (const Zmena& z : zmeny) {
+        const QString radek = QStringLiteral("0|%1|").arg(z.promena);
+        EXPECT_TRUE(po.contains(radek + z.po + u'\n')) << radek.toStdString();
+        po.remove(radek + z.po + u'\n');
+        pred.remove(radek + z.pred + u'\n');
+    }
+    EXPECT_EQ(po, pred) << "no other setting changes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Velikosti, RekordyStojanu,
+                         ::testing::Values(Stojan{5, 56, 57, 58, 59}, Stojan{6, 60, 61, 62, 63},
+                                           Stojan{7, 46, 65, 66, 67}, Stojan{8, 68, 69, 70, 71},
+                                           Stojan{9, 72, 73, 74, 75}),
+                         [](const ::testing::TestParamInfo<Stojan>& info) {
+                             return "Stojan" + std::to_string(info.param.pismen);
+                         });
+
 } // namespace
