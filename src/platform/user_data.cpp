@@ -39,6 +39,18 @@ constexpr QFileDevice::Permissions kSharedFile =
     kPrivateFile | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 constexpr QFileDevice::Permissions kPrivateFolder = kPrivateFile | QFileDevice::ExeOwner;
 
+// The log and index of a database that is gone, as a program killed before the user deleted the file
+// leaves them: SQLite would apply that old log to the fresh copy. The reason of a failure, nothing when
+// none is left.
+std::optional<QString> removeSideFiles(const QString& database) {
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        QFile side(database + QLatin1String(suffix));
+        if (side.exists() && !side.remove())
+            return QDir::toNativeSeparators(side.fileName()) + QStringLiteral(": ") + side.errorString();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool userDataApart() {
@@ -78,8 +90,13 @@ std::optional<QString> prepareUserData() {
         return QStringLiteral("Nelze vytvořit složku pro data uživatele: ") +
                QDir::toNativeSeparators(folder);
     const QString copy = QDir(folder).filePath(kDatabase);
-    if (const std::optional<QString> failure =
-            copyWhole(QDir(programFolder()).filePath(kDatabase), copy, kPrivateFile, ExistingTarget::Keep))
+    std::optional<QString> failure;
+    if (!QFileInfo::exists(copy))
+        failure = removeSideFiles(copy);
+    if (!failure)
+        failure =
+            copyWhole(QDir(programFolder()).filePath(kDatabase), copy, kPrivateFile, ExistingTarget::Keep);
+    if (failure)
         return QStringLiteral("Nelze vytvořit vlastní kopii databáze %1: %2")
             .arg(QDir::toNativeSeparators(copy), *failure);
     return std::nullopt;

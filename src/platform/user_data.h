@@ -22,8 +22,9 @@ QFileDevice::Permissions userFileMode();
 // Makes the folder (0700 when apart) with its parents; false when it cannot be made.
 bool makeUserFolder(const QString& folder);
 
-// Makes the user's data folder and, on the first start, copies the delivered data.dat into it. A newer
-// delivered data.dat never replaces the user's copy. The Czech message of a failure, nothing on success.
+// Makes the user's data folder and, on the first start, copies the delivered data.dat into it, after
+// removing the log files (-wal, -shm, -journal) that a deleted database left beside it. A newer delivered
+// data.dat never replaces the user's copy. The Czech message of a failure, nothing on success.
 std::optional<QString> prepareUserData();
 
 // Tests give the user a data folder of their own apart from the program folder; empty undoes it.

@@ -2,7 +2,8 @@
 // DESTDIR, the tree made read-only, then the installed start-up (the driven program, installed into this
 // prefix only) run as other OS users with homes of their own. The first creates a user, answers a question
 // and imports a lesson with a picture; everything lands privately in that user's data folder and nothing in
-// the installed tree changes. A second OS user then meets the delivered state.
+// the installed tree changes. A second OS user then meets the delivered state. A user who deletes their
+// database to start afresh gets the delivered words, whatever log a killed program left beside it.
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
 #include "platform/text_file_1250.h"
@@ -299,6 +300,47 @@ TEST_F(OtherOsUsers, AStagedFolderThatTheUserCannotWriteKeepsTheirDataInTheirHom
     EXPECT_EQ(loginList(first, staged.program()), QString::number(delivered));
     EXPECT_EQ(fileMode(first.data(QStringLiteral("data.dat"))), 0600);
     EXPECT_EQ(snapshot(staged.folder()), before);
+}
+
+// The user deletes data.dat to start afresh, but a program killed earlier left its log beside it: a log
+// that emptied the word table and was never written into the file. The next start copies the delivered
+// database and never applies that log to it.
+TEST_F(OtherOsUsers, ADeletedDatabaseStartsAfreshWhateverLogAKilledProgramLeftBesideIt) {
+    testsupport::StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
+    staged.addDeliveredData();
+    ASSERT_EQ(::chmod(QFile::encodeName(staged.folder()).constData(), 0755), 0);
+    const QString delivered = loginList(first, staged.program());
+    const QString database = first.data(QStringLiteral("data.dat"));
+    const auto words = [&] {
+        platform::db::Connection db;
+        db.open(database, core::kConnectString);
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik")).toInt();
+    };
+    const int deliveredWords = words();
+    ASSERT_GT(deliveredWords, 0);
+
+    const QStringList logs = {QStringLiteral("-wal"), QStringLiteral("-shm")};
+    {
+        platform::db::Connection db;
+        db.open(database, core::kConnectString);
+        db.scalar(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+        db.execute(QStringLiteral("DELETE FROM slovnik"));
+        // What a kill leaves: the log as it is while the program runs.
+        for (const QString& log : logs)
+            ASSERT_TRUE(QFile::copy(database + log, work.filePath(QStringLiteral("stale") + log)));
+    }
+    ASSERT_TRUE(QFile::remove(database));
+    for (const QString& log : logs) {
+        QFile::remove(database + log);
+        ASSERT_TRUE(QFile::rename(work.filePath(QStringLiteral("stale") + log), database + log));
+        ASSERT_EQ(::chown(QFile::encodeName(database + log).constData(), first.uid, first.gid), 0);
+    }
+
+    EXPECT_EQ(loginList(first, staged.program()), delivered);
+    EXPECT_EQ(words(), deliveredWords);
+    platform::db::Connection db;
+    db.open(database, core::kConnectString);
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
 }
 
 } // namespace

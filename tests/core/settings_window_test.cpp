@@ -1,7 +1,8 @@
 // The settings window: filling from the user, the page menu, Esc writing nothing, and what Ok writes
 // (settings 17 and 24 only when changed, an unknown voice or grade stored as 2, the skin name matched
 // without letter case), the update page with a service that reports no changed words, and saves that
-// fail under each fault: Ok shows the stored values again and says so, a picture keeps its chooser.
+// fail under each fault, at the first setting or at the last: Ok shows the stored values again and says
+// so, the user's values in memory are the stored ones, a picture keeps its chooser.
 #include "core/aktualizace_slovniku.h"
 #include "core/windows/frm_file_system_vyber.h"
 #include "core/windows/frm_nastaveni.h"
@@ -393,6 +394,65 @@ TEST_P(SettingsFaults, AFailedOkShowsTheStoredValuesAgainSaysSoAndKeepsTheWindow
     EXPECT_EQ(radek(kPetr, 25),
               Uzivatel().GetVlastnost(25).toBool() ? QStringLiteral("True") : QStringLiteral("False"));
     EXPECT_NE(radkyPetra(), predtim);
+}
+
+// The fault strikes at the last setting Ok writes, after every other one was written in the same save:
+// the user's values in memory, the window and the rows all go back to the stored ones, and the skin stays.
+TEST_P(SettingsFaults, AFailureAtTheLastSettingPutsBackEveryOneWrittenBeforeIt) {
+    const QString predtim = radkyPetra();
+    const C_Skiny* skin = Skiny();
+    const auto vPameti = [] {
+        QStringList hodnoty;
+        for (int slot : {0, 25, 1, 2, 76, 3, 17, 18, 19, 24, 27, 35})
+            hodnoty << QStringLiteral("%1=%2").arg(slot).arg(Uzivatel().GetVlastnost(slot).toString());
+        return hodnoty.join(u' ').toStdString();
+    };
+    const std::string ulozene = vPameti();
+    // What the window shows of the settings that Ok writes.
+    const auto ovladace = [](frmNastaveni& okno) {
+        QStringList stav;
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 &okno.chcZvukZadny(), &okno.chcZobrazitNahledZkouseni(), &okno.chcZobrazitVyberZkouseni(),
+                 &okno.chcZobrazitCas(), &okno.chcFiltrovatSprostaSlova(), &okno.optAM(), &okno.optBr(),
+                 &okno.optSpelling(0), &okno.optSpelling(1), &okno.optSpelling(2),
+                 &okno.optZnamkovaniProcenta(), &okno.optZnamkovani1(), &okno.optZnamkovaniA(),
+                 &okno.chcAutomatickePrihlaseni()})
+            stav << (b->isChecked() ? QStringLiteral("x") : QStringLiteral("-"));
+        stav << QString::number(okno.PocitatZnalostZ().value())
+             << QString::number(okno.vHranicniZnalost().value()) << okno.cmbVzhled().currentText();
+        return stav.join(u' ').toStdString();
+    };
+    zpravy.answer(MsgAnswer::Ok);
+    vOkne([&](frmNastaveni& okno) {
+        const std::string zobrazeno = ovladace(okno);
+        for (QCheckBox* c :
+             {&okno.chcZvukZadny(), &okno.chcFiltrovatSprostaSlova(), &okno.chcZobrazitNahledZkouseni(),
+              &okno.chcZobrazitVyberZkouseni(), &okno.chcZobrazitCas()})
+            c->toggle();
+        (okno.optAM().isChecked() ? okno.optBr() : okno.optAM()).setChecked(true);
+        (okno.optSpelling(0).isChecked() ? okno.optSpelling(1) : okno.optSpelling(0)).setChecked(true);
+        (okno.optZnamkovaniProcenta().isChecked() ? okno.optZnamkovani1() : okno.optZnamkovaniProcenta())
+            .setChecked(true);
+        okno.PocitatZnalostZ().setValue(okno.PocitatZnalostZ().value() == 7 ? 8 : 7);
+        okno.vHranicniZnalost().setValue(okno.vHranicniZnalost().value() == 80 ? 81 : 80);
+        okno.cmbVzhled().setCurrentText(okno.cmbVzhled().currentText() == QStringLiteral("modry")
+                                            ? QStringLiteral("zakladni")
+                                            : QStringLiteral("modry"));
+        ASSERT_NE(ovladace(okno), zobrazeno);
+        {
+            PoruchaPriZapisu porucha(GetParam(), 35);
+            klik(okno.cmdOk());
+        }
+        EXPECT_TRUE(okno.isVisible()) << "the window stays open";
+        EXPECT_EQ(ovladace(okno), zobrazeno);
+        EXPECT_EQ(vPameti(), ulozene) << "the user's values are the stored ones";
+        EXPECT_EQ(radkyPetra(), predtim);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    EXPECT_TRUE(jeZpravaPoruchy(zpravy.shown()[0].text, GetParam())) << zpravy.shown()[0].text.toStdString();
+    EXPECT_EQ(Skiny(), skin);
+    EXPECT_EQ(vPameti(), ulozene);
 }
 
 // The fault goes while the user reads the message, as when the other program ends.

@@ -1,5 +1,5 @@
-// Printing word lists: pages of both listings on PDF printers, the footer, text cutting, and the print
-// dialog's printer choice.
+// Printing word lists: pages of both listings on PDF printers, every column of each in its place, the
+// footer, text cutting, and the print dialog's printer choice.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "exchange/frm_print.h"
@@ -13,6 +13,7 @@
 #include "support/pdf_printers.h"
 #include "support/scripted_messages.h"
 #include "ui/controls/button_w.h"
+#include "ui/controls/pronunciation_renderer.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/media_ze_souboru.h"
 #include "windows/lessons/okna_slovicek.h"
@@ -59,6 +60,11 @@ protected:
             words.NactiVse();
         else
             words.clear();
+        return print(words, large);
+    }
+
+    // Prints the words in the chosen listing and answers the file.
+    QString print(C_slovicko_kolekce& words, bool large) {
         exchange::cTiskSlovicek job;
         job.Seznam(words);
         if (large)
@@ -69,6 +75,44 @@ protected:
         return printers.file(QStringLiteral("B"));
     }
 
+    // Gives the dog a black picture of that size in pixels.
+    void dogsPicture(QSize size) {
+        QDir(fixture.folder()).mkpath(QStringLiteral("PicBank"));
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        ASSERT_TRUE(picture.save(QDir(fixture.folder()).filePath(QStringLiteral("PicBank/dog.png"))));
+        fixture.db().execute(
+            QStringLiteral("UPDATE slovnik SET obrazek = 'dog.png', obsahujeobrazek = ? WHERE "
+                           "idw = ? AND user = 0"),
+            {platform::db::Value::boolean(true), kDog});
+    }
+
+    // Prints the dog alone in the chosen listing and answers its one page; a null picture when there is
+    // not exactly one.
+    QImage printDog(bool large) {
+        MediaZeSouboru media(FileSystem());
+        const ScopedMedia installedMedia(media);
+        C_slovicko_kolekce words;
+        words.SetFiltrIdwIN(QString::number(kDog));
+        words.NactiVse();
+        EXPECT_EQ(words.Count(), 1);
+        const QList<QImage> pages = testsupport::pdfPages(print(words, large), kDpi);
+        return pages.size() == 1 ? pages[0] : QImage();
+    }
+
+    // The dark pixels of a page within a rectangle in twips.
+    static int dark(const QImage& page, const QRectF& twips) {
+        const QRect pixels = QRect(int(twips.left() * kDpi / 1440), int(twips.top() * kDpi / 1440),
+                                   int(twips.width() * kDpi / 1440), int(twips.height() * kDpi / 1440))
+                                 .intersected(page.rect());
+        int count = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                count += qGray(page.pixel(x, y)) < 64;
+        return count;
+    }
+
+    static constexpr int kDpi = 72;
     testsupport::FixtureDatabase fixture;
     QTemporaryDir folder;
     PdfPrinters printers{{"A", "B", "C"}, "B", folder.path()};
@@ -122,38 +166,65 @@ TEST_F(Printing, AnUnwritableFileIsReportedAsAFailedPrint) {
 }
 
 TEST_F(Printing, APictureTallerThanItsRowShrinksToTheRow) {
-    QDir(fixture.folder()).mkpath(QStringLiteral("PicBank"));
-    QImage tall(60, 600, QImage::Format_RGB32);
-    tall.fill(Qt::black);
-    ASSERT_TRUE(tall.save(QDir(fixture.folder()).filePath(QStringLiteral("PicBank/tall.png"))));
-    fixture.db().execute(
-        QStringLiteral("UPDATE slovnik SET obrazek = 'tall.png', obsahujeobrazek = ? WHERE idw = ? AND user = 0"),
-        {platform::db::Value::boolean(true), kDog});
-    MediaZeSouboru media(FileSystem());
-    const ScopedMedia installedMedia(media);
-    C_slovicko_kolekce words;
-    words.SetFiltrIdwIN(QString::number(kDog));
-    words.NactiVse();
-    ASSERT_EQ(words.Count(), 1);
-    exchange::cTiskSlovicek job;
-    job.Seznam(words);
-    job.FormatovaniSlupce().NactiVypisSlovicekTisk();
-    ASSERT_TRUE(job.Tiskni());
-
-    constexpr int dpi = 36;
-    const QList<QImage> page = testsupport::pdfPages(printers.file(QStringLiteral("B")), dpi);
-    ASSERT_EQ(page.size(), 1);
-    // Dark pixels between two heights in twips.
-    const auto dark = [&](double from, double to) {
-        int count = 0;
-        for (int y = int(from * dpi / 1440); y < int(to * dpi / 1440) && y < page[0].height(); ++y)
-            for (int x = 0; x < page[0].width(); ++x)
-                count += qGray(page[0].pixel(x, y)) < 64;
-        return count;
-    };
+    dogsPicture(QSize(60, 600));
+    const QImage page = printDog(true);
+    ASSERT_FALSE(page.isNull());
     // The row starts 1000 twips from the top and is 2000 high; the footer sits 1000 above the bottom.
-    EXPECT_GT(dark(1000, 3000), 100) << "the picture is printed in its row";
-    EXPECT_EQ(dark(3200, 16838 - 1500), 0) << "and covers nothing below it";
+    EXPECT_GT(dark(page, QRectF(0, 1000, 11906, 2000)), 100) << "the picture is printed in its row";
+    EXPECT_EQ(dark(page, QRectF(0, 3200, 11906, 16838 - 1500 - 3200)), 0) << "and covers nothing below it";
+}
+
+// One word with every column filled, printed in each listing: each text column's words stand where the
+// listing puts that column, and the pronunciation's glyphs and the picture leave ink in their places. The
+// word's row starts 1000 twips from the top; the page is 11906 wide, the right margin 1000.
+TEST_F(Printing, EachListingPrintsEveryColumnInItsPlace) {
+    const QString pronunciation = QStringLiteral("d0g");
+    ASSERT_GT(Main_hlavni::writepronunciationPublic(pronunciation, nullptr, 0, 0, false), 300);
+    fixture.db().execute(
+        QStringLiteral("UPDATE slovnik SET vysvetleni = 'barks', vyslovnost = ? WHERE idw = ? AND user = 0"),
+        {pronunciation, kDog});
+    dogsPicture(QSize(40, 40));
+    struct Text {
+        const char* word;
+        double left;        // twips
+        double top, bottom; // the band that holds the word's middle
+    };
+    struct Ink {
+        const char* what;
+        QRectF where; // twips, where no other column prints
+    };
+    const struct {
+        bool large;
+        std::vector<Text> texts;
+        std::vector<Ink> inks;
+    } listings[] = {
+        // English 14 pt and Czech centred 500 below the row's top, the explanation from 1000 below it.
+        {true,
+         {{"dog", 250, 1400, 1600}, {"pes", 2700, 1400, 1600}, {"barks", 250, 2000, 2400}},
+         // The glyphs from 700 below the row's top; the picture centred 1250 left of the right margin.
+         {{"pronunciation", QRectF(250, 1710, 2000, 180)}, {"picture", QRectF(9300, 1700, 700, 600)}}},
+        // One line centred in a row of 400: Czech 4000 left of the right margin, the glyphs from 3400.
+        {false,
+         {{"dog", 250, 1100, 1300}, {"pes", 11906 - 1000 - 4000, 1100, 1300}},
+         {{"pronunciation", QRectF(3400, 1120, 3000, 160)}}},
+    };
+    for (const auto& listing : listings) {
+        const char* name = listing.large ? "large" : "one-line";
+        const QImage page = printDog(listing.large);
+        ASSERT_FALSE(page.isNull()) << name;
+        const QList<testsupport::PdfWord> words = testsupport::pdfWords(printers.file(QStringLiteral("B")));
+        for (const Text& t : listing.texts) {
+            const auto found = std::find_if(words.begin(), words.end(), [&](const testsupport::PdfWord& w) {
+                return w.text == QString::fromUtf8(t.word);
+            });
+            ASSERT_NE(found, words.end()) << name << " " << t.word;
+            EXPECT_NEAR(found->twips.left(), t.left, 60) << name << " " << t.word;
+            EXPECT_GE(found->twips.center().y(), t.top) << name << " " << t.word;
+            EXPECT_LE(found->twips.center().y(), t.bottom) << name << " " << t.word;
+        }
+        for (const Ink& i : listing.inks)
+            EXPECT_GT(dark(page, i.where), 10) << name << " " << i.what;
+    }
 }
 
 TEST(TextCutting, CutsAtBlanksFromTheEnd) {

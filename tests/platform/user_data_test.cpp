@@ -1,6 +1,7 @@
 // Each OS user's own data: the whole-file copy with the program's own mode, the first start's private copy
-// of the delivered database (also when the copying process is killed halfway), the user's copy kept when
-// the delivered one changes, and a writable staged folder that keeps holding its user's data itself.
+// of the delivered database (also when the copying process is killed halfway, never with the log files of a
+// deleted one), the user's copy kept when the delivered one changes, and a writable staged folder that
+// keeps holding its user's data itself.
 #include "platform/file_copy.h"
 #include "platform/program_folder.h"
 #include "platform/user_data.h"
@@ -146,6 +147,49 @@ TEST_F(UserData, TheFirstStartCopiesTheDeliveredDatabasePrivatelyAndANewerOneNev
     newer.close();
     EXPECT_EQ(platform::prepareUserData(), std::nullopt);
     EXPECT_EQ(fileBytes(copy), QByteArray("the user's answers"));
+}
+
+// A program killed before the user deleted data.dat leaves the old file's log beside it; the fresh copy
+// never meets that log. The log of a database that is there is the database's own and stays.
+TEST_F(UserData, TheFirstStartRemovesTheLogFilesOfADeletedDatabaseOnly) {
+    const QDir folder(QDir(home.path()).filePath(QStringLiteral("Tarvenix")));
+    platform::setUserDataFolder(folder.path());
+    ASSERT_TRUE(platform::makeUserFolder(folder.path()));
+    const QStringList sides = {QStringLiteral("data.dat-journal"), QStringLiteral("data.dat-shm"),
+                               QStringLiteral("data.dat-wal")};
+    const auto plant = [&](const QStringList& names) {
+        for (const QString& name : names) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("old log of " + name.toLatin1());
+        }
+    };
+    const auto files = [&] { return folder.entryList(QDir::Files | QDir::Hidden, QDir::Name).join(u' '); };
+
+    plant(sides);
+    EXPECT_EQ(platform::prepareUserData(), std::nullopt);
+    EXPECT_EQ(files(), QStringLiteral("data.dat"));
+    EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("data.dat"))), QByteArray("delivered"));
+
+    plant(sides);
+    EXPECT_EQ(platform::prepareUserData(), std::nullopt);
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("data.dat")} + sides).join(u' '));
+    for (const QString& name : sides)
+        EXPECT_EQ(fileBytes(folder.filePath(name)), "old log of " + name.toLatin1());
+}
+
+// A log that cannot be removed stops the copy, which would take it in.
+TEST_F(UserData, ALogOfADeletedDatabaseThatCannotBeRemovedIsReportedInCzech) {
+    const QDir folder(QDir(home.path()).filePath(QStringLiteral("Tarvenix")));
+    platform::setUserDataFolder(folder.path());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("data.dat-wal/held")));
+    const std::optional<QString> zprava = platform::prepareUserData();
+    ASSERT_TRUE(zprava.has_value());
+    EXPECT_TRUE(zprava->startsWith(QStringLiteral("Nelze vytvořit vlastní kopii databáze ") +
+                                   folder.filePath(QStringLiteral("data.dat: ")) +
+                                   folder.filePath(QStringLiteral("data.dat-wal: "))))
+        << zprava->toStdString();
+    EXPECT_FALSE(folder.exists(QStringLiteral("data.dat")));
 }
 
 TEST_F(UserData, AFolderThatCannotBeMadeIsReportedInCzech) {

@@ -1,11 +1,13 @@
 // The pages of a PDF file as pictures, rendered by pdftoppm (poppler-utils), so that a test can look at
-// what a printer page holds, and its text as pdftotext reads it.
+// what a printer page holds, and its text as pdftotext reads it, also word by word with its place.
 #pragma once
 
 #include <QDir>
 #include <QImage>
 #include <QList>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -34,6 +36,30 @@ inline QString pdfText(const QString& pdf) {
     reader.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     reader.waitForFinished(120000);
     return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// A word of a page and its box in twips from the page's top left corner.
+struct PdfWord {
+    QString text;
+    QRectF twips;
+};
+
+// The words of every page in reading order, each with its box; none when the file cannot be read.
+inline QList<PdfWord> pdfWords(const QString& pdf) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    reader.waitForFinished(120000);
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    for (const QRegularExpressionMatch& m :
+         word.globalMatch(QString::fromUtf8(reader.readAllStandardOutput()))) {
+        // Points of 20 twips.
+        const auto twips = [&m](int i) { return m.captured(i).toDouble() * 20; };
+        words.append({m.captured(5), QRectF(QPointF(twips(1), twips(2)), QPointF(twips(3), twips(4)))});
+    }
+    return words;
 }
 
 } // namespace testsupport

@@ -4,6 +4,8 @@
 #include "core/db_init.h"
 #include "support/page_limit.h"
 
+#include <sqlite3.h>
+
 namespace testsupport {
 
 const std::vector<PoruchaPripad>& poruchy() {
@@ -52,6 +54,35 @@ void VyvolanaPorucha::uvolni() {
         program.executeScript(QStringLiteral("PRAGMA query_only = OFF"));
         break;
     }
+}
+
+namespace {
+
+const char kFunkce[] = "porucha_pri_zapisu";
+
+void selze(sqlite3_context* kontext, int, sqlite3_value**) {
+    sqlite3_result_error(kontext, "injected fault", -1);
+    sqlite3_result_error_code(kontext, *static_cast<const int*>(sqlite3_user_data(kontext)));
+}
+
+} // namespace
+
+PoruchaPriZapisu::PoruchaPriZapisu(const PoruchaPripad& porucha, int nastaveni) : m_cislo(porucha.rte) {
+    platform::db::Connection& program = DB_Init::Databaze();
+    EXPECT_EQ(sqlite3_create_function_v2(program.handle(), kFunkce, 0, SQLITE_UTF8, &m_cislo, selze, nullptr,
+                                         nullptr, nullptr),
+              SQLITE_OK);
+    program.executeScript(QStringLiteral("CREATE TEMP TRIGGER porucha_pri_zapisu BEFORE INSERT ON user_set "
+                                         "WHEN NEW.promena = '%1' BEGIN SELECT %2(); END")
+                              .arg(nastaveni)
+                              .arg(QLatin1String(kFunkce)));
+}
+
+PoruchaPriZapisu::~PoruchaPriZapisu() {
+    platform::db::Connection& program = DB_Init::Databaze();
+    program.executeScript(QStringLiteral("DROP TRIGGER temp.porucha_pri_zapisu"));
+    sqlite3_create_function_v2(program.handle(), kFunkce, 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
+                               nullptr);
 }
 
 namespace {

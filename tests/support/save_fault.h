@@ -1,7 +1,8 @@
 // The three ways a save fails in the field, made on the program's database in process: a lock that another
 // connection holds with BEGIN EXCLUSIVE (so that even a read waits and fails), a full disk (not a page
 // more, see page_limit.h) and a folder that cannot be written (the program's connection made read-only).
-// Each fault lasts until it is lifted or the object goes.
+// Each fault lasts until it is lifted or the object goes. The same faults can also strike at a later row of a
+// save, after others were written.
 #pragma once
 
 #include "platform/database/connection.h"
@@ -47,6 +48,20 @@ private:
     Porucha m_porucha;
     platform::db::Connection m_druhy;
     bool m_trva = true;
+};
+
+// A fault that strikes part-way through a save: the rows written before it stand in the save's
+// transaction, and writing the row of one setting fails as the fault makes the engine fail (its number).
+// On the program's connection, for the object's life.
+class PoruchaPriZapisu {
+public:
+    PoruchaPriZapisu(const PoruchaPripad& porucha, int nastaveni);
+    ~PoruchaPriZapisu();
+    PoruchaPriZapisu(const PoruchaPriZapisu&) = delete;
+    PoruchaPriZapisu& operator=(const PoruchaPriZapisu&) = delete;
+
+private:
+    int m_cislo;
 };
 
 // Installed for its life, the message boxes go on as before, except that the first box shown lifts the
