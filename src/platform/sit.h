@@ -30,6 +30,9 @@ struct HttpOdpoved {
     std::optional<QByteArray> telo;
     // The HTTP status the server answered with; 0 when no status came (no connection at all).
     int stav = 0;
+    // Why no body came, for the trace: the transport's error, the limit that ended the reply; empty with a
+    // body and with a status other than 200, which says it.
+    QString chyba;
 };
 
 class Sit {

@@ -76,11 +76,13 @@ protected:
     }
     void TearDown() override { nastavAktualizaciSlovniku(m_predtim); }
 
+    // A client of the address with limits a test can reach: 1.5 s without progress, 3 s in all, 4096 bytes.
     void pouzij(const QUrl& adresa) {
-        Aktualizace::Pripojeni pripojeni;
-        pripojeni.zaklad = adresa;
-        pripojeni.casovyLimitMs = 1500;
-        m_klient = std::make_unique<Aktualizace::Sluzba>(pripojeni, 9042);
+        nainstaluj(
+            std::make_unique<Aktualizace::Sluzba>(Aktualizace::Pripojeni{adresa, 1500, 3000, 4096}, 9042));
+    }
+    void nainstaluj(std::unique_ptr<Aktualizace::Sluzba> klient) {
+        m_klient = std::move(klient);
         m_predtim = nastavAktualizaciSlovniku(m_klient.get());
     }
 
@@ -116,7 +118,7 @@ TEST_F(SettingsUpdateTest, NoServerOrAFailedCountShowsTheConnectionMessageOnly) 
 }
 
 // The server answered, so the connection is not to blame: the message says that the service failed, and
-// the trace names the HTTP status.
+// the trace names the HTTP status, or the limit that ended a reply too long or too slow.
 TEST_F(SettingsUpdateTest, AServerThatAnswersTheProbeOrTheCountWithAnErrorIsAFailedService) {
     const QString pocet = QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100");
     const struct {
@@ -128,6 +130,14 @@ TEST_F(SettingsUpdateTest, AServerThatAnswersTheProbeOrTheCountWithAnErrorIsAFai
         {"count 404 page", {200, "3"}, {404, "<html><body>Not Found</body></html>"}, "CHYBA - HTTP 404: "},
         {"count as an HTML page", {200, "3"}, {200, "<html><body>Chyba</body></html>"}, nullptr},
         {"probe 404 page", {404, "<html><body>Not Found</body></html>"}, {200, "3"}, "CHYBA - HTTP 404: "},
+        {"probe over the size limit",
+         {200, "3" + QByteArray(4096, ' ')},
+         {200, "3"},
+         "CHYBA - HTTP 200 (odpověď delší než 4096 bajtů): "},
+        {"count trickling past the overall deadline",
+         {200, "3"},
+         {200, "3" + QByteArray(100, ' '), UpdateReply::Kind::Trickle},
+         "CHYBA - HTTP 200 (odpověď nepřišla celá do 3 s): "},
     };
     pouzij(QUrl(server.baseUrl()));
     for (const auto& p : pripady) {
@@ -147,7 +157,8 @@ TEST_F(SettingsUpdateTest, AServerThatAnswersTheProbeOrTheCountWithAnErrorIsAFai
         });
         Main_hlavni::ZapisovatLog = false;
         if (p.stopa) {
-            EXPECT_TRUE(platform::readText1250(Main_hlavni::CestaLogu()).text.contains(QLatin1String(p.stopa)));
+            const QString stopa = platform::readText1250(Main_hlavni::CestaLogu()).text;
+            EXPECT_TRUE(stopa.contains(QString::fromUtf8(p.stopa))) << stopa.toStdString();
         }
         EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
     }
