@@ -3,6 +3,7 @@
 // so the start maps none of them.
 #pragma once
 
+#include "platform/installed.h"
 #include "platform/moduly.h"
 
 #include <QByteArray>
@@ -58,7 +59,12 @@ private:
     bool m_ohlaseno = false;
 };
 
-// The program's network, an OdlozenaSit.
+// The program's network: the installed one, else an OdlozenaSit.
 Sit& sit();
+// Installs a network for the life of the object and puts the earlier one back afterwards.
+class ScopedSit : public ScopedInstall<Sit> {
+public:
+    explicit ScopedSit(Sit& sit);
+};
 
 } // namespace platform

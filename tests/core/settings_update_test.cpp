@@ -1,11 +1,13 @@
 // The update page of the settings window with the real client against a local server on 127.0.0.1: a
-// missing server, a count that fails after a good probe, and a page that fails in the middle of a run.
+// missing server, a count that fails after a good probe, and a page that fails in the middle of a run;
+// and the limits every request of the update carries, recorded by a network of the test's.
 #include "core/main_hlavni.h"
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows_fixture.h"
 #include "exchange/aktualizace.h"
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
+#include "platform/sit.h"
 #include "platform/text_file_1250.h"
 #include "support/update_server.h"
 #include "ui/controls/button_w.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTcpServer>
+#include <QUrlQuery>
 
 using namespace testsupport;
 using platform::MsgAnswer;
@@ -162,6 +165,48 @@ TEST_F(SettingsUpdateTest, AServerThatAnswersTheProbeOrTheCountWithAnErrorIsAFai
         }
         EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
     }
+}
+
+// A network that records every request and answers it at once: "1" to a count, the end marker to a page
+// and an old version to the version check.
+class ZaznamSite final : public platform::Sit {
+public:
+    platform::HttpOdpoved stahni(const platform::HttpDotaz& dotaz) override {
+        dotazy.push_back(dotaz);
+        const QString akce = QUrlQuery(dotaz.adresa).queryItemValue(QStringLiteral("akce"));
+        return {akce == QLatin1String("pocet") ? QByteArray("1")
+                : akce == QLatin1String("akt") ? QByteArray("nic nenalezeno! txtbreakpoint...")
+                                               : QByteArray("0"),
+                200,
+                {}};
+    }
+    void otestuj() override {}
+    std::vector<platform::HttpDotaz> dotazy;
+};
+
+// The client as the program installs it: every request of the update, from the probe to the pages, gives
+// up after 30 s without progress or 60 s in all and refuses a reply over 16 MiB.
+TEST_F(SettingsUpdateTest, EveryRequestOfTheUpdateCarriesTheProgramsLimits) {
+    ZaznamSite sit;
+    const platform::ScopedSit nainstalovana(sit);
+    nainstaluj(std::make_unique<Aktualizace::Sluzba>());
+    vOkne([this](frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::Ok);
+        klik(okno.cmdAktualizace());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace dokončena"));
+    });
+    QStringList cesty;
+    for (const platform::HttpDotaz& dotaz : sit.dotazy) {
+        cesty << dotaz.adresa.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        EXPECT_EQ(dotaz.agent, QStringLiteral("Internet"));
+        EXPECT_EQ(dotaz.casovyLimitMs, 30000);
+        EXPECT_EQ(dotaz.celkovyLimitMs, 60000);
+        EXPECT_EQ(dotaz.nejvicBajtu, 16 * 1024 * 1024);
+    }
+    EXPECT_EQ(cesty, (QStringList{QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=0"),
+                                  QStringLiteral("/download/TXversion.txt"),
+                                  QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"),
+                                  QStringLiteral("/Orvanta4.php?akce=akt&minzmena=100&strana=0")}));
 }
 
 TEST_F(SettingsUpdateTest, APageThatFailsEndsTheRunAndKeepsTheStoredDate) {
