@@ -19,8 +19,8 @@ public:
         std::function<void(const QString&, const QString&, int32_t, int32_t)> slovicko;
     };
 
-    // Why the last probe or count gave nothing: no answer came at all, or the server answered with an
-    // error status or with something that is no count.
+    // Why the last probe or count gave nothing: no answer came at all, or the server answered, but with an
+    // error status, a reply too long, too slow or cut short, or something that is no count.
     enum class Selhani { Nepripojeno, ChybaSluzby };
 
     virtual ~AktualizaceSlovniku() = default;

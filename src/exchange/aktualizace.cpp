@@ -57,18 +57,20 @@ Odpoved Sluzba::stahni(const QString& cesta, const QString& dotaz) const {
     Odpoved odpoved = StahniText(adresa, m_pripojeni);
     if (!odpoved.telo)
         stopa(QStringLiteral("StahniText"),
-              QStringLiteral("CHYBA - HTTP %1: ").arg(odpoved.stav) + adresa.toString());
+              QStringLiteral("CHYBA - HTTP %1").arg(odpoved.stav) +
+                  (odpoved.chyba.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(odpoved.chyba)) +
+                  QStringLiteral(": ") + adresa.toString());
     return odpoved;
 }
 
 std::optional<int32_t> Sluzba::pocet(int32_t odZmeny) {
     const Odpoved odpoved = stahni(kSkript, QStringLiteral("akce=pocet&minzmena=%1").arg(odZmeny));
     const std::optional<int32_t> cislo = odpoved.telo ? CisloOdpovedi(*odpoved.telo) : std::nullopt;
-    // A body cut short or never finished is a failed connection; an error status or a whole body that is
-    // no number (an error page) is the service's failure.
+    // Only no answer at all is a failed connection. A server that answered failed as a service: with an
+    // error status, a body too long, too slow or cut short, or a whole body that is no number (an error
+    // page).
     if (!cislo)
-        m_selhani = odpoved.stav != 0 && (odpoved.stav != 200 || odpoved.telo) ? Selhani::ChybaSluzby
-                                                                              : Selhani::Nepripojeno;
+        m_selhani = odpoved.stav != 0 ? Selhani::ChybaSluzby : Selhani::Nepripojeno;
     return cislo;
 }
 

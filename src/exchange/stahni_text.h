@@ -29,6 +29,8 @@ struct Odpoved {
     std::optional<QString> telo;
     // The HTTP status the server answered with; 0 when no status came (no connection at all).
     int stav = 0;
+    // Why no body came (platform::HttpOdpoved::chyba).
+    QString chyba;
 };
 
 Odpoved StahniText(const QUrl& adresa, const Pripojeni& pripojeni);

@@ -9,6 +9,13 @@
 #include <QTimer>
 
 namespace platform {
+namespace {
+
+QString sekundy(int ms) {
+    return QString::number(ms / 1000.0);
+}
+
+} // namespace
 
 HttpOdpoved QtSit::stahni(const HttpDotaz& dotaz) {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
@@ -20,31 +27,48 @@ HttpOdpoved QtSit::stahni(const HttpDotaz& dotaz) {
     pozadavek.setTransferTimeout(dotaz.casovyLimitMs);
     QNetworkReply* odpoved = relace.get(pozadavek);
     QByteArray telo;
-    bool prilisDlouhe = false;
-    QObject::connect(odpoved, &QNetworkReply::readyRead, odpoved, [&] {
+    // Set when a limit of ours ended the reply, to say which.
+    QString prerusenoProtoze;
+    // Takes what has come; true once the body is over the limit.
+    const auto prijmi = [&] {
         telo += odpoved->readAll();
-        if (telo.size() > dotaz.nejvicBajtu) {
-            prilisDlouhe = true;
+        if (telo.size() <= dotaz.nejvicBajtu)
+            return false;
+        prerusenoProtoze = QStringLiteral("odpověď delší než %1 bajtů").arg(dotaz.nejvicBajtu);
+        return true;
+    };
+    QObject::connect(odpoved, &QNetworkReply::readyRead, odpoved, [&] {
+        if (prijmi())
             odpoved->abort();
-        }
     });
     // The transfer time-out only notices a connection that stalls; a server that trickles a byte now and
     // then would keep the request alive for good without the overall deadline.
     QTimer konec;
     konec.setSingleShot(true);
-    QObject::connect(&konec, &QTimer::timeout, odpoved, &QNetworkReply::abort);
+    QObject::connect(&konec, &QTimer::timeout, odpoved, [&] {
+        prerusenoProtoze = QStringLiteral("odpověď nepřišla celá do %1 s").arg(sekundy(dotaz.celkovyLimitMs));
+        odpoved->abort();
+    });
     konec.start(dotaz.celkovyLimitMs);
     QEventLoop smycka;
     QObject::connect(odpoved, &QNetworkReply::finished, &smycka, &QEventLoop::quit);
     if (!odpoved->isFinished())
         smycka.exec();
     konec.stop();
-    if (!prilisDlouhe)
-        telo += odpoved->readAll();
+    if (prerusenoProtoze.isEmpty())
+        prijmi();
     HttpOdpoved vysledek;
     vysledek.stav = odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!prilisDlouhe && telo.size() <= dotaz.nejvicBajtu && odpoved->error() == QNetworkReply::NoError &&
-        vysledek.stav == 200)
+    if (!prerusenoProtoze.isEmpty())
+        vysledek.chyba = prerusenoProtoze;
+    else if (odpoved->error() == QNetworkReply::OperationCanceledError)
+        // Only the transfer time-out cancels a request besides our own limits.
+        vysledek.chyba = QStringLiteral("%1 s bez postupu").arg(sekundy(dotaz.casovyLimitMs));
+    else if (odpoved->error() != QNetworkReply::NoError) {
+        // An error status says enough by itself.
+        if (vysledek.stav == 0 || vysledek.stav == 200)
+            vysledek.chyba = odpoved->errorString();
+    } else if (vysledek.stav == 200)
         vysledek.telo = telo;
     return vysledek;
 }

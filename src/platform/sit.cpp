@@ -19,9 +19,17 @@ void OdlozenaSit::otestuj() {
         modulu->otestuj();
 }
 
+namespace {
+
+OdlozenaSit g_odlozena;
+Installed<Sit> g_sit(g_odlozena);
+
+} // namespace
+
 Sit& sit() {
-    static OdlozenaSit odlozena;
-    return odlozena;
+    return *g_sit.get();
 }
+
+ScopedSit::ScopedSit(Sit& sit) : ScopedInstall<Sit>(g_sit, sit) {}
 
 } // namespace platform

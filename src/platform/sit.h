@@ -3,6 +3,7 @@
 // so the start maps none of them.
 #pragma once
 
+#include "platform/installed.h"
 #include "platform/moduly.h"
 
 #include <QByteArray>
@@ -30,6 +31,9 @@ struct HttpOdpoved {
     std::optional<QByteArray> telo;
     // The HTTP status the server answered with; 0 when no status came (no connection at all).
     int stav = 0;
+    // Why no body came, for the trace: the transport's error, the limit that ended the reply; empty with a
+    // body and with a status other than 200, which says it.
+    QString chyba;
 };
 
 class Sit {
@@ -55,7 +59,12 @@ private:
     bool m_ohlaseno = false;
 };
 
-// The program's network, an OdlozenaSit.
+// The program's network: the installed one, else an OdlozenaSit.
 Sit& sit();
+// Installs a network for the life of the object and puts the earlier one back afterwards.
+class ScopedSit : public ScopedInstall<Sit> {
+public:
+    explicit ScopedSit(Sit& sit);
+};
 
 } // namespace platform

@@ -1,11 +1,13 @@
 // The update page of the settings window with the real client against a local server on 127.0.0.1: a
-// missing server, a count that fails after a good probe, and a page that fails in the middle of a run.
+// missing server, a count that fails after a good probe, and a page that fails in the middle of a run;
+// and the limits every request of the update carries, recorded by a network of the test's.
 #include "core/main_hlavni.h"
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows_fixture.h"
 #include "exchange/aktualizace.h"
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
+#include "platform/sit.h"
 #include "platform/text_file_1250.h"
 #include "support/update_server.h"
 #include "ui/controls/button_w.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTcpServer>
+#include <QUrlQuery>
 
 using namespace testsupport;
 using platform::MsgAnswer;
@@ -76,11 +79,13 @@ protected:
     }
     void TearDown() override { nastavAktualizaciSlovniku(m_predtim); }
 
+    // A client of the address with limits a test can reach: 1.5 s without progress, 3 s in all, 4096 bytes.
     void pouzij(const QUrl& adresa) {
-        Aktualizace::Pripojeni pripojeni;
-        pripojeni.zaklad = adresa;
-        pripojeni.casovyLimitMs = 1500;
-        m_klient = std::make_unique<Aktualizace::Sluzba>(pripojeni, 9042);
+        nainstaluj(
+            std::make_unique<Aktualizace::Sluzba>(Aktualizace::Pripojeni{adresa, 1500, 3000, 4096}, 9042));
+    }
+    void nainstaluj(std::unique_ptr<Aktualizace::Sluzba> klient) {
+        m_klient = std::move(klient);
         m_predtim = nastavAktualizaciSlovniku(m_klient.get());
     }
 
@@ -116,7 +121,7 @@ TEST_F(SettingsUpdateTest, NoServerOrAFailedCountShowsTheConnectionMessageOnly) 
 }
 
 // The server answered, so the connection is not to blame: the message says that the service failed, and
-// the trace names the HTTP status.
+// the trace names the HTTP status, or the limit that ended a reply too long or too slow.
 TEST_F(SettingsUpdateTest, AServerThatAnswersTheProbeOrTheCountWithAnErrorIsAFailedService) {
     const QString pocet = QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100");
     const struct {
@@ -128,6 +133,14 @@ TEST_F(SettingsUpdateTest, AServerThatAnswersTheProbeOrTheCountWithAnErrorIsAFai
         {"count 404 page", {200, "3"}, {404, "<html><body>Not Found</body></html>"}, "CHYBA - HTTP 404: "},
         {"count as an HTML page", {200, "3"}, {200, "<html><body>Chyba</body></html>"}, nullptr},
         {"probe 404 page", {404, "<html><body>Not Found</body></html>"}, {200, "3"}, "CHYBA - HTTP 404: "},
+        {"probe over the size limit",
+         {200, "3" + QByteArray(4096, ' ')},
+         {200, "3"},
+         "CHYBA - HTTP 200 (odpověď delší než 4096 bajtů): "},
+        {"count trickling past the overall deadline",
+         {200, "3"},
+         {200, "3" + QByteArray(100, ' '), UpdateReply::Kind::Trickle},
+         "CHYBA - HTTP 200 (odpověď nepřišla celá do 3 s): "},
     };
     pouzij(QUrl(server.baseUrl()));
     for (const auto& p : pripady) {
@@ -147,10 +160,53 @@ TEST_F(SettingsUpdateTest, AServerThatAnswersTheProbeOrTheCountWithAnErrorIsAFai
         });
         Main_hlavni::ZapisovatLog = false;
         if (p.stopa) {
-            EXPECT_TRUE(platform::readText1250(Main_hlavni::CestaLogu()).text.contains(QLatin1String(p.stopa)));
+            const QString stopa = platform::readText1250(Main_hlavni::CestaLogu()).text;
+            EXPECT_TRUE(stopa.contains(QString::fromUtf8(p.stopa))) << stopa.toStdString();
         }
         EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
     }
+}
+
+// A network that records every request and answers it at once: "1" to a count, the end marker to a page
+// and an old version to the version check.
+class ZaznamSite final : public platform::Sit {
+public:
+    platform::HttpOdpoved stahni(const platform::HttpDotaz& dotaz) override {
+        dotazy.push_back(dotaz);
+        const QString akce = QUrlQuery(dotaz.adresa).queryItemValue(QStringLiteral("akce"));
+        return {akce == QLatin1String("pocet") ? QByteArray("1")
+                : akce == QLatin1String("akt") ? QByteArray("nic nenalezeno! txtbreakpoint...")
+                                               : QByteArray("0"),
+                200,
+                {}};
+    }
+    void otestuj() override {}
+    std::vector<platform::HttpDotaz> dotazy;
+};
+
+// The client as the program installs it: every request of the update, from the probe to the pages, gives
+// up after 30 s without progress or 60 s in all and refuses a reply over 16 MiB.
+TEST_F(SettingsUpdateTest, EveryRequestOfTheUpdateCarriesTheProgramsLimits) {
+    ZaznamSite sit;
+    const platform::ScopedSit nainstalovana(sit);
+    nainstaluj(std::make_unique<Aktualizace::Sluzba>());
+    vOkne([this](frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::Ok);
+        klik(okno.cmdAktualizace());
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace dokončena"));
+    });
+    QStringList cesty;
+    for (const platform::HttpDotaz& dotaz : sit.dotazy) {
+        cesty << dotaz.adresa.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        EXPECT_EQ(dotaz.agent, QStringLiteral("Internet"));
+        EXPECT_EQ(dotaz.casovyLimitMs, 30000);
+        EXPECT_EQ(dotaz.celkovyLimitMs, 60000);
+        EXPECT_EQ(dotaz.nejvicBajtu, 16 * 1024 * 1024);
+    }
+    EXPECT_EQ(cesty, (QStringList{QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=0"),
+                                  QStringLiteral("/download/TXversion.txt"),
+                                  QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"),
+                                  QStringLiteral("/Orvanta4.php?akce=akt&minzmena=100&strana=0")}));
 }
 
 TEST_F(SettingsUpdateTest, APageThatFailsEndsTheRunAndKeepsTheStoredDate) {

@@ -1,12 +1,14 @@
 // The update client against a local server on 127.0.0.1: the probe, the count, the version check, and
 // the word update writing the delivered pages into a fixture database.
 #include "core/c_user.h"
+#include "core/main_hlavni.h"
 #include "core/slova_popisu.h"
 #include "exchange/aktualizace.h"
 #include "platform/clock.h"
 #include "platform/database/connection.h"
 #include "platform/services.h"
 #include "platform/sit.h"
+#include "platform/text_file_1250.h"
 #include "support/fixture_database.h"
 #include "support/mapped_files.h"
 #include "support/recording_shell.h"
@@ -14,6 +16,7 @@
 #include "support/slova_popisu_check.h"
 #include "support/update_server.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,12 +74,10 @@ public:
         Uzivatel().SetVlastnost(11, 2, QStringLiteral("100"), true, true);
     }
 
-    Aktualizace::Sluzba sluzba(int casovyLimitMs = 30000, int celkovyLimitMs = 60000) {
-        Aktualizace::Pripojeni pripojeni;
-        pripojeni.zaklad = QUrl(server.baseUrl());
-        pripojeni.casovyLimitMs = casovyLimitMs;
-        pripojeni.celkovyLimitMs = celkovyLimitMs;
-        return Aktualizace::Sluzba(pripojeni, 9042);
+    Aktualizace::Sluzba sluzba(int casovyLimitMs = 30000, int celkovyLimitMs = 60000,
+                               qint64 nejvicBajtu = 16 * 1024 * 1024) {
+        return Aktualizace::Sluzba({QUrl(server.baseUrl()), casovyLimitMs, celkovyLimitMs, nejvicBajtu},
+                                   9042);
     }
 
     QString hodnota(const QString& sql, const platform::db::Params& params = {}) {
@@ -137,19 +138,55 @@ TEST_F(UpdateClientTest, ACountIsANumberReplyAndAnythingElseFailsTheProbe) {
         EXPECT_EQ(r.userAgent, "Internet");
 }
 
-// A byte every 100 ms never stalls the transfer: only the overall deadline ends a reply that would take
-// 40 s, while a short one still arrives whole.
-TEST_F(UpdateClientTest, AReplyThatTricklesPastTheOverallDeadlineIsAFailedRequest) {
+// A reply ends at the limits of its request. A server that answered, but too much, too slowly or cut
+// short, failed as a service, and the trace says why; a byte every 100 ms never stalls the transfer, so
+// only the overall deadline ends a reply that would take 40 s. Only a server that stays silent is no
+// connection.
+TEST_F(UpdateClientTest, ARequestEndsAtItsLimitsAndTheTraceSaysWhy) {
+    using Selhani = AktualizaceSlovniku::Selhani;
+    using Kind = UpdateReply::Kind;
     const struct {
-        QByteArray telo;
+        const char* nazev;
+        UpdateReply odpoved;
         std::optional<int32_t> pocet;
-    } pripady[] = {{"5" + QByteArray(400, ' '), std::nullopt}, {"7 ", 7}};
+        Selhani selhani;
+        QString stopa;
+    } pripady[] = {
+        {"one byte over the size limit",
+         {200, "5" + QByteArray(1000, ' ')},
+         std::nullopt,
+         Selhani::ChybaSluzby,
+         QStringLiteral("CHYBA - HTTP 200 (odpověď delší než 1000 bajtů): ")},
+        {"the size limit", {200, "5" + QByteArray(999, ' ')}, 5, {}, {}},
+        {"trickling past the overall deadline",
+         {200, "5" + QByteArray(400, ' '), Kind::Trickle},
+         std::nullopt,
+         Selhani::ChybaSluzby,
+         QStringLiteral("CHYBA - HTTP 200 (odpověď nepřišla celá do 2 s): ")},
+        {"a short trickle", {200, "7 ", Kind::Trickle}, 7, {}, {}},
+        {"cut short",
+         {200, "5" + QByteArray(100, ' '), Kind::Cut},
+         std::nullopt,
+         Selhani::ChybaSluzby,
+         QStringLiteral("CHYBA - HTTP 200 (")},
+        {"silent",
+         {200, {}, Kind::Stall},
+         std::nullopt,
+         Selhani::Nepripojeno,
+         QStringLiteral("CHYBA - HTTP 0 (1.5 s bez postupu): ")},
+    };
     for (const auto& p : pripady) {
-        server.reply(kProbe, {200, p.telo, UpdateReply::Kind::Trickle});
-        auto klient = sluzba(30000, 2000);
-        EXPECT_EQ(klient.PocetAktualizaci(-1), p.pocet) << p.telo.size();
+        SCOPED_TRACE(p.nazev);
+        server.reply(kProbe, p.odpoved);
+        QFile::remove(Main_hlavni::CestaLogu());
+        Main_hlavni::ZapisovatLog = true;
+        auto klient = sluzba(1500, 2000, 1000);
+        EXPECT_EQ(klient.PocetAktualizaci(-1), p.pocet);
+        Main_hlavni::ZapisovatLog = false;
         if (!p.pocet) {
-            EXPECT_EQ(klient.PosledniSelhani(), AktualizaceSlovniku::Selhani::Nepripojeno);
+            EXPECT_EQ(klient.PosledniSelhani(), p.selhani);
+            const QString stopa = platform::readText1250(Main_hlavni::CestaLogu()).text;
+            EXPECT_TRUE(stopa.contains(p.stopa)) << stopa.toStdString();
         }
     }
 }
