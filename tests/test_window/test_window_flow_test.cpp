@@ -311,6 +311,23 @@ TEST_F(Flow, TheFiguresCountAnAnswerAsSoonAsItIsJudgedWhateverTheRoad) {
     }
 }
 
+TEST_F(Flow, TheEndDialogOpensOverFiguresThatCountTheLastSelfAssessedAnswer) {
+    pridej(kStop, QStringLiteral("stop"), QStringLiteral("zastavit"));
+    zk.Nastaveni().ZpusobZkouseni = 1;
+    zk.Nastaveni().FiltrJenJednou = true;
+    windows::frmzkouseni& o = otevri();
+    klik(o.cmdOk());
+    QString stat, ocekavane;
+    naOkne<windows::frmZkouseniKonec>([&](windows::frmZkouseniKonec& d) {
+        stat = polozka(o, QStringLiteral("stat"));
+        ocekavane = figury();
+        klik(*d.ukoncit());
+    });
+    klik(o.cmdSebeHodSparvne());
+    EXPECT_EQ(ocekavane, QStringLiteral("Správně:|0;Ve Zkoušení:|1;Nevyzkoušeno:|0;")) << "the dialog opened";
+    EXPECT_EQ(stat, ocekavane);
+}
+
 TEST_F(Flow, DelAnsweredYesTakesTheWordOutAndMovesOn) {
     pridej(kPuppy, QStringLiteral("puppy"), QStringLiteral("pes, hafan"));
     pridej(kStop, QStringLiteral("stop"), QStringLiteral("zastavit"));

@@ -294,6 +294,8 @@ void frmzkouseni::sebeHodnoceni(bool spravne) {
         m_zkouseni->OdpovedSpravna();
     else
         m_zkouseni->OdpovedSpatna();
+    // At the end of the test the end dialog opens over the figures.
+    zobrazPrubeh();
     PripravaSlovicka();
 }
 
