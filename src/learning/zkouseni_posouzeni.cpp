@@ -17,15 +17,29 @@ void stopa(const QString& procedura, const QString& detail) {
     Main_hlavni::ZapisDoLogu(kObjekt, procedura, detail);
 }
 
-// One meaning against a text: equal ignoring letter case, or contained with its letter case as a whole
-// word (after or before a blank or a comma). A note in brackets is cut off first. A meaning that is empty
-// after that (a trailing comma, a part that is only a note) accepts nothing: otherwise every answer with a
-// blank in it would pass.
-bool OdpovidaPrekladSlovicku(QString vyznam, const QString& text) {
-    stopa(QStringLiteral("OdpovidaPrekladSlovicku"), vyznam + QStringLiteral(" x ") + text);
-    const qsizetype zavorka = vyznam.indexOf(u'(');
+// The meaning without its notes in brackets: notes before it, as in "(se) bát", are dropped, and a note
+// after it is cut off with all that follows. A meaning that is only a note keeps its text, so that it
+// still asks for something.
+QString bezPoznamek(const QString& vyznam) {
+    QString zbytek = vyznam;
+    while (zbytek.startsWith(u'(')) {
+        const qsizetype konec = zbytek.indexOf(u')');
+        if (konec < 0)
+            break;
+        zbytek = zbytek.mid(konec + 1).trimmed();
+    }
+    const qsizetype zavorka = zbytek.indexOf(u'(');
     if (zavorka >= 0)
-        vyznam = vyznam.left(zavorka).trimmed();
+        zbytek = zbytek.left(zavorka).trimmed();
+    return zbytek.isEmpty() ? vyznam : zbytek;
+}
+
+// One meaning against a text: equal ignoring letter case, or contained with its letter case as a whole
+// word (after or before a blank or a comma), once its notes are dropped. An empty meaning (after a
+// trailing comma) accepts nothing: otherwise every answer with a blank in it would pass.
+bool OdpovidaPrekladSlovicku(const QString& celyVyznam, const QString& text) {
+    stopa(QStringLiteral("OdpovidaPrekladSlovicku"), celyVyznam + QStringLiteral(" x ") + text);
+    const QString vyznam = bezPoznamek(celyVyznam);
     if (vyznam.isEmpty())
         return false;
     if (vyznam.compare(text, Qt::CaseInsensitive) == 0)

@@ -91,6 +91,15 @@ TEST_F(RunningTestCounts, KnowledgeOfExactly100CountsAsKnownButAddsOnlyOnceAnswe
     zk.VygenerujNahodu();
     EXPECT_EQ(zk.Item(0)->AktualniZnalost(), 110);
     EXPECT_EQ(zk.CelkovaZnalost(), 100);
+
+    // Answered up to exactly 100 it is learnt and no longer in the test.
+    zk.Item(0)->RestrtZkouseni();
+    zk.Nastaveni().MiraNahody = 0;
+    prirustky(50, 0, 50);
+    EXPECT_EQ(odpovez(true)->AktualniZnalost(), 100);
+    EXPECT_EQ(zk.CountSpravne(), 1);
+    EXPECT_EQ(zk.CountVeZkouseni(), 0);
+    EXPECT_EQ(zk.CelkovaZnalost(), 100);
 }
 
 TEST_F(RunningTestCounts, TheOverallKnowledgeOfManyLearntWordsStaysTheirAverage) {

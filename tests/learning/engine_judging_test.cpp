@@ -39,6 +39,7 @@ TEST_F(Judging, EnglishAnswersAreJudgedWithTolerance) {
         {"puppy", "pes, hafan", "puppy dog", 1, "puppy dog", ""}, // extra words
         {"puppy", "pes, hafan", "mutt", 3, "mutt", "mutt"},       // shares "pes" and "hafan"
         {"puppy", "pes, hafan", "hound", 3, "hound", "hound"},    // "velký pes" holds " pes"
+        {"puppy", "(malý) pes", "mutt", 3, "mutt", "mutt"},       // the note before "pes" is dropped
         {"puppy", "pes, hafan", "stop", 1, "stop", "stop"},       // a stored word, other meaning
         {"puppy", "pes, hafan", "xyzzy", 1, "xyzzy", ""},
         {"puppy", "pes, hafan", "", 1, "", ""},
@@ -70,12 +71,21 @@ TEST_F(Judging, CzechAnswersMatchOneMeaning) {
         {"dog", "pes, čokl (hovor.)", "Velký Pes", 1, "Velký Pes", ""}, // containment keeps letter case
         {"dog", "pes, čokl (hovor.)", "kočka", 1, "kočka", ""},
         {"dog", "pes, čokl (hovor.)", " pes ", 0, " pes ", ""}, // not tidied
-        // Empty meanings accept nothing.
+        // Notes before a meaning are dropped as well.
+        {"fear", "(se) bát", "bát", 0, "bát", ""},
+        {"fear", "(se) bát", "bát se", 0, "bát se", ""},
+        {"fear", "(se) bát", "Bát", 0, "Bát", ""},
+        {"fear", "(se) bát", "se", 1, "se", ""},
+        {"fear", "(se) (kniž.) bát (hovor.)", "bát se", 0, "bát se", ""},
+        {"fear", "strach, (se) bát", "bát se", 0, "bát se", ""},
+        // Empty meanings accept nothing; a meaning that is only a note keeps its text.
         {"dog", "pes,", "velký kůň", 1, "velký kůň", ""},
         {"dog", "pes,", "pes", 0, "pes", ""},
         {"dog", "", "", 1, "", ""},
         {"dog", "", "a b", 1, "a b", ""},
         {"dog", "(hovor.)", "něco jiného", 1, "něco jiného", ""},
+        {"dog", "(hovor.)", "(hovor.)", 0, "(hovor.)", ""},
+        {"dog", "(hovor.", "(hovor.", 0, "(hovor.", ""},
         {"dog", "pes, (hovor.)", "x y", 1, "x y", ""},
     };
     for (const PripadHodnoceni& p : pripady) {

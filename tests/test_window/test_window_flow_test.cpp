@@ -33,6 +33,13 @@ protected:
                 return r.text(i);
         return QStringLiteral("<none>");
     }
+    // The figures the tool bar should show for the answers the engine has recorded so far.
+    QString figury() {
+        return QStringLiteral("Správně:|%1;Ve Zkoušení:|%2;Nevyzkoušeno:|%3;")
+            .arg(zk.CountSpravne())
+            .arg(zk.CountVeZkouseni())
+            .arg(zk.CountNevyzkouseno());
+    }
 };
 
 TEST_F(Flow, TheCountdownFallsByTicksAndEvaluatesOnTheNextOne) {
@@ -191,6 +198,55 @@ TEST_F(Pictures, WithoutGuessingAgainOneWrongPickShowsTheAnswerButKeepsTheCardCl
     EXPECT_EQ(m_zpravy.shown()[0].text, QStringLiteral("Kartu o slovíčku lze zobrazit až po vyhodnocení"));
 }
 
+TEST_F(Pictures, EveryPickIsCountedInTheFiguresAtOnce) {
+    zk.Nastaveni().HadatZnovu = true;
+    windows::frmzkouseni& o = otevri();
+    const int nevyzkouseno = zk.CountNevyzkouseno();
+    int16_t misto = static_cast<int16_t>(spatneMisto());
+    Q_EMIT o.vyberObrazku().Vybrano(misto);
+    EXPECT_EQ(zk.CountNevyzkouseno(), nevyzkouseno - 1);
+    EXPECT_EQ(polozka(o, QStringLiteral("stat")), figury());
+    EXPECT_EQ(polozka(o, QStringLiteral("prubeh")), QString::number(zk.CelkovaZnalost()));
+    misto = static_cast<int16_t>(zk.SlovickoVyberuSpravne());
+    Q_EMIT o.vyberObrazku().Vybrano(misto);
+    EXPECT_EQ(polozka(o, QStringLiteral("stat")), figury());
+    EXPECT_EQ(polozka(o, QStringLiteral("prubeh")), QString::number(zk.CelkovaZnalost()));
+}
+
+TEST_F(Pictures, AfterAWrongPickWithGuessingAgainTheLearnerMayStillStrikePicturesOrGiveUp) {
+    zk.Nastaveni().HadatZnovu = true;
+    windows::frmzkouseni& o = otevri();
+    const int pred = radku();
+    int16_t misto = static_cast<int16_t>(spatneMisto());
+    Q_EMIT o.vyberObrazku().Vybrano(misto);
+    ASSERT_TRUE(o.cmdNevim().isVisible()) << "the word is not settled";
+    ASSERT_TRUE(o.cmdNapovedaVyber().isVisible());
+    EXPECT_EQ(o.PocetNapoved(), 2);
+    klik(o.cmdNapovedaVyber());
+    EXPECT_EQ(o.PocetNapoved(), 3) << "the picture hint was given";
+    EXPECT_FALSE(o.Vyhodnoceno());
+    EXPECT_TRUE(o.cmdNevim().isVisible());
+
+    klik(o.cmdNevim());
+    EXPECT_TRUE(o.Vyhodnoceno());
+    EXPECT_TRUE(o.vyberObrazku().Zamceno());
+    EXPECT_TRUE(o.cmdPokracovat().isVisible());
+    EXPECT_FALSE(o.cmdNevim().isVisible());
+    EXPECT_FALSE(o.cmdNapovedaVyber().isVisible());
+    EXPECT_EQ(radku(), pred + 2) << "the wrong pick and the given-up word";
+    EXPECT_FALSE(posledniSpravne());
+
+    // Once the word is settled by a wrong pick without guessing again, neither comes back.
+    o.Uvolni();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    zk.Nastaveni().HadatZnovu = false;
+    windows::frmzkouseni& dalsi = otevri();
+    misto = static_cast<int16_t>(spatneMisto());
+    Q_EMIT dalsi.vyberObrazku().Vybrano(misto);
+    EXPECT_FALSE(dalsi.cmdNevim().isVisible());
+    EXPECT_FALSE(dalsi.cmdNapovedaVyber().isVisible());
+}
+
 TEST_F(Flow, TheToolBarShowsTheFigures) {
     pridej(kPuppy, QStringLiteral("puppy"), QStringLiteral("pes, hafan"));
     pridej(kStop, QStringLiteral("stop"), QStringLiteral("zastavit"));
@@ -207,6 +263,69 @@ TEST_F(Flow, TheToolBarShowsTheFigures) {
     Uzivatel().SetVlastnost(76, 0, false);
     klik(o.cmdPokracovat());
     EXPECT_EQ(polozka(o, QStringLiteral("cas")), QStringLiteral("<none>"));
+}
+
+TEST_F(Flow, TheFiguresCountAnAnswerAsSoonAsItIsJudgedWhateverTheRoad) {
+    struct Cesta {
+        const char* nazev;
+        std::function<void()> nastav;
+        std::function<void(windows::frmzkouseni&)> odpovez;
+    };
+    const Cesta cesty[] = {
+        {"right", [] {}, [](windows::frmzkouseni& o) { napis(o.txtSecond(), QStringLiteral("stop")); }},
+        {"wrong", [] {}, [](windows::frmzkouseni& o) { napis(o.txtSecond(), QStringLiteral("xyzzy")); }},
+        {"Nevím", [] {}, [](windows::frmzkouseni& o) { klik(o.cmdNevim()); }},
+        {"countdown", [this] { zk.Nastaveni().CasNaVzpomenuti = 2; },
+         [this](windows::frmzkouseni&) { tik(3); }},
+        {"form rows",
+         [this] {
+             db().insertRow(QStringLiteral("ntvary"), {"idw", "user", "tvar", "typ", "vyslovnost", "zvuk"},
+                            {kStop, 0, QStringLiteral("stopped"), 1, QString(), QString()});
+             zk.Nastaveni().ZkousetNepravidelnyTvarMin = true;
+         },
+         [](windows::frmzkouseni& o) {
+             ASSERT_EQ(o.PocetTvaru(), 1);
+             napis(o.txtNeprav(0), QStringLiteral("stopped"));
+         }},
+    };
+    Uzivatel().SetVlastnost(35, 1, 1);
+    for (const Cesta& c : cesty) {
+        SCOPED_TRACE(c.nazev);
+        zk.clear();
+        zk.Nastaveni() = NastaveniZkouseni{};
+        zk.Nastaveni().OcekavanaAnglicky = true;
+        pridej(kStop, QStringLiteral("stop"), QStringLiteral("zastavit"));
+        c.nastav();
+        windows::frmzkouseni& o = otevri();
+        EXPECT_EQ(polozka(o, QStringLiteral("stat")),
+                  QStringLiteral("Správně:|0;Ve Zkoušení:|0;Nevyzkoušeno:|1;"));
+        EXPECT_EQ(polozka(o, QStringLiteral("statSum")), QStringLiteral("-"));
+        c.odpovez(o);
+        EXPECT_TRUE(o.Vyhodnoceno());
+        EXPECT_EQ(zk.CountNevyzkouseno(), 0) << "the answer was recorded";
+        EXPECT_EQ(polozka(o, QStringLiteral("stat")), figury());
+        EXPECT_EQ(polozka(o, QStringLiteral("prubeh")), QString::number(zk.CelkovaZnalost()));
+        EXPECT_EQ(polozka(o, QStringLiteral("statSum")), QString::number(zk.Znamka()));
+        o.Uvolni();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(Flow, TheEndDialogOpensOverFiguresThatCountTheLastSelfAssessedAnswer) {
+    pridej(kStop, QStringLiteral("stop"), QStringLiteral("zastavit"));
+    zk.Nastaveni().ZpusobZkouseni = 1;
+    zk.Nastaveni().FiltrJenJednou = true;
+    windows::frmzkouseni& o = otevri();
+    klik(o.cmdOk());
+    QString stat, ocekavane;
+    naOkne<windows::frmZkouseniKonec>([&](windows::frmZkouseniKonec& d) {
+        stat = polozka(o, QStringLiteral("stat"));
+        ocekavane = figury();
+        klik(*d.ukoncit());
+    });
+    klik(o.cmdSebeHodSparvne());
+    EXPECT_EQ(ocekavane, QStringLiteral("Správně:|0;Ve Zkoušení:|1;Nevyzkoušeno:|0;")) << "the dialog opened";
+    EXPECT_EQ(stat, ocekavane);
 }
 
 TEST_F(Flow, DelAnsweredYesTakesTheWordOutAndMovesOn) {

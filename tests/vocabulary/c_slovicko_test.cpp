@@ -180,6 +180,7 @@ TEST_F(WordFixture, AnAnswerWritesItsRowAndTheMemoryRowsOfTheWayItWasAsked) {
         {"typed English", false, true, false, false, false, 0, {0, 2}},
         {"sound first, typed Czech", true, false, false, false, false, 0, {0, 1}},
         {"picture shown, chosen", false, true, false, true, false, 1, {0, 3}},
+        {"explanation shown, chosen", false, true, true, false, false, 1, {0, 3}},
         {"explanation, translation first", false, true, true, false, true, 2, {0, 4}},
     };
     int idw = 500;

@@ -159,6 +159,7 @@ private:
     void Vyhodnoceni();
     bool VyhodnoceniNepravidelnych();
     void vyhodnotNapsanou();
+    void vyhodnotTvary();
     void ZobrazitSpravnouOdpoved();
     void ZobrazSpravneSpatne(bool spravne);
     void ZobrazitJineSlovo(bool spravne);
@@ -197,6 +198,8 @@ private:
 
     // Tool bar and commands.
     void ZobrazToolbar();
+    // The running figures: right, in the test and not yet tested, the overall knowledge and the result.
+    void zobrazPrubeh();
     // The hint group, while the question is open.
     void pridejNapovedy(controls::MyRibbon& r);
     void prikazChose();

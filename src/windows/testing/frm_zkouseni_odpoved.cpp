@@ -67,17 +67,22 @@ void frmzkouseni::Vyhodnoceni() {
         return;
     }
     ZobrazPokracovat();
-    if (tvaryPlati()) {
-        const bool spravne = VyhodnoceniNepravidelnych();
-        const QString text = m_txtNeprav[0]->Text();
-        ZobrazSpravneSpatne(spravne);
-        if (spravne)
-            m_zkouseni->OdpovedSpravna(text);
-        else
-            m_zkouseni->OdpovedSpatna(text);
-        return;
-    }
-    vyhodnotNapsanou();
+    if (tvaryPlati())
+        vyhodnotTvary();
+    else
+        vyhodnotNapsanou();
+    // The tool bar was built before the answer was recorded; its figures count the answer now.
+    zobrazPrubeh();
+}
+
+void frmzkouseni::vyhodnotTvary() {
+    const bool spravne = VyhodnoceniNepravidelnych();
+    const QString text = m_txtNeprav[0]->Text();
+    ZobrazSpravneSpatne(spravne);
+    if (spravne)
+        m_zkouseni->OdpovedSpravna(text);
+    else
+        m_zkouseni->OdpovedSpatna(text);
 }
 
 void frmzkouseni::vyhodnotNapsanou() {
@@ -289,6 +294,8 @@ void frmzkouseni::sebeHodnoceni(bool spravne) {
         m_zkouseni->OdpovedSpravna();
     else
         m_zkouseni->OdpovedSpatna();
+    // At the end of the test the end dialog opens over the figures.
+    zobrazPrubeh();
     PripravaSlovicka();
 }
 
@@ -331,7 +338,9 @@ void frmzkouseni::VyberObrazku1_Vybrano(int16_t& Index) {
     if (m_uvolneno || !m_aktualni)
         return;
     PripravVyhodnocovani();
-    if (m_zkouseni->PosudSpravnostVyber(Index)) {
+    const bool spravne = m_zkouseni->PosudSpravnostVyber(Index);
+    zobrazPrubeh();
+    if (spravne) {
         ZobrazSpravneSpatne(true);
         m_vyberObrazku->SpravnaOdpoved(Index);
         m_vyberObrazku->UzJeKonec();
@@ -346,6 +355,10 @@ void frmzkouseni::VyberObrazku1_Vybrano(int16_t& Index) {
             ZobrazSpravneSpatne(false);
             m_vyberObrazku->UzJeKonec();
             ZobrazPokracovat();
+        } else {
+            // The word is not settled: the learner may still strike pictures or give up on it.
+            m_cmdNevim->show();
+            m_cmdNapovedaVyber->show();
         }
     }
     m_vyberObrazku->Zobraz();

@@ -82,7 +82,13 @@ void frmzkouseni::ZobrazToolbar() {
         r.Add(QStringLiteral("cas"), QString::number(m_sekundy), MyRibbon::Cas);
     r.Add(QStringLiteral("kat4_2"), QString(), MyRibbon::KonecSkupiny);
     pridejNapovedy(r);
+    zobrazPrubeh();
+    r.Refresh();
+}
 
+void frmzkouseni::zobrazPrubeh() {
+    controls::MyRibbon& r = *m_ribbon;
+    C_zkouseni& z = *m_zkouseni;
     r.SetText(QStringLiteral("stat"), QStringLiteral("Správně:|%1;Ve Zkoušení:|%2;Nevyzkoušeno:|%3;")
                                           .arg(z.CountSpravne())
                                           .arg(z.CountVeZkouseni())
@@ -93,7 +99,6 @@ void frmzkouseni::ZobrazToolbar() {
     if (Uzivatel().GetVlastnost(kHodnoceni).toInt() != 0)
         vysledek = z.NicNezodpovezeno() ? QStringLiteral("-") : QString::number(z.Znamka());
     r.SetText(QStringLiteral("statSum"), vysledek);
-    r.Refresh();
 }
 
 void frmzkouseni::pridejNapovedy(controls::MyRibbon& r) {
