@@ -18,6 +18,8 @@ public:
     static constexpr int kNejdelsi = 5;
 
     int16_t Rekord() const { return m_rekord; }
+    // False for a pair with no stored record, whose Rekord is only the placeholder kBezRekordu.
+    bool MaRekord() const { return m_rekord != kBezRekordu; }
     const QString& RekordOd() const { return m_rekordOd; }
     void NastavRekord(int16_t rekord, const QString& od) {
         m_rekord = rekord;

@@ -22,9 +22,13 @@ QString TextUspechu(int16_t pocetKroku) {
 
 HodnoceniZebriku VyhodnotZebrik(C_hry_Promeny& Promeny, const QString& start, const QStringList& radky,
                                 const QString& cil, const std::function<bool(const QString&)>& ExistujeSlovo) {
+    // Rows opened below the last written one and left empty are no part of the ladder.
+    qsizetype posuzovane = radky.size();
+    while (posuzovane > 1 && radky[posuzovane - 1].isEmpty())
+        --posuzovane;
     HodnoceniZebriku h;
-    h.spravne.assign(static_cast<size_t>(radky.size()), false);
-    for (qsizetype i = 0; i < radky.size(); ++i) {
+    h.spravne.assign(static_cast<size_t>(posuzovane), false);
+    for (qsizetype i = 0; i < posuzovane; ++i) {
         const QString& nad = i == 0 ? start : radky[i - 1];
         const auto radek = static_cast<int16_t>(i + 1);
         if (!KontrolaKroku(nad, radky[i]))

@@ -24,7 +24,7 @@ struct HodnoceniZebriku {
     int16_t radek = 0;
     // The verdict beside that row; empty without one.
     QString text;
-    // For each play row from 1 on: judged right.
+    // For each judged play row from 1 on: judged right.
     std::vector<bool> spravne;
 };
 
@@ -35,7 +35,8 @@ QString TextUspechu(int16_t pocetKroku);
 // ("Slovo nevyhovuje") or is no English word ("Není anglické slovo") fails the ladder, and it and every
 // row below are wrong; the first row equal to the target wins with its row number − 1 as the steps, which
 // the controller is offered as a record, and the rows below it are wrong. Rows that all pass without
-// reaching the target end without a verdict.
+// reaching the target end without a verdict. Empty rows below the last written one are not judged; the
+// first row is judged even when empty.
 HodnoceniZebriku VyhodnotZebrik(C_hry_Promeny& Promeny, const QString& start, const QStringList& radky,
                                 const QString& cil, const std::function<bool(const QString&)>& ExistujeSlovo);
 

@@ -34,6 +34,10 @@
 //                          startraise:N (on a real X server: the preview's "Spustit" N times, the frame raised
 //                          over each chooser; CHOOSERSTACK|owner or -|above or behind, or CHOOSERSTACK|none)
 //                          and the steps of a test (driven_test_steps.h)
+//                          game:N (on the games page: row N and "Spustit"; the step returns when the game
+//                          does, its windows meanwhile answering keys pressed on a real X server; a
+//                          "Metamorphosis" window prints LADDERBUTTON|x|y, the centre of "Vyhodnotit" on
+//                          the screen, once it shows, and LADDER|verdict|play rows (";"-joined) once judged)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in; "report"
 //                          opens the real login window, prints LOGIN|users listed|empty-list hint, and
 //                          closes it without a login; "create:NAME" opens the real login window, creates
@@ -65,6 +69,8 @@
 #include "core/windows/frm_prihlaseni.h"
 #include "core/windows/frm_user_create.h"
 #include "driven_test_steps.h"
+#include "games/windows/frm_hry_promeny.h"
+#include "games/windows/pismenka_promeny.h"
 #include "learning/c_skupina_kolekce.h"
 #include "learning/c_zkouseni.h"
 #include "learning/ctecky_lekci.h"
@@ -85,6 +91,7 @@
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/slovicka_v_prehledu.h"
 #include "windows/aktivace_formulare.h"
+#include "windows/frm_hry.h"
 #include "windows/frm_slovnik.h"
 #include "windows/hlavni_stranka.h"
 #include "windows/lessons/frm_vyber_skupiny.h"
@@ -106,6 +113,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -122,6 +130,17 @@ void print(const QString& text) {
     std::printf("%s\n", text.toUtf8().constData());
     std::fflush(stdout);
     printedKinds().insert(text.section(u'|', 0, 0));
+}
+
+// Every few milliseconds, acts on the modal window of the kind while one is up.
+template <typename Window>
+void watchModal(int intervalMs, const std::function<void(Window&)>& act) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [act] {
+        if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget()))
+            act(*window);
+    });
+    timer->start(intervalMs);
 }
 
 // Long enough for a loaded machine; reached only when the awaited line never comes.
@@ -619,6 +638,39 @@ bool runTestRoadStep(const QString& name, const QString& argument) {
 
 // ---- End of the road of a test.
 
+// ---- The games, played on a real X server by keys the test presses.
+
+// Reports each "Metamorphosis" window once as "Vyhodnotit" shows and once as the ladder is judged.
+void watchLadder() {
+    watchModal<games::frmHryPromeny>(20, [](games::frmHryPromeny& ladder) {
+        const controls::ButtonW& judge = ladder.cmdVyhodnotit();
+        if (judge.isVisible() && !ladder.property("judgeReported").toBool()) {
+            ladder.setProperty("judgeReported", true);
+            const QPoint centre = judge.mapToGlobal(judge.rect().center());
+            print(QStringLiteral("LADDERBUTTON|%1|%2").arg(centre.x()).arg(centre.y()));
+        }
+        if (ladder.cmdKonec().isVisible() && !ladder.property("verdictReported").toBool()) {
+            ladder.setProperty("verdictReported", true);
+            QStringList rows;
+            for (int i = 1; i <= ladder.PocetRadku(); ++i)
+                rows << ladder.radek(i).Text();
+            const QString verdict = ladder.lblPopis().isVisible() ? ladder.lblPopis().text() : QString();
+            print(QStringList{QStringLiteral("LADDER"), verdict, rows.join(u';')}.join(u'|'));
+        }
+    });
+}
+
+void startGame(int row) {
+    auto* page = qobject_cast<windows::frmHry*>(Main_hlavni::AktualniFormular());
+    if (!page)
+        return;
+    watchLadder();
+    page->Prehled1().ZobrazPrehled(row);
+    QTest::mouseClick(&page->cmdSpustit(), Qt::LeftButton);
+}
+
+// ---- End of the games.
+
 void runStep(const QString& step) {
     const QString name = step.section(u':', 0, 0);
     const QString argument = QUrl::fromPercentEncoding(step.section(u':', 1).toUtf8());
@@ -669,6 +721,8 @@ void runStep(const QString& step) {
         Main_hlavni::RezimVyvojare = true;
     else if (name == QStringLiteral("settingsreset"))
         g_settingsReset = true;
+    else if (name == QStringLiteral("game"))
+        startGame(argument.toInt());
     else if (!runLessonStep(name, argument) && !runTestRoadStep(name, argument))
         driven::runTestStep(name, argument);
     QApplication::processEvents();
@@ -676,21 +730,16 @@ void runStep(const QString& step) {
 
 // A modal dictionary window is reported and closed, as a user would close it.
 void watchDictionary() {
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        auto* dictionary = qobject_cast<windows::frmSlovnik*>(QApplication::activeModalWidget());
-        if (!dictionary)
-            return;
-        print(QStringLiteral("DICT|%1|%2").arg(dictionary->hledaneSlovo(), dictionary->nazevHledani()));
+    watchModal<windows::frmSlovnik>(50, [](windows::frmSlovnik& dictionary) {
+        print(QStringLiteral("DICT|%1|%2").arg(dictionary.hledaneSlovo(), dictionary.nazevHledani()));
         for (const QString& command :
              qEnvironmentVariable("TARVENIX_DRIVE_DICT").split(u',', Qt::SkipEmptyParts))
-            Q_EMIT dictionary->ribbon().Click(command);
+            Q_EMIT dictionary.ribbon().Click(command);
         if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_DICT"))
-            printDictionary(*dictionary);
+            printDictionary(dictionary);
         ++g_modalDictionaries;
-        dictionary->reject();
+        dictionary.reject();
     });
-    timer->start(50);
 }
 
 } // namespace

@@ -113,6 +113,13 @@ TEST_F(Promeny, JudgingALadder) {
         {"two letters at once", "cat", "dog", {"DOT", "DOG"}, K::Chyba, 1, "Slovo nevyhovuje", {false, false}},
         {"no word", "cat", "dog", {"COT", "CXT", "DOG"}, K::Chyba, 2, "Není anglické slovo", {true, false, false}},
         {"no target reached", "cat", "dog", {"COT", "COG"}, K::BezVerdiktu, 0, "", {true, true}},
+        {"an empty row between words", "cat", "dog", {"COT", "", "DOT", "DOG"}, K::Chyba, 2, "Slovo nevyhovuje",
+         {true, false, false, false}},
+        {"empty rows after the last word", "cat", "dog", {"COT", "DOT", "", ""}, K::BezVerdiktu, 0, "",
+         {true, true}},
+        {"empty rows after the target", "cat", "dog", {"COT", "DOT", "DOG", ""}, K::Uspech, 3,
+         "Správně na 2 pokusy", {true, true, true}},
+        {"only empty rows", "cat", "dog", {"", ""}, K::Chyba, 1, "Slovo nevyhovuje", {false}},
     };
     for (const Pripad& p : pripady) {
         promeny.setSlovoA(QString::fromUtf8(p.a));
@@ -130,9 +137,11 @@ TEST_F(Promeny, ASuccessStoresABetterResultUnderTheUsersName) {
     hraj(QStringLiteral("cat"), QStringLiteral("dog"), [this] {
         EXPECT_EQ(promeny.Rekord(), 999);
         EXPECT_EQ(promeny.RekordOd(), QStringLiteral("?"));
+        EXPECT_FALSE(promeny.MaRekord());
         zebrik({"COT", "DOT", "DOG"});
         EXPECT_EQ(radky(), QStringList({"DOG|CAT|5|Tarvenix", "cat|dog|2|Petr"}));
         EXPECT_EQ(promeny.Rekord(), 2);
+        EXPECT_TRUE(promeny.MaRekord());
     });
     // The next game finds the stored record; an equal result stores nothing.
     hraj(QStringLiteral("CAT"), QStringLiteral("DOG"), [this] {

@@ -48,6 +48,12 @@ protected:
         return vysledek;
     }
     void napis(QWidget& w, const QString& text) { QTest::keyClicks(&w, text); }
+    // Keys where the focus is at each key, as a user types.
+    static void stiskni(const QString& text) {
+        for (const QChar znak : text)
+            QTest::keyClick(QApplication::focusWidget(), znak.toLatin1());
+    }
+    static void stiskni(Qt::Key klavesa) { QTest::keyClick(QApplication::focusWidget(), klavesa); }
     // The word the dictionary window is opened for by the action.
     QString hledaneVeSlovniku(const std::function<void()>& akce) {
         QString hledane;
@@ -310,6 +316,96 @@ TEST_F(WordGameWindows, WordBoxDoubleClickRemovesWhilePlayingAndLooksUpAfterTheE
     EXPECT_EQ(hledaneVeSlovniku([&] { dvojklik(okno.Prehled1(), 0); }), QStringLiteral("top"));
     EXPECT_EQ(okno.Slova().Pocet(), 2);
     EXPECT_EQ(okno.lblCelkemSlov().text(), QStringLiteral("2"));
+}
+
+TEST_F(WordGameWindows, WordBoxHoldsTheFocusWhileTheRoundRuns) {
+    games::c_hry_cojevkrabici krabice;
+    krabice.setSlovo(QStringLiteral("computer"));
+    games::frmHryKrabice okno(krabice);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    ASSERT_EQ(QApplication::focusWidget(), &okno.txtVstup()) << "the window opens ready for a word";
+    // Words typed where the focus is, after each thing a player may click in the window.
+    const QPoint dlazdice(platform::twipsToPixels(okno.pismenka().velikostPolicka() / 2),
+                          platform::twipsToPixels(okno.pismenka().velikostPolicka() / 2));
+    const std::pair<const char*, std::function<void()>> kroky[] = {
+        {"a word added with Enter", [&] { stiskni(Qt::Key_Return); }},
+        {"a letter tile", [&] { QTest::mouseClick(&okno.pismenka(), Qt::LeftButton, {}, dlazdice); }},
+        {"Vložit", [&] { klik(okno.cmdVstup()); }},
+        {"a word removed from the list", [&] { dvojklik(okno.Prehled1(), 0); }},
+        {"no to the evaluation", [&] {
+             zpravy.answer(platform::MsgAnswer::No);
+             klik(okno.cmdVyhodnotit());
+         }},
+    };
+    for (const auto& [nazev, krok] : kroky) {
+        stiskni(QStringLiteral("top"));
+        krok();
+        EXPECT_EQ(QApplication::focusWidget(), &okno.txtVstup()) << nazev;
+    }
+    EXPECT_FALSE(okno.Vyhodnoceno());
+}
+
+// Each word typed and closed with Enter, as a player does: the last letter has already opened the next
+// row, so Enter there opens no second one, and the ladder is judged right.
+TEST_F(WordGameWindows, LadderTypedWordByWordWithEnterIsJudgedRight) {
+    games::C_hry_Promeny promeny;
+    promeny.setSlovoA(QStringLiteral("cat"));
+    promeny.setSlovoB(QStringLiteral("dog"));
+    promeny.NastavRekord(games::C_hry_Promeny::kBezRekordu, QStringLiteral("?"));
+    games::frmHryPromeny okno(promeny);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    ASSERT_EQ(QApplication::focusWidget(), &okno.radek(1)) << "the first play row takes the letters at once";
+    for (const QString& slovo : {QStringLiteral("cot"), QStringLiteral("dot"), QStringLiteral("dog")}) {
+        stiskni(slovo);
+        stiskni(Qt::Key_Return);
+    }
+    EXPECT_EQ(okno.PocetRadku(), 3);
+    ASSERT_TRUE(okno.cmdVyhodnotit().isVisible());
+    klik(okno.cmdVyhodnotit());
+    EXPECT_EQ(okno.lblPopis().text(), QStringLiteral("Správně na 2 pokusy"));
+    EXPECT_EQ(promeny.Rekord(), 2);
+
+    // The target reached in a row above one opened and left empty: the empty row closes unjudged.
+    klik(okno.cmdOpakovat());
+    stiskni(QStringLiteral("cotdotdox"));
+    ASSERT_EQ(okno.PocetRadku(), 4);
+    stiskni(Qt::Key_Up);
+    stiskni(Qt::Key_End);
+    stiskni(QStringLiteral("g"));
+    ASSERT_EQ(okno.radek(3).Text(), QStringLiteral("dog"));
+    ASSERT_TRUE(okno.cmdVyhodnotit().isVisible());
+    klik(okno.cmdVyhodnotit());
+    EXPECT_EQ(okno.lblPopis().text(), QStringLiteral("Správně na 2 pokusy"));
+    EXPECT_EQ(okno.PocetRadku(), 3);
+    EXPECT_FALSE(okno.radek(4).isVisible());
+    EXPECT_FALSE(okno.imgIco(4).isVisible());
+}
+
+TEST_F(WordGameWindows, LadderShowsOnlyAStoredRecord) {
+    const std::tuple<const char*, int16_t, bool> pripady[] = {
+        {"no record stored", games::C_hry_Promeny::kBezRekordu, false},
+        {"a record of 0", 0, false},
+        {"a record of 3", 3, true},
+    };
+    for (const auto& [nazev, rekord, zobrazen] : pripady) {
+        games::C_hry_Promeny promeny;
+        promeny.setSlovoA(QStringLiteral("cat"));
+        promeny.setSlovoB(QStringLiteral("dog"));
+        promeny.NastavRekord(rekord, rekord == games::C_hry_Promeny::kBezRekordu ? QStringLiteral("?")
+                                                                                 : QStringLiteral("Eva"));
+        games::frmHryPromeny okno(promeny);
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno)) << nazev;
+        for (const QLabel* l : {&okno.lblRekordPopis(), &okno.lblRekordJmeno(), &okno.lblRekord()})
+            EXPECT_EQ(l->isVisible(), zobrazen) << nazev;
+        if (zobrazen) {
+            EXPECT_EQ(okno.lblRekord().text(), QString::number(rekord)) << nazev;
+        }
+    }
 }
 
 TEST_F(WordGameWindows, LadderKeysMoveBetweenPlayRowsOnly) {

@@ -69,7 +69,10 @@ frmHryKrabice::frmHryKrabice(c_hry_cojevkrabici& krabice, QWidget* parent)
     okna::umisti(*m_timeLeft, 0, kVyska - kVyskaCasu, kSirka, kVyskaCasu);
     m_timeLeft->hide();
 
-    connect(m_pismenka, &controls::Pismenka::ClickRetezec, m_txtVstup, &QLineEdit::setText);
+    connect(m_pismenka, &controls::Pismenka::ClickRetezec, this, [this](const QString& text) {
+        m_txtVstup->setText(text);
+        m_txtVstup->setFocus();
+    });
     connect(m_txtVstup, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_pismenka->setStisknuta(m_slova.LzeSestavit(text) ? text : QString());
     });
@@ -81,6 +84,8 @@ frmHryKrabice::frmHryKrabice(c_hry_cojevkrabici& krabice, QWidget* parent)
         if (platform::messages().show({QStringLiteral("Opravdu chcete vyhodnotit?"), platform::MsgIcon::Information,
                                        platform::MsgButtons::YesNo, QString()}) == platform::MsgAnswer::Yes)
             Vyhodnot();
+        else
+            m_txtVstup->setFocus();
     });
     connect(m_cmdUkoncit, &controls::ButtonW::Click, this, &QDialog::accept);
 
@@ -96,6 +101,8 @@ frmHryKrabice::frmHryKrabice(c_hry_cojevkrabici& krabice, QWidget* parent)
     m_lblRekord->setVisible(m_krabice.RekordPocet() > 0);
     m_lblRekord->setText(QStringLiteral("Rekord: %1 (%2)").arg(m_krabice.RekordOd()).arg(m_krabice.RekordPocet()));
     m_prehled->ZobrazPrehled(0);
+    // While the round runs, what the player types goes to the word box, whatever was clicked last.
+    m_txtVstup->setFocus();
 }
 
 void frmHryKrabice::Vlozit() {
@@ -104,9 +111,9 @@ void frmHryKrabice::Vlozit() {
     const KrabiceSlova::Pridani vysledek = m_slova.Pridej(text, zprava);
     if (vysledek == KrabiceSlova::Pridani::Odmitnuto)
         m_lblStatus2->setText(zprava);
+    m_txtVstup->setFocus();
     if (vysledek != KrabiceSlova::Pridani::Pridano) {
         // The refused text stays to be mended, selected so that a new word typed replaces it.
-        m_txtVstup->setFocus();
         m_txtVstup->selectAll();
         return;
     }
@@ -127,6 +134,7 @@ void frmHryKrabice::Spusteni() {
         slovnik.ZobrazModalne();
         return;
     }
+    m_txtVstup->setFocus();
     if (m_slova.Pocet() == 0)
         return;
     m_slova.Odeber(radek);

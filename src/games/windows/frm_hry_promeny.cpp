@@ -79,7 +79,7 @@ frmHryPromeny::frmHryPromeny(C_hry_Promeny& promeny, QWidget* parent)
     cil.setText(m_promeny.SlovoB().toUpper());
     cil.show();
 
-    const bool rekord = m_promeny.Rekord() > 0;
+    const bool rekord = m_promeny.MaRekord() && m_promeny.Rekord() > 0;
     m_lblRekord->setText(QString::number(m_promeny.Rekord()));
     m_lblRekordJmeno->setText(m_promeny.RekordOd());
     for (QLabel* l : {m_lblRekordPopis, m_lblRekordJmeno, m_lblRekord})
@@ -88,7 +88,8 @@ frmHryPromeny::frmHryPromeny(C_hry_Promeny& promeny, QWidget* parent)
     connect(m_cmdVyhodnotit, &controls::ButtonW::Click, this, &frmHryPromeny::Vyhodnot);
     connect(m_cmdOpakovat, &controls::ButtonW::Click, this, &frmHryPromeny::Opakovat);
     connect(m_cmdKonec, &controls::ButtonW::Click, this, &QDialog::accept);
-    setFocus();
+    // The player types the first word at once.
+    pisDo(1, 0);
 }
 
 void frmHryPromeny::propoj(int i) {
@@ -148,8 +149,10 @@ void frmHryPromeny::PridejRadek() {
     ++m_pocetRadku;
 }
 
+// The row after a word opens as its last letter is typed, so Enter there finds the new row empty and
+// opens no second one.
 void frmHryPromeny::Vlozit() {
-    if (!jeCil(m_pocetRadku))
+    if (!jeCil(m_pocetRadku) && !radek(m_pocetRadku).Text().isEmpty())
         PridejRadek();
 }
 
@@ -168,6 +171,10 @@ void frmHryPromeny::Vyhodnot() {
         radky << radek(i).Text();
     const HodnoceniZebriku h =
         VyhodnotZebrik(m_promeny, radek(0).Text(), radky, radek(kCil).Text(), MDB_Existence::ExistujeSlovo);
+    // Rows left empty below the last word close, as if never opened.
+    for (int i = static_cast<int>(h.spravne.size()) + 1; i <= m_pocetRadku; ++i)
+        radek(i).hide();
+    m_pocetRadku = static_cast<int16_t>(h.spravne.size());
     const C_Skiny* skin = Skiny();
     for (int i = 1; i <= m_pocetRadku; ++i) {
         PismenkaPromeny& r = radek(i);
