@@ -22,6 +22,8 @@ QScrollBar* posuvnik(QWidget* rodic, int nejvyse, int vlevo, int nahore) {
     s->setRange(-1, nejvyse);
     s->setSingleStep(1);
     s->setPageStep(100);
+    // Arrows move the bar and Enter passes on to "Ok"; without the focus Enter would press "Zobraz Vše".
+    s->setFocusPolicy(Qt::StrongFocus);
     okna::umisti(*s, vlevo, nahore, 3975, 255);
     return s;
 }
@@ -50,6 +52,7 @@ frmDatum::frmDatum(QWidget* parent) : QDialog(parent) {
     connect(m_pocetDni, &QScrollBar::valueChanged, this, &frmDatum::ObnovPopis);
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmDatum::ok);
     connect(m_cmdZobrazVse, &controls::ButtonW::Click, this, &frmDatum::zobrazVse);
+    m_datum->setFocus();
 }
 
 void frmDatum::Zkouseni(C_zkouseni& zkouseni) {
