@@ -52,7 +52,6 @@ frmDatum::frmDatum(QWidget* parent) : QDialog(parent) {
     connect(m_pocetDni, &QScrollBar::valueChanged, this, &frmDatum::ObnovPopis);
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmDatum::ok);
     connect(m_cmdZobrazVse, &controls::ButtonW::Click, this, &frmDatum::zobrazVse);
-    m_datum->setFocus();
 }
 
 void frmDatum::Zkouseni(C_zkouseni& zkouseni) {
