@@ -187,13 +187,13 @@ TEST_F(DialogKeys, TheDateDialogOpensOnItsFirstDateAndEnterKeepsTheRange) {
     auto* prvni = qobject_cast<QScrollBar*>(QApplication::focusWidget());
     ASSERT_NE(prvni, nullptr);
     EXPECT_EQ(prvni->value(), 2);
+    // The right arrow moves the box to the right, as a user pressing it expects.
     QTest::keyClick(prvni, Qt::Key_Right);
-    const int posunuty = prvni->value();
-    EXPECT_NE(posunuty, 2) << "the arrow moves the first date";
+    EXPECT_EQ(prvni->value(), 3);
     QTest::keyClick(prvni, Qt::Key_Return);
     EXPECT_EQ(okno.result(), QDialog::Accepted);
-    EXPECT_EQ(m->kolekce.FiltrDatumMensi(), posunuty);
-    EXPECT_EQ(m->kolekce.FiltrDatumVetsi(), posunuty + 6);
+    EXPECT_EQ(m->kolekce.FiltrDatumMensi(), 3);
+    EXPECT_EQ(m->kolekce.FiltrDatumVetsi(), 9);
 }
 
 } // namespace
