@@ -116,7 +116,7 @@ QString C_zkouseni::ProcOdmitnout(int32_t ZpusobNalozeni, C_zkouseni* typ) {
         const int n = typ->CountMuzeOdstraneno();
         if (n <= kMalo || (typ->Nastaveni().ZpusobZkouseni == 2 && n <= 2 * kMalo))
             return QStringLiteral("Zkoušení neobsahuje dostatek slovíček, zvolte prosím jiné zkoušení nebo "
-                                  "vyberte jiná slovíčka");
+                                  "vyberte jiná slovíčka.");
     }
     if ((ZpusobNalozeni == kKrizovka || ZpusobNalozeni == kObesenec) && CountGames() < kMinimumHer)
         return QStringLiteral("Zkoušení neobsahuje dostatek slovíček");

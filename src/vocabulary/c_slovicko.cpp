@@ -111,7 +111,7 @@ QString C_slovicko::SeznamPolozka(int16_t Index) {
     case 0:
         return m_anglicky;
     case 1:
-        return m_cesky + QStringLiteral(" ") + FormaAnglictinaCZ();
+        return m_cesky + FormaAnglictinaCZ();
     case 2:
         return m_vysvetleni;
     case 3:
@@ -124,7 +124,7 @@ QString C_slovicko::SeznamPolozka(int16_t Index) {
         return QStringLiteral("Celkem použito: ") + QString::number(CountUsage(0)) +
                QStringLiteral("x s průměrnou úspěšností: ") + QString::number(AVGUsage(0)) +
                QStringLiteral("%, průměrná úspěšnost posledních ") +
-               QString::number(Uzivatel().GetVlastnost(17).toInt()) + QStringLiteral(" použití:  ") +
+               QString::number(Uzivatel().GetVlastnost(17).toInt()) + QStringLiteral(" použití: ") +
                QString::number(static_cast<int>(m_prumerPoslednichX)) + QStringLiteral("%");
     case 6:
         return m_vyslovnost;

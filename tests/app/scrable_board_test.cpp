@@ -1,5 +1,6 @@
 // The "RazeDiverer" board page on the real frame and windows: the countdown's last tick ends the turn and
-// the letter in hand goes back to the rack for good; an evaluated board takes no press.
+// the letter in hand goes back to the rack for good; an evaluated board takes no press; ending the game
+// asks first.
 #include "app/games_fixture.h"
 #include "support/scrable_fixture.h"
 #include "ui/controls/my_timer.h"
@@ -105,6 +106,19 @@ TEST_F(ScrableBoard, AnEvaluatedBoardTakesNoPressOrDrop) {
     pretahni(*deska, 0, 8, 6);
     EXPECT_TRUE(deska->pismenoVRuce().isEmpty());
     EXPECT_EQ(stav(*deska), pred);
+}
+
+TEST_F(ScrableBoard, EndingTheGameIsAQuestionAndNoKeepsTheBoard) {
+    games::frmHryScrable* deska = spust();
+    ASSERT_NE(deska, nullptr);
+    m_zpravy.answer(platform::MsgAnswer::No);
+    Q_EMIT deska->MyRibbon1().Click(QStringLiteral("end"));
+    ASSERT_EQ(m_zpravy.shown().size(), 1U);
+    EXPECT_EQ(m_zpravy.shown().back().text, QStringLiteral("Opravdu chcete ukončit hru?"));
+    EXPECT_EQ(m_zpravy.shown().back().icon, platform::MsgIcon::Question);
+    EXPECT_EQ(m_zpravy.shown().back().buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(Main_hlavni::AktualniFormular(), deska);
+    EXPECT_FALSE(deska->vyhodnoceno());
 }
 
 } // namespace

@@ -44,7 +44,7 @@ protected:
 };
 
 const QString kMaloSlov = QStringLiteral(
-    "Zkoušení neobsahuje dostatek slovíček, zvolte prosím jiné zkoušení nebo vyberte jiná slovíčka");
+    "Zkoušení neobsahuje dostatek slovíček, zvolte prosím jiné zkoušení nebo vyberte jiná slovíčka.");
 
 TEST_F(Flow, AnEmptySelectionOpensNothing) {
     ctyriTypy();

@@ -138,6 +138,8 @@ TEST_F(Judging, RecallModeJudgesNothingAndTheButtonsRecord) {
     zk.Nastaveni().HadatZnovu = true;
     windows::frmzkouseni& o = otevri();
     EXPECT_TRUE(o.lblVduchu_popis().isVisible());
+    // The prompt names the button by its caption.
+    EXPECT_TRUE(o.lblVduchu_popis().text().endsWith(u' ' + o.cmdOk().caption()));
     EXPECT_FALSE(o.txtSecond().isVisible());
     const int pred = radku();
     klik(o.cmdOk());

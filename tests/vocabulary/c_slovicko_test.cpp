@@ -42,12 +42,12 @@ TEST(C_slovicko, TextsOfCodes) {
 
     s.SetCesky(QStringLiteral("pes"));
     EXPECT_EQ(s.FormaAnglictinaCZ(), "");
-    EXPECT_EQ(s.SeznamPolozka(1), "pes ");
+    EXPECT_EQ(s.SeznamPolozka(1), "pes");
     s.SetAnglictina(1);
     s.SetForma(3);
     EXPECT_EQ(s.FormaAnglictinaCZ(), " (Br.) (neformální)");
     EXPECT_EQ(s.FormaAnglictinaEN(), " (br.) (informal)");
-    EXPECT_EQ(s.SeznamPolozka(1), "pes  (Br.) (neformální)");
+    EXPECT_EQ(s.SeznamPolozka(1), "pes (Br.) (neformální)");
     EXPECT_EQ(s.SeznamPolozka(9), "");
     EXPECT_TRUE(s.SeznamPolozkaObrazek(13).isNull());
 
@@ -76,7 +76,7 @@ TEST_F(WordFixture, TheUsageSentence) {
     s.SetAVGUsage(0, 75);
     s.SetPrumerPoslednichX(50);
     EXPECT_EQ(s.SeznamPolozka(5), "Celkem použito: 12x s průměrnou úspěšností: 75%, průměrná úspěšnost "
-                                  "posledních 4 použití:  50%");
+                                  "posledních 4 použití: 50%");
 }
 
 // One right or wrong answer after others, with the knowledge it leaves.

@@ -27,27 +27,35 @@ QSize velikostObrazovek() {
     return obrazovky.size();
 }
 
-// Watches the dialog for the Enter its controls left to it.
-class VychoziTlacitko final : public QObject {
+const QString kOk = QStringLiteral("Ok");
+
+// Presses the dialog's "Ok" on an Enter that no control of the dialog took for itself (a single-line box, a
+// closed list, a scroll bar pass it on), as a default push button would be; a multi-line box and a focused
+// button keep their Enter.
+class EnterStiskneOk final : public QObject {
 public:
-    VychoziTlacitko(QDialog& dialog, controls::ButtonW& tlacitko) : QObject(&dialog), m_tlacitko(tlacitko) {
+    explicit EnterStiskneOk(QDialog& dialog) : QObject(&dialog), m_dialog(dialog) {
         dialog.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override {
-        if (udalost->type() != QEvent::KeyPress)
+        if (objekt != &m_dialog || udalost->type() != QEvent::KeyPress)
             return QObject::eventFilter(objekt, udalost);
         const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
-        if ((klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter) || !m_tlacitko.isVisible() ||
-            !m_tlacitko.isEnabled())
+        if (klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter)
             return QObject::eventFilter(objekt, udalost);
-        Q_EMIT m_tlacitko.Click();
-        return true;
+        for (controls::ButtonW* tlacitko : m_dialog.findChildren<controls::ButtonW*>()) {
+            if (tlacitko->caption() == kOk && tlacitko->isVisible() && tlacitko->isEnabled()) {
+                Q_EMIT tlacitko->Click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objekt, udalost);
     }
 
 private:
-    controls::ButtonW& m_tlacitko;
+    QDialog& m_dialog;
 };
 
 } // namespace
@@ -65,6 +73,7 @@ void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
         priznaky |= Qt::Tool;
     dialog.setWindowFlags(priznaky);
     dialog.setModal(true);
+    new EnterStiskneOk(dialog);
     dialog.setFixedSize(platform::twipsToPixels(sirka), platform::twipsToPixels(vyska));
     dialog.setWindowIcon(QApplication::windowIcon());
     QPalette paleta = dialog.palette();
@@ -130,10 +139,6 @@ controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, i
     umisti(*b, vlevo, nahore, sirka, vyska);
     b->setCaption(titulek);
     return b;
-}
-
-void vychoziTlacitko(QDialog& dialog, controls::ButtonW& tlacitko) {
-    new VychoziTlacitko(dialog, tlacitko);
 }
 
 int vybranyRadek(const QListWidget& seznam) {

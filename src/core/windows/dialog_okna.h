@@ -1,6 +1,7 @@
 // What every dialog of the user, settings and chooser windows shares: the modal window of a fixed size in
 // twips with the program's icon and its background (plain white or the skin's small background), controls
-// placed in twips, and the Arial fonts of the Central European character set. Esc closes every dialog.
+// placed in twips, and the Arial fonts of the Central European character set. Esc closes every dialog and
+// Enter presses its "Ok", unless the control with the focus takes the key for itself.
 #pragma once
 
 #include <QDialog>
@@ -39,9 +40,6 @@ QLineEdit* policko(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, 
                    double body = 9.75);
 controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, int nahore, int sirka = 1575,
                             int vyska = 615);
-// Makes the button the dialog's default: an Enter that no control of the dialog takes for itself (a
-// single-line box, a closed list) clicks it, as it would a default push button.
-void vychoziTlacitko(QDialog& dialog, controls::ButtonW& tlacitko);
 // The selected row of a list box, -1 with none. A list box that takes the focus gets a current row
 // without selecting it; only a selection is the user's choice.
 int vybranyRadek(const QListWidget& seznam);

@@ -11,7 +11,6 @@ frmUserHeslo::frmUserHeslo(C_User& uzivatel, QWidget* parent) : QDialog(parent),
     okna::popisek(this, QStringLiteral("Zadejte heslo:"), 120, 60, 3000, 375, 14.25);
     m_txtHeslo = okna::policko(this, 120, 480, 3840, 435, true, 14.25);
     m_cmdOk = okna::tlacitko(this, QStringLiteral("Ok"), 4080, 390);
-    connect(m_txtHeslo, &QLineEdit::returnPressed, this, &frmUserHeslo::potvrd);
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmUserHeslo::potvrd);
     m_txtHeslo->setFocus();
 }

@@ -32,7 +32,7 @@ constexpr int kVlevoStojanu = 3000;
 constexpr int kSirkaStojanu = 5775;
 constexpr int kVlevoPopisku = kVlevoStojanu + kSirkaStojanu + 300;
 
-const QString kUkoncit = QStringLiteral("Opravdu chcete ukončit hru");
+const QString kUkoncit = QStringLiteral("Opravdu chcete ukončit hru?");
 const QString kNelzeVymenit =
     QStringLiteral("Nemůžete vyměnit písmenka, když jste některá již umístil(a) na desku");
 
@@ -245,7 +245,7 @@ void frmHryScrable::Pokracovat() {
 void frmHryScrable::ribbonClick(const QString& Idstr) {
     if (Idstr == QStringLiteral("end")) {
         const platform::MsgAnswer odpoved = platform::messages().show(
-            {kUkoncit, platform::MsgIcon::None, platform::MsgButtons::YesNo, {}});
+            {kUkoncit, platform::MsgIcon::Question, platform::MsgButtons::YesNo, {}});
         if (odpoved != platform::MsgAnswer::Yes)
             return;
         m_timer->setMyEnabled(false);

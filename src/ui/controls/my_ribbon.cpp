@@ -222,7 +222,9 @@ double MyRibbon::NakresliTlacitko(int index, double x, bool aktivni) {
         s.paintPicture(p.ikona, ix, kHorniTlacitka, {}, RasterOp::Or);
     }
     s.setCurrentX(x + sirka / 2 - s.textWidth(p.Text) / 2);
-    s.setCurrentY(kHorniTlacitka + kVyskaTlacitka - s.textHeight(p.Text));
+    // The caption keeps its margin above the face's bottom edge too, where a selected or hovered face draws
+    // its frame.
+    s.setCurrentY(kHorniTlacitka + kVyskaTlacitka - kOkrajTitulku - s.textHeight(p.Text));
     s.print(p.Text);
     p.left = x;
     p.width = sirka;

@@ -41,7 +41,6 @@ frmSlovickoTvar::frmSlovickoTvar(C_slovicko_tvary& tvar, QWidget* parent)
     nastavPolozku(*m_cmbTyp, tvar.Typ());
     m_txtPopis->setPlainText(tvar.Popis());
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmSlovickoTvar::ok);
-    okna::vychoziTlacitko(*this, *m_cmdOk);
 }
 
 void frmSlovickoTvar::ok() {

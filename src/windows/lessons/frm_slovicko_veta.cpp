@@ -18,7 +18,6 @@ frmSlovickoVeta::frmSlovickoVeta(C_slovicko_veta& veta, QWidget* parent)
     m_txtVeta->setText(veta.Veta());
     m_txtpreklad->setText(veta.Preklad());
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmSlovickoVeta::ok);
-    okna::vychoziTlacitko(*this, *m_cmdOk);
 }
 
 void frmSlovickoVeta::ok() {

@@ -14,7 +14,6 @@ frmStitkyRename::frmStitkyRename(c_stitky_polozka& stitek, QWidget* parent) : QD
     m_txtName = okna::policko(this, 120, 420, 3930, 405, false, 12);
     m_txtName->setText(m_stitek.Nazev());
     m_cmdOK = okna::tlacitko(this, QStringLiteral("Ok"), 2475, 960);
-    connect(m_txtName, &QLineEdit::returnPressed, this, &frmStitkyRename::potvrd);
     connect(m_cmdOK, &controls::ButtonW::Click, this, &frmStitkyRename::potvrd);
     m_txtName->setFocus();
 }

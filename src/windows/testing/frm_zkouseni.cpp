@@ -120,7 +120,7 @@ void frmzkouseni::vytvorOvladace() {
     m_imgSlovicko->setAlignment(Qt::AlignCenter);
     m_imgSlovicko->hide();
     m_lblVduchu_popis =
-        samovelky(p, QStringLiteral("Řekněte si odpověď a stiskněte tlačítko OK"), okna::pismo(15.75));
+        samovelky(p, QStringLiteral("Řekněte si odpověď a stiskněte tlačítko Ok"), okna::pismo(15.75));
     m_lblVyber_popis = samovelky(p, QStringLiteral("Vyberte obrázek:"), okna::pismo(15.75));
     m_lblSpravne = verdikt(p, QStringLiteral("Správně"), kZelena);
     m_lblSpatne = verdikt(p, QStringLiteral("Špatně"), kCervena);

@@ -1,6 +1,7 @@
 // The tool bar: its item limit, the layout of an empty bar, its strip repeated across, the faces and clicks of its buttons, the tips,
-// the text box and its events, and a handler that rebuilds the bar.
+// the text box and its events, a handler that rebuilds the bar, and a selected face's frame clear of its caption.
 #include "control_events.h"
+#include "platform/numerics.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/ttt2.h"
 
@@ -111,6 +112,22 @@ TEST_F(RibbonTest, ASelectedButtonShowsTheHoverFaceUnderThePointer) {
     EXPECT_EQ(bar.tvar(2), 'A');
     mys::odchod(bar);
     EXPECT_EQ(bar.tvar(2), 'D');
+}
+
+TEST_F(RibbonTest, TheFrameOfASelectedToggleRunsBelowItsCaption) {
+    // The bottom rows of the selected face, where its frame runs, across the button.
+    const auto spodekTlacitka = [this](const QString& titulek) {
+        bar.clear();
+        bar.Add({}, QStringLiteral("Generování"), MyRibbon::ZacatekSkupiny);
+        bar.Add(QStringLiteral("nastavit"), titulek, MyRibbon::Tlacitko);
+        bar.Add({}, {}, MyRibbon::KonecSkupiny);
+        bar.Refresh();
+        bar.SetSelected(QStringLiteral("nastavit"), true);
+        const int spodek = platform::twipsToPixels(90) + Skiny()->RibbonButtonD().height();
+        return bar.surface().image().copy(platform::twipsToPixels(bar.levy(1)), spodek - 4,
+                                          platform::twipsToPixels(bar.sirka(1)), 4);
+    };
+    EXPECT_EQ(spodekTlacitka(QStringLiteral("Nastavit")), spodekTlacitka(QString()));
 }
 
 TEST_F(RibbonTest, AButtonAtPositionZeroNeverClicks) {

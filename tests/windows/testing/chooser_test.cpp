@@ -15,7 +15,7 @@ using windows::frmNastaveniZkouseni;
 using windows::frmNastaveniZkouseniVyber;
 
 const QString kMaloSlov = QStringLiteral(
-    "Zkoušení neobsahuje dostatek slovíček, zvolte prosím jiné zkoušení nebo vyberte jiná slovíčka");
+    "Zkoušení neobsahuje dostatek slovíček, zvolte prosím jiné zkoušení nebo vyberte jiná slovíčka.");
 const QString kMaloHer = QStringLiteral("Zkoušení neobsahuje dostatek slovíček");
 
 // Two types, in list order: row 0 chooses among pictures, row 1 is typed.

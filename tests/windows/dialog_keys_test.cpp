@@ -1,0 +1,199 @@
+// The keys every dialog with an "Ok" shares, on the real windows: Enter with the focus where the dialog
+// opens presses "Ok" and Esc cancels without it; a multi-line box keeps its Enter; fixed dialogs offer no
+// minimise or maximise button.
+#include "core/windows/frm_nastaveni.h"
+#include "core/windows/frm_user_heslo.h"
+#include "core/windows/frm_user_zmena_hesla.h"
+#include "core/windows_fixture.h"
+#include "games/c_hry_cojevkrabici.h"
+#include "games/c_hry_krizovka.h"
+#include "games/c_hry_promeny.h"
+#include "games/windows/frm_hry_krabice_nastaveni.h"
+#include "games/windows/frm_hry_krizovka_nastaveni.h"
+#include "games/windows/frm_hry_promeny_nastaveni.h"
+#include "learning/c_skupina_kolekce.h"
+#include "learning/c_zkouseni.h"
+#include "vocabulary/c_slovicko_kolekce.h"
+#include "vocabulary/c_slovicko_veta.h"
+#include "windows/lessons/frm_filtr.h"
+#include "windows/lessons/frm_slovicko_tvar.h"
+#include "windows/lessons/frm_slovicko_veta.h"
+#include "windows/statistics/frm_datum.h"
+#include "windows/statistics/frm_generator_uroven.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <memory>
+
+namespace {
+
+using namespace testsupport;
+
+class DialogKeys : public WindowsFixture {
+protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        m = std::make_unique<Modely>();
+        m->zkouseni.setKolekce_slovicek(&m->kolekce);
+    }
+
+    struct Dialog {
+        const char* nazev;
+        std::function<std::unique_ptr<QDialog>()> otevri;
+        // Enters from the first focus to "Ok": a box whose Enter moves on to "Ok" takes one more.
+        int entery = 1;
+        // Message boxes its "Ok" shows with the dialog as it opens (a check of an empty box).
+        int hlaseni = 0;
+    };
+
+    // Every dialog with an "Ok", made as its road makes it.
+    std::vector<Dialog> dialogy() {
+        return {
+            {"Filtr (lekce)",
+             [this] {
+                 auto d = std::make_unique<windows::frmFiltr>();
+                 d->Skupina(m->skupiny);
+                 return d;
+             }},
+            {"Nastavení omezení na datum",
+             [this] {
+                 auto d = std::make_unique<windows::frmDatum>();
+                 d->Zkouseni(m->zkouseni);
+                 return d;
+             }},
+            {"Filtr (losování slovíček)",
+             [this] {
+                 auto d = std::make_unique<windows::frmGeneratorUroven>();
+                 d->Kolekce(m->kolekce);
+                 return d;
+             }},
+            {"Nastavení programu",
+             [] {
+                 auto d = std::make_unique<frmNastaveni>();
+                 d->User(Uzivatel());
+                 return d;
+             }},
+            {"Zadejte Heslo", [] { return std::make_unique<frmUserHeslo>(Uzivatel()); }},
+            {"Změna hesla", [] { return std::make_unique<frmUserZmenaHesla>(Uzivatel()); }},
+            {"Editace příkladové věty",
+             [this] { return std::make_unique<windows::frmSlovickoVeta>(m->veta); }},
+            {"Editace nepravidelného tvaru",
+             [this] { return std::make_unique<windows::frmSlovickoTvar>(m->tvar); }},
+            {"X-Word nastavení",
+             [this] { return std::make_unique<games::frmHryKrizovkaNastaveni>(m->krizovka); }},
+            {"Zuvu'd er o Rizo? - nastavení",
+             [this] { return std::make_unique<games::frmHryKrabiceNastaveni>(m->krabice); }, 2, 1},
+            {"Metamorphosis - nastavení",
+             [this] { return std::make_unique<games::frmHryPromenyNastaveni>(m->promeny); }},
+        };
+    }
+
+    // The dialog shown and active, as the user meets it.
+    static void ukaz(QDialog& dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    // The visible "Ok" of the dialog.
+    static controls::ButtonW* ok(QDialog& dialog) {
+        for (controls::ButtonW* b : dialog.findChildren<controls::ButtonW*>())
+            if (b->caption() == QStringLiteral("Ok") && b->isVisible())
+                return b;
+        return nullptr;
+    }
+    // A key as the user presses it: to the control with the focus.
+    static void stiskni(QDialog& dialog, Qt::Key klavesa) {
+        QWidget* cil = QApplication::focusWidget();
+        QTest::keyClick(cil ? cil : &dialog, klavesa);
+    }
+
+    // What the dialogs edit, made once the fixture's database is open.
+    struct Modely {
+        C_skupina_kolekce skupiny;
+        C_slovicko_kolekce kolekce;
+        C_zkouseni zkouseni;
+        C_slovicko_veta veta;
+        C_slovicko_tvary tvar;
+        games::c_hry_Krizovka krizovka;
+        games::c_hry_cojevkrabici krabice;
+        games::C_hry_Promeny promeny;
+    };
+    std::unique_ptr<Modely> m;
+};
+
+TEST_F(DialogKeys, EnterPressesOkAndEscCancelsInEveryDialog) {
+    for (const Dialog& d : dialogy()) {
+        SCOPED_TRACE(d.nazev);
+        {
+            const std::unique_ptr<QDialog> okno = d.otevri();
+            ukaz(*okno);
+            controls::ButtonW* tlacitko = ok(*okno);
+            ASSERT_NE(tlacitko, nullptr);
+            QSignalSpy stisky(tlacitko, &controls::ButtonW::Click);
+            for (int i = 0; i < d.hlaseni; ++i)
+                zpravy.answer(platform::MsgAnswer::Ok);
+            for (int i = 1; i < d.entery; ++i) {
+                stiskni(*okno, Qt::Key_Return);
+                EXPECT_EQ(stisky.count(), 0);
+            }
+            stiskni(*okno, Qt::Key_Return);
+            EXPECT_EQ(stisky.count(), 1)
+                << "focus on "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                : "nothing");
+        }
+        const std::unique_ptr<QDialog> okno = d.otevri();
+        ukaz(*okno);
+        QSignalSpy stisky(ok(*okno), &controls::ButtonW::Click);
+        stiskni(*okno, Qt::Key_Escape);
+        EXPECT_EQ(stisky.count(), 0);
+        EXPECT_FALSE(okno->isVisible());
+        EXPECT_EQ(okno->result(), QDialog::Rejected);
+    }
+}
+
+TEST_F(DialogKeys, FixedDialogsHaveNoMinimiseOrMaximiseButton) {
+    for (const Dialog& d : dialogy()) {
+        const std::unique_ptr<QDialog> okno = d.otevri();
+        const Qt::WindowFlags priznaky = okno->windowFlags();
+        EXPECT_TRUE(priznaky.testFlag(Qt::CustomizeWindowHint)) << d.nazev;
+        EXPECT_FALSE(priznaky.testAnyFlags(Qt::WindowMinMaxButtonsHint)) << d.nazev;
+        EXPECT_EQ(okno->minimumSize(), okno->maximumSize()) << d.nazev;
+    }
+}
+
+TEST_F(DialogKeys, AMultiLineBoxKeepsItsEnter) {
+    windows::frmSlovickoTvar okno(m->tvar);
+    ukaz(okno);
+    auto* popis = okno.findChild<QPlainTextEdit*>();
+    ASSERT_NE(popis, nullptr);
+    popis->setFocus();
+    QSignalSpy stisky(ok(okno), &controls::ButtonW::Click);
+    QTest::keyClicks(popis, QStringLiteral("a"));
+    QTest::keyClick(popis, Qt::Key_Return);
+    QTest::keyClicks(popis, QStringLiteral("b"));
+    EXPECT_EQ(stisky.count(), 0);
+    EXPECT_EQ(popis->toPlainText(), QStringLiteral("a\nb"));
+    EXPECT_TRUE(okno.isVisible());
+}
+
+TEST_F(DialogKeys, TheDateDialogOpensOnItsFirstDateAndEnterKeepsTheRange) {
+    m->kolekce.SetFiltrDatumMensi(2);
+    m->kolekce.SetFiltrDatumVetsi(8);
+    windows::frmDatum okno;
+    okno.Zkouseni(m->zkouseni);
+    ukaz(okno);
+    auto* prvni = qobject_cast<QScrollBar*>(QApplication::focusWidget());
+    ASSERT_NE(prvni, nullptr);
+    EXPECT_EQ(prvni->value(), 2);
+    // The right arrow moves the box to the right, as a user pressing it expects.
+    QTest::keyClick(prvni, Qt::Key_Right);
+    EXPECT_EQ(prvni->value(), 3);
+    QTest::keyClick(prvni, Qt::Key_Return);
+    EXPECT_EQ(okno.result(), QDialog::Accepted);
+    EXPECT_EQ(m->kolekce.FiltrDatumMensi(), 3);
+    EXPECT_EQ(m->kolekce.FiltrDatumVetsi(), 9);
+}
+
+} // namespace
