@@ -10,7 +10,9 @@
 #include "windows/statistics/frm_statistka.h"
 #include "windows/statistics/frm_statistka_souhrn.h"
 
+#include <QShortcut>
 #include <array>
+#include <functional>
 
 namespace windows {
 namespace {
@@ -39,6 +41,12 @@ bool jeCisloStranky(int cislo) {
     return cislo >= 0 && cislo < kPocetHlavnichStranek;
 }
 
+void klavesa(QWidget& stranka, QKeySequence klavesy, std::function<void()> akce) {
+    auto* zkratka = new QShortcut(klavesy, &stranka);
+    zkratka->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(zkratka, &QShortcut::activated, &stranka, std::move(akce));
+}
+
 } // namespace
 
 QString jmenoStranky(int cislo) {
@@ -52,7 +60,15 @@ QString titulekStranky(int cislo) {
 
 HlavniStranka::HlavniStranka(int cislo)
     : Stranka(jmenoStranky(cislo), titulekStranky(cislo)), m_cislo(cislo), m_menu(this) {
+    m_menu.setObjectName(QStringLiteral("Menu1"));
     connect(&m_menu, &controls::qMenu::Click, this, &HlavniStranka::menuClick);
+    klavesa(*this, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+            [this] { menuClick((m_cislo + 1) % kPocetHlavnichStranek); });
+    klavesa(*this, QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+            [this] { menuClick((m_cislo + kPocetHlavnichStranek - 1) % kPocetHlavnichStranek); });
+    for (int polozka = 0; polozka <= kPolozkaNastaveni; ++polozka)
+        klavesa(*this, QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + polozka)),
+                [this, polozka] { menuClick(polozka); });
 }
 
 void HlavniStranka::Zobraz() {
@@ -61,6 +77,9 @@ void HlavniStranka::Zobraz() {
     Uzivatel().SetVlastnost(10, 1, m_cislo, true);
     m_menu.ZmenVybranou(static_cast<int16_t>(m_cislo));
     show();
+    // Without this the frame would give the focus to the first control that takes it, whatever the page.
+    if (QWidget* prvni = prvniPrvek())
+        prvni->setFocus(Qt::OtherFocusReason);
 }
 
 void HlavniStranka::resizeEvent(QResizeEvent*) {

@@ -31,9 +31,10 @@
 //                          words the preview shows excluded)  running (the running test's word count)
 //                          chooser:start or chooser:esc (what to do in the next test-type chooser)
 //                          previewstart  previewback (the preview's "Spustit" and "Zpět")
-//                          startraise:N (on a real X server: the preview's "Spustit" N times, the frame raised
-//                          over each chooser; CHOOSERSTACK|owner or -|above or behind, or CHOOSERSTACK|none)
-//                          and the steps of a test (driven_test_steps.h)
+//                          startraise:N (on a real X server: the preview's "Spustit" N times, the frame
+//                          raised over each chooser; CHOOSERSTACK|owner or -|above or behind, or
+//                          CHOOSERSTACK|none) and the steps of a test (driven_test_steps.h) and of the
+//                          keyboard (driven_key_steps.h)
 //   TARVENIX_DRIVE_LOGIN   the id the login window logs in; "none" or unset logs nobody in; "report"
 //                          opens the real login window, prints LOGIN|users listed|empty-list hint, and
 //                          closes it without a login; "create:NAME" opens the real login window, creates
@@ -64,6 +65,7 @@
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows/frm_prihlaseni.h"
 #include "core/windows/frm_user_create.h"
+#include "driven_key_steps.h"
 #include "driven_test_steps.h"
 #include "learning/c_skupina_kolekce.h"
 #include "learning/c_zkouseni.h"
@@ -669,7 +671,8 @@ void runStep(const QString& step) {
         Main_hlavni::RezimVyvojare = true;
     else if (name == QStringLiteral("settingsreset"))
         g_settingsReset = true;
-    else if (!runLessonStep(name, argument) && !runTestRoadStep(name, argument))
+    else if (!runLessonStep(name, argument) && !runTestRoadStep(name, argument) &&
+             !driven::runKeyStep(name, argument))
         driven::runTestStep(name, argument);
     QApplication::processEvents();
 }
