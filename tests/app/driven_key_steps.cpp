@@ -11,28 +11,13 @@
 #include <QProcess>
 #include <QWindow>
 #include <cstdio>
-#include <functional>
 
 namespace driven {
 namespace {
 
-// Long enough for a loaded machine; reached only when the awaited event never comes.
-constexpr int kDeadlineMs = 60000;
-
 void print(const QString& text) {
     std::printf("%s\n", text.toUtf8().constData());
     std::fflush(stdout);
-}
-
-bool pumpUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > kDeadlineMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
 }
 
 // Counts the key releases that reach the program's windows, each once, before any control sees it.
@@ -85,6 +70,17 @@ void printFocus() {
 }
 
 } // namespace
+
+bool pumpUntil(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 60000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
 
 bool runKeyStep(const QString& name, const QString& argument) {
     if (name == QStringLiteral("untilactive")) {

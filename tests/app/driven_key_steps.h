@@ -8,8 +8,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace driven {
+
+// Runs events until the condition holds; false after a minute, a deadline reached only when the awaited
+// event never comes.
+bool pumpUntil(const std::function<bool()>& condition);
 
 // True when the step was one of these.
 bool runKeyStep(const QString& name, const QString& argument);

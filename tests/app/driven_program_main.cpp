@@ -354,14 +354,6 @@ void printDictionary(windows::frmSlovnik& dictionary) {
 
 int g_modalDictionaries = 0;
 
-// Runs events until the condition holds, for at most a minute.
-void pumpUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 60000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 void pressMenu(int entry) {
     auto* page = qobject_cast<windows::HlavniStranka*>(Main_hlavni::AktualniFormular());
     if (!page)
@@ -420,7 +412,7 @@ void printList() {
 
 // The poll deletes each handed-over value once it has acted on it.
 void waitUntilHandled() {
-    pumpUntil([] { return handedOver().isEmpty(); });
+    driven::pumpUntil([] { return handedOver().isEmpty(); });
 }
 
 // The modal window that the key opens is listed once it is up, then closed, so the script goes on.
@@ -576,7 +568,7 @@ void clickStartAndRaiseFrame(int count) {
             timer->deleteLater();
             QWidget& frame = app::frmmain();
             const qulonglong chooserId = chooser->winId(), frameId = frame.winId();
-            pumpUntil([&] { return stacking().contains(chooserId); });
+            driven::pumpUntil([&] { return stacking().contains(chooserId); });
             frame.raise();
             const QList<qulonglong> owner = windowIds(
                 xprop({QStringLiteral("-id"), QString::number(chooserId), QStringLiteral("WM_TRANSIENT_FOR")}));
@@ -660,11 +652,11 @@ void runStep(const QString& step) {
     else if (name == QStringLiteral("dict"))
         printDictionary(windows::slovnik());
     else if (name == QStringLiteral("dictword"))
-        pumpUntil([&] { return windows::slovnik().hledaneSlovo() == argument; });
+        driven::pumpUntil([&] { return windows::slovnik().hledaneSlovo() == argument; });
     else if (name == QStringLiteral("dictesc"))
         QTest::keyClick(&windows::slovnik(), Qt::Key_Escape);
     else if (name == QStringLiteral("dictshown"))
-        pumpUntil([&] { return g_modalDictionaries >= argument.toInt(); });
+        driven::pumpUntil([&] { return g_modalDictionaries >= argument.toInt(); });
     else if (name == QStringLiteral("settingsupdate"))
         g_settingsUpdate = true;
     else if (name == QStringLiteral("developer"))
