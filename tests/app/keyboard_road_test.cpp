@@ -52,15 +52,16 @@ protected:
     StagedProgram m_staged{QStringLiteral(TARVENIX_TEST_DRIVEN)};
 };
 
+// The preview that Enter opens has its own word list under the keys too.
 TEST_F(KeyboardRoad, TheFirstKeyOnPageZeroGoesToTheLessonListAfterTheLoginAndAfterThePreview) {
-    const auto result = run(QStringLiteral("focus;lessons;xkeys:Down;lessons;xkeys:Return;state;"
+    const auto result = run(QStringLiteral("focus;lessons;xkeys:Down;lessons;xkeys:Return;state;focus;"
                                            "previewback;focus;xkeys:Down Return;state"));
     ASSERT_TRUE(result.finished) << result.out.toStdString();
     EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
         << result.out.toStdString();
-    const QString naTheList = QStringLiteral("FOCUS|frmVyberSkupiny|Prehled1|-");
-    EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("FOCUS")), QStringList(2, naTheList))
-        << result.out.toStdString();
+    const QString lessonList = QStringLiteral("FOCUS|frmVyberSkupiny|Prehled1|-");
+    const QStringList focus{lessonList, QStringLiteral("FOCUS|frmNahledZkouseni|Prehled|-"), lessonList};
+    EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("FOCUS")), focus) << result.out.toStdString();
     const QStringList lessons = testsupport::outputLines(result, QStringLiteral("LESSONS"));
     ASSERT_EQ(lessons.size(), 2) << result.out.toStdString();
     EXPECT_EQ(lessons[0].section(u'|', 1, 1), QStringLiteral("0"));

@@ -60,7 +60,6 @@ PictureArea naSirku(double sirka) {
 } // namespace
 
 MyRibbon::MyRibbon(QWidget* parent) : DrawnControl(parent) {
-    setFocusPolicy(Qt::TabFocus);
     surface().setBackColor(kBarvaPodkladu);
     surface().setFont({QStringLiteral("Arial"), 8.25});
     m_txt = new QLineEdit(this);
