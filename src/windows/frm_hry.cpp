@@ -58,6 +58,10 @@ frmHry::frmHry()
     connect(m_prehled, &Prehled::Spusteni, this, &frmHry::Spustit);
 }
 
+QWidget* frmHry::prvniPrvek() {
+    return m_prehled;
+}
+
 void frmHry::Nacti() {
     if (const QWidget* hlavni = window())
         setWindowIcon(hlavni->windowIcon());

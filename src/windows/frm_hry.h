@@ -21,6 +21,7 @@ public:
 
     Prehled& Prehled1() const { return *m_prehled; }
     controls::ButtonW& cmdSpustit() const { return *m_cmdSpustit; }
+    QWidget* prvniPrvek() override;
 
     // Fills the running test's words for the games, changing only the filters it names.
     void PripravSlovicka();

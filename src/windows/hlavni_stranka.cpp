@@ -1,6 +1,7 @@
 #include "windows/hlavni_stranka.h"
 
 #include "core/c_user.h"
+#include "ui/controls/my_ribbon.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/aktivace_formulare.h"
 #include "windows/frm_hry.h"
@@ -10,7 +11,9 @@
 #include "windows/statistics/frm_statistka.h"
 #include "windows/statistics/frm_statistka_souhrn.h"
 
+#include <QShortcut>
 #include <array>
+#include <functional>
 
 namespace windows {
 namespace {
@@ -39,6 +42,12 @@ bool jeCisloStranky(int cislo) {
     return cislo >= 0 && cislo < kPocetHlavnichStranek;
 }
 
+void klavesa(QWidget& stranka, QKeySequence klavesy, std::function<void()> akce) {
+    auto* zkratka = new QShortcut(klavesy, &stranka);
+    zkratka->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(zkratka, &QShortcut::activated, &stranka, std::move(akce));
+}
+
 } // namespace
 
 QString jmenoStranky(int cislo) {
@@ -52,7 +61,15 @@ QString titulekStranky(int cislo) {
 
 HlavniStranka::HlavniStranka(int cislo)
     : Stranka(jmenoStranky(cislo), titulekStranky(cislo)), m_cislo(cislo), m_menu(this) {
+    m_menu.setObjectName(QStringLiteral("Menu1"));
     connect(&m_menu, &controls::qMenu::Click, this, &HlavniStranka::menuClick);
+    klavesa(*this, QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+            [this] { menuClick((m_cislo + 1) % kPocetHlavnichStranek); });
+    klavesa(*this, QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+            [this] { menuClick((m_cislo + kPocetHlavnichStranek - 1) % kPocetHlavnichStranek); });
+    for (int polozka = 0; polozka <= kPolozkaNastaveni; ++polozka)
+        klavesa(*this, QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + polozka)),
+                [this, polozka] { menuClick(polozka); });
 }
 
 void HlavniStranka::Zobraz() {
@@ -60,7 +77,13 @@ void HlavniStranka::Zobraz() {
     Nacti();
     Uzivatel().SetVlastnost(10, 1, m_cislo, true);
     m_menu.ZmenVybranou(static_cast<int16_t>(m_cislo));
+    // Tab walks the page's tool bar too; the focus itself goes to the control the page is for.
+    for (controls::MyRibbon* ribbon : findChildren<controls::MyRibbon*>())
+        ribbon->setFocusPolicy(Qt::TabFocus);
     show();
+    // Without this the frame would give the focus to the first control that takes it, whatever the page.
+    if (QWidget* prvni = prvniPrvek())
+        prvni->setFocus(Qt::OtherFocusReason);
 }
 
 void HlavniStranka::resizeEvent(QResizeEvent*) {

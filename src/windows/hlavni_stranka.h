@@ -1,6 +1,8 @@
 // The six main pages of the frame, known by number (the start page of setting 10): each carries the
 // page menu at its top and switches to the page the user picks. A page with contents of its own builds
 // them in Nacti; until theirs are built the others show their caption, the menu and the skin background.
+// The keyboard reaches every page from every page: Ctrl+PgDn and Ctrl+PgUp go to the next and the previous
+// page, Alt+1 to Alt+7 to the menu's entries (Alt+7 the settings), and Tab walks the menu too.
 #pragma once
 
 #include "ui/controls/q_menu.h"
@@ -26,8 +28,12 @@ public:
     controls::qMenu& menu() { return m_menu; }
 
     // Loads the page into the frame: it becomes the current page, builds its contents, stores its number
-    // in setting 10 and shows itself.
+    // in setting 10 and shows itself with the focus on the control it is for.
     void Zobraz();
+
+    // The control the page is for, which has the focus when the page is shown: the menu unless the page
+    // has a list of its own.
+    virtual QWidget* prvniPrvek() { return &m_menu; }
 
 protected:
     // The page's own loading, once it is the frame's current page and before it is shown.

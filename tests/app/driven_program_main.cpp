@@ -31,9 +31,10 @@
 //                          words the preview shows excluded)  running (the running test's word count)
 //                          chooser:start or chooser:esc (what to do in the next test-type chooser)
 //                          previewstart  previewback (the preview's "Spustit" and "Zpět")
-//                          startraise:N (on a real X server: the preview's "Spustit" N times, the frame raised
-//                          over each chooser; CHOOSERSTACK|owner or -|above or behind, or CHOOSERSTACK|none)
-//                          and the steps of a test (driven_test_steps.h)
+//                          startraise:N (on a real X server: the preview's "Spustit" N times, the frame
+//                          raised over each chooser; CHOOSERSTACK|owner or -|above or behind, or
+//                          CHOOSERSTACK|none) and the steps of a test (driven_test_steps.h) and of the
+//                          keyboard (driven_key_steps.h)
 //                          game:N (on the games page: row N and "Spustit"; the step returns when the game
 //                          does, its windows meanwhile answering keys pressed on a real X server; a
 //                          "Metamorphosis" window prints LADDERBUTTON|x|y, the centre of "Vyhodnotit" on
@@ -68,6 +69,7 @@
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows/frm_prihlaseni.h"
 #include "core/windows/frm_user_create.h"
+#include "driven_key_steps.h"
 #include "driven_test_steps.h"
 #include "games/windows/frm_hry_promeny.h"
 #include "games/windows/pismenka_promeny.h"
@@ -371,14 +373,6 @@ void printDictionary(windows::frmSlovnik& dictionary) {
 
 int g_modalDictionaries = 0;
 
-// Runs events until the condition holds, for at most a minute.
-void pumpUntil(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 60000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 void pressMenu(int entry) {
     auto* page = qobject_cast<windows::HlavniStranka*>(Main_hlavni::AktualniFormular());
     if (!page)
@@ -437,7 +431,7 @@ void printList() {
 
 // The poll deletes each handed-over value once it has acted on it.
 void waitUntilHandled() {
-    pumpUntil([] { return handedOver().isEmpty(); });
+    driven::pumpUntil([] { return handedOver().isEmpty(); });
 }
 
 // The modal window that the key opens is listed once it is up, then closed, so the script goes on.
@@ -593,7 +587,7 @@ void clickStartAndRaiseFrame(int count) {
             timer->deleteLater();
             QWidget& frame = app::frmmain();
             const qulonglong chooserId = chooser->winId(), frameId = frame.winId();
-            pumpUntil([&] { return stacking().contains(chooserId); });
+            driven::pumpUntil([&] { return stacking().contains(chooserId); });
             frame.raise();
             const QList<qulonglong> owner = windowIds(
                 xprop({QStringLiteral("-id"), QString::number(chooserId), QStringLiteral("WM_TRANSIENT_FOR")}));
@@ -710,11 +704,11 @@ void runStep(const QString& step) {
     else if (name == QStringLiteral("dict"))
         printDictionary(windows::slovnik());
     else if (name == QStringLiteral("dictword"))
-        pumpUntil([&] { return windows::slovnik().hledaneSlovo() == argument; });
+        driven::pumpUntil([&] { return windows::slovnik().hledaneSlovo() == argument; });
     else if (name == QStringLiteral("dictesc"))
         QTest::keyClick(&windows::slovnik(), Qt::Key_Escape);
     else if (name == QStringLiteral("dictshown"))
-        pumpUntil([&] { return g_modalDictionaries >= argument.toInt(); });
+        driven::pumpUntil([&] { return g_modalDictionaries >= argument.toInt(); });
     else if (name == QStringLiteral("settingsupdate"))
         g_settingsUpdate = true;
     else if (name == QStringLiteral("developer"))
@@ -723,7 +717,8 @@ void runStep(const QString& step) {
         g_settingsReset = true;
     else if (name == QStringLiteral("game"))
         startGame(argument.toInt());
-    else if (!runLessonStep(name, argument) && !runTestRoadStep(name, argument))
+    else if (!runLessonStep(name, argument) && !runTestRoadStep(name, argument) &&
+             !driven::runKeyStep(name, argument))
         driven::runTestStep(name, argument);
     QApplication::processEvents();
 }

@@ -14,6 +14,7 @@
 #include "support/built_skin.h"
 #include "support/fixture_database.h"
 #include "support/program_pictures.h"
+#include "ui/list/prehled.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/aktivace_formulare.h"
 #include "windows/hlavni_stranka.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +118,44 @@ TEST_F(Frame, TheMenuSwitchesPagesUnloadingTheOldOneAndOpensTheSettingsOverThePa
     EXPECT_EQ(Uzivatel().GetVlastnost(10).toInt(), 5);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(stara.isNull()) << "the page that was left is unloaded";
+    nastavOknaUzivatele(predtim);
+}
+
+// Whichever road shows a page, the first key goes to the control it is for: its list, or the menu of the
+// statistics summary, which has nothing else to use.
+TEST_F(Frame, EveryMainPageShownHasTheFocusOnTheControlItIsFor) {
+    for (int cislo = 0; cislo < windows::kPocetHlavnichStranek; ++cislo) {
+        windows::HlavniStranka* stranka = windows::OtevriStranku(cislo, m_zkouseni);
+        ASSERT_NE(stranka, nullptr);
+        QWidget* ocekavany =
+            cislo == 2 ? static_cast<QWidget*>(&stranka->menu()) : stranka->findChild<Prehled*>();
+        EXPECT_EQ(app::frmmain().focusWidget(), ocekavany) << cislo;
+        stranka->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Ctrl+PgDn and Ctrl+PgUp go round the pages, Alt+1 to Alt+6 open them and Alt+7 the settings, from
+// wherever the focus is on the page.
+TEST_F(Frame, CtrlPageKeysAndAltNumbersReachEveryPageAndTheSettings) {
+    RecordedSettings settings;
+    OknaUzivatele* predtim = nastavOknaUzivatele(&settings);
+    windows::OtevriStranku(0, m_zkouseni);
+    app::frmMain& ram = app::frmmain();
+    ram.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ram));
+    const std::pair<QKeyCombination, int> kroky[] = {
+        {Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, 0}, {Qt::CTRL | Qt::Key_PageUp, 5},
+        {Qt::CTRL | Qt::Key_PageDown, 0}, {Qt::ALT | Qt::Key_3, 2},       {Qt::ALT | Qt::Key_6, 5},
+        {Qt::ALT | Qt::Key_5, 4},         {Qt::ALT | Qt::Key_1, 0},       {Qt::ALT | Qt::Key_7, 0}};
+    for (const auto& [klavesy, cislo] : kroky) {
+        QTest::keyClick(QApplication::focusWidget(), klavesy.key(), klavesy.keyboardModifiers());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(Main_hlavni::AktualniFormular(), nullptr);
+        EXPECT_EQ(Main_hlavni::AktualniFormular()->objectName(), windows::jmenoStranky(cislo))
+            << QKeySequence(klavesy).toString().toStdString();
+    }
+    EXPECT_EQ(settings.shown, 1) << "Alt+7";
     nastavOknaUzivatele(predtim);
 }
 

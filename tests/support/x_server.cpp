@@ -45,14 +45,33 @@ XServer::XServer() {
     for (const char* program : {"Xvfb", "openbox", "xprop", "xdotool"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
             return;
-    for (int n = 90; n < 190 && m_display.isEmpty(); ++n)
-        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            m_display = QStringLiteral(":%1").arg(n);
-    m_server.start(QStringLiteral("Xvfb"),
-                   {m_display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1366x900x24"),
-                    QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!waitUntil([this] { return xprop({QStringLiteral("-root")}); }))
+    // Tests running side by side may pick the same free number: the server that loses the race ends at
+    // once, and the other server's lock names the winner, so the loser tries the next number.
+    for (int n = 90; n < 190 && m_display.isEmpty(); ++n) {
+        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(n);
+        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(lock))
+            continue;
+        const QString display = QStringLiteral(":%1").arg(n);
+        m_server.start(QStringLiteral("Xvfb"),
+                       {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1366x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        const auto ours = [&] {
+            QFile file(lock);
+            return file.open(QIODevice::ReadOnly) &&
+                   file.readAll().trimmed().toLongLong() == m_server.processId() &&
+                   runTool(QStringLiteral("xprop"), display, {QStringLiteral("-root")}, nullptr);
+        };
+        const auto ended = [&] {
+            m_server.waitForFinished(0);
+            return m_server.state() == QProcess::NotRunning;
+        };
+        if (!waitUntil([&] { return ended() || ours(); }))
+            return;
+        if (ended())
+            continue;
+        m_display = display;
+    }
+    if (m_display.isEmpty())
         return;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);

@@ -18,13 +18,8 @@ namespace {
 
 using platform::drawing::DrawingSurface;
 
-constexpr uint32_t kBarvaRamecku = 0xC0C0C0;
 constexpr double kOdsazeniRamecku = 100;
 constexpr double kRezervaTitulku = 100;
-
-bool jeKlavesaKliku(int key) {
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 // The face for a button of another size than the picture: its corners as they are, its edges and middle
 // stretched, so a small or a wide button still shows its whole rounded frame.
@@ -96,14 +91,9 @@ void ButtonW::vykresli() {
     s.cls();
     s.setForeColor(barva);
     NakresliText();
-    if (m_ramecek) {
-        s.setDrawStyle(platform::drawing::DrawStyle::Dot);
-        s.setDrawMode(platform::drawing::DrawMode::MergePenNot);
-        s.box(kOdsazeniRamecku, kOdsazeniRamecku, sirka() - kOdsazeniRamecku - 15,
-              vyska() - kOdsazeniRamecku - 15, kBarvaRamecku);
-        s.setDrawMode(platform::drawing::DrawMode::CopyPen);
-        s.setDrawStyle(platform::drawing::DrawStyle::Solid);
-    }
+    if (m_ramecek)
+        nakresliRamecekFokusu(kOdsazeniRamecku, kOdsazeniRamecku, sirka() - kOdsazeniRamecku - 15,
+                              vyska() - kOdsazeniRamecku - 15);
     ukaz();
 }
 
@@ -169,20 +159,16 @@ void ButtonW::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ButtonW::keyPressEvent(QKeyEvent* event) {
-    if (!jeKlavesaKliku(event->key())) {
+    if (m_klavesa.stisk(*event))
+        Nakresli(Stisknuty);
+    else
         DrawnControl::keyPressEvent(event);
-        return;
-    }
-    Nakresli(Stisknuty);
-    m_klavesa = true;
 }
 
 void ButtonW::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat())
         return;
-    const bool klik = m_klavesa && jeKlavesaKliku(event->key());
-    m_klavesa = false;
-    if (klik)
+    if (m_klavesa.uvolneni(*event))
         Q_EMIT Click();
     else
         DrawnControl::keyReleaseEvent(event);
@@ -195,7 +181,7 @@ void ButtonW::focusInEvent(QFocusEvent* event) {
 
 void ButtonW::focusOutEvent(QFocusEvent* event) {
     DrawnControl::focusOutEvent(event);
-    m_klavesa = false;
+    m_klavesa.zrus();
     nastavRamecek(false);
 }
 

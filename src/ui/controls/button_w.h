@@ -54,7 +54,7 @@ private:
     QString m_caption;
     int16_t m_align = 0;
     int16_t m_stav = Nic;
-    bool m_klavesa = false;
+    KlikKlavesou m_klavesa;
     bool m_ramecek = false;
 };
 

@@ -46,6 +46,36 @@ void DrawnControl::changeEvent(QEvent* event) {
         odchod();
 }
 
+void DrawnControl::nakresliRamecekFokusu(double x1, double y1, double x2, double y2) {
+    constexpr uint32_t kBarvaRamecku = 0xC0C0C0;
+    auto& s = surface();
+    s.setDrawStyle(platform::drawing::DrawStyle::Dot);
+    s.setDrawMode(platform::drawing::DrawMode::MergePenNot);
+    s.box(x1, y1, x2, y2, kBarvaRamecku);
+    s.setDrawMode(platform::drawing::DrawMode::CopyPen);
+    s.setDrawStyle(platform::drawing::DrawStyle::Solid);
+}
+
+bool KlikKlavesou::jeKlavesa(const QKeyEvent& event) {
+    const int key = event.key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool KlikKlavesou::stisk(const QKeyEvent& event) {
+    if (!jeKlavesa(event))
+        return false;
+    m_stisk = true;
+    return true;
+}
+
+bool KlikKlavesou::uvolneni(const QKeyEvent& event) {
+    if (event.isAutoRepeat())
+        return false;
+    const bool klik = m_stisk && jeKlavesa(event);
+    m_stisk = false;
+    return klik;
+}
+
 uint32_t barvaZTextu(const QString& text) {
     bool ok = false;
     const qulonglong value = text.trimmed().toULongLong(&ok);

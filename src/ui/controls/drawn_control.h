@@ -1,10 +1,12 @@
 // The ground of every custom-drawn control: a widget that keeps its drawing, measures in twips and tracks
 // the mouse itself. Moves report the pointer in twips; leaving, hiding and losing the window's activation
-// all count as the pointer being outside, so no control keeps a hover look it no longer has.
+// all count as the pointer being outside, so no control keeps a hover look it no longer has. Controls the
+// keyboard reaches show it with the dotted focus frame and take Space or Enter as a click.
 #pragma once
 
 #include "platform/drawing/surface_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace controls {
@@ -30,11 +32,28 @@ protected:
     bool jeUvnitr(const QMouseEvent& event) const { return jeUvnitr(twipsX(event), twipsY(event)); }
     // Shows what was drawn on the surface.
     void ukaz() { update(); }
+    // The dotted focus frame of the skinned controls, on the surface between the two corners (twips).
+    void nakresliRamecekFokusu(double x1, double y1, double x2, double y2);
 
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+};
+
+// Space or Enter pressed and released on the focused control: a click from the keyboard, given at the
+// release as the push button gives it. A release without its press on the control gives nothing.
+class KlikKlavesou {
+public:
+    static bool jeKlavesa(const QKeyEvent& event);
+    // True when the press is a click key; the control then shows itself pressed.
+    bool stisk(const QKeyEvent& event);
+    // True when this release completes a click. An auto-repeated release keeps the press.
+    bool uvolneni(const QKeyEvent& event);
+    void zrus() { m_stisk = false; }
+
+private:
+    bool m_stisk = false;
 };
 
 // A skin colour given as a decimal text of a 0xBBGGRR number; anything that is no number is black.

@@ -5,6 +5,7 @@
 #include "ui/skin/c_skiny.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace controls {
 
@@ -45,7 +46,9 @@ void podtrzeni(DrawingSurface& s, bool zapnout) {
 
 } // namespace
 
-OdkazNaPozadi::OdkazNaPozadi(QWidget* parent) : DrawnControl(parent) {}
+OdkazNaPozadi::OdkazNaPozadi(QWidget* parent) : DrawnControl(parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void OdkazNaPozadi::PaintPicture(const QImage& obrazek, double x1, double y1, const PictureArea& oblast) {
     m_pozadi = {obrazek, x1, y1, oblast};
@@ -69,10 +72,43 @@ void OdkazNaPozadi::mousePressEvent(QMouseEvent* event) {
 
 void OdkazNaPozadi::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (!jeUvnitr(*event))
-        return;
+    if (jeUvnitr(*event))
+        klik();
+}
+
+void OdkazNaPozadi::klik() {
     predKlikem();
     Q_EMIT Click();
+}
+
+void OdkazNaPozadi::keyPressEvent(QKeyEvent* event) {
+    if (!m_klavesa.stisk(*event))
+        DrawnControl::keyPressEvent(event);
+}
+
+void OdkazNaPozadi::keyReleaseEvent(QKeyEvent* event) {
+    if (m_klavesa.uvolneni(*event))
+        klik();
+    else if (!event->isAutoRepeat())
+        DrawnControl::keyReleaseEvent(event);
+}
+
+void OdkazNaPozadi::focusInEvent(QFocusEvent* event) {
+    DrawnControl::focusInEvent(event);
+    kresli(0);
+}
+
+void OdkazNaPozadi::focusOutEvent(QFocusEvent* event) {
+    DrawnControl::focusOutEvent(event);
+    m_klavesa.zrus();
+    kresli(0);
+}
+
+void OdkazNaPozadi::ramecekFokusu(double x1, double x2) {
+    constexpr double kOdsazeni = 30;
+    if (hasFocus())
+        nakresliRamecekFokusu(std::max(x1, kOdsazeni), kOdsazeni, std::min(x2, sirka() - kOdsazeni) - 15,
+                              vyska() - kOdsazeni - 15);
 }
 
 Button::Button(QWidget* parent) : OdkazNaPozadi(parent) {
@@ -89,8 +125,9 @@ void Button::kresli(int16_t stav) {
     pozadi().nakresli(s);
     s.setFont({kArial, static_cast<double>(velikostOdkazu())});
     const double y = vyska() / 2 - s.textHeight(m_caption) / 2;
-    s.setCurrentX(m_align == 0 ? sirka() - s.textWidth(m_caption + QStringLiteral("---"))
-                               : s.textHeight(QStringLiteral("----")));
+    const double xTitulku = m_align == 0 ? sirka() - s.textWidth(m_caption + QStringLiteral("---"))
+                                         : s.textHeight(QStringLiteral("----"));
+    s.setCurrentX(xTitulku);
     s.setCurrentY(y);
     s.setForeColor(barvaZTextu(stav == 1 ? barvaA() : barvaN()));
     podtrzeni(s, stav == 1);
@@ -100,6 +137,12 @@ void Button::kresli(int16_t stav) {
                                : -s.textWidth(QStringLiteral("-")));
     s.setCurrentY(y);
     nakresliSipku(s, m_align == 0);
+    // Around the caption and its arrow: the control itself may be much wider or higher.
+    const double okraj = s.textWidth(QStringLiteral("-"));
+    if (m_align == 0)
+        ramecekFokusu(xTitulku - okraj, sirka());
+    else
+        ramecekFokusu(0, xTitulku + s.textWidth(m_caption) + okraj);
     ukaz();
 }
 
@@ -130,7 +173,8 @@ void cmdShowHide::kresli(int16_t stav) {
     pozadi().nakresli(s);
     s.setForeColor(barvaZTextu(barvaN()));
     s.setFontName(kArial);
-    if (stav == 1) {
+    // The caption says what the arrow does, to the pointer over it and to the keyboard on it.
+    if (stav == 1 || hasFocus()) {
         s.setCurrentX(sirka() - s.textWidth(m_caption + QStringLiteral("-----")));
         s.setCurrentY(vyska() / 2 - s.textHeight(QStringLiteral("A")) / 2);
         s.print(m_caption);
@@ -140,6 +184,7 @@ void cmdShowHide::kresli(int16_t stav) {
     s.setCurrentX(sirka() - s.textWidth(QStringLiteral("----")));
     s.setCurrentY(vyska() / 2 - s.textHeight(m_caption) / 2);
     nakresliSipku(s, m_sipkaVpravo);
+    ramecekFokusu(0, sirka());
     ukaz();
 }
 

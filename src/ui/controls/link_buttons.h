@@ -1,6 +1,7 @@
 // The two link-like controls of the main pages: `Button`, a coloured caption with an arrow that goes on
-// or back, and `cmdShowHide`, an arrow that shows its caption only under the pointer. Both sit on the
-// page's background, which the host hands them as a picture copy.
+// or back, and `cmdShowHide`, an arrow that shows its caption only under the pointer (or while it has the
+// focus). Both sit on the page's background, which the host hands them as a picture copy. Tab reaches
+// them (a click leaves the focus where it was); focused, they show the focus frame and take Space or Enter.
 #pragma once
 
 #include "ui/controls/background_piece.h"
@@ -10,8 +11,8 @@
 
 namespace controls {
 
-// What both links share: the kept background, the hovered look while the pointer is over them, and Click
-// on a release over them.
+// What both links share: the kept background, the hovered look while the pointer is over them, Click on a
+// release over them or on Space or Enter while focused, and the focus frame.
 class OdkazNaPozadi : public DrawnControl {
     Q_OBJECT
 public:
@@ -30,14 +31,23 @@ protected:
     // What the link draws when clicked, before Click is raised.
     virtual void predKlikem() {}
     const UlozenePozadi& pozadi() const { return m_pozadi; }
+    // The focus frame around the part of the link between x1 and x2 (twips), drawn only while focused.
+    void ramecekFokusu(double x1, double x2);
 
     void pohyb(double x, double y, Qt::MouseButtons tlacitka) override;
     void odchod() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void klik();
+
     UlozenePozadi m_pozadi;
+    KlikKlavesou m_klavesa;
 };
 
 class Button : public OdkazNaPozadi {

@@ -132,6 +132,9 @@ void MyRibbon::Refresh() {
     zapis(QStringLiteral("refresh"));
     auto& s = surface();
     NakresliPas(s, m_pozadi);
+    // A rebuilt bar may have lost the button the focus frame sat on.
+    if (hasFocus() && !jeTlacitko(m_kurzor))
+        m_kurzor = dalsiTlacitko(0, 1);
     double x = 0;
     int zacatek = 0;
     bool sTextovymPolem = false;
@@ -226,6 +229,9 @@ double MyRibbon::NakresliTlacitko(int index, double x, bool aktivni) {
     // its frame.
     s.setCurrentY(kHorniTlacitka + kVyskaTlacitka - kOkrajTitulku - s.textHeight(p.Text));
     s.print(p.Text);
+    if (index == m_kurzor && hasFocus())
+        nakresliRamecekFokusu(x + 45, kHorniTlacitka + 30, x + sirka - 60,
+                              kHorniTlacitka + kVyskaTlacitka - 30);
     p.left = x;
     p.width = sirka;
     return x + sirka + kMezeraZaTlacitkem;
@@ -369,12 +375,79 @@ void MyRibbon::mouseReleaseEvent(QMouseEvent* event) {
     p.pressed = false;
     NakresliTlacitko(h, p.left, false);
     ukaz();
+    klik(h);
+}
+
+void MyRibbon::klik(int index) {
     SchovatTTT();
-    const QString idstr = p.Idstr;
+    const QString idstr = m_polozky[static_cast<size_t>(index)].Idstr;
     QPointer<MyRibbon> self(this);
     Q_EMIT Click(idstr);
     if (self)
         m_aktivni = -1;
+}
+
+int MyRibbon::dalsiTlacitko(int od, int smer) const {
+    // Position 0 never acts, as for the mouse; from 0 the way leads to the first or the last button.
+    for (int krok = 1, i = od; krok < m_pocet; ++krok) {
+        i += smer;
+        if (i < 1)
+            i = m_pocet - 1;
+        else if (i >= m_pocet)
+            i = 1;
+        if (jeTlacitko(i))
+            return i;
+    }
+    return -1;
+}
+
+void MyRibbon::presunKurzor(int index) {
+    const int predtim = m_kurzor;
+    m_kurzor = index;
+    for (const int i : {predtim, m_kurzor})
+        if (jeTlacitko(i))
+            NakresliTlacitko(i, m_polozky[static_cast<size_t>(i)].left, i == m_aktivni);
+    ukaz();
+}
+
+void MyRibbon::keyPressEvent(QKeyEvent* event) {
+    if (jeTlacitko(m_kurzor) && m_klavesa.stisk(*event))
+        return;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        presunKurzor(dalsiTlacitko(m_kurzor, -1));
+        break;
+    case Qt::Key_Right:
+        presunKurzor(dalsiTlacitko(m_kurzor, 1));
+        break;
+    case Qt::Key_Home:
+        presunKurzor(dalsiTlacitko(0, 1));
+        break;
+    case Qt::Key_End:
+        presunKurzor(dalsiTlacitko(0, -1));
+        break;
+    default:
+        DrawnControl::keyPressEvent(event);
+        break;
+    }
+}
+
+void MyRibbon::keyReleaseEvent(QKeyEvent* event) {
+    if (m_klavesa.uvolneni(*event) && jeTlacitko(m_kurzor))
+        klik(m_kurzor);
+    else if (!event->isAutoRepeat())
+        DrawnControl::keyReleaseEvent(event);
+}
+
+void MyRibbon::focusInEvent(QFocusEvent* event) {
+    DrawnControl::focusInEvent(event);
+    presunKurzor(jeTlacitko(m_kurzor) ? m_kurzor : dalsiTlacitko(0, 1));
+}
+
+void MyRibbon::focusOutEvent(QFocusEvent* event) {
+    DrawnControl::focusOutEvent(event);
+    m_klavesa.zrus();
+    presunKurzor(m_kurzor);
 }
 
 void MyRibbon::ZobraziTTT(int index) {

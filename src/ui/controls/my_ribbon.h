@@ -1,7 +1,9 @@
 // The skinned tool bar along the top of the pages: groups framed by edge pictures with their caption,
 // icon buttons with a caption and a tip, one embedded text box and the test window's status items.
 // Hosts call NactiNastaveni once, then build it with clear, Add... and Refresh, as often as they like
-// (also from a Click handler: the bar is safe to rebuild or to delete later from there).
+// (also from a Click handler: the bar is safe to rebuild or to delete later from there). A host whose Tab
+// should reach the bar gives it Qt::TabFocus (a window's first focus then still goes past it); focused,
+// the bar shows the focus frame on a button, Left and Right (Home, End) move it, Space or Enter clicks it.
 #pragma once
 
 #include "ui/controls/drawn_control.h"
@@ -66,6 +68,8 @@ public:
     bool vybrany(int index) const { return m_polozky.at(static_cast<size_t>(index)).selected; }
     bool stisknuty(int index) const { return m_polozky.at(static_cast<size_t>(index)).pressed; }
     int aktivni() const { return m_aktivni; }
+    // The button the focus frame sits on while the bar has the focus; -1 for none.
+    int kurzor() const { return m_kurzor; }
     QLineEdit* textovePole() const { return m_txt; }
     const TTT2* tip() const { return m_tip.get(); }
     // Which face a button now shows: 'N', 'A' or 'D'.
@@ -82,6 +86,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -112,12 +120,19 @@ private:
     void ZobraziTTT(int index);
     void SchovatTTT();
     void zmenaTextu(const QString& text);
+    // The next button from index od in direction smer (+1 or -1), going round: od itself when it is the
+    // only one, -1 for a bar without buttons.
+    int dalsiTlacitko(int od, int smer) const;
+    void presunKurzor(int index);
+    void klik(int index);
 
     // Records outlive clear: a later Add writes over one, keeping where it was last drawn.
     std::vector<Polozka> m_polozky;
     int m_pocet = 0;
     int m_aktivni = -1;
     int m_stisknuty = -1;
+    int m_kurzor = -1;
+    KlikKlavesou m_klavesa;
     int m_indexTextu = 0;
     double m_stitkyLeft = 0;
     double m_sirkaPrvku = 0;

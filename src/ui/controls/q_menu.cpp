@@ -19,6 +19,7 @@ const QString kObjekt = QStringLiteral("Menu");
 } // namespace
 
 qMenu::qMenu(QWidget* parent) : DrawnControl(parent) {
+    setFocusPolicy(Qt::TabFocus);
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("init"), {});
     surface().setFont({QStringLiteral("Arial"), 9.75});
     for (const char* text :
@@ -37,6 +38,8 @@ void qMenu::ZmenVybranou(int16_t aVybrana) {
     Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("ZmenVybranou"), QString::number(aVybrana));
     m_vybrana = aVybrana;
     m_aktivni = -1;
+    if (aVybrana >= 0 && aVybrana < m_polozky.size())
+        m_kurzor = aVybrana;
     Refresh();
 }
 
@@ -63,6 +66,8 @@ void qMenu::Refresh() {
         s.setCurrentX(x + kSirkaPolozky / 2 - s.textWidth(m_polozky[i]) / 2);
         s.setCurrentY(vyska() / 2 - s.textHeight(QStringLiteral("A")) / 2);
         s.print(m_polozky[i]);
+        if (i == m_kurzor && hasFocus())
+            nakresliRamecekFokusu(x, 15, x + kSirkaPolozky - 15, vyska() - 30);
     }
     ukaz();
 }
@@ -88,12 +93,58 @@ void qMenu::mousePressEvent(QMouseEvent* event) {
     event->accept();
     // The entry is taken from the press itself, so a press with no move before it still hits its entry.
     const double x = twipsX(*event);
-    m_aktivni = jeUvnitr(x, twipsY(*event)) ? polozkaNaX(x) : int16_t{-1};
+    klik(jeUvnitr(x, twipsY(*event)) ? polozkaNaX(x) : int16_t{-1});
+}
+
+void qMenu::klik(int16_t polozka) {
+    m_aktivni = polozka;
     QPointer<qMenu> self(this);
     Q_EMIT Click(m_aktivni);
     if (!self)
         return;
     m_aktivni = -1;
+    Refresh();
+}
+
+void qMenu::keyPressEvent(QKeyEvent* event) {
+    if (m_klavesa.stisk(*event))
+        return;
+    const auto posledni = static_cast<int16_t>(m_polozky.size() - 1);
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_kurzor = m_kurzor > 0 ? static_cast<int16_t>(m_kurzor - 1) : posledni;
+        break;
+    case Qt::Key_Right:
+        m_kurzor = m_kurzor < posledni ? static_cast<int16_t>(m_kurzor + 1) : int16_t{0};
+        break;
+    case Qt::Key_Home:
+        m_kurzor = 0;
+        break;
+    case Qt::Key_End:
+        m_kurzor = posledni;
+        break;
+    default:
+        DrawnControl::keyPressEvent(event);
+        return;
+    }
+    Refresh();
+}
+
+void qMenu::keyReleaseEvent(QKeyEvent* event) {
+    if (m_klavesa.uvolneni(*event))
+        klik(m_kurzor);
+    else if (!event->isAutoRepeat())
+        DrawnControl::keyReleaseEvent(event);
+}
+
+void qMenu::focusInEvent(QFocusEvent* event) {
+    DrawnControl::focusInEvent(event);
+    Refresh();
+}
+
+void qMenu::focusOutEvent(QFocusEvent* event) {
+    DrawnControl::focusOutEvent(event);
+    m_klavesa.zrus();
     Refresh();
 }
 

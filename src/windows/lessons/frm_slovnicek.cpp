@@ -155,6 +155,10 @@ void frmSlovnicek::prehrajAktualni() {
     }
 }
 
+QWidget* frmSlovnicek::prvniPrvek() {
+    return m_prehled;
+}
+
 void frmSlovnicek::resizeEvent(QResizeEvent* event) {
     HlavniStranka::resizeEvent(event);
     const int sirka = platform::pixelsToTwips(width());

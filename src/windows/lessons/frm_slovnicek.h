@@ -26,6 +26,7 @@ public:
     controls::MyRibbon& MyRibbon1() { return *m_ribbon; }
     controls::OptionSetting& OptionSetting1() { return *m_pismena; }
     Prehled& Prehled1() { return *m_prehled; }
+    QWidget* prvniPrvek() override;
     platform::IntervalTimer& tmrSlovicko() { return m_tmrSlovicko; }
     const C_slovicko_kolekce& slovicka() const { return m_slovicka; }
     const QString& pismeno() const { return m_pismeno; }

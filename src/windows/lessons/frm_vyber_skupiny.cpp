@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
+#include "ui/controls/button_w.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
@@ -71,9 +72,19 @@ frmVyberSkupiny::frmVyberSkupiny()
     connect(m_ribbon, &controls::MyRibbon::TextEnter, m_prehled, [this] { m_prehled->setFocus(); });
     connect(m_cmdShowHide, &controls::cmdShowHide::Click, this, &frmVyberSkupiny::ShowHide);
     connect(m_picTitlePage, &DetailLekce::ZobrazitLekci, this, &frmVyberSkupiny::UpravSlovickaLekce);
+
+    // Tab in reading order: the menu, the tool bar and its text box, the list, then the links and the
+    // panel's button from the top down.
+    setTabOrder(m_prehled, m_cmdShowHide);
+    setTabOrder(m_cmdShowHide, &m_picTitlePage->cmdZobrazit());
+    setTabOrder(&m_picTitlePage->cmdZobrazit(), m_cmdPokracovat);
 }
 
 frmVyberSkupiny::~frmVyberSkupiny() = default;
+
+QWidget* frmVyberSkupiny::prvniPrvek() {
+    return m_prehled;
+}
 
 void frmVyberSkupiny::Nacti() {
     trasuj(QStringLiteral("Load"));

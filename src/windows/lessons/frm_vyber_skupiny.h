@@ -50,6 +50,7 @@ public:
     DetailLekce& PicTitlePage() const { return *m_picTitlePage; }
     C_skupina_kolekce& lekce() const { return *m_lekce; }
     bool detailZobrazen() const { return m_detail; }
+    QWidget* prvniPrvek() override;
 
 protected:
     void Nacti() override;

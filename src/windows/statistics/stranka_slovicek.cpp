@@ -40,6 +40,10 @@ StrankaSlovicek::StrankaSlovicek(int cislo)
     connect(&m_tmrSlovicko, &platform::IntervalTimer::timeout, this, &StrankaSlovicek::tikCasovace);
 }
 
+QWidget* StrankaSlovicek::prvniPrvek() {
+    return m_prehled;
+}
+
 C_slovicko_kolekce& StrankaSlovicek::kolekce() const {
     return zkouseni()->Kolekce_slovicek();
 }

@@ -28,6 +28,7 @@ public:
     Prehled& Prehled1() const { return *m_prehled; }
     controls::Button& cmdPokracovat() const { return *m_cmdPokracovat; }
     platform::IntervalTimer& tmrSlovicko() { return m_tmrSlovicko; }
+    QWidget* prvniPrvek() override;
 
 protected:
     explicit StrankaSlovicek(int cislo);

@@ -86,6 +86,9 @@ void frmNahledZkouseni::nacti() {
     ZobrazitSlovicka();
     rozmisti();
     show();
+    // The first key goes to the word list, as on the page the preview came from; Tab reaches the tool bar.
+    m_ribbon->setFocusPolicy(Qt::TabFocus);
+    m_prehled->setFocus(Qt::OtherFocusReason);
 }
 
 void frmNahledZkouseni::ZobrazitSlovicka() {

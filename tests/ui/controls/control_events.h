@@ -1,11 +1,12 @@
 // Mouse events for the custom-drawn controls, sent straight to the widget with the buttons held that a
-// case needs, at positions given in twips.
+// case needs, at positions given in twips; and the keyboard's focus given to a control as Tab gives it.
 #pragma once
 
 #include "ui/skin/c_skiny.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 
 namespace testsupport::mys {
@@ -36,6 +37,18 @@ inline void klik(QWidget& w, double x, double y, Qt::MouseButton t = Qt::LeftBut
 inline void odchod(QWidget& w) {
     QEvent e(QEvent::Leave);
     QApplication::sendEvent(&w, &e);
+}
+
+// Gives the control the focus as Tab does, in its window made active (a control of an inactive window only
+// remembers the focus); false when the window never became active.
+inline bool fokus(QWidget& w) {
+    QWidget* okno = w.window();
+    okno->show();
+    okno->activateWindow();
+    if (!QTest::qWaitForWindowActive(okno))
+        return false;
+    w.setFocus(Qt::TabFocusReason);
+    return w.hasFocus();
 }
 
 // Loads the default skin from the built program folder once per test process.

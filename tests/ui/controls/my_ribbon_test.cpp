@@ -1,5 +1,6 @@
-// The tool bar: its item limit, the layout of an empty bar, its strip repeated across, the faces and clicks of its buttons, the tips,
-// the text box and its events, a handler that rebuilds the bar, and a selected face's frame clear of its caption.
+// The tool bar: its item limit, the layout of an empty bar, its strip repeated across, the faces and clicks
+// of its buttons, the tips, the text box and its events, a handler that rebuilds the bar, a selected face's
+// frame clear of its caption, and the keyboard on its buttons.
 #include "control_events.h"
 #include "platform/numerics.h"
 #include "ui/controls/my_ribbon.h"
@@ -205,6 +206,39 @@ TEST_F(RibbonTest, AClickHandlerMayRebuildTheBar) {
     mys::pohyb(bar, stredTlacitka(1), kStred);
     EXPECT_EQ(bar.tvar(1), 'A');
     EXPECT_NE(bar.tip(), nullptr);
+}
+
+TEST_F(RibbonTest, TheKeyboardWalksTheButtonsRoundAndClicksTheOneUnderTheFocusFrame) {
+    postav();
+    const QImage bezFokusu = bar.surface().image().copy();
+    ASSERT_TRUE(mys::fokus(bar));
+    EXPECT_EQ(bar.idstr(bar.kurzor()), QStringLiteral("card")) << "the first button";
+    EXPECT_NE(bar.surface().image(), bezFokusu) << "the focus frame is drawn";
+    // The text box, the group edges and their captions are passed over.
+    const std::pair<Qt::Key, const char*> kroky[] = {{Qt::Key_Right, "print"}, {Qt::Key_Right, "krizovka"},
+                                                     {Qt::Key_Right, "card"},  {Qt::Key_Left, "krizovka"},
+                                                     {Qt::Key_Home, "card"},   {Qt::Key_End, "krizovka"}};
+    for (const auto& [klavesa, idstr] : kroky) {
+        QTest::keyClick(&bar, klavesa);
+        EXPECT_EQ(bar.idstr(bar.kurzor()), QString::fromLatin1(idstr)) << klavesa;
+    }
+    for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Space}) {
+        QTest::keyClick(&bar, klavesa);
+        ASSERT_EQ(kliky.count(), 1) << klavesa;
+        EXPECT_EQ(kliky.takeFirst().at(0).toString(), QStringLiteral("krizovka"));
+    }
+
+    // A bar rebuilt without the button under the frame puts the frame on its first button.
+    bar.clear();
+    bar.Add({}, QStringLiteral("Jen"), MyRibbon::ZacatekSkupiny);
+    bar.Add(QStringLiteral("jedno"), QStringLiteral("Jedno"), MyRibbon::Tlacitko, 9);
+    bar.Add({}, {}, MyRibbon::KonecSkupiny);
+    bar.Refresh();
+    EXPECT_EQ(bar.idstr(bar.kurzor()), QStringLiteral("jedno"));
+    QTest::keyClick(&bar, Qt::Key_Right);
+    QTest::keyClick(&bar, Qt::Key_Return);
+    ASSERT_EQ(kliky.count(), 1);
+    EXPECT_EQ(kliky.takeFirst().at(0).toString(), QStringLiteral("jedno"));
 }
 
 TEST_F(RibbonTest, ALongCaptionIsShortenedButTheTipKeepsIt) {

@@ -1,4 +1,4 @@
-// The page menu: the entry of a press, also with no move before it, and the hover marks.
+// The page menu: the entry of a press, also with no move before it, the hover marks, and the keyboard.
 #include "control_events.h"
 #include "ui/controls/q_menu.h"
 
@@ -40,6 +40,41 @@ TEST(PageMenu, HoverFollowsThePointerAndLeavingRemovesIt) {
     mys::odchod(menu);
     EXPECT_EQ(menu.aktivni(), -1);
     EXPECT_EQ(menu.surface().image(), vybrana);
+}
+
+TEST(PageMenu, TheKeyboardMovesTheFocusFrameFromThePagesEntryAndPressesTheEntryUnderIt) {
+    mys::nactiSkin();
+    QWidget okno;
+    okno.resize(800, 100);
+    controls::qMenu menu(&okno);
+    menu.resize(800, 25);
+    menu.ZmenVybranou(2);
+    okno.show();
+    const QImage bezFokusu = menu.surface().image().copy();
+    ASSERT_TRUE(mys::fokus(menu));
+    EXPECT_EQ(menu.kurzor(), 2) << "the frame starts on the page's own entry";
+    EXPECT_NE(menu.surface().image(), bezFokusu) << "the focus frame is drawn";
+
+    QSignalSpy kliky(&menu, &controls::qMenu::Click);
+    const std::pair<Qt::Key, int> kroky[] = {{Qt::Key_Right, 3}, {Qt::Key_Left, 2}, {Qt::Key_End, 6},
+                                             {Qt::Key_Right, 0}, {Qt::Key_Left, 6}, {Qt::Key_Home, 0}};
+    for (const auto& [klavesa, polozka] : kroky) {
+        QTest::keyClick(&menu, klavesa);
+        EXPECT_EQ(menu.kurzor(), polozka) << klavesa;
+    }
+    EXPECT_EQ(kliky.count(), 0) << "moving the frame presses nothing";
+    for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Space}) {
+        QTest::keyClick(&menu, Qt::Key_Right);
+        QTest::keyClick(&menu, klavesa);
+        ASSERT_EQ(kliky.count(), 1) << klavesa;
+        EXPECT_EQ(kliky.takeFirst().at(0).toInt(), menu.kurzor());
+    }
+    QTest::keyRelease(&menu, Qt::Key_Return);
+    EXPECT_EQ(kliky.count(), 0) << "a release without its press";
+
+    menu.clearFocus();
+    menu.ZmenVybranou(2);
+    EXPECT_EQ(menu.surface().image(), bezFokusu) << "the frame goes with the focus";
 }
 
 TEST(PageMenu, TheMarginAndTheGapsBelongToEntries) {

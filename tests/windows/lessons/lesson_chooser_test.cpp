@@ -8,6 +8,7 @@
 #include "learning/zavreny_vyber_typu.h"
 #include "lesson_page_fixture.h"
 #include "support/vybrane_soubory.h"
+#include "ui/controls/button_w.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/list/prehled_geometrie.h"
 #include "windows/lessons/frm_vyber_skupiny_detail.h"
@@ -384,6 +385,38 @@ TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasCl
     casovace.advanceMs(100);
     EXPECT_EQ(aktualni(stranka), "Predana");
     EXPECT_TRUE(handedOver().isEmpty());
+}
+
+// The page opens with the focus on its list, so the first key is the list's: Down moves the row and Enter
+// starts the test road. Tab then walks the page in reading order, round.
+TEST_F(LessonChooser, TheFirstKeyGoesToTheListAndTabWalksThePageInReadingOrder) {
+    Uzivatel().SetVlastnost(1, 0, true);
+    Uzivatel().SetVlastnost(16, 0, true);
+    frmVyberSkupiny& stranka = otevri();
+    QWidget& ram = app::frmmain();
+    ram.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ram));
+    ASSERT_EQ(QApplication::focusWidget(), &stranka.Prehled1());
+
+    const QList<QWidget*> poradi{&stranka.cmdShowHide(),   &stranka.PicTitlePage().cmdZobrazit(),
+                                 &stranka.cmdPokracovat(), &stranka.menu(),
+                                 &stranka.MyRibbon1(),     stranka.MyRibbon1().textovePole(),
+                                 &stranka.Prehled1()};
+    for (QWidget* dalsi : poradi) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dalsi) << dalsi->metaObject()->className();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), stranka.MyRibbon1().textovePole());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    const int radek = stranka.Prehled1().ListIndex();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(stranka.Prehled1().ListIndex(), radek + 1);
+    EXPECT_EQ(stranka.MyRibbon1().textovePole()->text(), QString()) << "nothing typed into the filter";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Main_hlavni::AktualniFormular()->objectName(), QStringLiteral("frmNahledZkouseni"));
+    EXPECT_GT(zkouseni.Count(), 0) << "the lesson's words went to the preview";
 }
 
 } // namespace
