@@ -5,6 +5,7 @@
 #include "core/windows/frm_file_system_vyber_soubor.h"
 #include "core/windows/frm_file_system_vybrat_cestu.h"
 #include "core/windows/seznamy_slozek.h"
+#include "platform/user_data.h"
 #include "ui/controls/button_w.h"
 #include "ui/list/prehled.h"
 #include "windows_fixture.h"
@@ -128,6 +129,45 @@ TEST_F(ChoosersTest, TheFolderChooserAnswersTheOpenFolderAndAMissingSetting45IsI
         QTest::keyClick(&okno, Qt::Key_Escape);
     });
     EXPECT_EQ(FileSystem().VyberCestu(), QString());
+}
+
+// A user who has no usable folder stored starts in their home folder, in both choosers: nothing stored, a
+// folder deleted since, a file, or the folder of a program whose users keep their data apart.
+TEST_F(ChoosersTest, WithoutAUsableSetting45BothChoosersOpenInTheHomeFolder) {
+    const QString soubor = soubory(QStringLiteral("export"), {"a.LTX"}) + QStringLiteral("/a.LTX");
+    const QString domov = QDir::cleanPath(QDir::homePath());
+    const QString oddelena = fixture.folder() + QStringLiteral("/oddelena");
+    const struct {
+        const char* nazev;
+        QString ulozena;
+        bool dataOddelena;
+    } pripady[] = {
+        {"nothing stored", QString(), false},
+        {"a deleted folder", fixture.folder() + QStringLiteral("/smazana"), false},
+        {"a file", soubor, false},
+        {"the program folder, the user's data apart", fixture.folder(), true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        platform::setUserDataFolder(p.dataOddelena ? oddelena : QString());
+        Uzivatel().SetVlastnost(45, 2, p.ulozena, true);
+        QString vyberSouboru, vyberCesty;
+        naOkne<frmFileSystemVyberSoubor>([&](frmFileSystemVyberSoubor& okno) {
+            vyberSouboru = okno.Dir1().Path();
+            QTest::keyClick(&okno, Qt::Key_Escape);
+        });
+        FileSystem().VyberSouobor();
+        naOkne<frmFileSystemVybratCestu>([&](frmFileSystemVybratCestu& okno) {
+            vyberCesty = okno.Dir1().Path();
+            QTest::keyClick(&okno, Qt::Key_Escape);
+        });
+        FileSystem().VyberCestu();
+        EXPECT_EQ(vyberSouboru, domov);
+        EXPECT_EQ(vyberCesty, domov);
+    }
+    platform::setUserDataFolder(QString());
+    // A staged build keeps its users' data in its folder: that folder is theirs to use.
+    EXPECT_EQ(okna::pocatecniSlozka(fixture.folder(), okna::Ucel::Zapis), fixture.folder());
 }
 
 TEST(DriveList, HoldsTheRootAndTheHomeFolderSortedOnce) {

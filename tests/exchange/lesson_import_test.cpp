@@ -224,6 +224,7 @@ TEST_F(LtxImport, AnExportedLessonImportedByAnotherUserGivesTheSameLessonAndWord
         testsupport::VybraneSoubory vyber(QString(), slozka.path());
         MediaZeSouboru media(FileSystem());
         const ScopedMedia instalace(media);
+        messages.answer(platform::MsgAnswer::Ok);
         lekce.Export();
     }
     const QString soubor = dir.filePath(QStringLiteral("Zvířata ze statku.LTX"));

@@ -71,7 +71,11 @@ TEST_F(LessonExchange, TheExportedFileIsTheHeaderAndTheItemsInWindows1250) {
     s.Uloz();
     s.PridatSlovicko(QString::number(kDog));
     s.PridatSlovicko(QString::number(kPetrsDog));
+    messages.answer(platform::MsgAnswer::Ok);
     s.Export();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Lekce byla exportována do ") +
+                                            QDir(slozka.path()).filePath(QStringLiteral("Tom's zvířátka.LTX")));
 
     const QByteArray ocekavane = QByteArray("<name>Tom's zv\xed\xf8\xe1tka</name>\r\n"
                                             "<ldesc>\xc8"
@@ -98,6 +102,7 @@ TEST_F(LessonExchange, TheExportedFileIsTheHeaderAndTheItemsInWindows1250) {
 TEST_F(LessonExchange, AnEmptyLessonIsTheHeaderAloneUnderASafeFileName) {
     C_skupina s;
     s.setNazev(QStringLiteral("A/B: C*"));
+    messages.answer(platform::MsgAnswer::Ok);
     s.Export(); // the words are loaded first
     EXPECT_EQ(precti(QStringLiteral("A-B- C-.LTX")),
               QByteArray("<name>A/B: C*</name>\r\n<ldesc></ldesc>\r\n\r\n"));

@@ -24,7 +24,7 @@ frmFileSystemVyberSoubor::frmFileSystemVyberSoubor(QWidget* parent) : QDialog(pa
     connect(m_ok, &QPushButton::clicked, this, &frmFileSystemVyberSoubor::potvrd);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
-    okna::otevri(*m_drive, *m_dir, Uzivatel().GetVlastnost(45).toString());
+    okna::otevri(*m_drive, *m_dir, Uzivatel().GetVlastnost(45).toString(), okna::Ucel::Cteni);
 }
 
 void frmFileSystemVyberSoubor::potvrd() {
