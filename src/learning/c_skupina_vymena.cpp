@@ -4,6 +4,7 @@
 #include "core/c_filesystem.h"
 #include "core/main_hlavni.h"
 #include "learning/c_skupina.h"
+#include "learning/cdb_skupiny.h"
 #include "learning/ctecky_lekci.h"
 #include "learning/hodnota_tagu.h"
 #include "learning/okna_lekci.h"
@@ -63,11 +64,15 @@ bool C_skupina::Import(const QString& Cesta) {
         m_importList = std::make_unique<c_slepySeznam>();
         return ctecky->ImportujSoubor(*this, Cesta, text);
     }
-    m_nazev = nazev;
+    m_nazev = NazevImportu(nazev);
     m_popis = HodnotaTagu(text, QStringLiteral("ldesc"));
     // The reader stores the lesson with its words as one save.
     CekaciOkno cekejte;
     return ctecky->ImportujPolozky(*this, Cesta, text);
+}
+
+QString C_skupina::NazevImportu(const QString& nazev) const {
+    return m_uloziste.VolnyNazev(nazev);
 }
 
 void C_skupina::AddWordQZ3(const QString& Anglicky, const QString& Cesky, const QString& Vysvetleni,

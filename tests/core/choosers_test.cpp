@@ -10,6 +10,7 @@
 #include "ui/list/prehled.h"
 #include "windows_fixture.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,6 +109,33 @@ TEST_F(ChoosersTest, TheLessonFileChooserStartsInSetting45AndStoresTheFolderOnOk
         QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton);
     });
     EXPECT_EQ(FileSystem().VyberSouobor(), slozka + QStringLiteral("/b.txt"));
+}
+
+TEST_F(ChoosersTest, TheLessonFileChooserListsLessonFilesInAnyCaseAndEveryFileOnRequest) {
+    const QString slozka = soubory(QStringLiteral("mix"), {"a.ltx", "B.LTX", "c.Qzl", "d.TXT", "e.jpg", "f.doc"});
+    Uzivatel().SetVlastnost(45, 2, slozka, true);
+    const auto nazvy = [](const okna::SeznamSouboru& seznam) {
+        QStringList n;
+        for (int i = 0; i < seznam.count(); ++i)
+            n << seznam.item(i)->text();
+        return n;
+    };
+    naOkne<frmFileSystemVyberSoubor>([&](frmFileSystemVyberSoubor& okno) {
+        EXPECT_EQ(nazvy(okno.File1()), (QStringList{"a.ltx", "B.LTX", "c.Qzl", "d.TXT"}));
+        EXPECT_FALSE(okno.chkVse().isChecked());
+        QTest::mouseClick(&okno.chkVse(), Qt::LeftButton);
+        EXPECT_EQ(nazvy(okno.File1()), (QStringList{"a.ltx", "B.LTX", "c.Qzl", "d.TXT", "e.jpg", "f.doc"}));
+        okno.File1().setCurrentRow(5);
+        QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton);
+    });
+    EXPECT_EQ(FileSystem().VyberSouobor(), slozka + QStringLiteral("/f.doc"));
+    naOkne<frmFileSystemVyberSoubor>([&](frmFileSystemVyberSoubor& okno) {
+        QTest::mouseClick(&okno.chkVse(), Qt::LeftButton);
+        QTest::mouseClick(&okno.chkVse(), Qt::LeftButton);
+        EXPECT_EQ(nazvy(okno.File1()).size(), 4) << "the lesson files alone again";
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    FileSystem().VyberSouobor();
 }
 
 TEST_F(ChoosersTest, TheFolderChooserAnswersTheOpenFolderAndAMissingSetting45IsIgnored) {

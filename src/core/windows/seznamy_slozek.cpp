@@ -135,10 +135,16 @@ void SeznamSouboru::setPath(const QString& cesta) {
     m_cesta = cesta;
     clear();
     QDir slozka(cesta);
-    slozka.setNameFilters(m_vzory);
+    if (!m_vse)
+        slozka.setNameFilters(m_vzory);
     slozka.setFilter(QDir::Files | QDir::Readable);
     slozka.setSorting(QDir::Name | QDir::IgnoreCase);
     addItems(slozka.entryList());
+}
+
+void SeznamSouboru::zobrazVse(bool vse) {
+    m_vse = vse;
+    setPath(m_cesta);
 }
 
 QString SeznamSouboru::FileName() const {

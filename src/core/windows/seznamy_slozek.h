@@ -63,12 +63,15 @@ public:
     explicit SeznamSouboru(const QString& vzor, QWidget* parent = nullptr);
     QString Path() const { return m_cesta; }
     void setPath(const QString& cesta);
+    // Every file of the folder, or only those of the pattern again; the list is read anew.
+    void zobrazVse(bool vse);
     // The selected file's name; empty with none selected.
     QString FileName() const;
 
 private:
     QStringList m_vzory;
     QString m_cesta;
+    bool m_vse = false;
 };
 
 } // namespace okna
