@@ -12,7 +12,9 @@
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +30,14 @@ public:
     CekaciOkno(const CekaciOkno&) = delete;
     CekaciOkno& operator=(const CekaciOkno&) = delete;
 };
+
+// Lesson files of both formats are text: a control character other than a tab or a line end means that
+// the file holds other data (a picture, a document), which neither reader can make sense of.
+bool jeText(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 32 && c != u'\t' && c != u'\n' && c != u'\r';
+    });
+}
 
 } // namespace
 
@@ -58,6 +68,11 @@ bool C_skupina::Import(const QString& Cesta) {
     }
     m_slovicka = std::make_unique<C_slovicko_kolekce>();
     const QString text = FileSystem().LoadStrFile(Cesta);
+    if (!jeText(text)) {
+        platform::inform(QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.")
+                             .arg(QDir::toNativeSeparators(Cesta)));
+        return false;
+    }
     const QString nazev = HodnotaTagu(text, QStringLiteral("name"));
     if (nazev.isEmpty()) {
         // No name tag: a lesson file of the earlier product.

@@ -188,6 +188,27 @@ TEST_F(LessonExchange, AMissingFileIsReportedAndChangesNothing) {
     EXPECT_EQ(lekci(), predtim);
 }
 
+// A picture or other binary data chosen by mistake is named as what it is not, in either format's clothes:
+// with a name tag in it or without.
+TEST_F(LessonExchange, AFileOfBinaryDataIsNotALessonFileAndChangesNothing) {
+    for (const QByteArray& obsah : {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                                    QByteArray("<name>Unit</name>\0\x01\x02<item><id>4</id></item>", 44)}) {
+        SCOPED_TRACE(obsah.left(8).toHex().toStdString());
+        messages.answer(platform::MsgAnswer::Ok);
+        const size_t predtim = messages.shown().size();
+        const int lekciPredtim = lekci();
+        const QString cesta = zapis(obsah);
+        C_skupina s;
+        EXPECT_FALSE(s.Import(cesta));
+        ASSERT_EQ(messages.shown().size(), predtim + 1);
+        EXPECT_EQ(messages.shown().back().text,
+                  QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.").arg(cesta));
+        EXPECT_TRUE(ctecky.volani.isEmpty());
+        EXPECT_TRUE(okna.otevrena.isEmpty()) << "no wait window";
+        EXPECT_EQ(lekci(), lekciPredtim);
+    }
+}
+
 TEST(HodnotaTagu, TheTextBetweenTheFirstOpeningAndTheFirstClosingTag) {
     const QString dlouhy(40000, QLatin1Char('x'));
     const struct {

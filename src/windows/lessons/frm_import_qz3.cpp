@@ -15,7 +15,6 @@
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/lessons/frm_cekejte.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <stdexcept>
 
@@ -75,8 +74,7 @@ void frmImportQZ3::Skupina(C_skupina& skupina) {
     zobraz();
     {
         frmCekejte cekejte(this);
-        cekejte.show();
-        QApplication::processEvents();
+        cekejte.zobraz();
         shodaVsech(false);
     }
 }
