@@ -426,6 +426,8 @@ TEST_F(LtxImport, ALessonFileInUTF8WithOrWithoutItsMarkReadsAsOneInWindows1250) 
         ASSERT_EQ(lekce.Slovicka()->Count(), 1);
         EXPECT_EQ(lekce.Item(0)->Anglicky(), QStringLiteral("foal"));
         EXPECT_EQ(lekce.Item(0)->Cesky(), QStringLiteral("hříbě, kůň"));
+        // The next reading takes the name again.
+        ASSERT_TRUE(lekce.OdstranSkupinu());
     }
 }
 
