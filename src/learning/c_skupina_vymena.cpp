@@ -34,9 +34,8 @@ public:
 // Lesson files of both formats are text: a control character other than a tab or a line end means that
 // the file holds other data (a picture, a document), which neither reader can make sense of.
 bool jeText(const QString& text) {
-    return std::none_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 32 && c != u'\t' && c != u'\n' && c != u'\r';
-    });
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return c.unicode() < 32 && c != u'\t' && c != u'\n' && c != u'\r'; });
 }
 
 } // namespace
@@ -69,8 +68,9 @@ bool C_skupina::Import(const QString& Cesta) {
     m_slovicka = std::make_unique<C_slovicko_kolekce>();
     const QString text = FileSystem().LoadStrFile(Cesta);
     if (!jeText(text)) {
-        platform::inform(QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.")
-                             .arg(QDir::toNativeSeparators(Cesta)));
+        platform::inform(
+            QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.")
+                .arg(QDir::toNativeSeparators(Cesta)));
         return false;
     }
     const QString nazev = HodnotaTagu(text, QStringLiteral("name"));

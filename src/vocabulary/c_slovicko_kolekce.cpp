@@ -31,7 +31,8 @@ QString bezpecnyNazev(QString nazev) {
 
 // Why the export file was not written, for the user: what to do differs for each cause.
 QString chybaExportu(platform::TextFileError chyba, const QString& cesta) {
-    const QString soubor = QStringLiteral("Soubor %1 se nepodařilo uložit: ").arg(QDir::toNativeSeparators(cesta));
+    const QString soubor =
+        QStringLiteral("Soubor %1 se nepodařilo uložit: ").arg(QDir::toNativeSeparators(cesta));
     switch (chyba) {
     case platform::TextFileError::NotRepresentable:
         return QStringLiteral("Soubor nelze uložit: obsahuje znaky, které nelze zapsat.");
@@ -193,6 +194,7 @@ bool C_slovicko_kolekce::Export(const QString& NazevPopisLekce, const QString& N
         platform::inform(QStringLiteral("Lekce byla exportována do ") + QDir::toNativeSeparators(cesta));
         return true;
     }
-    platform::messages().show({chybaExportu(chyba, cesta), platform::MsgIcon::Error, platform::MsgButtons::Ok, {}});
+    platform::messages().show(
+        {chybaExportu(chyba, cesta), platform::MsgIcon::Error, platform::MsgButtons::Ok, {}});
     return false;
 }

@@ -304,7 +304,8 @@ TEST_F(InstalledProgram, AnExportOpensTheFolderChooserInTheUsersHomeAndSaysWhere
     std::thread uzivatel([&] {
         QString okno;
         if (!testsupport::waitUntil([&] {
-                return x.xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^Vyberte cestu$")},
+                return x.xdotool({QStringLiteral("search"), QStringLiteral("--name"),
+                                  QStringLiteral("^Vyberte cestu$")},
                                  &okno) &&
                        !okno.trimmed().isEmpty();
             }))
@@ -314,18 +315,20 @@ TEST_F(InstalledProgram, AnExportOpensTheFolderChooserInTheUsersHomeAndSaysWhere
         klik = x.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("90"),
                           QStringLiteral("367"), QStringLiteral("click"), QStringLiteral("1")});
     });
-    const ChildResult run = runAs(first, driven(),
-                                  x.environment() + QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=create:Eva"),
-                                                                QStringLiteral("TARVENIX_DRIVE=lessons;export;end"),
-                                                                QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok")});
+    const ChildResult run =
+        runAs(first, driven(),
+              x.environment() + QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=create:Eva"),
+                                            QStringLiteral("TARVENIX_DRIVE=lessons;export;end"),
+                                            QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok")});
     uzivatel.join();
     const QString trace = run.out + run.err;
     ASSERT_TRUE(klik) << "the chooser came up\n" << trace.toStdString();
     const QString lekce = outputLines(run, QStringLiteral("LESSONS")).value(0).section(u'|', 2, 2);
     ASSERT_FALSE(lekce.isEmpty()) << trace.toStdString();
     const QString soubor = first.home + u'/' + lekce + QStringLiteral(".LTX");
-    EXPECT_EQ(testsupport::messageBoxes(run),
-              QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Lekce byla exportována do ") + soubor})
+    EXPECT_EQ(
+        testsupport::messageBoxes(run),
+        QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Lekce byla exportována do ") + soubor})
         << trace.toStdString();
     EXPECT_TRUE(QFileInfo(soubor).isFile());
     EXPECT_EQ(ownerOf(soubor), first.uid);

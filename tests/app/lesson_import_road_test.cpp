@@ -36,14 +36,15 @@ protected:
         ASSERT_TRUE(obrazek.open(QIODevice::WriteOnly));
         obrazek.write("picture");
         obrazek.close();
-        ASSERT_EQ(platform::writeText1250(
-                      soubor(), QStringLiteral("<name>Zvířata v zoo</name>\n<ldesc>Lekce o zvířatech</ldesc>\n"
-                                               "<item><id>%1</id></item>\n<item><id>%2</id></item>\n"
-                                               "<item><slovo>kitten</slovo><popis>kotě</popis><obrazek>cat.jpg"
-                                               "</obrazek><slovnidruh>1</slovnidruh></item>\n")
-                                    .arg(kDog)
-                                    .arg(kCat)),
-                  platform::TextFileError::None);
+        ASSERT_EQ(
+            platform::writeText1250(
+                soubor(), QStringLiteral("<name>Zvířata v zoo</name>\n<ldesc>Lekce o zvířatech</ldesc>\n"
+                                         "<item><id>%1</id></item>\n<item><id>%2</id></item>\n"
+                                         "<item><slovo>kitten</slovo><popis>kotě</popis><obrazek>cat.jpg"
+                                         "</obrazek><slovnidruh>1</slovnidruh></item>\n")
+                              .arg(kDog)
+                              .arg(kCat)),
+            platform::TextFileError::None);
     }
 
     QString soubor() const { return QDir(slozka.path()).filePath(QStringLiteral("Zvířata.LTX")); }
@@ -57,7 +58,8 @@ protected:
                                     90000);
         EXPECT_TRUE(run.finished) << run.err.toStdString();
         const QStringList vyber = testsupport::outputLines(run, QStringLiteral("LESSONS"));
-        EXPECT_EQ(vyber.isEmpty() ? QString() : vyber.last().section(u'|', 2, 2), QStringLiteral("Zvířata v zoo"))
+        EXPECT_EQ(vyber.isEmpty() ? QString() : vyber.last().section(u'|', 2, 2),
+                  QStringLiteral("Zvířata v zoo"))
             << "the new lesson is current\n"
             << run.out.toStdString();
         return run;
@@ -68,9 +70,9 @@ protected:
     QStringList ulozeno() const {
         platform::db::Connection db;
         db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
-        platform::db::Cursor lekce = db.query(
-            QStringLiteral("SELECT link, uvod FROM clanky WHERE user = ? AND titulek = ?"),
-            {kJana, QStringLiteral("Zvířata v zoo")});
+        platform::db::Cursor lekce =
+            db.query(QStringLiteral("SELECT link, uvod FROM clanky WHERE user = ? AND titulek = ?"),
+                     {kJana, QStringLiteral("Zvířata v zoo")});
         if (lekce.eof())
             return {};
         QStringList radky{lekce.field(1).toString()};

@@ -112,7 +112,8 @@ TEST_F(ChoosersTest, TheLessonFileChooserStartsInSetting45AndStoresTheFolderOnOk
 }
 
 TEST_F(ChoosersTest, TheLessonFileChooserListsLessonFilesInAnyCaseAndEveryFileOnRequest) {
-    const QString slozka = soubory(QStringLiteral("mix"), {"a.ltx", "B.LTX", "c.Qzl", "d.TXT", "e.jpg", "f.doc"});
+    const QString slozka =
+        soubory(QStringLiteral("mix"), {"a.ltx", "B.LTX", "c.Qzl", "d.TXT", "e.jpg", "f.doc"});
     Uzivatel().SetVlastnost(45, 2, slozka, true);
     const auto nazvy = [](const okna::SeznamSouboru& seznam) {
         QStringList n;

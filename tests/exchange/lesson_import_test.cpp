@@ -501,7 +501,8 @@ TEST_F(LtxImport, ALessonOfANameTakenAlreadyImportsUnderTheNameNumbered) {
     ASSERT_TRUE(vyhozena.Uloz());
     ASSERT_TRUE(vyhozena.OdstranSkupinu());
     const QString dodana = QStringLiteral("Dodaná");
-    db().insertRow(QStringLiteral("clanky"), {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
+    db().insertRow(QStringLiteral("clanky"),
+                   {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
                    {77, 77, 0, dodana, QString(), QString(), platform::db::Value::boolean(false)});
     EXPECT_EQ(skupina->NazevImportu(QStringLiteral("Pryč")), QStringLiteral("Pryč"));
     EXPECT_EQ(skupina->NazevImportu(dodana), dodana + QStringLiteral(" (2)"));

@@ -74,8 +74,9 @@ TEST_F(LessonExchange, TheExportedFileIsTheHeaderAndTheItemsInWindows1250) {
     messages.answer(platform::MsgAnswer::Ok);
     s.Export();
     ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Lekce byla exportována do ") +
-                                            QDir(slozka.path()).filePath(QStringLiteral("Tom's zvířátka.LTX")));
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Lekce byla exportována do ") +
+                  QDir(slozka.path()).filePath(QStringLiteral("Tom's zvířátka.LTX")));
 
     const QByteArray ocekavane = QByteArray("<name>Tom's zv\xed\xf8\xe1tka</name>\r\n"
                                             "<ldesc>\xc8"
@@ -202,7 +203,8 @@ TEST_F(LessonExchange, AFileOfBinaryDataIsNotALessonFileAndChangesNothing) {
         EXPECT_FALSE(s.Import(cesta));
         ASSERT_EQ(messages.shown().size(), predtim + 1);
         EXPECT_EQ(messages.shown().back().text,
-                  QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.").arg(cesta));
+                  QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.")
+                      .arg(cesta));
         EXPECT_TRUE(ctecky.volani.isEmpty());
         EXPECT_TRUE(okna.otevrena.isEmpty()) << "no wait window";
         EXPECT_EQ(lekci(), lekciPredtim);

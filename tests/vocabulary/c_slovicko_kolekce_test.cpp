@@ -179,9 +179,10 @@ TEST_F(WordFixture, AnExportIntoAFolderThatCannotBeWrittenSaysSo) {
     m_zpravy.answer(platform::MsgAnswer::Ok);
     EXPECT_FALSE(k.Export(QStringLiteral("hlavička"), QStringLiteral("a.LTX")));
     ASSERT_EQ(m_zpravy.shown().size(), 1u);
-    EXPECT_EQ(m_zpravy.shown()[0].text, QStringLiteral("Soubor %1a.LTX se nepodařilo uložit: do této složky nelze "
-                                                       "zapisovat. Vyberte jinou složku.")
-                                            .arg(media.slozka));
+    EXPECT_EQ(m_zpravy.shown()[0].text,
+              QStringLiteral("Soubor %1a.LTX se nepodařilo uložit: do této složky nelze "
+                             "zapisovat. Vyberte jinou složku.")
+                  .arg(media.slozka));
     EXPECT_EQ(m_zpravy.shown()[0].icon, platform::MsgIcon::Error);
 }
 

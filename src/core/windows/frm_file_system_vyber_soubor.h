@@ -1,6 +1,7 @@
 // "Výběr souboru", the lesson-file chooser: drive, folder and file lists. It opens in the folder of
-// setting 45 (the home folder when that cannot be read) and stores the open folder there on "OK"; the answer is the chosen file's full path, empty
-// when the window is closed without a file. The file list shows lesson files, or every file on request.
+// setting 45 (the home folder when that cannot be read) and stores the open folder there on "OK"; the answer
+// is the chosen file's full path, empty when the window is closed without a file. The file list shows lesson
+// files, or every file on request.
 #pragma once
 
 #include <QDialog>

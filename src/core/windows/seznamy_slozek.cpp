@@ -112,10 +112,10 @@ void SeznamSlozek::keyPressEvent(QKeyEvent* event) {
 
 QString pocatecniSlozka(const QString& ulozena, Ucel ucel) {
     const QFileInfo slozka(ulozena);
-    const bool pouzitelna = !ulozena.isEmpty() && slozka.isDir() && slozka.isReadable() &&
-                            (ucel == Ucel::Cteni || slozka.isWritable()) &&
-                            !(platform::userDataApart() &&
-                              cistaCesta(ulozena) == cistaCesta(platform::programFolder()));
+    const bool pouzitelna =
+        !ulozena.isEmpty() && slozka.isDir() && slozka.isReadable() &&
+        (ucel == Ucel::Cteni || slozka.isWritable()) &&
+        !(platform::userDataApart() && cistaCesta(ulozena) == cistaCesta(platform::programFolder()));
     return pouzitelna ? ulozena : QDir::homePath();
 }
 

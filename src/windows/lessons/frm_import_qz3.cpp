@@ -111,9 +111,8 @@ frmImportQZ3::Shoda frmImportQZ3::NajdiSynonymum(int32_t i) {
     return najdi(i, exchange::ShodaVyznamu);
 }
 
-frmImportQZ3::Shoda
-frmImportQZ3::najdi(int32_t i,
-                    const std::function<bool(const QString& vyznamSlova, const QString& vyznamRadku)>& shoda) {
+frmImportQZ3::Shoda frmImportQZ3::najdi(
+    int32_t i, const std::function<bool(const QString& vyznamSlova, const QString& vyznamRadku)>& shoda) {
     const C_slepySeznam_polozka* radek = m_skupina ? m_skupina->SeznamNaImportZQZ3().Item(i) : nullptr;
     if (!radek)
         return Shoda::Zadna;

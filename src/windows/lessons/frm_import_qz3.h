@@ -42,7 +42,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    Shoda najdi(int32_t i, const std::function<bool(const QString& vyznamSlova, const QString& vyznamRadku)>& shoda);
+    Shoda najdi(int32_t i,
+                const std::function<bool(const QString& vyznamSlova, const QString& vyznamRadku)>& shoda);
     void shodaVsech(bool synonyma);
     bool PridejAOdeber(const QString& id, int32_t i);
     void ImportujJakoNove(int32_t i);

@@ -246,7 +246,8 @@ public:
     QStringList texty;
 };
 
-class ImportZQZ3Porucha : public ImportZQZ3, public ::testing::WithParamInterface<testsupport::PoruchaPripad> {};
+class ImportZQZ3Porucha : public ImportZQZ3,
+                          public ::testing::WithParamInterface<testsupport::PoruchaPripad> {};
 
 TEST_P(ImportZQZ3Porucha, AMatchThatCannotBeStoredEndsTheMatchingWithOneMessageAndKeepsTheRows) {
     // Two rows that match the same word: on opening exactly, or by "Synonyma".
@@ -261,8 +262,8 @@ TEST_P(ImportZQZ3Porucha, AMatchThatCannotBeStoredEndsTheMatchingWithOneMessageA
         skupina.setNazev(QStringLiteral("Zvířata"));
         ASSERT_TRUE(skupina.Uloz());
         for (int i = 0; i < 2; ++i)
-            skupina.AddWordQZ3(QString::fromUtf8(c.anglicky), QString::fromUtf8(c.cesky), QString(), QString(),
-                               QString(), QString());
+            skupina.AddWordQZ3(QString::fromUtf8(c.anglicky), QString::fromUtf8(c.cesky), QString(),
+                               QString(), QString(), QString());
         JednaZprava zprava;
         platform::Services sluzby = platform::services();
         sluzby.messages = &zprava;
@@ -280,7 +281,8 @@ TEST_P(ImportZQZ3Porucha, AMatchThatCannotBeStoredEndsTheMatchingWithOneMessageA
         }
         porucha.reset();
         ASSERT_EQ(zprava.texty.size(), 1);
-        EXPECT_TRUE(testsupport::jeZpravaPoruchy(zprava.texty[0], GetParam())) << zprava.texty[0].toStdString();
+        EXPECT_TRUE(testsupport::jeZpravaPoruchy(zprava.texty[0], GetParam()))
+            << zprava.texty[0].toStdString();
         EXPECT_EQ(radky(okno), QStringList(2, QString::fromUtf8(c.anglicky)));
         EXPECT_TRUE(slovaLekce(skupina).isEmpty());
     }
