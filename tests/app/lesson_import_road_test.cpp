@@ -7,6 +7,7 @@
 #include "platform/database/connection.h"
 #include "platform/text_file_1250.h"
 #include "support/child_process.h"
+#include "support/file_bytes.h"
 #include "support/fixture_database.h"
 
 #include <QDir>
@@ -113,6 +114,28 @@ TEST_F(LessonImportProcess, TheLessonChoosersImportReadsTheChosenFile) {
           {QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + soubor()});
     EXPECT_EQ(ulozeno(), ocekavano());
     EXPECT_TRUE(obrazekZkopirovan());
+}
+
+// A file of other data chosen by mistake is named as not a lesson file by the running program, and nothing
+// is stored.
+TEST_F(LessonImportProcess, AFileOfOtherDataIsNamedAsNotALessonFile) {
+    const QString obrazek = QDir(slozka.path()).filePath(QStringLiteral("obrazek.LTX"));
+    ASSERT_TRUE(testsupport::writeFileBytes(
+        obrazek, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR<name>Zvířata v zoo</name>", 44)));
+    const auto run =
+        staged.run({},
+                   {QStringLiteral("TARVENIX_DRIVE=press:Import;end"),
+                    QStringLiteral("TARVENIX_DRIVE_LOGIN=2"), QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok"),
+                    QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + obrazek},
+                   90000);
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(
+        testsupport::messageBoxes(run),
+        QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Soubor %1 není soubor lekce. Import se "
+                                   "neprovedl a nic se neuložilo.")
+                        .arg(obrazek)})
+        << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(ulozeno().isEmpty());
 }
 
 // Jana imports a lesson of many words of her own through the lesson chooser; the last word alone has a
