@@ -117,7 +117,7 @@ bool CteckySouboru::ImportujSoubor(C_skupina& skupina, const QString& Cesta, con
     }
     if (prilisMnoho(soubor->radky.size()))
         return false;
-    skupina.setNazev(soubor->nazev);
+    skupina.setNazev(skupina.NazevImportu(soubor->nazev));
     skupina.setPopis(soubor->popis);
     if (!skupina.Uloz())
         return false;

@@ -105,6 +105,8 @@ public:
     // has been told why. A file over kNejvetsiSouborLekce bytes is refused before it is read.
     void Export();
     bool Import(const QString& Cesta);
+    // The name an imported lesson takes: the file's, made distinct from the lessons the user has already.
+    QString NazevImportu(const QString& nazev) const;
     static constexpr qint64 kNejvetsiSouborLekce = 20 * 1024 * 1024;
     // The words of an earlier-format file, each a row of seven texts, and the window that matches them.
     void AddWordQZ3(const QString& Anglicky, const QString& Cesky, const QString& Vysvetleni,

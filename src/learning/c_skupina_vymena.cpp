@@ -4,6 +4,7 @@
 #include "core/c_filesystem.h"
 #include "core/main_hlavni.h"
 #include "learning/c_skupina.h"
+#include "learning/cdb_skupiny.h"
 #include "learning/ctecky_lekci.h"
 #include "learning/hodnota_tagu.h"
 #include "learning/okna_lekci.h"
@@ -11,7 +12,9 @@
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,13 @@ public:
     CekaciOkno(const CekaciOkno&) = delete;
     CekaciOkno& operator=(const CekaciOkno&) = delete;
 };
+
+// Lesson files of both formats are text: a control character other than a tab or a line end means that
+// the file holds other data (a picture, a document), which neither reader can make sense of.
+bool jeText(const QString& text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return c.unicode() < 32 && c != u'\t' && c != u'\n' && c != u'\r'; });
+}
 
 } // namespace
 
@@ -57,17 +67,27 @@ bool C_skupina::Import(const QString& Cesta) {
     }
     m_slovicka = std::make_unique<C_slovicko_kolekce>();
     const QString text = FileSystem().LoadStrFile(Cesta);
+    if (!jeText(text)) {
+        platform::inform(
+            QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.")
+                .arg(QDir::toNativeSeparators(Cesta)));
+        return false;
+    }
     const QString nazev = HodnotaTagu(text, QStringLiteral("name"));
     if (nazev.isEmpty()) {
         // No name tag: a lesson file of the earlier product.
         m_importList = std::make_unique<c_slepySeznam>();
         return ctecky->ImportujSoubor(*this, Cesta, text);
     }
-    m_nazev = nazev;
+    m_nazev = NazevImportu(nazev);
     m_popis = HodnotaTagu(text, QStringLiteral("ldesc"));
     // The reader stores the lesson with its words as one save.
     CekaciOkno cekejte;
     return ctecky->ImportujPolozky(*this, Cesta, text);
+}
+
+QString C_skupina::NazevImportu(const QString& nazev) const {
+    return m_uloziste.VolnyNazev(nazev);
 }
 
 void C_skupina::AddWordQZ3(const QString& Anglicky, const QString& Cesky, const QString& Vysvetleni,

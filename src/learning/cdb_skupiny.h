@@ -32,6 +32,9 @@ public:
     // Reads the row of the lesson by its id: the user's own row where there is one, else the shipped
     // row. No row leaves the lesson as it was.
     void NactiSkupinu(C_skupina& Skupina);
+    // The name for a new lesson that no lesson the user sees has yet: the name itself, else the name with
+    // " (2)", " (3)" ... after it.
+    QString VolnyNazev(const QString& nazev) const;
 
     // Replaces the user's row of the lesson by the lesson, in one transaction; a new lesson (id 0) gets
     // one more than the highest id of all users' lessons, at least 2050000000. Each save here is false

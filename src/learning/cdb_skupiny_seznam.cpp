@@ -125,6 +125,23 @@ void CDB_skupiny::NactiKolekci(C_skupina_kolekce& Kolekce) {
     }
 }
 
+QString CDB_skupiny::VolnyNazev(const QString& nazev) const {
+    // A lesson the user sees: shipped or theirs, not deleted, and not replaced by a row of their own.
+    const auto obsazeny = [&](const QString& kandidat) {
+        return !m_db.query(QStringLiteral("SELECT 1 FROM clanky AS c1 WHERE (c1.user = 0 OR c1.user = ?1) "
+                                          "AND c1.odstraneno = 0 "
+                                          "AND c1.titulek = ?2 AND NOT EXISTS (SELECT 1 FROM clanky AS c2 "
+                                          "WHERE c2.user = ?1 "
+                                          "AND c2.user <> c1.user AND c2.link_puvodni = c1.link) LIMIT 1"),
+                           {m_uzivatel.GetId(), kandidat})
+                    .eof();
+    };
+    QString kandidat = nazev;
+    for (int poradi = 2; obsazeny(kandidat); ++poradi)
+        kandidat = QStringLiteral("%1 (%2)").arg(nazev).arg(poradi);
+    return kandidat;
+}
+
 void CDB_skupiny::NactiSkupinu(C_skupina& Skupina) {
     trasuj("NactiSkupinu", Skupina.ID());
     const int user = m_uzivatel.GetId();

@@ -12,6 +12,8 @@
 #include "vocabulary/okna_slovicka.h"
 #include "vocabulary/sluzba_medii.h"
 
+#include <QDir>
+
 namespace {
 
 void stopa(const QString& procedura, const QString& detail = QString()) {
@@ -25,6 +27,23 @@ QString bezpecnyNazev(QString nazev) {
         if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32)
             c = QLatin1Char('-');
     return nazev;
+}
+
+// Why the export file was not written, for the user: what to do differs for each cause.
+QString chybaExportu(platform::TextFileError chyba, const QString& cesta) {
+    const QString soubor =
+        QStringLiteral("Soubor %1 se nepodařilo uložit: ").arg(QDir::toNativeSeparators(cesta));
+    switch (chyba) {
+    case platform::TextFileError::NotRepresentable:
+        return QStringLiteral("Soubor nelze uložit: obsahuje znaky, které nelze zapsat.");
+    case platform::TextFileError::CannotOpen:
+        return soubor + QStringLiteral("do této složky nelze zapisovat. Vyberte jinou složku.");
+    case platform::TextFileError::CannotWrite:
+    case platform::TextFileError::None:
+        break;
+    }
+    return soubor + QStringLiteral("zápis se nezdařil (plný disk nebo chyba disku). Uvolněte místo na disku, "
+                                   "nebo vyberte jinou složku.");
 }
 
 } // namespace
@@ -171,14 +190,11 @@ bool C_slovicko_kolekce::Export(const QString& NazevPopisLekce, const QString& N
     const QString cesta = slozka + bezpecnyNazev(nazev);
     // The file ends with one line end after the text, as every whole text file the program writes.
     const platform::TextFileError chyba = platform::writeText1250(cesta, text + QStringLiteral("\r\n"));
-    if (chyba == platform::TextFileError::None)
+    if (chyba == platform::TextFileError::None) {
+        platform::inform(QStringLiteral("Lekce byla exportována do ") + QDir::toNativeSeparators(cesta));
         return true;
+    }
     platform::messages().show(
-        {chyba == platform::TextFileError::NotRepresentable
-             ? QStringLiteral("Soubor nelze uložit: obsahuje znaky, které nelze zapsat.")
-             : QStringLiteral("Soubor se nepodařilo uložit: ") + cesta,
-         platform::MsgIcon::Error,
-         platform::MsgButtons::Ok,
-         {}});
+        {chybaExportu(chyba, cesta), platform::MsgIcon::Error, platform::MsgButtons::Ok, {}});
     return false;
 }

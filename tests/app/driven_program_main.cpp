@@ -25,6 +25,7 @@
 //                          press:CAPTION (the current page's tool bar button)  filter:TEXT (into the current
 //                          page's tool bar text box)  start (the chooser's "Spustit zkoušení")  list (the
 //                          current page's list view)  untilhandled (wait until the hand-off queue is empty)
+//                          export (export the chooser's current lesson through the real folder chooser)
 //                          keyup:CODE (a key released in the current page's list view; the modal window it
 //                          opens is listed as WINDOWS and closed)
 //                          key:NAME (a key on the current page's list view, "Delete")  excluded (the
@@ -73,6 +74,7 @@
 #include "driven_test_steps.h"
 #include "games/windows/frm_hry_promeny.h"
 #include "games/windows/pismenka_promeny.h"
+#include "learning/c_skupina.h"
 #include "learning/c_skupina_kolekce.h"
 #include "learning/c_zkouseni.h"
 #include "learning/ctecky_lekci.h"
@@ -480,6 +482,11 @@ bool runLessonStep(const QString& name, const QString& argument) {
     } else if (name == QStringLiteral("start")) {
         if (windows::frmVyberSkupiny* chooser = lessonChooser())
             QTest::mouseClick(&chooser->cmdPokracovat(), Qt::LeftButton);
+    } else if (name == QStringLiteral("export")) {
+        const windows::frmVyberSkupiny* chooser = lessonChooser();
+        const int current = chooser ? chooser->Prehled1().ListIndex() : -1;
+        if (current >= 0)
+            chooser->lekce().Item(current)->Export();
     } else {
         return false;
     }

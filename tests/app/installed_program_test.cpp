@@ -10,6 +10,7 @@
 #include "support/child_process.h"
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
+#include "support/x_server.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -286,6 +288,51 @@ TEST_F(InstalledProgram, EachOsUserKeepsTheirOwnDataAndTheInstalledTreeNeverChan
     EXPECT_FALSE(QFileInfo::exists(second.data(QStringLiteral("PicBank"))));
     EXPECT_EQ(snapshot(first.dataFolder()), firstUsersData) << "the second user touched nothing of the first";
     EXPECT_EQ(snapshot(prefix), before) << "nothing in the installed tree changed";
+}
+
+// A new user of the installed program exports a lesson on a real X server with a window manager: the real
+// folder chooser opens in their home folder, not in the program's folder that they cannot write, "OK"
+// there writes the file, and the program says where it went.
+TEST_F(InstalledProgram, AnExportOpensTheFolderChooserInTheUsersHomeAndSaysWhereTheFileWent) {
+    if (IsSkipped())
+        return;
+    const testsupport::XServer x;
+    if (!x.ready())
+        GTEST_SKIP() << "needs Xvfb, openbox, xprop and xdotool";
+    makeTreeReadOnly();
+    // The user presses "OK" of the chooser once the window manager shows it.
+    bool klik = false;
+    std::thread uzivatel([&] {
+        QString okno;
+        if (!testsupport::waitUntil([&] {
+                return x.xdotool({QStringLiteral("search"), QStringLiteral("--name"),
+                                  QStringLiteral("^Vyberte cestu$")},
+                                 &okno) &&
+                       !okno.trimmed().isEmpty();
+            }))
+            return;
+        const QString id = okno.trimmed().section(u'\n', 0, 0);
+        // "OK" lies at 720, 5280 twips, 1275 x 450: its middle, 15 twips a pixel.
+        klik = x.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("90"),
+                          QStringLiteral("367"), QStringLiteral("click"), QStringLiteral("1")});
+    });
+    const ChildResult run =
+        runAs(first, driven(),
+              x.environment() + QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=create:Eva"),
+                                            QStringLiteral("TARVENIX_DRIVE=lessons;export;end"),
+                                            QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok")});
+    uzivatel.join();
+    const QString trace = run.out + run.err;
+    ASSERT_TRUE(klik) << "the chooser came up\n" << trace.toStdString();
+    const QString lekce = outputLines(run, QStringLiteral("LESSONS")).value(0).section(u'|', 2, 2);
+    ASSERT_FALSE(lekce.isEmpty()) << trace.toStdString();
+    const QString soubor = first.home + u'/' + lekce + QStringLiteral(".LTX");
+    EXPECT_EQ(
+        testsupport::messageBoxes(run),
+        QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Lekce byla exportována do ") + soubor})
+        << trace.toStdString();
+    EXPECT_TRUE(QFileInfo(soubor).isFile());
+    EXPECT_EQ(ownerOf(soubor), first.uid);
 }
 
 // A staged folder that its OS user cannot write (another user's build): the start no longer fails on

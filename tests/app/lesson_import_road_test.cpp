@@ -7,6 +7,7 @@
 #include "platform/database/connection.h"
 #include "platform/text_file_1250.h"
 #include "support/child_process.h"
+#include "support/file_bytes.h"
 #include "support/fixture_database.h"
 
 #include <QDir>
@@ -36,14 +37,15 @@ protected:
         ASSERT_TRUE(obrazek.open(QIODevice::WriteOnly));
         obrazek.write("picture");
         obrazek.close();
-        ASSERT_EQ(platform::writeText1250(
-                      soubor(), QStringLiteral("<name>Zvířata</name>\n<ldesc>Lekce o zvířatech</ldesc>\n"
-                                               "<item><id>%1</id></item>\n<item><id>%2</id></item>\n"
-                                               "<item><slovo>kitten</slovo><popis>kotě</popis><obrazek>cat.jpg"
-                                               "</obrazek><slovnidruh>1</slovnidruh></item>\n")
-                                    .arg(kDog)
-                                    .arg(kCat)),
-                  platform::TextFileError::None);
+        ASSERT_EQ(
+            platform::writeText1250(
+                soubor(), QStringLiteral("<name>Zvířata v zoo</name>\n<ldesc>Lekce o zvířatech</ldesc>\n"
+                                         "<item><id>%1</id></item>\n<item><id>%2</id></item>\n"
+                                         "<item><slovo>kitten</slovo><popis>kotě</popis><obrazek>cat.jpg"
+                                         "</obrazek><slovnidruh>1</slovnidruh></item>\n")
+                              .arg(kDog)
+                              .arg(kCat)),
+            platform::TextFileError::None);
     }
 
     QString soubor() const { return QDir(slozka.path()).filePath(QStringLiteral("Zvířata.LTX")); }
@@ -57,7 +59,8 @@ protected:
                                     90000);
         EXPECT_TRUE(run.finished) << run.err.toStdString();
         const QStringList vyber = testsupport::outputLines(run, QStringLiteral("LESSONS"));
-        EXPECT_EQ(vyber.isEmpty() ? QString() : vyber.last().section(u'|', 2, 2), QStringLiteral("Zvířata"))
+        EXPECT_EQ(vyber.isEmpty() ? QString() : vyber.last().section(u'|', 2, 2),
+                  QStringLiteral("Zvířata v zoo"))
             << "the new lesson is current\n"
             << run.out.toStdString();
         return run;
@@ -68,9 +71,9 @@ protected:
     QStringList ulozeno() const {
         platform::db::Connection db;
         db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
-        platform::db::Cursor lekce = db.query(
-            QStringLiteral("SELECT link, uvod FROM clanky WHERE user = ? AND titulek = ?"),
-            {kJana, QStringLiteral("Zvířata")});
+        platform::db::Cursor lekce =
+            db.query(QStringLiteral("SELECT link, uvod FROM clanky WHERE user = ? AND titulek = ?"),
+                     {kJana, QStringLiteral("Zvířata v zoo")});
         if (lekce.eof())
             return {};
         QStringList radky{lekce.field(1).toString()};
@@ -111,6 +114,28 @@ TEST_F(LessonImportProcess, TheLessonChoosersImportReadsTheChosenFile) {
           {QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + soubor()});
     EXPECT_EQ(ulozeno(), ocekavano());
     EXPECT_TRUE(obrazekZkopirovan());
+}
+
+// A file of other data chosen by mistake is named as not a lesson file by the running program, and nothing
+// is stored.
+TEST_F(LessonImportProcess, AFileOfOtherDataIsNamedAsNotALessonFile) {
+    const QString obrazek = QDir(slozka.path()).filePath(QStringLiteral("obrazek.LTX"));
+    ASSERT_TRUE(testsupport::writeFileBytes(
+        obrazek, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR<name>Zvířata v zoo</name>", 44)));
+    const auto run =
+        staged.run({},
+                   {QStringLiteral("TARVENIX_DRIVE=press:Import;end"),
+                    QStringLiteral("TARVENIX_DRIVE_LOGIN=2"), QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok"),
+                    QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + obrazek},
+                   90000);
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(
+        testsupport::messageBoxes(run),
+        QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Soubor %1 není soubor lekce. Import se "
+                                   "neprovedl a nic se neuložilo.")
+                        .arg(obrazek)})
+        << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(ulozeno().isEmpty());
 }
 
 // Jana imports a lesson of many words of her own through the lesson chooser; the last word alone has a

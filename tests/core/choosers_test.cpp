@@ -5,10 +5,12 @@
 #include "core/windows/frm_file_system_vyber_soubor.h"
 #include "core/windows/frm_file_system_vybrat_cestu.h"
 #include "core/windows/seznamy_slozek.h"
+#include "platform/user_data.h"
 #include "ui/controls/button_w.h"
 #include "ui/list/prehled.h"
 #include "windows_fixture.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +111,34 @@ TEST_F(ChoosersTest, TheLessonFileChooserStartsInSetting45AndStoresTheFolderOnOk
     EXPECT_EQ(FileSystem().VyberSouobor(), slozka + QStringLiteral("/b.txt"));
 }
 
+TEST_F(ChoosersTest, TheLessonFileChooserListsLessonFilesInAnyCaseAndEveryFileOnRequest) {
+    const QString slozka =
+        soubory(QStringLiteral("mix"), {"a.ltx", "B.LTX", "c.Qzl", "d.TXT", "e.jpg", "f.doc"});
+    Uzivatel().SetVlastnost(45, 2, slozka, true);
+    const auto nazvy = [](const okna::SeznamSouboru& seznam) {
+        QStringList n;
+        for (int i = 0; i < seznam.count(); ++i)
+            n << seznam.item(i)->text();
+        return n;
+    };
+    naOkne<frmFileSystemVyberSoubor>([&](frmFileSystemVyberSoubor& okno) {
+        EXPECT_EQ(nazvy(okno.File1()), (QStringList{"a.ltx", "B.LTX", "c.Qzl", "d.TXT"}));
+        EXPECT_FALSE(okno.chkVse().isChecked());
+        QTest::mouseClick(&okno.chkVse(), Qt::LeftButton);
+        EXPECT_EQ(nazvy(okno.File1()), (QStringList{"a.ltx", "B.LTX", "c.Qzl", "d.TXT", "e.jpg", "f.doc"}));
+        okno.File1().setCurrentRow(5);
+        QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton);
+    });
+    EXPECT_EQ(FileSystem().VyberSouobor(), slozka + QStringLiteral("/f.doc"));
+    naOkne<frmFileSystemVyberSoubor>([&](frmFileSystemVyberSoubor& okno) {
+        QTest::mouseClick(&okno.chkVse(), Qt::LeftButton);
+        QTest::mouseClick(&okno.chkVse(), Qt::LeftButton);
+        EXPECT_EQ(nazvy(okno.File1()).size(), 4) << "the lesson files alone again";
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    FileSystem().VyberSouobor();
+}
+
 TEST_F(ChoosersTest, TheFolderChooserAnswersTheOpenFolderAndAMissingSetting45IsIgnored) {
     const QString slozka = soubory(QStringLiteral("export"), {});
     QDir().mkpath(slozka + QStringLiteral("/Nová"));
@@ -128,6 +158,45 @@ TEST_F(ChoosersTest, TheFolderChooserAnswersTheOpenFolderAndAMissingSetting45IsI
         QTest::keyClick(&okno, Qt::Key_Escape);
     });
     EXPECT_EQ(FileSystem().VyberCestu(), QString());
+}
+
+// A user who has no usable folder stored starts in their home folder, in both choosers: nothing stored, a
+// folder deleted since, a file, or the folder of a program whose users keep their data apart.
+TEST_F(ChoosersTest, WithoutAUsableSetting45BothChoosersOpenInTheHomeFolder) {
+    const QString soubor = soubory(QStringLiteral("export"), {"a.LTX"}) + QStringLiteral("/a.LTX");
+    const QString domov = QDir::cleanPath(QDir::homePath());
+    const QString oddelena = fixture.folder() + QStringLiteral("/oddelena");
+    const struct {
+        const char* nazev;
+        QString ulozena;
+        bool dataOddelena;
+    } pripady[] = {
+        {"nothing stored", QString(), false},
+        {"a deleted folder", fixture.folder() + QStringLiteral("/smazana"), false},
+        {"a file", soubor, false},
+        {"the program folder, the user's data apart", fixture.folder(), true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        platform::setUserDataFolder(p.dataOddelena ? oddelena : QString());
+        Uzivatel().SetVlastnost(45, 2, p.ulozena, true);
+        QString vyberSouboru, vyberCesty;
+        naOkne<frmFileSystemVyberSoubor>([&](frmFileSystemVyberSoubor& okno) {
+            vyberSouboru = okno.Dir1().Path();
+            QTest::keyClick(&okno, Qt::Key_Escape);
+        });
+        FileSystem().VyberSouobor();
+        naOkne<frmFileSystemVybratCestu>([&](frmFileSystemVybratCestu& okno) {
+            vyberCesty = okno.Dir1().Path();
+            QTest::keyClick(&okno, Qt::Key_Escape);
+        });
+        FileSystem().VyberCestu();
+        EXPECT_EQ(vyberSouboru, domov);
+        EXPECT_EQ(vyberCesty, domov);
+    }
+    platform::setUserDataFolder(QString());
+    // A staged build keeps its users' data in its folder: that folder is theirs to use.
+    EXPECT_EQ(okna::pocatecniSlozka(fixture.folder(), okna::Ucel::Zapis), fixture.folder());
 }
 
 TEST(DriveList, HoldsTheRootAndTheHomeFolderSortedOnce) {

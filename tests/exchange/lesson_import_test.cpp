@@ -224,6 +224,7 @@ TEST_F(LtxImport, AnExportedLessonImportedByAnotherUserGivesTheSameLessonAndWord
         testsupport::VybraneSoubory vyber(QString(), slozka.path());
         MediaZeSouboru media(FileSystem());
         const ScopedMedia instalace(media);
+        messages.answer(platform::MsgAnswer::Ok);
         lekce.Export();
     }
     const QString soubor = dir.filePath(QStringLiteral("Zvířata ze statku.LTX"));
@@ -425,6 +426,8 @@ TEST_F(LtxImport, ALessonFileInUTF8WithOrWithoutItsMarkReadsAsOneInWindows1250) 
         ASSERT_EQ(lekce.Slovicka()->Count(), 1);
         EXPECT_EQ(lekce.Item(0)->Anglicky(), QStringLiteral("foal"));
         EXPECT_EQ(lekce.Item(0)->Cesky(), QStringLiteral("hříbě, kůň"));
+        // The next reading takes the name again.
+        ASSERT_TRUE(lekce.OdstranSkupinu());
     }
 }
 
@@ -468,6 +471,41 @@ TEST_F(LtxImport, AnEarlierFileWithoutItsHeaderSavesNoLessonAndOpensNoWindow) {
     EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Import neproběhl v pořádku"));
     EXPECT_TRUE(okna.otevrena.isEmpty());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM clanky")).toInt(), predtim);
+}
+
+// A lesson of a name the user already has still imports, under that name with a number after it, in both
+// formats; a shipped lesson's name counts as taken, a deleted lesson's does not.
+TEST_F(LtxImport, ALessonOfANameTakenAlreadyImportsUnderTheNameNumbered) {
+    const QDir dir(slozka.path());
+    const QString ltx = dir.filePath(QStringLiteral("lekce.LTX"));
+    const QString qzl = dir.filePath(QStringLiteral("stara.QZL"));
+    ASSERT_EQ(platform::writeText1250(ltx, QStringLiteral("<name>Chytré věci</name>\n<ldesc></ldesc>\n")),
+              platform::TextFileError::None);
+    ASSERT_EQ(platform::writeText1250(qzl, QStringLiteral("Chytré věci/inf:popis\nQZ3")),
+              platform::TextFileError::None);
+    QStringList nazvy;
+    for (const QString& cesta : {ltx, qzl, ltx}) {
+        C_skupina nova;
+        ASSERT_TRUE(nova.Import(cesta));
+        nazvy << nova.Nazev();
+    }
+    EXPECT_EQ(nazvy, (QStringList{"Chytré věci", "Chytré věci (2)", "Chytré věci (3)"}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE titulek = ?"),
+                          {QStringLiteral("Chytré věci (2)")})
+                  .toInt(),
+              1)
+        << "stored under its new name";
+
+    C_skupina vyhozena;
+    vyhozena.setNazev(QStringLiteral("Pryč"));
+    ASSERT_TRUE(vyhozena.Uloz());
+    ASSERT_TRUE(vyhozena.OdstranSkupinu());
+    const QString dodana = QStringLiteral("Dodaná");
+    db().insertRow(QStringLiteral("clanky"),
+                   {"link", "link_puvodni", "user", "titulek", "uvod", "keywords", "odstraneno"},
+                   {77, 77, 0, dodana, QString(), QString(), platform::db::Value::boolean(false)});
+    EXPECT_EQ(skupina->NazevImportu(QStringLiteral("Pryč")), QStringLiteral("Pryč"));
+    EXPECT_EQ(skupina->NazevImportu(dodana), dodana + QStringLiteral(" (2)"));
 }
 
 TEST(ShodaVyznamu, SynonymRule) {

@@ -71,7 +71,12 @@ TEST_F(LessonExchange, TheExportedFileIsTheHeaderAndTheItemsInWindows1250) {
     s.Uloz();
     s.PridatSlovicko(QString::number(kDog));
     s.PridatSlovicko(QString::number(kPetrsDog));
+    messages.answer(platform::MsgAnswer::Ok);
     s.Export();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text,
+              QStringLiteral("Lekce byla exportována do ") +
+                  QDir(slozka.path()).filePath(QStringLiteral("Tom's zvířátka.LTX")));
 
     const QByteArray ocekavane = QByteArray("<name>Tom's zv\xed\xf8\xe1tka</name>\r\n"
                                             "<ldesc>\xc8"
@@ -98,6 +103,7 @@ TEST_F(LessonExchange, TheExportedFileIsTheHeaderAndTheItemsInWindows1250) {
 TEST_F(LessonExchange, AnEmptyLessonIsTheHeaderAloneUnderASafeFileName) {
     C_skupina s;
     s.setNazev(QStringLiteral("A/B: C*"));
+    messages.answer(platform::MsgAnswer::Ok);
     s.Export(); // the words are loaded first
     EXPECT_EQ(precti(QStringLiteral("A-B- C-.LTX")),
               QByteArray("<name>A/B: C*</name>\r\n<ldesc></ldesc>\r\n\r\n"));
@@ -181,6 +187,28 @@ TEST_F(LessonExchange, AMissingFileIsReportedAndChangesNothing) {
     EXPECT_TRUE(ctecky.volani.isEmpty());
     EXPECT_EQ(s.ID(), "0");
     EXPECT_EQ(lekci(), predtim);
+}
+
+// A picture or other binary data chosen by mistake is named as what it is not, in either format's clothes:
+// with a name tag in it or without.
+TEST_F(LessonExchange, AFileOfBinaryDataIsNotALessonFileAndChangesNothing) {
+    for (const QByteArray& obsah : {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                                    QByteArray("<name>Unit</name>\0\x01\x02<item><id>4</id></item>", 44)}) {
+        SCOPED_TRACE(obsah.left(8).toHex().toStdString());
+        messages.answer(platform::MsgAnswer::Ok);
+        const size_t predtim = messages.shown().size();
+        const int lekciPredtim = lekci();
+        const QString cesta = zapis(obsah);
+        C_skupina s;
+        EXPECT_FALSE(s.Import(cesta));
+        ASSERT_EQ(messages.shown().size(), predtim + 1);
+        EXPECT_EQ(messages.shown().back().text,
+                  QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.")
+                      .arg(cesta));
+        EXPECT_TRUE(ctecky.volani.isEmpty());
+        EXPECT_TRUE(okna.otevrena.isEmpty()) << "no wait window";
+        EXPECT_EQ(lekci(), lekciPredtim);
+    }
 }
 
 TEST(HodnotaTagu, TheTextBetweenTheFirstOpeningAndTheFirstClosingTag) {

@@ -125,8 +125,11 @@ TEST_F(WordFixture, ExportWritesTheFileInWindows1250) {
     vlastni->SetAnglictina(2);
     vlastni->SetForma(1);
     k.Add(7);
+    m_zpravy.answer(platform::MsgAnswer::Ok);
     ASSERT_TRUE(k.Export(QStringLiteral("<name>Lekce</name>\r\n"), QStringLiteral("Já/ty.LTX")));
     QFile soubor(QDir(slozka.path()).filePath(QStringLiteral("Já-ty.LTX")));
+    ASSERT_EQ(m_zpravy.shown().size(), 1u);
+    EXPECT_EQ(m_zpravy.shown()[0].text, QStringLiteral("Lekce byla exportována do ") + soubor.fileName());
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     const QByteArray ocekavane = QByteArray("<name>L") +
                                  "ekce</name>\r\n"
@@ -157,11 +160,30 @@ TEST_F(WordFixture, ExportWithoutAFolderWritesNothingAndWithoutANameUsesTheDate)
     C_slovicko_kolekce k;
     EXPECT_FALSE(k.Export(QStringLiteral("hlavička")));
     media.slozka = slozka.path() + QStringLiteral("/");
+    m_zpravy.answer(platform::MsgAnswer::Ok);
     ASSERT_TRUE(k.Export(QStringLiteral("hlavička")));
     const QStringList soubory = QDir(slozka.path()).entryList(QDir::Files);
     ASSERT_EQ(soubory.size(), 1);
     EXPECT_TRUE(soubory[0].startsWith(QStringLiteral("export_"))) << soubory[0].toStdString();
     EXPECT_TRUE(soubory[0].endsWith(QStringLiteral(".LTX")));
+}
+
+// A failed export says why, so the user knows to choose another folder, and reports no success.
+TEST_F(WordFixture, AnExportIntoAFolderThatCannotBeWrittenSaysSo) {
+    QTemporaryDir slozka;
+    wordtest::ZnamaMedia media;
+    media.slozka = slozka.path() + QStringLiteral("/chybi/");
+    ScopedMedia m(media);
+    C_slovicko_kolekce k;
+    k.Add(7);
+    m_zpravy.answer(platform::MsgAnswer::Ok);
+    EXPECT_FALSE(k.Export(QStringLiteral("hlavička"), QStringLiteral("a.LTX")));
+    ASSERT_EQ(m_zpravy.shown().size(), 1u);
+    EXPECT_EQ(m_zpravy.shown()[0].text,
+              QStringLiteral("Soubor %1a.LTX se nepodařilo uložit: do této složky nelze "
+                             "zapisovat. Vyberte jinou složku.")
+                  .arg(media.slozka));
+    EXPECT_EQ(m_zpravy.shown()[0].icon, platform::MsgIcon::Error);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/windows/dialog_okna.h"
 #include "core/windows/seznamy_slozek.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 frmFileSystemVyberSoubor::frmFileSystemVyberSoubor(QWidget* parent) : QDialog(parent) {
@@ -14,6 +15,9 @@ frmFileSystemVyberSoubor::frmFileSystemVyberSoubor(QWidget* parent) : QDialog(pa
     okna::umisti(*m_dir, 120, 600, 3255, 3690);
     m_file = new okna::SeznamSouboru(QStringLiteral("*.QZL;*.txt;*LTX"), this);
     okna::umisti(*m_file, 3480, 120, 3495, 4185);
+    m_vse = new QCheckBox(QStringLiteral("Zobrazit všechny soubory"), this);
+    m_vse->setFont(okna::pismo(8.25));
+    okna::umisti(*m_vse, 120, 4440, 3255, 315);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     okna::umisti(*m_ok, 4320, 4440, 1275, 450);
     auto* storno = new QPushButton(QStringLiteral("Storno"), this);
@@ -21,10 +25,11 @@ frmFileSystemVyberSoubor::frmFileSystemVyberSoubor(QWidget* parent) : QDialog(pa
 
     connect(m_drive, &okna::SeznamJednotek::Change, m_dir, &okna::SeznamSlozek::setPath);
     connect(m_dir, &okna::SeznamSlozek::Change, m_file, &okna::SeznamSouboru::setPath);
+    connect(m_vse, &QCheckBox::toggled, m_file, &okna::SeznamSouboru::zobrazVse);
     connect(m_ok, &QPushButton::clicked, this, &frmFileSystemVyberSoubor::potvrd);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
-    okna::otevri(*m_drive, *m_dir, Uzivatel().GetVlastnost(45).toString());
+    okna::otevri(*m_drive, *m_dir, Uzivatel().GetVlastnost(45).toString(), okna::Ucel::Cteni);
 }
 
 void frmFileSystemVyberSoubor::potvrd() {

@@ -1,10 +1,12 @@
 // "Výběr souboru", the lesson-file chooser: drive, folder and file lists. It opens in the folder of
-// setting 45 and stores the open folder there on "OK"; the answer is the chosen file's full path, empty
-// when the window is closed without a file.
+// setting 45 (the home folder when that cannot be read) and stores the open folder there on "OK"; the answer
+// is the chosen file's full path, empty when the window is closed without a file. The file list shows lesson
+// files, or every file on request.
 #pragma once
 
 #include <QDialog>
 
+class QCheckBox;
 class QPushButton;
 
 namespace okna {
@@ -23,6 +25,7 @@ public:
     okna::SeznamSlozek& Dir1() { return *m_dir; }
     okna::SeznamSouboru& File1() { return *m_file; }
     QPushButton& cmdOK() { return *m_ok; }
+    QCheckBox& chkVse() { return *m_vse; }
 
 private:
     void potvrd();
@@ -30,6 +33,7 @@ private:
     okna::SeznamJednotek* m_drive;
     okna::SeznamSlozek* m_dir;
     okna::SeznamSouboru* m_file;
+    QCheckBox* m_vse;
     QPushButton* m_ok;
     QString m_odpoved;
 };

@@ -21,7 +21,7 @@ frmFileSystemVybratCestu::frmFileSystemVybratCestu(QWidget* parent) : QDialog(pa
     connect(m_ok, &QPushButton::clicked, this, &frmFileSystemVybratCestu::potvrd);
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
-    okna::otevri(*m_drive, *m_dir, Uzivatel().GetVlastnost(45).toString());
+    okna::otevri(*m_drive, *m_dir, Uzivatel().GetVlastnost(45).toString(), okna::Ucel::Zapis);
 }
 
 void frmFileSystemVybratCestu::potvrd() {

@@ -1,5 +1,5 @@
-// "Vyberte cestu", the folder chooser: drive and folder lists. It opens in the folder of setting 45; "OK"
-// answers the open folder and stores it there.
+// "Vyberte cestu", the folder chooser: drive and folder lists. It opens in the folder of setting 45 while
+// the user can write it (else in the home folder); "OK" answers the open folder and stores it there.
 #pragma once
 
 #include <QDialog>

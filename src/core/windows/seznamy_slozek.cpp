@@ -1,6 +1,8 @@
 #include "core/windows/seznamy_slozek.h"
 
 #include "core/windows/dialog_okna.h"
+#include "platform/program_folder.h"
+#include "platform/user_data.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -108,7 +110,17 @@ void SeznamSlozek::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
-void otevri(SeznamJednotek& jednotky, SeznamSlozek& slozky, const QString& cesta) {
+QString pocatecniSlozka(const QString& ulozena, Ucel ucel) {
+    const QFileInfo slozka(ulozena);
+    const bool pouzitelna =
+        !ulozena.isEmpty() && slozka.isDir() && slozka.isReadable() &&
+        (ucel == Ucel::Cteni || slozka.isWritable()) &&
+        !(platform::userDataApart() && cistaCesta(ulozena) == cistaCesta(platform::programFolder()));
+    return pouzitelna ? ulozena : QDir::homePath();
+}
+
+void otevri(SeznamJednotek& jednotky, SeznamSlozek& slozky, const QString& ulozena, Ucel ucel) {
+    const QString cesta = pocatecniSlozka(ulozena, ucel);
     jednotky.setDrive(cesta);
     if (!slozky.setPath(cesta) && slozky.Path().isEmpty())
         slozky.setPath(jednotky.Drive());
@@ -123,10 +135,16 @@ void SeznamSouboru::setPath(const QString& cesta) {
     m_cesta = cesta;
     clear();
     QDir slozka(cesta);
-    slozka.setNameFilters(m_vzory);
+    if (!m_vse)
+        slozka.setNameFilters(m_vzory);
     slozka.setFilter(QDir::Files | QDir::Readable);
     slozka.setSorting(QDir::Name | QDir::IgnoreCase);
     addItems(slozka.entryList());
+}
+
+void SeznamSouboru::zobrazVse(bool vse) {
+    m_vse = vse;
+    setPath(m_cesta);
 }
 
 QString SeznamSouboru::FileName() const {

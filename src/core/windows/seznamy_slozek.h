@@ -46,8 +46,15 @@ private:
     QString m_cesta;
 };
 
-// Opens the folder in the drive and folder lists; where it no longer exists, the chosen drive's folder.
-void otevri(SeznamJednotek& jednotky, SeznamSlozek& slozky, const QString& cesta);
+// What a chooser's folder is for: reading a file from it, or writing one into it.
+enum class Ucel { Cteni, Zapis };
+
+// The folder a chooser opens in: the stored one while the user can use it for that (it exists and can be
+// read, and written for Ucel::Zapis), else the user's home folder. The folder of a program whose users keep
+// their data apart (an installed one) is none of theirs: it counts as unusable too.
+QString pocatecniSlozka(const QString& ulozena, Ucel ucel);
+// Opens the start folder of the stored one in the drive and folder lists.
+void otevri(SeznamJednotek& jednotky, SeznamSlozek& slozky, const QString& ulozena, Ucel ucel);
 
 class SeznamSouboru : public QListWidget {
     Q_OBJECT
@@ -56,12 +63,15 @@ public:
     explicit SeznamSouboru(const QString& vzor, QWidget* parent = nullptr);
     QString Path() const { return m_cesta; }
     void setPath(const QString& cesta);
+    // Every file of the folder, or only those of the pattern again; the list is read anew.
+    void zobrazVse(bool vse);
     // The selected file's name; empty with none selected.
     QString FileName() const;
 
 private:
     QStringList m_vzory;
     QString m_cesta;
+    bool m_vse = false;
 };
 
 } // namespace okna

@@ -15,7 +15,6 @@
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/lessons/frm_cekejte.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <stdexcept>
 
@@ -75,8 +74,7 @@ void frmImportQZ3::Skupina(C_skupina& skupina) {
     zobraz();
     {
         frmCekejte cekejte(this);
-        cekejte.show();
-        QApplication::processEvents();
+        cekejte.zobraz();
         shodaVsech(false);
     }
 }
@@ -89,48 +87,52 @@ void frmImportQZ3::zobraz() {
     m_prehled->ZobrazPrehled(0);
 }
 
+// A matched row leaves the list, so the next row takes its index. A word that could not be stored ends
+// the matching: the next rows would only fail the same way, each with its message.
 void frmImportQZ3::shodaVsech(bool synonyma) {
     int32_t i = 0;
     while (i < pocetRadku()) {
-        const bool nalezeno = synonyma ? NajdiSynonymum(i) : NajdiShodu(i);
-        if (!nalezeno)
+        const Shoda shoda = synonyma ? NajdiSynonymum(i) : NajdiShodu(i);
+        if (shoda == Shoda::Neulozena)
+            break;
+        if (shoda == Shoda::Zadna)
             ++i;
     }
     zobraz();
 }
 
-bool frmImportQZ3::NajdiShodu(int32_t i) {
+frmImportQZ3::Shoda frmImportQZ3::NajdiShodu(int32_t i) {
     return najdi(i, [](const QString& vyznamSlova, const QString& vyznamRadku) {
         return vyznamSlova == vyznamRadku;
     });
 }
 
-bool frmImportQZ3::NajdiSynonymum(int32_t i) {
+frmImportQZ3::Shoda frmImportQZ3::NajdiSynonymum(int32_t i) {
     return najdi(i, exchange::ShodaVyznamu);
 }
 
-bool frmImportQZ3::najdi(int32_t i,
-                         const std::function<bool(const QString& vyznamSlova, const QString& vyznamRadku)>& shoda) {
+frmImportQZ3::Shoda frmImportQZ3::najdi(
+    int32_t i, const std::function<bool(const QString& vyznamSlova, const QString& vyznamRadku)>& shoda) {
     const C_slepySeznam_polozka* radek = m_skupina ? m_skupina->SeznamNaImportZQZ3().Item(i) : nullptr;
     if (!radek)
-        return false;
+        return Shoda::Zadna;
     C_slovicko_kolekce nalezena;
     nalezena.SetFiltr(radek->SeznamPolozka(Anglicky));
     nalezena.NactiVse();
     const QString vyznam = radek->SeznamPolozka(Cesky);
     for (int16_t k = 0; k < nalezena.Count(); ++k) {
         const C_slovicko* s = nalezena.Item(k);
-        if (s && shoda(s->Cesky(), vyznam)) {
-            PridejAOdeber(s->ID(), i);
-            return true;
-        }
+        if (s && shoda(s->Cesky(), vyznam))
+            return PridejAOdeber(s->ID(), i) ? Shoda::Pridana : Shoda::Neulozena;
     }
-    return false;
+    return Shoda::Zadna;
 }
 
-void frmImportQZ3::PridejAOdeber(const QString& id, int32_t i) {
-    if (m_skupina->PridatSlovicko(id))
-        m_skupina->SeznamNaImportZQZ3().Del(i);
+bool frmImportQZ3::PridejAOdeber(const QString& id, int32_t i) {
+    if (!m_skupina->PridatSlovicko(id))
+        return false;
+    m_skupina->SeznamNaImportZQZ3().Del(i);
+    return true;
 }
 
 void frmImportQZ3::ImportujJakoNove(int32_t i) {

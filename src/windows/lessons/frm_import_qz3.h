@@ -24,12 +24,15 @@ public:
     // New words copy their media from the folder Cesta + " files".
     explicit frmImportQZ3(const QString& Cesta, QWidget* parent = nullptr);
 
+    // What a match of one row came to: no word fits, the word joined the lesson and the row left the list,
+    // or a word fits but the lesson could not store it (the user was told why; the row stays).
+    enum class Shoda { Zadna, Pridana, Neulozena };
+
     // Shows the lesson's import list and matches it exactly, behind the wait window.
     void Skupina(C_skupina& skupina);
 
-    // True when row i was matched, joined the lesson and left the list.
-    bool NajdiShodu(int32_t i);
-    bool NajdiSynonymum(int32_t i);
+    Shoda NajdiShodu(int32_t i);
+    Shoda NajdiSynonymum(int32_t i);
     void ribbonClick(const QString& Idstr);
 
     controls::MyRibbon& ribbon() const { return *m_ribbon; }
@@ -39,9 +42,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool najdi(int32_t i, const std::function<bool(const QString& vyznamSlova, const QString& vyznamRadku)>& shoda);
+    Shoda najdi(int32_t i,
+                const std::function<bool(const QString& vyznamSlova, const QString& vyznamRadku)>& shoda);
     void shodaVsech(bool synonyma);
-    void PridejAOdeber(const QString& id, int32_t i);
+    bool PridejAOdeber(const QString& id, int32_t i);
     void ImportujJakoNove(int32_t i);
     void hledat(int32_t i);
     void zobraz();

@@ -6,8 +6,6 @@
 #include "windows/lessons/frm_skupina.h"
 #include "windows/lessons/okna_slovicek.h"
 
-#include <QApplication>
-
 namespace windows {
 
 void OknaLekciOken::Edituj(C_skupina& skupina) {
@@ -36,8 +34,7 @@ void OknaLekciOken::Cekejte(bool zobrazit) {
         return;
     }
     m_cekejte = std::make_unique<frmCekejte>(okna::vlastnik());
-    m_cekejte->show();
-    QApplication::processEvents();
+    m_cekejte->zobraz();
 }
 
 OknaLekciOken::OknaLekciOken() = default;

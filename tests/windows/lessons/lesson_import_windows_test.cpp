@@ -1,7 +1,8 @@
 // The lesson import's windows, reached through the real readers: the wait window over both imports;
 // "Import z QZ3" with the exact matches taken when it opens, "Synonyma", "Přidat" with the file's media,
 // "Hledat" through the add-word window, "Odstranit", the commands on an empty list; and the main road from
-// the lesson chooser's "Import" to a printed listing of the imported lesson.
+// the lesson chooser's "Import" to a printed listing of the imported lesson; a match that cannot be stored
+// ends the matching with one message.
 #include "exchange/ctecky_souboru.h"
 #include "exchange/frm_print.h"
 #include "learning/c_skupina.h"
@@ -9,6 +10,7 @@
 #include "platform/text_file_1250.h"
 #include "support/pdf_pages.h"
 #include "support/pdf_printers.h"
+#include "support/save_fault.h"
 #include "support/vybrane_soubory.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/list/c_slepy_seznam.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace {
 
@@ -229,6 +232,74 @@ TEST_F(ImportZQZ3, BothImportsRunBehindTheWaitWindowWhichGoesAfterwards) {
     EXPECT_TRUE(hlidacCekani.videno()) << "over the exact matching";
     EXPECT_FALSE(cekaniPriOtevreni) << "gone once the window is up";
 }
+
+// Every box is answered Ok; a second one means that the matching went on after a failed save, where it
+// would go on for ever, so the test stops there.
+class JednaZprava final : public platform::MessageBoxes {
+public:
+    platform::MsgAnswer show(const platform::Message& zprava) override {
+        texty << zprava.text;
+        if (texty.size() > 1)
+            throw std::runtime_error("a second box: the matching went on after the failed save");
+        return platform::MsgAnswer::Ok;
+    }
+    QStringList texty;
+};
+
+class ImportZQZ3Porucha : public ImportZQZ3,
+                          public ::testing::WithParamInterface<testsupport::PoruchaPripad> {};
+
+TEST_P(ImportZQZ3Porucha, AMatchThatCannotBeStoredEndsTheMatchingWithOneMessageAndKeepsTheRows) {
+    // Two rows that match the same word: on opening exactly, or by "Synonyma".
+    const struct {
+        const char* cesta;
+        const char* anglicky;
+        const char* cesky;
+    } cesty[] = {{"on opening", "cat", "kočka, kocour"}, {"Synonyma", "dog", "Pes"}};
+    for (const auto& c : cesty) {
+        SCOPED_TRACE(c.cesta);
+        C_skupina skupina;
+        skupina.setNazev(QStringLiteral("Zvířata"));
+        ASSERT_TRUE(skupina.Uloz());
+        for (int i = 0; i < 2; ++i)
+            skupina.AddWordQZ3(QString::fromUtf8(c.anglicky), QString::fromUtf8(c.cesky), QString(),
+                               QString(), QString(), QString());
+        JednaZprava zprava;
+        platform::Services sluzby = platform::services();
+        sluzby.messages = &zprava;
+        const platform::ScopedServices instalace(sluzby);
+        frmImportQZ3 okno(QDir(m_slozka.path()).filePath(QStringLiteral("Zvířata.QZL")));
+        std::optional<testsupport::VyvolanaPorucha> porucha;
+        const bool synonyma = QString::fromUtf8(c.cesta) == QStringLiteral("Synonyma");
+        if (!synonyma)
+            porucha.emplace(GetParam().porucha, fixture.path());
+        okno.Skupina(skupina);
+        if (synonyma) {
+            ASSERT_EQ(radky(okno).size(), 2) << "no exact match";
+            porucha.emplace(GetParam().porucha, fixture.path());
+            okno.ribbonClick(QStringLiteral("synonyma"));
+        }
+        porucha.reset();
+        ASSERT_EQ(zprava.texty.size(), 1);
+        EXPECT_TRUE(testsupport::jeZpravaPoruchy(zprava.texty[0], GetParam()))
+            << zprava.texty[0].toStdString();
+        EXPECT_EQ(radky(okno), QStringList(2, QString::fromUtf8(c.anglicky)));
+        EXPECT_TRUE(slovaLekce(skupina).isEmpty());
+    }
+}
+
+// A disk filled to the page limit still has room for a lesson's membership row, so only the other faults
+// refuse it.
+std::vector<testsupport::PoruchaPripad> odmitnutiClenstvi() {
+    std::vector<testsupport::PoruchaPripad> pripady;
+    for (const testsupport::PoruchaPripad& p : testsupport::poruchy())
+        if (p.porucha != testsupport::Porucha::PlnyDisk)
+            pripady.push_back(p);
+    return pripady;
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusedSaves, ImportZQZ3Porucha, ::testing::ValuesIn(odmitnutiClenstvi()),
+                         testsupport::nazevPripadu);
 
 TEST_F(ImportZQZ3, FromTheLessonChooserToAPrintedListingOfTheImportedLesson) {
     testsupport::PdfPrinters tiskarny{{"PDF"}, "PDF", m_slozka.path()};
