@@ -20,7 +20,9 @@ using platform::drawing::DrawingSurface;
 
 constexpr uint32_t kBarvaRamecku = 0xC0C0C0;
 constexpr double kOdsazeniRamecku = 100;
-constexpr double kRezervaTitulku = 100;
+// A caption keeps clear of the focus frame on both sides, so the frame never runs through its letters.
+constexpr double kMezeraUvnitrRamecku = 45;
+constexpr double kRezervaTitulku = 2 * (kOdsazeniRamecku + kMezeraUvnitrRamecku);
 
 bool jeKlavesaKliku(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -60,9 +62,13 @@ void ButtonW::setCaption(const QString& caption) {
         vykresli();
 }
 
+double ButtonW::sirkaNaRadek(const DrawingSurface& surface, const QString& caption) {
+    return surface.textWidth(caption) + kRezervaTitulku;
+}
+
 QStringList ButtonW::radkyTitulku(const DrawingSurface& surface, const QString& caption, double sirka) {
     const auto vejdeSe = [sirka](double w) { return w + kRezervaTitulku < sirka; };
-    if (vejdeSe(surface.textWidth(caption)))
+    if (sirkaNaRadek(surface, caption) < sirka)
         return {caption};
     const qsizetype mezera = caption.indexOf(u' ');
     if (mezera < 0)
