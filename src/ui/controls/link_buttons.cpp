@@ -89,7 +89,7 @@ void Button::kresli(int16_t stav) {
     pozadi().nakresli(s);
     s.setFont({kArial, static_cast<double>(velikostOdkazu())});
     const double y = vyska() / 2 - s.textHeight(m_caption) / 2;
-    s.setCurrentX(m_align == 0 ? sirka() - s.textWidth(m_caption + QStringLiteral("---"))
+    s.setCurrentX(m_align == 0 ? sirka() - s.textWidth(m_caption + QStringLiteral("----"))
                                : s.textHeight(QStringLiteral("----")));
     s.setCurrentY(y);
     s.setForeColor(barvaZTextu(stav == 1 ? barvaA() : barvaN()));

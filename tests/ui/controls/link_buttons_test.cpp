@@ -44,6 +44,35 @@ TEST(LinkButton, HoverUnderlinesAndAClickDrawsTheNormalLookFirst) {
     EXPECT_EQ(b.surface().image(), normalni);
 }
 
+// The arrow after the caption stands apart from its last letter and inside the link, as wide as the pages
+// make it.
+TEST(LinkButton, TheArrowKeepsClearOfTheCaption) {
+    mys::nactiSkin();
+    controls::Button b;
+    b.resize(220, 100);
+    b.setCaption(QStringLiteral("Spustit zkoušení"));
+    b.show();
+    b.PaintPicture(Skiny()->Pozadi(), 0, 0, cely(3300, 1500));
+    const QImage s = b.surface().image();
+    std::vector<bool> inkoust(s.width(), false);
+    for (int x = 0; x < s.width(); ++x)
+        for (int y = 0; y < s.height(); ++y)
+            inkoust[x] = inkoust[x] || qGray(s.pixel(x, y)) < 128;
+    // From the right: the blank after the arrow, the arrow, the blank before it, then the caption.
+    int x = s.width() - 1;
+    while (x >= 0 && !inkoust[x])
+        --x;
+    ASSERT_GE(s.width() - 1 - x, 2);
+    while (x >= 0 && inkoust[x])
+        --x;
+    const int konecMezery = x;
+    while (x >= 0 && !inkoust[x])
+        --x;
+    ASSERT_GE(x, 0);
+    EXPECT_GE(konecMezery - x, 4);
+    EXPECT_FALSE(inkoust[0]);
+}
+
 TEST(ShowHideLink, DrawsNothingWithoutBackgroundAndItsCaptionOnlyWhenHovered) {
     mys::nactiSkin();
     controls::cmdShowHide l;
