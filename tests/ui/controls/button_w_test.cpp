@@ -125,7 +125,7 @@ TEST_F(ButtonWTest, TheCaptionKeepsClearOfTheFocusFrame) {
     const struct {
         const char* caption;
         int sirka;
-    } pripady[] = {{"Přidat uživatele", 105}, {"Uložit poznámku", 105}, {"Zobrazit řešení", 105},
+    } pripady[] = {{"Přidat uživatele", 105}, {"Uložit poznámku", 105},   {"Zobrazit řešení", 105},
                    {"Přidat uživatele", 118}, {"Editovat slovíčko", 139}, {"Ok", 105}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.caption);

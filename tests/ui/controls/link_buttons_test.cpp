@@ -1,6 +1,7 @@
-// The link buttons: the hovered look is drawn once per entry, a click draws the normal look first, and the
-// show/hide link draws nothing until it has its background.
+// The link buttons: the hovered look is drawn once per entry, a click draws the normal look first, the
+// arrow stands apart from the caption, and the show/hide link draws nothing until it has its background.
 #include "control_events.h"
+#include "platform/numerics.h"
 #include "ui/controls/link_buttons.h"
 
 #include <QSignalSpy>
@@ -18,13 +19,19 @@ PictureArea cely(double sirka, double vyska) {
     return a;
 }
 
-TEST(LinkButton, HoverUnderlinesAndAClickDrawsTheNormalLookFirst) {
+// A "Spustit zkoušení" link of the given size (px), shown on the skin's background.
+void ukazOdkaz(controls::Button& b, int sirka, int vyska) {
     mys::nactiSkin();
-    controls::Button b;
-    b.resize(200, 30);
+    b.resize(sirka, vyska);
     b.setCaption(QStringLiteral("Spustit zkoušení"));
     b.show();
-    b.PaintPicture(Skiny()->Pozadi(), 0, 0, cely(3000, 450));
+    b.PaintPicture(Skiny()->Pozadi(), 0, 0,
+                   cely(platform::pixelsToTwips(sirka), platform::pixelsToTwips(vyska)));
+}
+
+TEST(LinkButton, HoverUnderlinesAndAClickDrawsTheNormalLookFirst) {
+    controls::Button b;
+    ukazOdkaz(b, 200, 30);
     EXPECT_EQ(b.stav(), 0);
     const QImage normalni = b.surface().image().copy();
     mys::pohyb(b, 1500, 200);
@@ -47,12 +54,8 @@ TEST(LinkButton, HoverUnderlinesAndAClickDrawsTheNormalLookFirst) {
 // The arrow after the caption stands apart from its last letter and inside the link, as wide as the pages
 // make it.
 TEST(LinkButton, TheArrowKeepsClearOfTheCaption) {
-    mys::nactiSkin();
     controls::Button b;
-    b.resize(220, 100);
-    b.setCaption(QStringLiteral("Spustit zkoušení"));
-    b.show();
-    b.PaintPicture(Skiny()->Pozadi(), 0, 0, cely(3300, 1500));
+    ukazOdkaz(b, 220, 100);
     const QImage s = b.surface().image();
     std::vector<bool> inkoust(s.width(), false);
     for (int x = 0; x < s.width(); ++x)
