@@ -78,13 +78,17 @@ void tlacitkoQt(const QAbstractButton& b, const QString& okno, QStringList& chyb
         chyby << chyba(okno, b, b.text(), rozmery(potreba, b.width()));
 }
 
-// One line, whole, as the button prints a caption that fits.
+// One line, whole and clear of the focus frame, as the button prints a caption that fits.
 void tlacitkoW(controls::ButtonW& b, const QString& okno, QStringList& chyby) {
     if (b.caption().isEmpty())
         return;
     const QStringList radky = controls::ButtonW::radkyTitulku(b.surface(), b.caption(), b.sirka());
     if (radky != QStringList{b.caption()})
-        chyby << chyba(okno, b, b.caption(), QStringLiteral("is printed as \"%1\"").arg(radky.join(u'|')));
+        chyby << chyba(okno, b, b.caption(),
+                       QStringLiteral("is printed as \"%1\" (needs more than %2 twips, has %3)")
+                           .arg(radky.join(u'|'))
+                           .arg(controls::ButtonW::sirkaNaRadek(b.surface(), b.caption()))
+                           .arg(b.sirka()));
 }
 
 void pas(controls::MyRibbon& r, const QString& okno, QStringList& chyby) {

@@ -133,9 +133,9 @@ void frmNastaveni::vytvorStranky() {
     m_imgUser->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     okna::umisti(*m_imgUser, 720, 1920, 2400, 1560);
     m_cmdZmenit = okna::tlacitko(uzivatel, QStringLiteral("Změnit heslo"), 120, 3600);
-    m_cmdObrazek = okna::tlacitko(uzivatel, QStringLiteral("Změnit obrázek"), 1800, 3600);
-    // Wider than the usual 1575 twips, so that its caption fits on one line.
-    m_cmdOdstranit = okna::tlacitko(uzivatel, QStringLiteral("Odstranit uživatele"), 3480, 3600, 2055);
+    // These two are wider than the usual 1575 twips, so that their captions fit on one line.
+    m_cmdObrazek = okna::tlacitko(uzivatel, QStringLiteral("Změnit obrázek"), 1800, 3600, 1650);
+    m_cmdOdstranit = okna::tlacitko(uzivatel, QStringLiteral("Odstranit uživatele"), 3555, 3600, 2055);
     connect(m_cmdZmenit, &controls::ButtonW::Click, this, [this] { m_user->ZmenaHesla(); });
     connect(m_cmdObrazek, &controls::ButtonW::Click, this, [this] {
         m_user->ZmenaObrazku();

@@ -12,7 +12,7 @@ frmPrihlaseni::frmPrihlaseni(C_User& uzivatel, QWidget* parent) : QDialog(parent
     okna::pripravDialog(*this, QStringLiteral("Přihlášení"), 6645, 5070, okna::Pozadi::Bile, false);
     m_prehled = new Prehled(this);
     okna::umisti(*m_prehled, 120, 120, 6405, 3960);
-    m_cmdPridat = okna::tlacitko(this, QStringLiteral("Přidat uživatele"), 120, 4260);
+    m_cmdPridat = okna::tlacitko(this, QStringLiteral("Přidat uživatele"), 120, 4260, 1650);
     m_cmdPrihlasit = okna::tlacitko(this, QStringLiteral("Přihlásit"), 4950, 4260);
 
     m_prehled->setNicNenalezeno(kPrazdnySeznam);

@@ -129,9 +129,11 @@ void frmHryKrizovka::PripravKrizovku() {
     nastavPozadi(*this, m_pozadi);
     const int nahore = vyska / 2 - kBunka * n / 2;
     okna::umisti(*m_picv, 0, nahore, kSirkaMrizky, kBunka * (n + 1));
-    // The buttons keep their place at the window's bottom right.
+    // The buttons keep their place at the window's bottom right, a little wider than the usual 1575 twips
+    // so that "Zobrazit řešení" fits on one line.
+    constexpr int kSirkaTlacitka = 1605;
     for (controls::ButtonW* b : {m_cmdVyhodnotit, m_cmdZobrazit, m_cmdPokracovat})
-        okna::umisti(*b, kSirka - 200 - 1575, vyska - 200 - 615, 1575, 615);
+        okna::umisti(*b, kSirka - 200 - kSirkaTlacitka, vyska - 200 - 615, kSirkaTlacitka, 615);
     m_cmdTajenka->setGeometry(platform::twipsToPixels(kSirkaMrizky / 2.0 - kBunka / 2.0 + 100),
                               platform::twipsToPixels(nahore - kVyskaTajenky),
                               platform::twipsToPixels(kBunka), platform::twipsToPixels(kVyskaTajenky));

@@ -19,7 +19,9 @@ namespace {
 using platform::drawing::DrawingSurface;
 
 constexpr double kOdsazeniRamecku = 100;
-constexpr double kRezervaTitulku = 100;
+// A caption keeps clear of the focus frame on both sides, so the frame never runs through its letters.
+constexpr double kMezeraUvnitrRamecku = 45;
+constexpr double kRezervaTitulku = 2 * (kOdsazeniRamecku + kMezeraUvnitrRamecku);
 
 // The face for a button of another size than the picture: its corners as they are, its edges and middle
 // stretched, so a small or a wide button still shows its whole rounded frame.
@@ -55,9 +57,13 @@ void ButtonW::setCaption(const QString& caption) {
         vykresli();
 }
 
+double ButtonW::sirkaNaRadek(const DrawingSurface& surface, const QString& caption) {
+    return surface.textWidth(caption) + kRezervaTitulku;
+}
+
 QStringList ButtonW::radkyTitulku(const DrawingSurface& surface, const QString& caption, double sirka) {
     const auto vejdeSe = [sirka](double w) { return w + kRezervaTitulku < sirka; };
-    if (vejdeSe(surface.textWidth(caption)))
+    if (sirkaNaRadek(surface, caption) < sirka)
         return {caption};
     const qsizetype mezera = caption.indexOf(u' ');
     if (mezera < 0)

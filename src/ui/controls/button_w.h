@@ -25,6 +25,8 @@ public:
     int16_t stav() const { return m_stav; }
     bool ramecekViditelny() const { return m_ramecek; }
 
+    // The width (twips) a face must exceed to print the caption on one line, clear of the focus frame.
+    static double sirkaNaRadek(const platform::drawing::DrawingSurface& surface, const QString& caption);
     // The caption as it is laid out on a face of this width: one centred line, two lines split after the
     // first space, or the text shortened with "..." where it cannot fit.
     static QStringList radkyTitulku(const platform::drawing::DrawingSurface& surface, const QString& caption,

@@ -125,7 +125,7 @@ void Button::kresli(int16_t stav) {
     pozadi().nakresli(s);
     s.setFont({kArial, static_cast<double>(velikostOdkazu())});
     const double y = vyska() / 2 - s.textHeight(m_caption) / 2;
-    const double xTitulku = m_align == 0 ? sirka() - s.textWidth(m_caption + QStringLiteral("---"))
+    const double xTitulku = m_align == 0 ? sirka() - s.textWidth(m_caption + QStringLiteral("----"))
                                          : s.textHeight(QStringLiteral("----"));
     s.setCurrentX(xTitulku);
     s.setCurrentY(y);

@@ -103,7 +103,8 @@ void frmSlovickoKarta::vytvorStrankuPoznamka() {
     okna::umisti(*m_txtPoznamka, 120, 480, 5415, 2415 - 120);
     m_wordIco = new WordIco(s);
     okna::umisti(*m_wordIco, 120, 3000, 1560, 525);
-    m_cmdPoznamkaSave = okna::tlacitko(s, QStringLiteral("Uložit poznámku"), 3960, 3000);
+    // Wider than the usual 1575 twips so that its caption fits on one line; it ends where the note does.
+    m_cmdPoznamkaSave = okna::tlacitko(s, QStringLiteral("Uložit poznámku"), 3780, 3000, 1755);
 }
 
 } // namespace windows

@@ -99,8 +99,11 @@ void frmNastaveniZkouseniVyber::vytvorPanely() {
     m_prehled1 = new Prehled(m_picture2);
     okna::umisti(*m_prehled1, 0, 0, 8265, 4935);
     m_cmdHry = okna::tlacitko(m_picture2, QStringLiteral("Hry"), 0, kRadekTlacitek);
-    m_cmdEdituj = okna::tlacitko(m_picture2, QStringLiteral("Nastavit"), 5040, kRadekTlacitek);
-    m_cmdPotvrdit = okna::tlacitko(m_picture2, QStringLiteral("Spustit zkoušení"), 6720, kRadekTlacitek);
+    // "Spustit zkoušení" is wider than the usual 1575 twips so that its caption fits on one line; it keeps
+    // its right edge, and "Nastavit" moves left with it.
+    m_cmdEdituj = okna::tlacitko(m_picture2, QStringLiteral("Nastavit"), 4845, kRadekTlacitek);
+    m_cmdPotvrdit =
+        okna::tlacitko(m_picture2, QStringLiteral("Spustit zkoušení"), 6525, kRadekTlacitek, 1770);
 
     m_picture1 = panel(this, 240, 1800, 8775, 6615);
     m_prehled2 = new Prehled(m_picture1);

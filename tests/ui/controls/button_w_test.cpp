@@ -119,6 +119,43 @@ TEST_F(ButtonWTest, SettingTheCaptionRedrawsAndFocusShowsTheFrame) {
     EXPECT_NE(button.surface().image(), sRamecekem);
 }
 
+// The columns of the face where the focus frame shows (what focus changes) and where the caption's
+// letters are (dark pixels without focus), for captions that once ran through the frame.
+TEST_F(ButtonWTest, TheCaptionKeepsClearOfTheFocusFrame) {
+    const struct {
+        const char* caption;
+        int sirka;
+    } pripady[] = {{"Přidat uživatele", 105}, {"Uložit poznámku", 105},   {"Zobrazit řešení", 105},
+                   {"Přidat uživatele", 118}, {"Editovat slovíčko", 139}, {"Ok", 105}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.caption);
+        button.resize(p.sirka, 41);
+        button.setCaption(QString::fromUtf8(p.caption));
+        const QImage bez = button.surface().image().copy();
+        QFocusEvent fokus(QEvent::FocusIn);
+        QApplication::sendEvent(&button, &fokus);
+        const QImage s = button.surface().image().copy();
+        QFocusEvent ztrata(QEvent::FocusOut);
+        QApplication::sendEvent(&button, &ztrata);
+
+        int ramecekVlevo = s.width(), ramecekVpravo = -1, textVlevo = s.width(), textVpravo = -1;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) {
+                if (s.pixel(x, y) != bez.pixel(x, y)) {
+                    ramecekVlevo = std::min(ramecekVlevo, x);
+                    ramecekVpravo = std::max(ramecekVpravo, x);
+                }
+                if (qGray(bez.pixel(x, y)) < 128) {
+                    textVlevo = std::min(textVlevo, x);
+                    textVpravo = std::max(textVpravo, x);
+                }
+            }
+        ASSERT_LE(textVlevo, textVpravo);
+        EXPECT_GE(textVlevo - ramecekVlevo, 2);
+        EXPECT_GE(ramecekVpravo - textVpravo, 2);
+    }
+}
+
 TEST(ButtonWCaption, FitsSplitsAtTheFirstSpaceOrIsShortened) {
     platform::drawing::RasterSurface s;
     s.setFont({QStringLiteral("Arial"), 10});

@@ -1,6 +1,8 @@
 // The link buttons: the hovered look is drawn once per entry, a click draws the normal look first, the
-// show/hide link draws nothing until it has its background, and both take the keyboard's focus.
+// arrow stands apart from the caption, the show/hide link draws nothing until it has its background, and
+// both take the keyboard's focus.
 #include "control_events.h"
+#include "platform/numerics.h"
 #include "ui/controls/link_buttons.h"
 
 #include <QSignalSpy>
@@ -19,13 +21,19 @@ PictureArea cely(double sirka, double vyska) {
     return a;
 }
 
-TEST(LinkButton, HoverUnderlinesAndAClickDrawsTheNormalLookFirst) {
+// A "Spustit zkoušení" link of the given size (px), shown on the skin's background.
+void ukazOdkaz(controls::Button& b, int sirka, int vyska) {
     mys::nactiSkin();
-    controls::Button b;
-    b.resize(200, 30);
+    b.resize(sirka, vyska);
     b.setCaption(QStringLiteral("Spustit zkoušení"));
     b.show();
-    b.PaintPicture(Skiny()->Pozadi(), 0, 0, cely(3000, 450));
+    b.PaintPicture(Skiny()->Pozadi(), 0, 0,
+                   cely(platform::pixelsToTwips(sirka), platform::pixelsToTwips(vyska)));
+}
+
+TEST(LinkButton, HoverUnderlinesAndAClickDrawsTheNormalLookFirst) {
+    controls::Button b;
+    ukazOdkaz(b, 200, 30);
     EXPECT_EQ(b.stav(), 0);
     const QImage normalni = b.surface().image().copy();
     mys::pohyb(b, 1500, 200);
@@ -43,6 +51,31 @@ TEST(LinkButton, HoverUnderlinesAndAClickDrawsTheNormalLookFirst) {
     mys::pohyb(b, 1500, 200);
     mys::odchod(b);
     EXPECT_EQ(b.surface().image(), normalni);
+}
+
+// The arrow after the caption stands apart from its last letter and inside the link, as wide as the pages
+// make it.
+TEST(LinkButton, TheArrowKeepsClearOfTheCaption) {
+    controls::Button b;
+    ukazOdkaz(b, 220, 100);
+    const QImage s = b.surface().image();
+    std::vector<bool> inkoust(s.width(), false);
+    for (int x = 0; x < s.width(); ++x)
+        for (int y = 0; y < s.height(); ++y)
+            inkoust[x] = inkoust[x] || qGray(s.pixel(x, y)) < 128;
+    // From the right: the blank after the arrow, the arrow, the blank before it, then the caption.
+    int x = s.width() - 1;
+    while (x >= 0 && !inkoust[x])
+        --x;
+    ASSERT_GE(s.width() - 1 - x, 2);
+    while (x >= 0 && inkoust[x])
+        --x;
+    const int konecMezery = x;
+    while (x >= 0 && !inkoust[x])
+        --x;
+    ASSERT_GE(x, 0);
+    EXPECT_GE(konecMezery - x, 4);
+    EXPECT_FALSE(inkoust[0]);
 }
 
 TEST(ShowHideLink, DrawsNothingWithoutBackgroundAndItsCaptionOnlyWhenHovered) {
