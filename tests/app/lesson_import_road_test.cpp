@@ -282,4 +282,35 @@ TEST_F(KilledImport, AKillAtARandomMomentOfTheImportLeavesTheWholeLessonOrNoneAn
                 kSlov, static_cast<long long>(importMs), zadnych);
 }
 
+// On a full disk the import stops at its first failed row: the user reads why, then that the import did
+// not happen, and the program goes on with none of the lesson stored. Once there is room again, the same
+// file imports whole. (The lesson is large enough to need pages the full database does not have.)
+TEST_F(KilledImport, OnAFullDiskTheImportSaysWhyStoresNothingAndImportsOnceThereIsRoom) {
+    const auto plny = [this](const QString& kroky) {
+        return staged.run({},
+                          {QStringLiteral("TARVENIX_DRIVE=") + kroky, QStringLiteral("TARVENIX_DRIVE_LOGIN=2"),
+                           QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok"),
+                           QStringLiteral("TARVENIX_DRIVE_FULL_AFTER_LOGIN=1"),
+                           QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + soubor()},
+                          kLimitMs);
+    };
+    const QString plnyDisk = QStringLiteral(
+        "MSGBOX|warning|ok|Tarvenix|Na disku není dost místa. Akce se neprovedla a nic se neuložilo. Uvolněte "
+        "místo na disku a zkuste to znovu. (RTE: 13)");
+    // The start page's own settings fail first, each saying why.
+    const auto start = plny(QStringLiteral("end"));
+    const QStringList startBoxes = testsupport::messageBoxes(start);
+    EXPECT_EQ(startBoxes, QStringList(startBoxes.size(), plnyDisk));
+
+    const auto run = plny(QStringLiteral("press:Import;room;press:Import;end"));
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList boxes = startBoxes + QStringList{plnyDisk, QStringLiteral("MSGBOX|information|ok|"
+                                                                                "Tarvenix|Import neproběhl v pořádku")};
+    EXPECT_EQ(testsupport::messageBoxes(run).join(u'\n').toStdString(), boxes.join(u'\n').toStdString());
+    const Stav s = stav();
+    EXPECT_EQ(s.kontrola, QStringLiteral("ok"));
+    EXPECT_TRUE(cela(s)) << s.lekci << " " << s.slov << " " << s.clenu;
+}
+
 } // namespace
