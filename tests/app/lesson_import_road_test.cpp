@@ -138,6 +138,30 @@ TEST_F(LessonImportProcess, AFileOfOtherDataIsNamedAsNotALessonFile) {
     EXPECT_TRUE(ulozeno().isEmpty());
 }
 
+// A lesson file of the earlier format whose matched words cannot be stored while a second process holds
+// the database: the exact match as "Import z QZ3" opens and "Synonyma" each end at the first such word
+// with one message, the rows stay, and once the other process is gone "Synonyma" matches them.
+TEST_F(LessonImportProcess, AMatchThatCannotBeStoredEndsWithOneMessageAndTheWindowGoesOn) {
+    const QString qzl = QDir(slozka.path()).filePath(QStringLiteral("stara.QZL"));
+    QStringList radky{QStringLiteral("Zvířata v zoo/inf:Lekce o zvířatech"), QStringLiteral("x")};
+    for (const char* slovo : {"dog|pes", "cat|kočka", "zebra|zebra"})
+        radky << QString::fromUtf8(slovo).section(u'|', 0, 0) << QString() << QString()
+              << QString::fromUtf8(slovo).section(u'|', 1) << QString() << QString() << QString();
+    ASSERT_EQ(platform::writeText1250(qzl, radky.join(u'\n')), platform::TextFileError::None);
+    const auto run = spust(QStringLiteral("press:Import;lessons;end"),
+                           {QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + qzl,
+                            QStringLiteral("TARVENIX_DRIVE_QZ3=hold:%1,window,press:Synonyma,release,press:Synonyma")
+                                .arg(QStringLiteral(TARVENIX_DB_WRITER))});
+    EXPECT_EQ(run.exitCode, 0);
+    const QString zamceno = QStringLiteral(
+        "MSGBOX|warning|ok|Tarvenix|Databázi právě používá jiný program. Akce se neprovedla a nic se neuložilo. "
+        "Zavřete druhý program a zkuste to znovu. (RTE: 5)");
+    EXPECT_EQ(testsupport::messageBoxes(run).join(u'\n').toStdString(),
+              QStringList({zamceno, zamceno}).join(u'\n').toStdString());
+    EXPECT_EQ(testsupport::outputLines(run, QStringLiteral("QZ3")), QStringList{"QZ3|1"}) << "the zebra is left";
+    EXPECT_EQ(ulozeno(), ocekavano().mid(0, 3));
+}
+
 // Jana imports a lesson of many words of her own through the lesson chooser; the last word alone has a
 // picture, so its copy in PicBank marks the moment the lesson's one transaction begins.
 class KilledImport : public ::testing::Test {
