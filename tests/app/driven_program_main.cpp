@@ -50,12 +50,13 @@
 //   TARVENIX_DRIVE_LESSON_FILE  the path that the lesson-file chooser hands over (the other choosers close)
 //   TARVENIX_DRIVE_DURING_IMPORT_BOX  an argument handed over by a second start while "Import proběhl"
 //                          is open; the frame's hand-off poll then ticks twice before the box closes
+//   TARVENIX_DRIVE_QZ3     the user in the matching window "Import z QZ3" (driven_qz3_steps.h)
 //   TARVENIX_DRIVE_FULL_AFTER_LOGIN  set: right after the login the database is filled to its page limit
 //                          (a full disk); the step "room" gives the room back
 // Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
 // the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
 // DICTVIEW|word|title|tool bar captions|words found (the dictionary window),
-// IMPORT|path, ANSWERED|Import proběhl (the box closed), SETTINGS, CHILD|exit code,
+// IMPORT|path, ANSWERED|Import proběhl (the box closed), QZ3|rows left, SETTINGS, CHILD|exit code,
 // LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined), LIST|items|first cell of each,
 // ";"-joined, EXCLUDED|words (";"-joined), RUNNING|words, CHOOSER|title|current row.
 #include "app/aplikace.h"
@@ -71,6 +72,7 @@
 #include "core/windows/frm_prihlaseni.h"
 #include "core/windows/frm_user_create.h"
 #include "driven_key_steps.h"
+#include "driven_qz3_steps.h"
 #include "driven_test_steps.h"
 #include "games/windows/frm_hry_promeny.h"
 #include "games/windows/pismenka_promeny.h"
@@ -769,6 +771,7 @@ int main(int argc, char** argv) {
     platform::ScopedServices installed(withBoxes);
     watchDictionary();
     driven::watchEndDialog();
+    driven::watchQz3Window();
 
     app::SpustStart(commandLine);
     const QStringList steps = qEnvironmentVariable("TARVENIX_DRIVE").split(u';', Qt::SkipEmptyParts);

@@ -138,6 +138,30 @@ TEST_F(LessonImportProcess, AFileOfOtherDataIsNamedAsNotALessonFile) {
     EXPECT_TRUE(ulozeno().isEmpty());
 }
 
+// A lesson file of the earlier format whose matched words cannot be stored while a second process holds
+// the database: the exact match as "Import z QZ3" opens and "Synonyma" each end at the first such word
+// with one message, the rows stay, and once the other process is gone "Synonyma" matches them.
+TEST_F(LessonImportProcess, AMatchThatCannotBeStoredEndsWithOneMessageAndTheWindowGoesOn) {
+    const QString qzl = QDir(slozka.path()).filePath(QStringLiteral("stara.QZL"));
+    QStringList radky{QStringLiteral("Zvířata v zoo/inf:Lekce o zvířatech"), QStringLiteral("x")};
+    for (const char* slovo : {"dog|pes", "cat|kočka", "zebra|zebra"})
+        radky << QString::fromUtf8(slovo).section(u'|', 0, 0) << QString() << QString()
+              << QString::fromUtf8(slovo).section(u'|', 1) << QString() << QString() << QString();
+    ASSERT_EQ(platform::writeText1250(qzl, radky.join(u'\n')), platform::TextFileError::None);
+    const auto run = spust(QStringLiteral("press:Import;lessons;end"),
+                           {QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + qzl,
+                            QStringLiteral("TARVENIX_DRIVE_QZ3=hold:%1,window,press:Synonyma,release,press:Synonyma")
+                                .arg(QStringLiteral(TARVENIX_DB_WRITER))});
+    EXPECT_EQ(run.exitCode, 0);
+    const QString zamceno = QStringLiteral(
+        "MSGBOX|warning|ok|Tarvenix|Databázi právě používá jiný program. Akce se neprovedla a nic se neuložilo. "
+        "Zavřete druhý program a zkuste to znovu. (RTE: 5)");
+    EXPECT_EQ(testsupport::messageBoxes(run).join(u'\n').toStdString(),
+              QStringList({zamceno, zamceno}).join(u'\n').toStdString());
+    EXPECT_EQ(testsupport::outputLines(run, QStringLiteral("QZ3")), QStringList{"QZ3|1"}) << "the zebra is left";
+    EXPECT_EQ(ulozeno(), ocekavano().mid(0, 3));
+}
+
 // Jana imports a lesson of many words of her own through the lesson chooser; the last word alone has a
 // picture, so its copy in PicBank marks the moment the lesson's one transaction begins.
 class KilledImport : public ::testing::Test {
@@ -280,6 +304,37 @@ TEST_F(KilledImport, AKillAtARandomMomentOfTheImportLeavesTheWholeLessonOrNoneAn
     }
     std::printf("import of %d words: %lld ms; of 8 killed imports %d left no lesson, the others the whole\n",
                 kSlov, static_cast<long long>(importMs), zadnych);
+}
+
+// On a full disk the import stops at its first failed row: the user reads why, then that the import did
+// not happen, and the program goes on with none of the lesson stored. Once there is room again, the same
+// file imports whole. (The lesson is large enough to need pages the full database does not have.)
+TEST_F(KilledImport, OnAFullDiskTheImportSaysWhyStoresNothingAndImportsOnceThereIsRoom) {
+    const auto plny = [this](const QString& kroky) {
+        return staged.run({},
+                          {QStringLiteral("TARVENIX_DRIVE=") + kroky, QStringLiteral("TARVENIX_DRIVE_LOGIN=2"),
+                           QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok"),
+                           QStringLiteral("TARVENIX_DRIVE_FULL_AFTER_LOGIN=1"),
+                           QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + soubor()},
+                          kLimitMs);
+    };
+    const QString plnyDisk = QStringLiteral(
+        "MSGBOX|warning|ok|Tarvenix|Na disku není dost místa. Akce se neprovedla a nic se neuložilo. Uvolněte "
+        "místo na disku a zkuste to znovu. (RTE: 13)");
+    // The start page's own settings fail first, each saying why.
+    const auto start = plny(QStringLiteral("end"));
+    const QStringList startBoxes = testsupport::messageBoxes(start);
+    EXPECT_EQ(startBoxes, QStringList(startBoxes.size(), plnyDisk));
+
+    const auto run = plny(QStringLiteral("press:Import;room;press:Import;end"));
+    ASSERT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList boxes = startBoxes + QStringList{plnyDisk, QStringLiteral("MSGBOX|information|ok|"
+                                                                                "Tarvenix|Import neproběhl v pořádku")};
+    EXPECT_EQ(testsupport::messageBoxes(run).join(u'\n').toStdString(), boxes.join(u'\n').toStdString());
+    const Stav s = stav();
+    EXPECT_EQ(s.kontrola, QStringLiteral("ok"));
+    EXPECT_TRUE(cela(s)) << s.lekci << " " << s.slov << " " << s.clenu;
 }
 
 } // namespace
