@@ -60,28 +60,33 @@ namespace {
 
 const char kFunkce[] = "porucha_pri_zapisu";
 
-void selze(sqlite3_context* kontext, int, sqlite3_value**) {
+// Fails the write of the chosen setting with the fault's engine code; lets every other one through.
+void selze(sqlite3_context* kontext, int, sqlite3_value** hodnoty) {
+    const auto& cil = *static_cast<const PoruchaPriZapisu::Cil*>(sqlite3_user_data(kontext));
+    if (sqlite3_value_int(hodnoty[0]) != cil.nastaveni) {
+        sqlite3_result_null(kontext);
+        return;
+    }
     sqlite3_result_error(kontext, "injected fault", -1);
-    sqlite3_result_error_code(kontext, *static_cast<const int*>(sqlite3_user_data(kontext)));
+    sqlite3_result_error_code(kontext, cil.cislo);
 }
 
 } // namespace
 
-PoruchaPriZapisu::PoruchaPriZapisu(const PoruchaPripad& porucha, int nastaveni) : m_cislo(porucha.rte) {
+PoruchaPriZapisu::PoruchaPriZapisu(const PoruchaPripad& porucha, int nastaveni)
+    : m_cil{nastaveni, porucha.rte} {
     platform::db::Connection& program = DB_Init::Databaze();
-    EXPECT_EQ(sqlite3_create_function_v2(program.handle(), kFunkce, 0, SQLITE_UTF8, &m_cislo, selze, nullptr,
+    EXPECT_EQ(sqlite3_create_function_v2(program.handle(), kFunkce, 1, SQLITE_UTF8, &m_cil, selze, nullptr,
                                          nullptr, nullptr),
               SQLITE_OK);
     program.executeScript(QStringLiteral("CREATE TEMP TRIGGER porucha_pri_zapisu BEFORE INSERT ON user_set "
-                                         "WHEN NEW.promena = '%1' BEGIN SELECT %2(); END")
-                              .arg(nastaveni)
-                              .arg(QLatin1String(kFunkce)));
+                                         "BEGIN SELECT porucha_pri_zapisu(NEW.promena); END"));
 }
 
 PoruchaPriZapisu::~PoruchaPriZapisu() {
     platform::db::Connection& program = DB_Init::Databaze();
     program.executeScript(QStringLiteral("DROP TRIGGER temp.porucha_pri_zapisu"));
-    sqlite3_create_function_v2(program.handle(), kFunkce, 0, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
+    sqlite3_create_function_v2(program.handle(), kFunkce, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
                                nullptr);
 }
 

@@ -60,8 +60,14 @@ public:
     PoruchaPriZapisu(const PoruchaPriZapisu&) = delete;
     PoruchaPriZapisu& operator=(const PoruchaPriZapisu&) = delete;
 
+    // What the trigger's function compares with: the setting that fails and the engine code it fails with.
+    struct Cil {
+        int nastaveni;
+        int cislo;
+    };
+
 private:
-    int m_cislo;
+    Cil m_cil;
 };
 
 // Installed for its life, the message boxes go on as before, except that the first box shown lifts the
