@@ -1,6 +1,6 @@
-// The settings window: filling from the user, the page menu, Esc writing nothing, and what Ok writes
-// (settings 17 and 24 only when changed, an unknown voice or grade stored as 2, the skin name matched
-// without letter case), the update page with a service that reports no changed words, and saves that
+// The settings window: filling from the user, the page menu by mouse and keyboard, Esc writing nothing, and
+// what Ok writes (settings 17 and 24 only when changed, an unknown voice or grade stored as 2, the skin name
+// matched without letter case), the update page with a service that reports no changed words, and saves that
 // fail under each fault, at the first setting or at the last: Ok shows the stored values again and says
 // so, the user's values in memory are the stored ones, a picture keeps its chooser.
 #include "core/aktualizace_slovniku.h"
@@ -95,6 +95,32 @@ TEST_F(SettingsWindowTest, ThePageMenuShowsThePageOfTheChosenEntry) {
             EXPECT_EQ(okno.zobrazenaStranka(), p.stranka) << "row " << p.radek;
         }
         QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+}
+
+TEST_F(SettingsWindowTest, TabReachesThePageMenuWhoseArrowsShowThePages) {
+    vOkne([](frmNastaveni& okno) {
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        controls::OptionSetting& menu = okno.OptionSetting1();
+        EXPECT_EQ(QApplication::focusWidget(), &okno.cmdOk()) << "the first key still belongs to \"Ok\"";
+        for (int i = 0; i < 40 && QApplication::focusWidget() != &menu; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() != &menu) {
+            ADD_FAILURE() << "Tab never reaches the page menu";
+            QTest::keyClick(&okno, Qt::Key_Escape);
+            return;
+        }
+        const struct {
+            Qt::Key klavesa;
+            int stranka;
+        } kroky[] = {
+            {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_End, 7}, {Qt::Key_Home, 0}};
+        for (const auto& k : kroky) {
+            QTest::keyClick(&menu, k.klavesa);
+            EXPECT_EQ(okno.zobrazenaStranka(), k.stranka) << "key " << k.klavesa;
+        }
+        QTest::keyClick(&menu, Qt::Key_Escape);
     });
 }
 

@@ -44,8 +44,6 @@ QImage ikona(QImage (C_Skiny::*obrazek)() const) {
 frmNastaveni::frmNastaveni(QWidget* parent) : QDialog(parent) {
     okna::pripravDialog(*this, QStringLiteral("Nastavení programu"), kSirkaOkna, kVyskaOkna,
                         okna::Pozadi::Bile);
-    m_menu = new controls::OptionSetting(this);
-    okna::umisti(*m_menu, 120, 120, kSirkaMenu, 4335);
     m_cmdOk = okna::tlacitko(this, QStringLiteral("Ok"), 6960, 4680);
     m_command1 = new QPushButton(QStringLiteral("vymazat celou db od uživatelských zásahů"), this);
     m_command1->setFont(okna::pismo(8.25));
@@ -53,6 +51,9 @@ frmNastaveni::frmNastaveni(QWidget* parent) : QDialog(parent) {
     m_command1->setVisible(Main_hlavni::RezimVyvojare);
     connect(m_command1, &QPushButton::clicked, this, &frmNastaveni::vymazatDatabazi);
     vytvorStranky();
+    // Made after the pages, so that it comes last in the Tab order and never takes the first focus.
+    m_menu = new controls::OptionSetting(this);
+    okna::umisti(*m_menu, 120, 120, kSirkaMenu, 4335);
 
     m_menu->LoadSetting();
     const struct {

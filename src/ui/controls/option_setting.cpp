@@ -20,6 +20,7 @@ const QString kObjekt = QStringLiteral("OptSetting");
 } // namespace
 
 OptionSetting::OptionSetting(QWidget* parent) : DrawnControl(parent), m_srol(new srol(this)) {
+    setFocusPolicy(Qt::StrongFocus);
     surface().setFont({QStringLiteral("Arial"), 8.25});
     m_srol->resize(kSirkaPosuvniku, qMax(height(), 1));
     m_srol->hide();
@@ -128,6 +129,8 @@ void OptionSetting::Draw() {
         s.setCurrentY(horni + m_vyskaRadku / 2 - s.textHeight(QStringLiteral("A")) / 2);
         s.print(r.Text);
         s.setFontBold(false);
+        if (index == m_vybrana && hasFocus())
+            nakresliRamecekFokusu(15, horni + 15, m_vnitrniSirka + m_okraj - 15, dolni - 15);
         if (horni > vyska())
             break;
     }
@@ -162,13 +165,64 @@ void OptionSetting::mouseReleaseEvent(QMouseEvent* event) {
     const int16_t radek = FindAktualni(y);
     m_aktivni = radek;
     // Only a row in use clicks: not an empty list, nor a release above the first row.
-    if (radek >= 0 && radek < m_count && y >= 0) {
-        m_vybrana = radek;
-        QPointer<OptionSetting> self(this);
-        Q_EMIT Click(m_radky[static_cast<size_t>(radek)].Idstr);
-        if (!self)
-            return;
+    if (radek >= 0 && radek < m_count && y >= 0 && !vyber(radek))
+        return;
+    Draw();
+}
+
+bool OptionSetting::vyber(int16_t radek) {
+    m_vybrana = radek;
+    QPointer<OptionSetting> self(this);
+    Q_EMIT Click(m_radky[static_cast<size_t>(radek)].Idstr);
+    return !self.isNull();
+}
+
+void OptionSetting::ukazRadek(int16_t radek) {
+    if (!m_sPosuvnikem)
+        return;
+    const int32_t celych = std::max<int32_t>(1, static_cast<int32_t>(vyska() / (m_vyskaRadku + m_mezera)));
+    if (radek < prvni())
+        m_srol->setValue(radek);
+    else if (radek >= prvni() + celych)
+        m_srol->setValue(radek - celych + 1);
+}
+
+void OptionSetting::keyPressEvent(QKeyEvent* event) {
+    const auto posledni = static_cast<int16_t>(m_count - 1);
+    int16_t radek = -1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        radek = static_cast<int16_t>(std::max(m_vybrana - 1, 0));
+        break;
+    case Qt::Key_Down:
+        radek = static_cast<int16_t>(std::min<int>(m_vybrana + 1, posledni));
+        break;
+    case Qt::Key_Home:
+        radek = 0;
+        break;
+    case Qt::Key_End:
+        radek = posledni;
+        break;
+    default:
+        DrawnControl::keyPressEvent(event);
+        return;
     }
+    // An empty list, or the first or last row already chosen: nothing to choose.
+    if (m_count == 0 || radek == m_vybrana)
+        return;
+    if (!vyber(radek))
+        return;
+    ukazRadek(radek);
+    Draw();
+}
+
+void OptionSetting::focusInEvent(QFocusEvent* event) {
+    DrawnControl::focusInEvent(event);
+    Draw();
+}
+
+void OptionSetting::focusOutEvent(QFocusEvent* event) {
+    DrawnControl::focusOutEvent(event);
     Draw();
 }
 

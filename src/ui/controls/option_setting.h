@@ -1,6 +1,8 @@
 // The vertical list of page names at the left of the tabbed dialogs: rows of a caption and an optional
 // small picture, the chosen row marked and bold, the row under the pointer framed, and the skinned scroll
-// bar at the right edge when the rows do not fit. A click raises Click with the row's identifier.
+// bar at the right edge when the rows do not fit. A click raises Click with the row's identifier. The list
+// takes the focus by Tab or a click, frames the chosen row with the dotted focus frame, and Up, Down, Home
+// and End choose a row as a click on it does, scrolling it into view.
 #pragma once
 
 #include "ui/controls/drawn_control.h"
@@ -45,6 +47,9 @@ protected:
     void odchod() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -58,6 +63,10 @@ private:
     int16_t FindAktualni(double y) const;
     int16_t prvni() const;
     void PripravPosuvnik();
+    // Chooses the row as a click does and raises Click; false when a handler deleted the list.
+    bool vyber(int16_t radek);
+    // Scrolls the list so that the row is shown whole.
+    void ukazRadek(int16_t radek);
     void Draw();
 
     std::array<Radek, kMaxRadku> m_radky;

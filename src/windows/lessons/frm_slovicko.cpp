@@ -27,10 +27,11 @@ QString radekTvaru(const C_slovicko_tvary& t) {
 
 frmSlovicko::frmSlovicko(C_slovicko& slovicko, QWidget* parent) : QDialog(parent), m_slovicko(slovicko) {
     okna::pripravDialog(*this, QStringLiteral("Editace slovíčka"), 8100, 4815, okna::Pozadi::Bile);
-    m_menu = new controls::OptionSetting(this);
-    okna::umisti(*m_menu, 120, 120, 2175, 3735);
     m_cmdOK = okna::tlacitko(this, QStringLiteral("Ok"), 6360, 4080);
     vytvorStranky();
+    // Made after the pages, so that it comes last in the Tab order and never takes the first focus.
+    m_menu = new controls::OptionSetting(this);
+    okna::umisti(*m_menu, 120, 120, 2175, 3735);
 
     const bool ulozene = slovicko.ID().toLongLong() > 0;
     m_menu->LoadSetting();

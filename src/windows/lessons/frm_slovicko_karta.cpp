@@ -31,11 +31,12 @@ QString cislo(int hodnota) {
 frmSlovickoKarta::frmSlovickoKarta(C_slovicko& slovicko, QWidget* parent)
     : QDialog(parent), m_slovicko(slovicko) {
     okna::pripravDialog(*this, QStringLiteral("Karta o slovíčku"), 8475, 4155, okna::Pozadi::Bile);
-    m_optionSetting = new controls::OptionSetting(this);
-    okna::umisti(*m_optionSetting, 120, 120, 2055, 3015);
     // As wide as the page list above it, so that its caption fits on one line.
     m_cmdEditovat = okna::tlacitko(this, QStringLiteral("Editovat slovíčko"), 120, 3300, 2055);
     vytvorStranky();
+    // Made after the pages, so that it comes last in the Tab order and never takes the first focus.
+    m_optionSetting = new controls::OptionSetting(this);
+    okna::umisti(*m_optionSetting, 120, 120, 2055, 3015);
     m_optionSetting->LoadSetting();
     ZobrazStranku(QStringLiteral("info"));
     Napln();

@@ -50,8 +50,6 @@ QString sekundy(int desetiny) {
 frmNastaveniZkouseni::frmNastaveniZkouseni(C_zkouseni& zkouseni, QWidget* parent)
     : QDialog(parent), m_zkouseni(zkouseni) {
     setObjectName(QStringLiteral("frmNastaveniZkouseni"));
-    m_menu = new controls::OptionSetting(this);
-    okna::umisti(*m_menu, kMenuVlevo, 120, kMenuSirka, kMenuVyska);
     // Wider than the usual 1575 twips, so that each caption fits on one line; they grow to the left.
     m_cmdPuvodni = okna::tlacitko(this, QStringLiteral("Původní nastavení"), 2520, kRadekTlacitek, 2055);
     m_cmdNeukladat = okna::tlacitko(this, QStringLiteral("Neukládat a spustit"), 4680, kRadekTlacitek, 2055);
@@ -60,6 +58,9 @@ frmNastaveniZkouseni::frmNastaveniZkouseni(C_zkouseni& zkouseni, QWidget* parent
     okna::pripravDialog(*this, QStringLiteral("Nastavení zkoušení"), 6840 + 1575 + kOkraj,
                         kRadekTlacitek + 615 + kOkraj, okna::Pozadi::Bile);
     vytvorStranky();
+    // Made after the pages, so that it comes last in the Tab order and never takes the first focus.
+    m_menu = new controls::OptionSetting(this);
+    okna::umisti(*m_menu, kMenuVlevo, 120, kMenuSirka, kMenuVyska);
 
     m_menu->LoadSetting();
     const struct {

@@ -1,5 +1,6 @@
 // The option list: the row under a height with half-to-even rounding, the scroll bar only when the rows do
-// not fit, the chosen row bold, releases that hit no row, and the hover frame.
+// not fit, the chosen row bold, releases that hit no row, the hover frame, and the keyboard: the focus by
+// Tab or a click, its dotted frame, and the arrows, Home and End choosing rows as clicks.
 #include "control_events.h"
 #include "ui/controls/option_setting.h"
 #include "ui/controls/srol.h"
@@ -110,6 +111,54 @@ TEST_F(OptionSettingTest, TheHoverFrameFollowsThePointerAndGoesWhenItLeaves) {
     mys::odchod(list);
     mys::pohyb(list, 1000, 100);
     EXPECT_EQ(list.aktivni(), 0);
+}
+
+TEST_F(OptionSettingTest, TabOrAClickGivesTheFocusWhichOnlyAddsTheFrame) {
+    naplnit(4, 4335);
+    EXPECT_TRUE(list.focusPolicy() & Qt::TabFocus);
+    const QImage bezFokusu = list.surface().image().copy();
+    ASSERT_TRUE(mys::fokus(list));
+    EXPECT_NE(list.surface().image(), bezFokusu);
+    list.clearFocus();
+    EXPECT_EQ(list.surface().image(), bezFokusu);
+    QTest::mouseClick(&list, Qt::LeftButton, Qt::NoModifier, QPoint(60, 6));
+    EXPECT_TRUE(list.hasFocus());
+}
+
+TEST_F(OptionSettingTest, ArrowsHomeAndEndChooseRowsAsClicksAndScrollThemIntoView) {
+    naplnit(12, 3015);
+    ASSERT_TRUE(mys::fokus(list));
+    const struct {
+        Qt::Key klavesa;
+        const char* klik; // "" when the key chooses nothing new
+        int vybrana;
+        int posunuti;
+    } kroky[] = {{Qt::Key_Up, "", 0, 0},    {Qt::Key_Down, "1", 1, 0}, {Qt::Key_End, "11", 11, 6},
+                 {Qt::Key_Down, "", 11, 6}, {Qt::Key_Up, "10", 10, 6}, {Qt::Key_Home, "0", 0, 0}};
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.klavesa);
+        QTest::keyClick(&list, k.klavesa);
+        EXPECT_EQ(posledniKlik(kliky), QString::fromUtf8(k.klik));
+        EXPECT_EQ(list.vybrana(), k.vybrana);
+        EXPECT_EQ(list.posuvnik().Value(), k.posunuti);
+    }
+    // Down past the last row shown whole scrolls by one row.
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.vybrana(), 6);
+    EXPECT_EQ(list.posuvnik().Value(), 1);
+    // With no row chosen, Down chooses the first.
+    list.SchovatAktualni();
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(posledniKlik(kliky), QStringLiteral("0"));
+}
+
+TEST_F(OptionSettingTest, KeysInAnEmptyListRaiseNothing) {
+    naplnit(0, 4335);
+    ASSERT_TRUE(mys::fokus(list));
+    for (Qt::Key klavesa : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End})
+        QTest::keyClick(&list, klavesa);
+    EXPECT_EQ(kliky.count(), 0);
 }
 
 TEST_F(OptionSettingTest, AClickHandlerMayDeleteTheList) {
