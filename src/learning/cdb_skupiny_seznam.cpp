@@ -138,7 +138,7 @@ QString CDB_skupiny::VolnyNazev(const QString& nazev) const {
     };
     QString kandidat = nazev;
     for (int poradi = 2; obsazeny(kandidat); ++poradi)
-        kandidat = QStringLiteral("%1 (%2)").arg(nazev).arg(poradi);
+        kandidat = QStringLiteral("%1 (%2)").arg(nazev, QString::number(poradi));
     return kandidat;
 }
 

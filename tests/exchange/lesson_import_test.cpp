@@ -14,6 +14,7 @@
 #include "platform/text_file_1250.h"
 #include "support/file_bytes.h"
 #include "support/fixture_database.h"
+#include "support/hostile_texts.h"
 #include "support/save_fault.h"
 #include "support/scripted_messages.h"
 #include "support/slova_popisu_check.h"
@@ -506,6 +507,19 @@ TEST_F(LtxImport, ALessonOfANameTakenAlreadyImportsUnderTheNameNumbered) {
                    {77, 77, 0, dodana, QString(), QString(), platform::db::Value::boolean(false)});
     EXPECT_EQ(skupina->NazevImportu(QStringLiteral("Pryč")), QStringLiteral("Pryč"));
     EXPECT_EQ(skupina->NazevImportu(dodana), dodana + QStringLiteral(" (2)"));
+}
+
+// A taken name is numbered as typed, whatever it holds: quotes, wildcards, a comment, Czech letters, and the
+// place-holders of a text template.
+TEST_F(LtxImport, ATakenNameOfAnyTextIsNumberedAsTyped) {
+    for (const QString& nazev : testsupport::hostileTexts() + QStringList{QStringLiteral("Lekce %2 a %1")}) {
+        SCOPED_TRACE(nazev.left(40).toStdString());
+        EXPECT_EQ(skupina->NazevImportu(nazev), nazev) << "free";
+        C_skupina ulozena;
+        ulozena.setNazev(nazev);
+        ASSERT_TRUE(ulozena.Uloz());
+        EXPECT_EQ(skupina->NazevImportu(nazev), nazev + QStringLiteral(" (2)"));
+    }
 }
 
 TEST(ShodaVyznamu, SynonymRule) {
