@@ -112,7 +112,8 @@ bool CteckySouboru::ImportujPolozky(C_skupina& skupina, const QString& Cesta, co
 bool CteckySouboru::ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) {
     const std::optional<SouborQZ3> soubor = RozeberQZ3(text);
     if (!soubor) {
-        platform::inform(kImportSelhal);
+        // Neither format's header: a text of some other kind, chosen by mistake.
+        oznamNeniSouborLekce(Cesta);
         return false;
     }
     if (prilisMnoho(soubor->radky.size()))

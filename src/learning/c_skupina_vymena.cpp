@@ -12,7 +12,6 @@
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -68,9 +67,7 @@ bool C_skupina::Import(const QString& Cesta) {
     m_slovicka = std::make_unique<C_slovicko_kolekce>();
     const QString text = FileSystem().LoadStrFile(Cesta);
     if (!jeText(text)) {
-        platform::inform(
-            QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.")
-                .arg(QDir::toNativeSeparators(Cesta)));
+        oznamNeniSouborLekce(Cesta);
         return false;
     }
     const QString nazev = HodnotaTagu(text, QStringLiteral("name"));

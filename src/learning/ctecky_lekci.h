@@ -18,11 +18,15 @@ public:
     // user why, and the lesson's id is what it was.
     virtual bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
     // Reads a lesson file of the earlier format: names and saves the lesson from its first line, appends
-    // every word with AddWordQZ3 and ends with the lesson's SpusteniImportu with the path. A file it cannot
-    // read shows "Import neproběhl v pořádku" and gives false.
+    // every word with AddWordQZ3 and ends with the lesson's SpusteniImportu with the path. A text without
+    // that format's header is no lesson file: it gets oznamNeniSouborLekce and false.
     // Both refuse a file of more than kNejviceSlovLekce words with a message, before anything is stored.
     virtual bool ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
 };
+
+// Tells the user that the file at Cesta is no lesson file at all (other data, or a text of another kind),
+// so nothing was imported.
+void oznamNeniSouborLekce(const QString& Cesta);
 
 // The installed readers, or nullptr when none are installed.
 CteckyLekci* cteckyLekci();

@@ -116,26 +116,40 @@ TEST_F(LessonImportProcess, TheLessonChoosersImportReadsTheChosenFile) {
     EXPECT_TRUE(obrazekZkopirovan());
 }
 
-// A file of other data chosen by mistake is named as not a lesson file by the running program, and nothing
-// is stored.
-TEST_F(LessonImportProcess, AFileOfOtherDataIsNamedAsNotALessonFile) {
-    const QString obrazek = QDir(slozka.path()).filePath(QStringLiteral("obrazek.LTX"));
-    ASSERT_TRUE(testsupport::writeFileBytes(
-        obrazek, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR<name>Zvířata v zoo</name>", 44)));
-    const auto run =
-        staged.run({},
-                   {QStringLiteral("TARVENIX_DRIVE=press:Import;end"),
-                    QStringLiteral("TARVENIX_DRIVE_LOGIN=2"), QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok"),
-                    QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + obrazek},
-                   90000);
-    ASSERT_TRUE(run.finished) << run.err.toStdString();
-    EXPECT_EQ(
-        testsupport::messageBoxes(run),
-        QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Soubor %1 není soubor lekce. Import se "
-                                   "neprovedl a nic se neuložilo.")
-                        .arg(obrazek)})
-        << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(ulozeno().isEmpty());
+// A file of other data, or a text of another kind, chosen by mistake is named as not a lesson file by the
+// running program, and nothing is stored.
+TEST_F(LessonImportProcess, AFileOfOtherDataOrOtherTextIsNamedAsNotALessonFile) {
+    const struct {
+        const char* nazev;
+        QByteArray obsah;
+    } pripady[] = {
+        {"obrazek.LTX", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR<name>Zvířata v zoo</name>", 44)},
+        {"pozdrav.ltx", "hello world\n"},
+    };
+    const auto lekciJany = [this] {
+        platform::db::Connection db;
+        db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE user = ?"), {kJana}).toInt();
+    };
+    const int predtim = lekciJany();
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString cesta = QDir(slozka.path()).filePath(QString::fromLatin1(p.nazev));
+        ASSERT_TRUE(testsupport::writeFileBytes(cesta, p.obsah));
+        const auto run =
+            staged.run({},
+                       {QStringLiteral("TARVENIX_DRIVE=press:Import;end"),
+                        QStringLiteral("TARVENIX_DRIVE_LOGIN=2"), QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok"),
+                        QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + cesta},
+                       90000);
+        ASSERT_TRUE(run.finished) << run.err.toStdString();
+        EXPECT_EQ(testsupport::messageBoxes(run),
+                  QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Soubor %1 není soubor lekce. Import "
+                                             "se neprovedl a nic se neuložilo.")
+                                  .arg(cesta)})
+            << run.out.toStdString() << run.err.toStdString();
+        EXPECT_EQ(lekciJany(), predtim);
+    }
 }
 
 // A lesson file of the earlier format whose matched words cannot be stored while a second process holds

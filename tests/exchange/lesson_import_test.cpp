@@ -459,19 +459,58 @@ TEST(Qz3Parser, HeaderRecordsAndRecordingLine) {
         EXPECT_FALSE(exchange::RozeberQZ3(QString::fromUtf8(spatny))) << spatny;
 }
 
-TEST_F(LtxImport, AnEarlierFileWithoutItsHeaderSavesNoLessonAndOpensNoWindow) {
-    messages.answer(platform::MsgAnswer::Ok);
-    const int predtim = db().scalar(QStringLiteral("SELECT COUNT(*) FROM clanky")).toInt();
-    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("stara.QZL"));
-    QFile f(cesta);
-    f.open(QIODevice::WriteOnly);
-    f.write("Zvirata");
-    f.close();
-    EXPECT_FALSE(skupina->Import(cesta));
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Import neproběhl v pořádku"));
-    EXPECT_TRUE(okna.otevrena.isEmpty());
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM clanky")).toInt(), predtim);
+// A file chosen by mistake is named as no lesson file, whatever it holds, and stores nothing; a lesson file
+// of either format keeps being read with its faulty rows left out, as before.
+TEST_F(LtxImport, OnlyAFileWithoutEitherFormatsHeaderIsNamedAsNotALessonFile) {
+    const QString neniLekce = QStringLiteral("není lekce");
+    const struct {
+        const char* co;
+        QByteArray obsah;
+        QString zprava; // empty: imported
+        QStringList okna;
+    } pripady[] = {
+        {"binary data", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), neniLekce, {}},
+        {"plain text", "hello world\n", neniLekce, {}},
+        {"an empty file", "", neniLekce, {}},
+        {"blank lines", "\r\n\r\n", neniLekce, {}},
+        {"an earlier file cut before its header's mark", "Zvirata", neniLekce, {}},
+        {"a table of words", "dog;pes\ncat;kočka\n", neniLekce, {}},
+        {"a web page", "<html><head><title>dog</title></head><body>pes</body></html>", neniLekce, {}},
+        {"an exchange file whose items are all faulty",
+         "<name>Vadná</name>\n<item><id>abc</id></item><item><slovo></slovo></item><item>",
+         QString(),
+         {"Prosím čekejte", "konec čekání"}},
+        {"an earlier file whose last record is cut",
+         "Stará/inf:popis\nx\ndog\n-\nanimal\npes\n\n\n-\ncat",
+         QString(),
+         {"Import z QZ3: 1"}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        messages.answer(platform::MsgAnswer::Ok);
+        okna.otevrena.clear();
+        const size_t zprav = messages.shown().size();
+        const QString predtim = stopyImportu(db());
+        const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("zvolený.LTX"));
+        ASSERT_TRUE(testsupport::writeFileBytes(cesta, p.obsah));
+        C_skupina lekce;
+        const bool importovano = lekce.Import(cesta);
+        EXPECT_EQ(okna.otevrena, p.okna);
+        if (!p.zprava.isEmpty()) {
+            EXPECT_FALSE(importovano);
+            ASSERT_EQ(messages.shown().size(), zprav + 1);
+            EXPECT_EQ(messages.shown().back().text,
+                      QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.")
+                          .arg(QDir::toNativeSeparators(cesta)));
+            EXPECT_EQ(stopyImportu(db()), predtim);
+            EXPECT_EQ(lekce.ID(), QStringLiteral("0"));
+            continue;
+        }
+        EXPECT_TRUE(importovano);
+        EXPECT_EQ(messages.shown().size(), zprav) << "no message";
+        EXPECT_NE(lekce.ID(), QStringLiteral("0")) << "the lesson is stored";
+        ASSERT_TRUE(lekce.OdstranSkupinu());
+    }
 }
 
 // A lesson of a name the user already has still imports, under that name with a number after it, in both
