@@ -1,10 +1,11 @@
 #include "platform/file_copy.h"
 
+#include "platform/os_error.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,7 +13,7 @@ namespace platform {
 namespace {
 
 QString systemError() {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return osErrorCause(errno);
 }
 
 QByteArray native(const QString& path) {
@@ -35,14 +36,14 @@ std::optional<QString> writeCopy(QFile& source, QTemporaryFile& copy) {
         const QByteArray chunk = source.read(kChunk);
         if (chunk.isEmpty()) {
             if (source.error() != QFileDevice::NoError)
-                return source.errorString();
+                return fileErrorCause(source);
             break;
         }
         if (copy.write(chunk) != chunk.size())
-            return copy.errorString();
+            return fileErrorCause(copy);
     }
     if (!copy.flush())
-        return copy.errorString();
+        return fileErrorCause(copy);
     if (::fsync(copy.handle()) != 0)
         return systemError();
     return std::nullopt;
@@ -72,13 +73,13 @@ std::optional<QString> copyWhole(const QString& source, const QString& target, Q
         return std::nullopt;
     QFile from(source);
     if (!from.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return from.errorString();
+        return fileErrorCause(from);
     // Made 0600, so no other user can open the copy before it has its mode.
     QTemporaryFile copy(target + QStringLiteral(".XXXXXX.part"));
     if (!copy.open())
-        return copy.errorString();
+        return fileErrorCause(copy);
     if (!copy.setPermissions(mode))
-        return copy.errorString();
+        return fileErrorCause(copy);
     if (std::optional<QString> failure = writeCopy(from, copy))
         return failure;
     if (std::optional<QString> failure = putInPlace(copy.fileName(), target, existing))

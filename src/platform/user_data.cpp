@@ -1,12 +1,14 @@
 #include "platform/user_data.h"
 
 #include "platform/file_copy.h"
+#include "platform/os_error.h"
 #include "platform/program_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,9 +46,12 @@ constexpr QFileDevice::Permissions kPrivateFolder = kPrivateFile | QFileDevice::
 // none is left.
 std::optional<QString> removeSideFiles(const QString& database) {
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        QFile side(database + QLatin1String(suffix));
-        if (side.exists() && !side.remove())
-            return QDir::toNativeSeparators(side.fileName()) + QStringLiteral(": ") + side.errorString();
+        const QString side = database + QLatin1String(suffix);
+        if (::unlink(QFile::encodeName(side).constData()) == 0 || errno == ENOENT)
+            continue;
+        const int failure = errno;
+        return QStringLiteral("%1 nelze odstranit: %2")
+            .arg(QDir::toNativeSeparators(side), osErrorCause(failure));
     }
     return std::nullopt;
 }

@@ -391,3 +391,44 @@ TEST_F(OtherOsUsers, ADeletedDatabaseStartsAfreshWhateverLogAKilledProgramLeftBe
 }
 
 } // namespace
+
+// A stale log beside a deleted database that the OS user may not remove (root's, left by a run with sudo)
+// stops the first start's copy: the message names the log and says why in Czech, never in the system's
+// English.
+TEST_F(OtherOsUsers, AStaleLogThatTheUserMayNotRemoveIsNamedWithItsCauseInCzech) {
+    testsupport::StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
+    staged.addDeliveredData();
+    ASSERT_EQ(::chmod(QFile::encodeName(staged.folder()).constData(), 0755), 0);
+    const struct {
+        const char* nazev;
+        mode_t slozka;
+        const char* pricina;
+    } pripady[] = {
+        {"a folder the user cannot write", 0755, "chybí oprávnění k souboru nebo ke složce"},
+        {"a shared folder that keeps others' files", 01777, "systém tuto operaci nedovolil"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString folder = first.dataFolder();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), p.slozka), 0);
+        const QString log = first.data(QStringLiteral("data.dat-wal"));
+        QFile stale(log);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("root's log");
+        stale.close();
+
+        const ChildResult run = runAs(first, staged.program(),
+                                      {QStringLiteral("TARVENIX_DRIVE_LOGIN=report"), QStringLiteral("TARVENIX_DRIVE=end"),
+                                       QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok")});
+        const QStringList boxes = testsupport::messageBoxes(run);
+        ASSERT_EQ(boxes.size(), 1) << run.out.toStdString() << run.err.toStdString();
+        EXPECT_EQ(boxes[0].section(u'|', 4),
+                  QStringLiteral("Nelze vytvořit vlastní kopii databáze %1: %2 nelze odstranit: %3")
+                      .arg(first.data(QStringLiteral("data.dat")), log, QString::fromUtf8(p.pricina)));
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(QFile::exists(log));
+        EXPECT_FALSE(QFile::exists(first.data(QStringLiteral("data.dat"))));
+    }
+}

@@ -178,17 +178,16 @@ TEST_F(UserData, TheFirstStartRemovesTheLogFilesOfADeletedDatabaseOnly) {
         EXPECT_EQ(fileBytes(folder.filePath(name)), "old log of " + name.toLatin1());
 }
 
-// A log that cannot be removed stops the copy, which would take it in.
+// A log that cannot be removed stops the copy, which would take it in; the message names the log and the
+// cause in Czech.
 TEST_F(UserData, ALogOfADeletedDatabaseThatCannotBeRemovedIsReportedInCzech) {
     const QDir folder(QDir(home.path()).filePath(QStringLiteral("Tarvenix")));
     platform::setUserDataFolder(folder.path());
     ASSERT_TRUE(folder.mkpath(QStringLiteral("data.dat-wal/held")));
-    const std::optional<QString> zprava = platform::prepareUserData();
-    ASSERT_TRUE(zprava.has_value());
-    EXPECT_TRUE(zprava->startsWith(QStringLiteral("Nelze vytvořit vlastní kopii databáze ") +
-                                   folder.filePath(QStringLiteral("data.dat: ")) +
-                                   folder.filePath(QStringLiteral("data.dat-wal: "))))
-        << zprava->toStdString();
+    EXPECT_EQ(platform::prepareUserData(),
+              QStringLiteral("Nelze vytvořit vlastní kopii databáze %1: %2 nelze odstranit: na místě souboru je "
+                             "složka")
+                  .arg(folder.filePath(QStringLiteral("data.dat")), folder.filePath(QStringLiteral("data.dat-wal"))));
     EXPECT_FALSE(folder.exists(QStringLiteral("data.dat")));
 }
 

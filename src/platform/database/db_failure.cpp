@@ -3,25 +3,32 @@
 #include "platform/database/connection.h"
 #include "platform/database/transaction.h"
 #include "platform/message_box.h"
+#include "platform/os_error.h"
 #include "platform/services.h"
 
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace platform::db {
 namespace {
 
+// The cause as the first sentence of a message.
+QString sentence(const QString& cause) {
+    return cause.left(1).toUpper() + cause.mid(1) + QStringLiteral(". ");
+}
+
 QString messageOf(DbFault fault) {
+    const QString nicSeNeulozilo = QStringLiteral("Akce se neprovedla a nic se neuložilo. ");
     switch (fault) {
     case DbFault::DiskFull:
-        return QStringLiteral("Na disku není dost místa. Akce se neprovedla a nic se neuložilo. Uvolněte "
-                              "místo na disku a zkuste to znovu.");
+        return sentence(causeOf(fault)) + nicSeNeulozilo +
+               QStringLiteral("Uvolněte místo na disku a zkuste to znovu.");
     case DbFault::Locked:
-        return QStringLiteral("Databázi právě používá jiný program. Akce se neprovedla a nic se neuložilo. "
-                              "Zavřete druhý program a zkuste to znovu.");
+        return sentence(causeOf(fault)) + nicSeNeulozilo +
+               QStringLiteral("Zavřete druhý program a zkuste to znovu.");
     case DbFault::Unwritable:
-        return QStringLiteral("Program nemůže zapisovat do své složky. Akce se neprovedla a nic se "
-                              "neuložilo. Povolte zápis do složky programu, nebo spusťte program jako "
-                              "správce.");
+        return sentence(causeOf(fault)) + nicSeNeulozilo +
+               QStringLiteral("Povolte zápis do složky programu, nebo spusťte program jako správce.");
     case DbFault::Damaged:
         return QStringLiteral("Soubor databáze je poškozený, program bude ukončen. Obnovte soubor data.dat "
                               "ze zálohy, nebo program nainstalujte znovu.");
@@ -32,6 +39,22 @@ QString messageOf(DbFault fault) {
 }
 
 } // namespace
+
+QString causeOf(DbFault fault) {
+    switch (fault) {
+    case DbFault::DiskFull:
+        return osErrorCause(ENOSPC);
+    case DbFault::Locked:
+        return QStringLiteral("databázi právě používá jiný program");
+    case DbFault::Unwritable:
+        return QStringLiteral("program nemůže zapisovat do své složky");
+    case DbFault::Damaged:
+        return QStringLiteral("soubor databáze je poškozený");
+    case DbFault::Other:
+        break;
+    }
+    return {};
+}
 
 DbFault faultOf(int code) {
     switch (code & 0xFF) {
@@ -76,19 +99,40 @@ void reportFailure(const DbError& error, const QString& note) {
         endProgram(kExitDamagedDatabase);
 }
 
-bool save(Connection& connection, const std::function<void()>& work, const QString& note) {
+namespace {
+
+// Runs the work as one transaction; the error of an outermost save that failed, nothing when it was stored.
+std::optional<DbError> run(Connection& connection, const std::function<void()>& work) {
     const bool outermost = !connection.isOpen() || sqlite3_get_autocommit(connection.handle()) != 0;
     try {
         Transaction transaction(connection);
         work();
         transaction.commit();
-        return true;
+        return std::nullopt;
     } catch (const DbError& error) {
         if (!outermost || faultOf(error.code()) == DbFault::Other)
             throw;
-        reportFailure(error, note);
-        return false;
+        return error;
     }
+}
+
+} // namespace
+
+bool save(Connection& connection, const std::function<void()>& work, const QString& note) {
+    const std::optional<DbError> error = run(connection, work);
+    if (error)
+        reportFailure(*error, note);
+    return !error;
+}
+
+std::optional<DbFault> saveNaming(Connection& connection, const std::function<void()>& work) {
+    const std::optional<DbError> error = run(connection, work);
+    if (!error)
+        return std::nullopt;
+    const DbFault fault = faultOf(error->code());
+    if (fault == DbFault::Damaged)
+        reportFailure(*error);
+    return fault;
 }
 
 } // namespace platform::db

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace platform::db {
 
@@ -18,6 +19,9 @@ enum class DbFault { DiskFull, Locked, Unwritable, Damaged, Other };
 
 // The kind of fault of an engine result code (primary or extended).
 DbFault faultOf(int code);
+// The fault's cause as a Czech phrase that follows a colon, as other messages name it; empty for
+// DbFault::Other.
+QString causeOf(DbFault fault);
 // The Czech message of a fault, then the caller's note when there is one (what its window did about it);
 // the engine's number follows as "(RTE: n)". Empty for DbFault::Other.
 QString failureMessage(const DbError& error, const QString& note = QString());
@@ -34,5 +38,9 @@ inline constexpr int kExitDamagedDatabase = 1;
 // through reportFailure and the result is false. A save inside another transaction throws its error on,
 // so the outermost save decides for the whole. The note joins the message of a failure.
 bool save(Connection& connection, const std::function<void()>& work, const QString& note = QString());
+// As save, for a caller that names the failure in a message of its own: a full disk, a lock or an
+// unwritable folder is not shown but given back; nothing when it was stored. A damaged file still ends the
+// program with its message.
+std::optional<DbFault> saveNaming(Connection& connection, const std::function<void()>& work);
 
 } // namespace platform::db

@@ -1,0 +1,17 @@
+// The Czech cause of a failed file operation, as a user reads it in a message: the system's own error text
+// is English (or in whatever language the system speaks), so each usual error number has its Czech phrase
+// here, written to follow a colon ("...: na disku není dost místa").
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+namespace platform {
+
+// The phrase of a system error number (errno); an unusual number is named by its number.
+QString osErrorCause(int errorNumber);
+// The phrase of the last failed operation on the file, read at once after it failed: from the error number
+// the system gave it, else from the kind of error the file records.
+QString fileErrorCause(const QFileDevice& file);
+
+} // namespace platform
