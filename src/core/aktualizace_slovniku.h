@@ -19,9 +19,11 @@ public:
         std::function<void(const QString&, const QString&, int32_t, int32_t)> slovicko;
     };
 
-    // Why the last probe or count gave nothing: no answer came at all, or the server answered, but with an
-    // error status, a reply too long, too slow or cut short, or something that is no count.
-    enum class Selhani { Nepripojeno, ChybaSluzby };
+    // Why the last probe, count or run failed: no answer came at all; the server answered, but with an
+    // error status, a reply too long, too slow or cut short, or something that is no count or page; a word
+    // or the stamp could not be stored (a full disk, a lock, a folder that cannot be written); or the check
+    // after the words failed, which has shown its own message.
+    enum class Selhani { Nepripojeno, ChybaSluzby, PlnyDisk, Zamceno, BezZapisu, Kontrola };
 
     virtual ~AktualizaceSlovniku() = default;
     // True when the service answers with a number.
@@ -34,7 +36,8 @@ public:
     virtual Selhani PosledniSelhani() const { return Selhani::Nepripojeno; }
     // Fetches and stores the changed words since setting 11 (since 0 with -1), then checks the media
     // flags and level weights of all words; a run that failed before it stored a word checks nothing.
-    // True when every page was received and stored.
+    // True when every page was received and stored. A run that fails keeps the words stored before (each
+    // is whole, and a later run writes them again) and says why in PosledniSelhani.
     virtual bool AktualizujSlovicka(int16_t od, const Vystupy& vystupy) = 0;
 };
 

@@ -35,6 +35,24 @@ void vypis(const std::function<void(const QString&)>& vystup, const QString& tex
         vystup(text);
 }
 
+// Only no answer at all is a failed connection. A server that answered failed as a service: with an error
+// status, a body too long, too slow or cut short, or a body that makes no sense.
+AktualizaceSlovniku::Selhani selhaniOdpovedi(const Odpoved& odpoved) {
+    return odpoved.stav != 0 ? AktualizaceSlovniku::Selhani::ChybaSluzby
+                             : AktualizaceSlovniku::Selhani::Nepripojeno;
+}
+
+AktualizaceSlovniku::Selhani selhaniUlozeni(platform::db::DbFault chyba) {
+    switch (chyba) {
+    case platform::db::DbFault::DiskFull:
+        return AktualizaceSlovniku::Selhani::PlnyDisk;
+    case platform::db::DbFault::Locked:
+        return AktualizaceSlovniku::Selhani::Zamceno;
+    default:
+        return AktualizaceSlovniku::Selhani::BezZapisu;
+    }
+}
+
 } // namespace
 
 int32_t KodVerze(int32_t major, int32_t minor, int32_t revize) {
@@ -66,11 +84,9 @@ Odpoved Sluzba::stahni(const QString& cesta, const QString& dotaz) const {
 std::optional<int32_t> Sluzba::pocet(int32_t odZmeny) {
     const Odpoved odpoved = stahni(kSkript, QStringLiteral("akce=pocet&minzmena=%1").arg(odZmeny));
     const std::optional<int32_t> cislo = odpoved.telo ? CisloOdpovedi(*odpoved.telo) : std::nullopt;
-    // Only no answer at all is a failed connection. A server that answered failed as a service: with an
-    // error status, a body too long, too slow or cut short, or a whole body that is no number (an error
-    // page).
+    // A whole body that is no number (an error page) came with a status, so it is the service's failure.
     if (!cislo)
-        m_selhani = odpoved.stav != 0 ? Selhani::ChybaSluzby : Selhani::Nepripojeno;
+        m_selhani = selhaniOdpovedi(odpoved);
     return cislo;
 }
 
@@ -104,8 +120,10 @@ bool Sluzba::zpracujStranku(const StrankaAktualizace& stranka, const Vystupy& vy
         stopa(QStringLiteral("ZpracujSlovicko"), QStringLiteral("vynecháno - ") + proc);
     bool prvni = true;
     for (const PolozkaAktualizace& polozka : stranka.polozky) {
-        if (!ZapisPolozku(DB_Init::Databaze(), polozka))
+        if (const std::optional<platform::db::DbFault> chyba = ZapisPolozku(DB_Init::Databaze(), polozka)) {
+            m_selhani = selhaniUlozeni(*chyba);
             return false;
+        }
         m_nejvyssiZmena = std::max(m_nejvyssiZmena, polozka.zmena);
         if (prvni && vystupy.slovicko)
             vystupy.slovicko(QString::number(polozka.id), polozka.slovo, polozka.slovnidruh, polozka.uroven);
@@ -125,32 +143,47 @@ bool Sluzba::AktualizujSlovicka(int16_t od, const Vystupy& vystupy) {
     vypis(vystupy.prubeh, QStringLiteral("Probíhá aktualizace slovíček"));
     bool dokonceno = true;
     for (int strana = 0; strana <= kPosledniStrana && dokonceno; ++strana) {
-        const std::optional<QString> text =
-            stahni(kSkript, QStringLiteral("akce=akt&minzmena=%1&strana=%2").arg(odZmeny).arg(strana)).telo;
-        if (!text) {
+        const Odpoved odpoved =
+            stahni(kSkript, QStringLiteral("akce=akt&minzmena=%1&strana=%2").arg(odZmeny).arg(strana));
+        if (!odpoved.telo) {
+            m_selhani = selhaniOdpovedi(odpoved);
             dokonceno = false;
             break;
         }
-        const StrankaAktualizace stranka = PrectiStranku(*text);
+        const StrankaAktualizace stranka = PrectiStranku(*odpoved.telo);
         if (stranka.konec)
             break;
-        dokonceno = stranka.bloku > 0 && zpracujStranku(stranka, vystupy);
+        if (stranka.bloku == 0) {
+            // A whole reply that holds no word and no end marker: an error page of the server's.
+            m_selhani = Selhani::ChybaSluzby;
+            dokonceno = false;
+        } else {
+            dokonceno = zpracujStranku(stranka, vystupy);
+        }
     }
     if (!dokonceno)
         stopa(QStringLiteral("AktualizujSlovicka"), QStringLiteral("nedokončeno"));
     C_User& uzivatel = Uzivatel();
     if (dokonceno && m_nejvyssiZmena > ulozenaZmena()) {
         const QString dnes = Main_hlavni::KratkeDatum(platform::clock().now().date());
-        dokonceno = platform::db::save(uzivatel.Databaze(), [&] {
+        const auto zapisZmenu = [&] {
             uzivatel.SetVlastnost(kZmena, 2, QString::number(m_nejvyssiZmena), true, true);
             uzivatel.SetVlastnost(kDatum, 2, dnes, true, true);
-        });
+        };
+        if (const std::optional<platform::db::DbFault> chyba =
+                platform::db::saveNaming(uzivatel.Databaze(), zapisZmenu)) {
+            m_selhani = selhaniUlozeni(*chyba);
+            dokonceno = false;
+        }
     }
     // A run that stored no word changed nothing the passes look at; after a failure they would only make
     // the user wait.
     if (!dokonceno && m_polozek == 0)
         return false;
-    return zkontrolujSlovicka(vystupy) && dokonceno;
+    const bool zkontrolovano = zkontrolujSlovicka(vystupy);
+    if (!zkontrolovano && dokonceno)
+        m_selhani = Selhani::Kontrola;
+    return zkontrolovano && dokonceno;
 }
 
 bool Sluzba::zkontrolujSlovicka(const Vystupy& vystupy) {

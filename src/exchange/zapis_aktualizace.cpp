@@ -2,12 +2,12 @@
 
 #include "core/slova_popisu.h"
 #include "platform/database/connection.h"
-#include "platform/database/db_failure.h"
 
 namespace Aktualizace {
 
-bool ZapisPolozku(platform::db::Connection& databaze, const PolozkaAktualizace& p) {
-    return platform::db::save(databaze, [&databaze, &p] {
+std::optional<platform::db::DbFault> ZapisPolozku(platform::db::Connection& databaze,
+                                                  const PolozkaAktualizace& p) {
+    return platform::db::saveNaming(databaze, [&databaze, &p] {
         databaze.execute(QStringLiteral("DELETE FROM slovnik WHERE user = 0 AND idw = ?"), {p.id});
         databaze.insertRow(QStringLiteral("slovnik"),
                            {"idw", "idw_puvodni", "user", "slovo", "popis", "vysvetleni", "vyslovnost",

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "exchange/odpovedi_aktualizace.h"
+#include "platform/database/db_failure.h"
 
-namespace platform::db {
-class Connection;
-}
+#include <optional>
 
 namespace Aktualizace {
 
-// One transaction for the whole word. False when it was not stored (the database layer has told the user
-// why).
-bool ZapisPolozku(platform::db::Connection& databaze, const PolozkaAktualizace& polozka);
+// One transaction for the whole word. Nothing when it was stored, else the fault, which the caller names
+// in its own message.
+std::optional<platform::db::DbFault> ZapisPolozku(platform::db::Connection& databaze,
+                                                  const PolozkaAktualizace& polozka);
 
 } // namespace Aktualizace

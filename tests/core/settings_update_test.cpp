@@ -9,6 +9,7 @@
 #include "platform/database/transaction.h"
 #include "platform/sit.h"
 #include "platform/text_file_1250.h"
+#include "support/save_fault.h"
 #include "support/update_server.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/option_setting.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QTcpServer>
 #include <QUrlQuery>
+#include <optional>
 
 using namespace testsupport;
 using platform::MsgAnswer;
@@ -209,32 +211,76 @@ TEST_F(SettingsUpdateTest, EveryRequestOfTheUpdateCarriesTheProgramsLimits) {
                                   QStringLiteral("/Orvanta4.php?akce=akt&minzmena=100&strana=0")}));
 }
 
-TEST_F(SettingsUpdateTest, APageThatFailsEndsTheRunAndKeepsTheStoredDate) {
+// A run that fails at its second page, whatever the cause, says why as the first request's failure or a
+// failed save does, and that the update can run again, in one message: the first page's word stays
+// stored, and the stamp and the date stay as they were, so the next run fetches that word again. A run
+// that fails at its first page has kept no word.
+TEST_F(SettingsUpdateTest, APageThatFailsSaysWhyKeepsTheEarlierWordsAndTheStoredDate) {
+    const QString sluzba = QStringLiteral("služba pro aktualizaci slovíček selhala");
+    const QString pripojeni = QStringLiteral(
+        "program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a brány firewall");
+    const QByteArray polozka61 = QByteArray(kPolozka).replace("<id>60</id>", "<id>61</id>");
+    const QString zustala =
+        QStringLiteral(". Slovíčka přijatá do té doby zůstala uložena; aktualizaci můžete spustit znovu.");
+    const PoruchaPripad& zamek = poruchy()[0];
+    const PoruchaPripad& plnyDisk = poruchy()[1];
+    const PoruchaPripad& bezZapisu = poruchy()[2];
     const struct {
         const char* nazev;
-        UpdateReply strana1;
-    } pripady[] = {{"cut mid-body", {200, kPolozka, UpdateReply::Kind::Cut}},
-                   {"answered 500", {500, kPolozka}},
-                   {"stalled", {200, {}, UpdateReply::Kind::Stall}}};
+        UpdateReply strana0, strana1;
+        const PoruchaPripad* porucha; // strikes at the store of word 61
+        QString zprava;
+    } pripady[] = {
+        {"answered 500", {200, kPolozka}, {500, polozka61}, nullptr, sluzba + zustala},
+        {"an error page", {200, kPolozka}, {200, "<html><body>Chyba</body></html>"}, nullptr, sluzba + zustala},
+        {"over the size limit", {200, kPolozka}, {200, polozka61 + QByteArray(4096, ' ')}, nullptr,
+         sluzba + zustala},
+        {"cut mid-body", {200, kPolozka}, {200, polozka61, UpdateReply::Kind::Cut}, nullptr, sluzba + zustala},
+        {"closed without an answer", {200, kPolozka}, {200, polozka61, UpdateReply::Kind::Close}, nullptr,
+         pripojeni + zustala},
+        {"stalled", {200, kPolozka}, {200, {}, UpdateReply::Kind::Stall}, nullptr, pripojeni + zustala},
+        {"full disk", {200, kPolozka}, {200, polozka61}, &plnyDisk,
+         QStringLiteral("na disku není dost místa") + zustala},
+        {"lock", {200, kPolozka}, {200, polozka61}, &zamek,
+         QStringLiteral("databázi právě používá jiný program") + zustala},
+        {"unwritable folder", {200, kPolozka}, {200, polozka61}, &bezZapisu,
+         QStringLiteral("program nemůže zapisovat do své složky") + zustala},
+        {"the first page answered 500", {500, kPolozka}, {200, polozka61}, nullptr,
+         sluzba + QStringLiteral(". Aktualizaci můžete spustit znovu.")},
+    };
     pouzij(QUrl(server.baseUrl()));
     server.reply(kProbe, {200, "3"});
     server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {200, "3"});
-    server.reply(strana(0), {200, kPolozka});
     server.reply(strana(2), {200, "nic nenalezeno! txtbreakpoint..."});
+    const auto slovo = [this](int id) {
+        return fixture.db()
+            .scalar(QStringLiteral("SELECT slovo FROM slovnik WHERE user = 0 AND idw = ?"), {id})
+            .toString();
+    };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
+        fixture.db().execute(QStringLiteral("DELETE FROM slovnik WHERE user = 0 AND idw IN (60, 61)"));
+        server.reply(strana(0), p.strana0);
         server.reply(strana(1), p.strana1);
-        vOkne([this](frmNastaveni& okno) {
+        std::optional<PoruchaPriZapisu> porucha;
+        if (p.porucha)
+            porucha.emplace(*p.porucha, 61, "slovnik", "idw");
+        vOkne([&](frmNastaveni& okno) {
             zpravy.answer(MsgAnswer::Ok);
+            const size_t predtim = zpravy.shown().size();
             klik(okno.cmdAktualizace());
-            EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace nebyla dokončena"));
+            ASSERT_EQ(zpravy.shown().size(), predtim + 1) << "one message says it all";
+            EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace nebyla dokončena: ") + p.zprava);
             EXPECT_TRUE(okno.isEnabled());
             EXPECT_FALSE(okno.cmdAktualizace().isHidden());
             EXPECT_EQ(okno.lblAktualizace_min().text(),
                       QStringLiteral("Poslední aktualizace proběhla dne 1.5.2026"));
         });
+        porucha.reset();
         for (const QString& dotaz : server.queries(QStringLiteral("/Orvanta4.php")))
             EXPECT_FALSE(dotaz.endsWith(QStringLiteral("strana=2")));
+        EXPECT_EQ(slovo(60), p.strana0.status == 200 ? QStringLiteral("kept") : QString());
+        EXPECT_EQ(slovo(61), QString());
         EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
         EXPECT_EQ(radek(0, 55), QStringLiteral("1.5.2026"));
     }

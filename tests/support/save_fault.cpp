@@ -73,14 +73,16 @@ void selze(sqlite3_context* kontext, int, sqlite3_value** hodnoty) {
 
 } // namespace
 
-PoruchaPriZapisu::PoruchaPriZapisu(const PoruchaPripad& porucha, int nastaveni)
+PoruchaPriZapisu::PoruchaPriZapisu(const PoruchaPripad& porucha, int nastaveni, const char* tabulka,
+                                   const char* sloupec)
     : m_cil{nastaveni, porucha.rte} {
     platform::db::Connection& program = DB_Init::Databaze();
     EXPECT_EQ(sqlite3_create_function_v2(program.handle(), kFunkce, 1, SQLITE_UTF8, &m_cil, selze, nullptr,
                                          nullptr, nullptr),
               SQLITE_OK);
-    program.executeScript(QStringLiteral("CREATE TEMP TRIGGER porucha_pri_zapisu BEFORE INSERT ON user_set "
-                                         "BEGIN SELECT porucha_pri_zapisu(NEW.promena); END"));
+    program.executeScript(QStringLiteral("CREATE TEMP TRIGGER porucha_pri_zapisu BEFORE INSERT ON %1 "
+                                         "BEGIN SELECT porucha_pri_zapisu(NEW.%2); END")
+                              .arg(QLatin1String(tabulka), QLatin1String(sloupec)));
 }
 
 PoruchaPriZapisu::~PoruchaPriZapisu() {

@@ -189,7 +189,7 @@ TEST_F(SearchByIndex, AFileTheUpgradeHasNotReachedSearchesAndWritesWithoutTheSea
     dodane.id = 6999;
     dodane.slovo = QStringLiteral("chalet");
     dodane.popis = QStringLiteral("horská chata");
-    ASSERT_TRUE(Aktualizace::ZapisPolozku(db(), dodane));
+    ASSERT_EQ(Aktualizace::ZapisPolozku(db(), dodane), std::nullopt);
     for (const char* text : {"s", "ch", "c", "stopping", "pes", "velký p", "konv", "chat"})
         for (const bool cesky : {false, true}) {
             SCOPED_TRACE((cesky ? "cz '" : "en '") + std::string(text) + "'");

@@ -7,6 +7,7 @@
 #include "core/vymazani_databaze.h"
 #include "core/windows/dialog_okna.h"
 #include "core/windows/frm_nastaveni.h"
+#include "platform/database/db_failure.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
 #include "ui/controls/button_w.h"
@@ -82,12 +83,49 @@ void frmNastaveni::closeEvent(QCloseEvent* event) {
 
 namespace {
 
+using Selhani = AktualizaceSlovniku::Selhani;
+
+const QString kSluzbaSelhala = QStringLiteral("služba pro aktualizaci slovíček selhala");
+const QString kNepripojeno = QStringLiteral(
+    "program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a brány firewall");
+
+// Why a request or run failed, as a phrase that follows a colon; a store names the database's fault as
+// every failed save does.
+QString pricina(Selhani selhani) {
+    switch (selhani) {
+    case Selhani::Nepripojeno:
+        return kNepripojeno;
+    case Selhani::ChybaSluzby:
+        return kSluzbaSelhala;
+    case Selhani::PlnyDisk:
+        return platform::db::causeOf(platform::db::DbFault::DiskFull);
+    case Selhani::Zamceno:
+        return platform::db::causeOf(platform::db::DbFault::Locked);
+    case Selhani::BezZapisu:
+        return platform::db::causeOf(platform::db::DbFault::Unwritable);
+    case Selhani::Kontrola:
+        break;
+    }
+    return QStringLiteral("kontrola slovíček po aktualizaci se nezdařila");
+}
+
+QString vetou(const QString& text) {
+    return text.left(1).toUpper() + text.mid(1);
+}
+
 // Without any answer the connection is to blame; a server that answered with an error is the service's.
 void oznamSelhani(const AktualizaceSlovniku* sluzba) {
-    platform::inform(sluzba && sluzba->PosledniSelhani() == AktualizaceSlovniku::Selhani::ChybaSluzby
-                         ? QStringLiteral("Služba pro aktualizaci slovíček selhala, zkuste to prosím později")
-                         : QStringLiteral("Program se nemůže připojit na internet, zkontrolujte prosím "
-                                          "nastavení internetu a brány firewall"));
+    platform::inform(sluzba && sluzba->PosledniSelhani() == Selhani::ChybaSluzby
+                         ? vetou(kSluzbaSelhala) + QStringLiteral(", zkuste to prosím později")
+                         : vetou(kNepripojeno));
+}
+
+// A run that ends early keeps every word it stored: each is whole, and the next run writes them again.
+QString nedokonceno(Selhani selhani, bool neco) {
+    return QStringLiteral("Aktualizace nebyla dokončena: ") + pricina(selhani) + QStringLiteral(". ") +
+           (neco ? QStringLiteral(
+                       "Slovíčka přijatá do té doby zůstala uložena; aktualizaci můžete spustit znovu.")
+                 : QStringLiteral("Aktualizaci můžete spustit znovu."));
 }
 
 } // namespace
@@ -129,12 +167,15 @@ void frmNastaveni::aktualizace() {
         vystupy.pocet = pocet;
         vystupy.prubeh = [this](const QString& text) { m_lblPrubeh->setText(text); };
         vystupy.celkem = celkem;
-        vystupy.slovicko = [this](const QString& id, const QString& anglicky, int32_t druh, int32_t uroven) {
+        bool ulozeno = false;
+        vystupy.slovicko = [this, &ulozeno](const QString& id, const QString& anglicky, int32_t druh,
+                                            int32_t uroven) {
+            ulozeno = true;
             ZobrazAktualizovaneSlovicko(id, anglicky, druh, uroven);
         };
         dokonceno = sluzba->AktualizujSlovicka(0, vystupy);
         platform::inform(dokonceno ? QStringLiteral("Aktualizace dokončena")
-                                   : QStringLiteral("Aktualizace nebyla dokončena"));
+                                   : nedokonceno(sluzba->PosledniSelhani(), ulozeno));
     }
     stavAktualizace(false);
     if (dokonceno)
