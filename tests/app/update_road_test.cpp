@@ -1,7 +1,7 @@
 // The online word update as a user runs it in a real process: "Nastavení" from the page menu, the page
 // "Aktualizace" and its button, against a local update server on 127.0.0.1. Every page is fetched in
 // turn, the words are stored as shipped words, the highest change stamp and today's date are recorded, and
-// "Aktualizace dokončena" is shown.
+// "Aktualizace dokončena" is shown; a page that fails ends the run with its cause, keeping the earlier words.
 #include "core/c_user.h"
 #include "core/ceske_formaty.h"
 #include "core/database_schema.h"
@@ -32,35 +32,57 @@ QByteArray polozka(int id, const QByteArray& slovo, int zmena) {
            QByteArray::number(zmena) + "</zmena></item>";
 }
 
-TEST(UpdateRoadProcess, TheSettingsWindowFetchesEveryPageStoresTheWordsAndRecordsTheStamp) {
-    StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
-    staged.addDatabase();
-    staged.addSkins();
-    {
+// Jana's staged program with the stamp 100 and a server of three pages: two words, one word, the end.
+class UpdateRoadProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        staged.addDatabase();
+        staged.addSkins();
+        {
+            platform::db::Connection db;
+            db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+            db.execute(QStringLiteral("DELETE FROM user_set WHERE promena IN (11, 55)"));
+            db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"},
+                         {0, QStringLiteral("11"), QStringLiteral("100")});
+        }
+        server.reply(skript + QStringLiteral("akce=pocet&minzmena=0"), {200, "3"});
+        server.reply(QStringLiteral("/download/TXversion.txt"),
+                     {200, QByteArray::number(Aktualizace::KodVerzeProgramu())});
+        server.reply(skript + QStringLiteral("akce=pocet&minzmena=100"), {200, "3"});
+        server.reply(skript + strana(0), {200, polozka(900001, "horse", 120) + polozka(900002, "pony", 95)});
+        server.reply(skript + strana(1), {200, polozka(900003, "stallion", 130)});
+        server.reply(skript + strana(2), {200, "nic nenalezeno! txtbreakpoint..."});
+        qunsetenv("http_proxy");
+    }
+
+    // Jana runs the update from the settings window's page "Aktualizace", answering every message.
+    testsupport::ChildResult spust() {
+        return staged.run({}, {QStringLiteral("TARVENIX_DRIVE=settingsupdate;menu:6;end"),
+                               QStringLiteral("TARVENIX_DRIVE_LOGIN=2"),
+                               QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
+                               QStringLiteral("TARVENIX_UPDATE_URL=") + server.baseUrl(),
+                               QStringLiteral("http_proxy="), QStringLiteral("no_proxy=127.0.0.1"),
+                               QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")});
+    }
+    // The stored shipped words of the server's pages, as "English/Czech".
+    QString slova() const {
         platform::db::Connection db;
         db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
-        db.execute(QStringLiteral("DELETE FROM user_set WHERE promena IN (11, 55)"));
-        db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"},
-                     {0, QStringLiteral("11"), QStringLiteral("100")});
+        return db
+            .scalar(QStringLiteral("SELECT group_concat(slovo || '/' || popis, ',') FROM "
+                                   "(SELECT slovo, popis FROM slovnik WHERE idw BETWEEN 900001 AND 900003 "
+                                   "AND user = 0 ORDER BY idw)"))
+            .toString();
     }
-    UpdateServer server;
-    const QString skript = QStringLiteral("/Orvanta4.php?");
-    server.reply(skript + QStringLiteral("akce=pocet&minzmena=0"), {200, "3"});
-    server.reply(QStringLiteral("/download/TXversion.txt"),
-                 {200, QByteArray::number(Aktualizace::KodVerzeProgramu())});
-    server.reply(skript + QStringLiteral("akce=pocet&minzmena=100"), {200, "3"});
-    server.reply(skript + strana(0), {200, polozka(900001, "horse", 120) + polozka(900002, "pony", 95)});
-    server.reply(skript + strana(1), {200, polozka(900003, "stallion", 130)});
-    server.reply(skript + strana(2), {200, "nic nenalezeno! txtbreakpoint..."});
 
-    qunsetenv("http_proxy");
+    const QString skript = QStringLiteral("/Orvanta4.php?");
+    StagedProgram staged{QStringLiteral(TARVENIX_TEST_DRIVEN)};
+    UpdateServer server;
+};
+
+TEST_F(UpdateRoadProcess, TheSettingsWindowFetchesEveryPageStoresTheWordsAndRecordsTheStamp) {
     const QDate den = QDate::currentDate();
-    const auto run =
-        staged.run({}, {QStringLiteral("TARVENIX_DRIVE=settingsupdate;menu:6;end"),
-                        QStringLiteral("TARVENIX_DRIVE_LOGIN=2"), QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
-                        QStringLiteral("TARVENIX_UPDATE_URL=") + server.baseUrl(),
-                        QStringLiteral("http_proxy="), QStringLiteral("no_proxy=127.0.0.1"),
-                        QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")});
+    const auto run = spust();
     ASSERT_TRUE(run.finished) << run.out.toStdString();
     EXPECT_EQ(testsupport::outputLines(run, QStringLiteral("UPDATE")),
               QStringList{QStringLiteral("UPDATE|page|Aktualizace byla právě dokončena")})
@@ -87,12 +109,26 @@ TEST(UpdateRoadProcess, TheSettingsWindowFetchesEveryPageStoresTheWordsAndRecord
     EXPECT_TRUE(dnes == Main_hlavni::KratkeDatum(den) ||
                 dnes == Main_hlavni::KratkeDatum(QDate::currentDate()))
         << dnes.toStdString();
+    EXPECT_EQ(slova(), QStringLiteral("horse/kůň,pony/kůň,stallion/kůň"));
+}
+
+// The second page fails: the running program says why and that the update can run again, the first page's
+// words stay, and the stamp stays where it was, so the next update fetches them again.
+TEST_F(UpdateRoadProcess, ASecondPageThatFailsSaysWhyAndKeepsTheFirstPagesWords) {
+    server.reply(skript + strana(1), {500, polozka(900003, "stallion", 130)});
+    const auto run = spust();
+    ASSERT_TRUE(run.finished) << run.out.toStdString();
+    const QStringList boxes = testsupport::messageBoxes(run);
+    ASSERT_FALSE(boxes.isEmpty()) << run.out.toStdString();
     EXPECT_EQ(
-        db.scalar(QStringLiteral("SELECT group_concat(slovo || '/' || popis, ',') FROM "
-                                 "(SELECT slovo, popis FROM slovnik WHERE idw BETWEEN 900001 AND 900003 "
-                                 "AND user = 0 ORDER BY idw)"))
-            .toString(),
-        QStringLiteral("horse/kůň,pony/kůň,stallion/kůň"));
+        boxes.back().section(u'|', 4),
+        QStringLiteral("Aktualizace nebyla dokončena: služba pro aktualizaci slovíček selhala. Slovíčka "
+                       "přijatá do té doby zůstala uložena; aktualizaci můžete spustit znovu."))
+        << boxes.join(u'\n').toStdString();
+    EXPECT_EQ(slova(), QStringLiteral("horse/kůň,pony/kůň"));
+    platform::db::Connection db;
+    db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+    EXPECT_EQ(testsupport::storedSetting(db, 0, 11), QStringLiteral("100"));
 }
 
 } // namespace
