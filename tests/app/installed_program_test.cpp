@@ -419,9 +419,10 @@ TEST_F(OtherOsUsers, AStaleLogThatTheUserMayNotRemoveIsNamedWithItsCauseInCzech)
         stale.write("root's log");
         stale.close();
 
-        const ChildResult run = runAs(first, staged.program(),
-                                      {QStringLiteral("TARVENIX_DRIVE_LOGIN=report"), QStringLiteral("TARVENIX_DRIVE=end"),
-                                       QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok")});
+        const ChildResult run =
+            runAs(first, staged.program(),
+                  {QStringLiteral("TARVENIX_DRIVE_LOGIN=report"), QStringLiteral("TARVENIX_DRIVE=end"),
+                   QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok")});
         const QStringList boxes = testsupport::messageBoxes(run);
         ASSERT_EQ(boxes.size(), 1) << run.out.toStdString() << run.err.toStdString();
         EXPECT_EQ(boxes[0].section(u'|', 4),

@@ -136,17 +136,18 @@ TEST_F(LessonImportProcess, AFileOfOtherDataOrOtherTextIsNamedAsNotALessonFile) 
         SCOPED_TRACE(p.nazev);
         const QString cesta = QDir(slozka.path()).filePath(QString::fromLatin1(p.nazev));
         ASSERT_TRUE(testsupport::writeFileBytes(cesta, p.obsah));
-        const auto run =
-            staged.run({},
-                       {QStringLiteral("TARVENIX_DRIVE=press:Import;end"),
-                        QStringLiteral("TARVENIX_DRIVE_LOGIN=2"), QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok"),
-                        QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + cesta},
-                       90000);
+        const auto run = staged.run({},
+                                    {QStringLiteral("TARVENIX_DRIVE=press:Import;end"),
+                                     QStringLiteral("TARVENIX_DRIVE_LOGIN=2"),
+                                     QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok"),
+                                     QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + cesta},
+                                    90000);
         ASSERT_TRUE(run.finished) << run.err.toStdString();
-        EXPECT_EQ(testsupport::messageBoxes(run),
-                  QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Soubor %1 není soubor lekce. Import "
-                                             "se neprovedl a nic se neuložilo.")
-                                  .arg(cesta)})
+        EXPECT_EQ(
+            testsupport::messageBoxes(run),
+            QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Soubor %1 není soubor lekce. Import "
+                                       "se neprovedl a nic se neuložilo.")
+                            .arg(cesta)})
             << run.out.toStdString() << run.err.toStdString();
         EXPECT_EQ(lekciJany(), predtim);
     }

@@ -232,20 +232,46 @@ TEST_F(SettingsUpdateTest, APageThatFailsSaysWhyKeepsTheEarlierWordsAndTheStored
         QString zprava;
     } pripady[] = {
         {"answered 500", {200, kPolozka}, {500, polozka61}, nullptr, sluzba + zustala},
-        {"an error page", {200, kPolozka}, {200, "<html><body>Chyba</body></html>"}, nullptr, sluzba + zustala},
-        {"over the size limit", {200, kPolozka}, {200, polozka61 + QByteArray(4096, ' ')}, nullptr,
+        {"an error page",
+         {200, kPolozka},
+         {200, "<html><body>Chyba</body></html>"},
+         nullptr,
          sluzba + zustala},
-        {"cut mid-body", {200, kPolozka}, {200, polozka61, UpdateReply::Kind::Cut}, nullptr, sluzba + zustala},
-        {"closed without an answer", {200, kPolozka}, {200, polozka61, UpdateReply::Kind::Close}, nullptr,
+        {"over the size limit",
+         {200, kPolozka},
+         {200, polozka61 + QByteArray(4096, ' ')},
+         nullptr,
+         sluzba + zustala},
+        {"cut mid-body",
+         {200, kPolozka},
+         {200, polozka61, UpdateReply::Kind::Cut},
+         nullptr,
+         sluzba + zustala},
+        {"closed without an answer",
+         {200, kPolozka},
+         {200, polozka61, UpdateReply::Kind::Close},
+         nullptr,
          pripojeni + zustala},
         {"stalled", {200, kPolozka}, {200, {}, UpdateReply::Kind::Stall}, nullptr, pripojeni + zustala},
-        {"full disk", {200, kPolozka}, {200, polozka61}, &plnyDisk,
+        {"full disk",
+         {200, kPolozka},
+         {200, polozka61},
+         &plnyDisk,
          QStringLiteral("na disku není dost místa") + zustala},
-        {"lock", {200, kPolozka}, {200, polozka61}, &zamek,
+        {"lock",
+         {200, kPolozka},
+         {200, polozka61},
+         &zamek,
          QStringLiteral("databázi právě používá jiný program") + zustala},
-        {"unwritable folder", {200, kPolozka}, {200, polozka61}, &bezZapisu,
+        {"unwritable folder",
+         {200, kPolozka},
+         {200, polozka61},
+         &bezZapisu,
          QStringLiteral("program nemůže zapisovat do své složky") + zustala},
-        {"the first page answered 500", {500, kPolozka}, {200, polozka61}, nullptr,
+        {"the first page answered 500",
+         {500, kPolozka},
+         {200, polozka61},
+         nullptr,
          sluzba + QStringLiteral(". Aktualizaci můžete spustit znovu.")},
     };
     pouzij(QUrl(server.baseUrl()));
@@ -270,7 +296,8 @@ TEST_F(SettingsUpdateTest, APageThatFailsSaysWhyKeepsTheEarlierWordsAndTheStored
             const size_t predtim = zpravy.shown().size();
             klik(okno.cmdAktualizace());
             ASSERT_EQ(zpravy.shown().size(), predtim + 1) << "one message says it all";
-            EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace nebyla dokončena: ") + p.zprava);
+            EXPECT_EQ(zpravy.shown().back().text,
+                      QStringLiteral("Aktualizace nebyla dokončena: ") + p.zprava);
             EXPECT_TRUE(okno.isEnabled());
             EXPECT_FALSE(okno.cmdAktualizace().isHidden());
             EXPECT_EQ(okno.lblAktualizace_min().text(),

@@ -184,10 +184,12 @@ TEST_F(UserData, ALogOfADeletedDatabaseThatCannotBeRemovedIsReportedInCzech) {
     const QDir folder(QDir(home.path()).filePath(QStringLiteral("Tarvenix")));
     platform::setUserDataFolder(folder.path());
     ASSERT_TRUE(folder.mkpath(QStringLiteral("data.dat-wal/held")));
-    EXPECT_EQ(platform::prepareUserData(),
-              QStringLiteral("Nelze vytvořit vlastní kopii databáze %1: %2 nelze odstranit: na místě souboru je "
-                             "složka")
-                  .arg(folder.filePath(QStringLiteral("data.dat")), folder.filePath(QStringLiteral("data.dat-wal"))));
+    EXPECT_EQ(
+        platform::prepareUserData(),
+        QStringLiteral("Nelze vytvořit vlastní kopii databáze %1: %2 nelze odstranit: na místě souboru je "
+                       "složka")
+            .arg(folder.filePath(QStringLiteral("data.dat")),
+                 folder.filePath(QStringLiteral("data.dat-wal"))));
     EXPECT_FALSE(folder.exists(QStringLiteral("data.dat")));
 }
 
