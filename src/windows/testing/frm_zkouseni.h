@@ -108,6 +108,8 @@ public:
 
     // The tool bar's Click handler.
     void ToolBar_click(const QString& Idstr);
+    // The end dialog, as "Ukončit" and Esc open it: the clock stops first, the countdown goes on.
+    void Ukoncit();
 
     // Hint masks: "_" for every character of the text but a space; and the mask with its first hidden
     // character (within the text's length) taken from the text.
