@@ -10,11 +10,12 @@
 #include "windows/testing/okna_testovani.h"
 #include "windows/testing/vyber_obrazku.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QWindow>
 #include <cstdio>
+#include <xcb/xcb.h>
 
 namespace driven {
 namespace {
@@ -24,16 +25,16 @@ void print(const QString& text) {
     std::fflush(stdout);
 }
 
-// Counts the key releases that reach the program's windows, each once, before any control sees it.
-class KeyReleases : public QObject {
+// Counts the key releases that reach the program from the X server, each once, before Qt handles it: also
+// the release of a key whose press opened a modal dialog, which Qt then holds back from the blocked window.
+class KeyReleases : public QAbstractNativeEventFilter {
 public:
-    KeyReleases() { qApp->installEventFilter(this); }
+    KeyReleases() { qApp->installNativeEventFilter(this); }
     int count() const { return m_count; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease && qobject_cast<QWindow*>(watched) &&
-            !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type == QByteArrayLiteral("xcb_generic_event_t") &&
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_KEY_RELEASE)
             ++m_count;
         return false;
     }
