@@ -187,18 +187,24 @@ void VyberObrazku::vyber(int16_t bunka) {
 int16_t VyberObrazku::soused(int klavesa) const {
     const int sloupec = m_kurzor % kSloupcu;
     const int radek = m_kurzor / kSloupcu;
+    int posun = 0;
     switch (klavesa) {
     case Qt::Key_Left:
-        return sloupec > 0 ? m_kurzor - 1 : m_kurzor;
+        posun = sloupec > 0 ? -1 : 0;
+        break;
     case Qt::Key_Right:
-        return sloupec < kSloupcu - 1 ? m_kurzor + 1 : m_kurzor;
+        posun = sloupec < kSloupcu - 1 ? 1 : 0;
+        break;
     case Qt::Key_Up:
-        return radek > 0 ? m_kurzor - kSloupcu : m_kurzor;
+        posun = radek > 0 ? -kSloupcu : 0;
+        break;
     case Qt::Key_Down:
-        return radek < kPocet / kSloupcu - 1 ? m_kurzor + kSloupcu : m_kurzor;
+        posun = radek < kPocet / kSloupcu - 1 ? kSloupcu : 0;
+        break;
     default:
         return -1;
     }
+    return static_cast<int16_t>(m_kurzor + posun);
 }
 
 void VyberObrazku::keyPressEvent(QKeyEvent* event) {
