@@ -1,16 +1,21 @@
 #include "driven_key_steps.h"
 
 #include "app/frm_main.h"
+#include "learning/c_zkouseni.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/q_menu.h"
 #include "windows/aktivace_formulare.h"
 #include "windows/stranka.h"
+#include "windows/testing/frm_zkouseni.h"
+#include "windows/testing/okna_testovani.h"
+#include "windows/testing/vyber_obrazku.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QWindow>
 #include <cstdio>
+#include <xcb/xcb.h>
 
 namespace driven {
 namespace {
@@ -20,16 +25,16 @@ void print(const QString& text) {
     std::fflush(stdout);
 }
 
-// Counts the key releases that reach the program's windows, each once, before any control sees it.
-class KeyReleases : public QObject {
+// Counts the key releases that reach the program from the X server, each once, before Qt handles it: also
+// the release of a key whose press opened a modal dialog, which Qt then holds back from the blocked window.
+class KeyReleases : public QAbstractNativeEventFilter {
 public:
-    KeyReleases() { qApp->installEventFilter(this); }
+    KeyReleases() { qApp->installNativeEventFilter(this); }
     int count() const { return m_count; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyRelease && qobject_cast<QWindow*>(watched) &&
-            !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type == QByteArrayLiteral("xcb_generic_event_t") &&
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_KEY_RELEASE)
             ++m_count;
         return false;
     }
@@ -64,9 +69,38 @@ void printFocus() {
             cursor = QString::number(menu->kurzor());
         else if (const auto* bar = qobject_cast<controls::MyRibbon*>(focused); bar && bar->kurzor() >= 0)
             cursor = bar->idstr(bar->kurzor());
+        else if (const auto* grid = qobject_cast<windows::VyberObrazku*>(focused))
+            cursor = QString::number(grid->kurzor());
     }
     print(QStringList{QStringLiteral("FOCUS"), page ? page->objectName() : QStringLiteral("-"), name, cursor}
               .join(u'|'));
+}
+
+// The place of the test window's right picture, or of the first wrong one not yet struck; -1 without a
+// picture question.
+int picturePlace(const QString& which) {
+    windows::frmzkouseni* window = windows::testoveOkno();
+    if (!window || !window->vyberObrazku().isVisible())
+        return -1;
+    const int right = window->Zkouseni().SlovickoVyberuSpravne();
+    if (which == QStringLiteral("right"))
+        return right;
+    for (int place = 0; place < windows::VyberObrazku::kPocet; ++place)
+        if (place != right && !window->vyberObrazku().JizVybrana(static_cast<int16_t>(place)))
+            return place;
+    return -1;
+}
+
+// The arrows from the grid's focused cell to the place, four cells to a row.
+QString arrowsTo(int place) {
+    windows::frmzkouseni* window = windows::testoveOkno();
+    const int from = window->vyberObrazku().kurzor();
+    QStringList keys;
+    for (int column = from % 4; column != place % 4; column += column < place % 4 ? 1 : -1)
+        keys << (column < place % 4 ? QStringLiteral("Right") : QStringLiteral("Left"));
+    if (from / 4 != place / 4)
+        keys << (from / 4 < place / 4 ? QStringLiteral("Down") : QStringLiteral("Up"));
+    return keys.join(u' ');
 }
 
 } // namespace
@@ -90,6 +124,14 @@ bool runKeyStep(const QString& name, const QString& argument) {
         pressKeys(argument);
     } else if (name == QStringLiteral("focus")) {
         printFocus();
+    } else if (name == QStringLiteral("xpick") || name == QStringLiteral("xarrowsto")) {
+        const int place = picturePlace(argument);
+        if (place < 0)
+            print(QStringLiteral("NOPICTURE|") + name);
+        else if (name == QStringLiteral("xpick"))
+            pressKeys(QString::number(place + 1));
+        else if (const QString arrows = arrowsTo(place); !arrows.isEmpty())
+            pressKeys(arrows);
     } else {
         return false;
     }

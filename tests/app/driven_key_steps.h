@@ -4,7 +4,13 @@
 //                   "Down Return", "ctrl+Next", "shift+Tab"), and waits until the program has had every
 //                   key's release; prints TIMEOUT|xkeys after a generous deadline
 //   focus           prints FOCUS|current page|the focused control's name (its class when it has none)|
-//                   the entry or the button the focus frame sits on in a page menu or a tool bar, else -
+//                   the entry or the button the focus frame sits on in a page menu or a tool bar, the
+//                   focused cell of the picture grid, else -
+//   xpick:WHICH     presses with xdotool the digit of the test window's right picture (WHICH "right") or
+//                   of the first wrong one not yet struck ("wrong"); prints NOPICTURE|xpick without a picture
+//                   question
+//   xarrowsto:right presses with xdotool the arrows that move the picture grid's focus frame to the right
+//                   picture (NOPICTURE|xarrowsto without a picture question)
 #pragma once
 
 #include <QString>

@@ -1,6 +1,7 @@
-// The main pages from the keyboard alone, on a real X server with a window manager, as a user presses the
-// keys (xdotool): the lesson list has the first key whenever page 0 is shown, and Tab, the tool bar's
-// arrows, Ctrl+PgDn/PgUp and Alt+number reach the commands of page 0 and every page.
+// The main pages and the test window from the keyboard alone, on a real X server with a window manager, as
+// a user presses the keys (xdotool): the lesson list has the first key whenever page 0 is shown, and Tab,
+// the tool bar's arrows, Ctrl+PgDn/PgUp and Alt+number reach the commands of page 0 and every page; in the
+// test window Tab reaches the tool bar, whose keys press its buttons, and Esc opens the end dialog.
 #include "core/c_user.h"
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
@@ -20,10 +21,14 @@ protected:
         if (!m_x.ready())
             GTEST_SKIP() << "needs Xvfb, openbox, xprop and xdotool";
         m_staged.addDeliveredData();
+        // The preview before a test, the detail panel shown, page 0 on its first lesson to start on.
+        set({std::pair{1, "True"}, {16, "True"}, {10, "0"}, {26, "0"}});
+    }
+
+    void set(std::initializer_list<std::pair<int, const char*>> settings) const {
         platform::db::Connection db;
         db.open(m_staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
-        // The preview before a test, the detail panel shown, page 0 on its first lesson to start on.
-        for (const auto& [setting, value] : {std::pair{1, "True"}, {16, "True"}, {10, "0"}, {26, "0"}}) {
+        for (const auto& [setting, value] : settings) {
             db.execute(QStringLiteral("DELETE FROM user_set WHERE user=? AND promena=?"),
                        {C_User::kVychoziUzivatel, QString::number(setting)});
             db.insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"},
@@ -31,14 +36,17 @@ protected:
         }
     }
 
-    // Runs the steps after the automatic login of the default user; the lines of each kind asked for.
-    testsupport::ChildResult run(const QString& steps) const {
-        return m_staged.run({},
-                            m_x.environment() + QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=999"),
-                                                            QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
-                                                            QStringLiteral("TARVENIX_DRIVE=untilactive;") +
-                                                                steps + QStringLiteral(";end")},
-                            600000);
+    // Runs the steps after the automatic login of the default user, with what the user does in each end
+    // dialog of a test; the lines of each kind asked for.
+    testsupport::ChildResult run(const QString& steps, const QString& endDialogs = {}) const {
+        return m_staged.run(
+            {},
+            m_x.environment() +
+                QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=999"),
+                            QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
+                            QStringLiteral("TARVENIX_DRIVE_END=") + endDialogs,
+                            QStringLiteral("TARVENIX_DRIVE=untilactive;") + steps + QStringLiteral(";end")},
+            600000);
     }
 
     static QStringList pages(const testsupport::ChildResult& run) {
@@ -93,6 +101,74 @@ TEST_F(KeyboardRoad, TabArrowsAndPageKeysReachThePagesAndTheCommandsOfPageZero) 
         << result.out.toStdString();
     EXPECT_EQ(pages(result), QStringList(2, QStringLiteral("frmNahledZkouseni")))
         << "the tool bar's \"Spustit\" and \"Spustit zkoušení\" from the keyboard";
+}
+
+// The answer box has the first key; Shift+Tab goes up to the tool bar, whose Enter presses "Karta"; Esc
+// opens the end dialog, and after "Pokračovat >" the same question waits with the focus where it was.
+TEST_F(KeyboardRoad, TheTestWindowsToolBarIsReachedByTabAndEscOpensTheEndDialog) {
+    // No chooser: the test type in list position 3 asks typed answers.
+    set({std::pair{2, "False"}, {5, "3"}});
+    const auto result =
+        run(QStringLiteral("starttest:5;question;focus;xkeys:shift+Tab;focus;xkeys:Right Right "
+                           "Right;focus;xkeys:Return;xkeys:Escape;question;focus;xkeys:Tab;focus"),
+            QStringLiteral("continue"));
+    ASSERT_TRUE(result.finished) << result.out.toStdString();
+    EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
+        << result.out.toStdString();
+    const QStringList focus = testsupport::outputLines(result, QStringLiteral("FOCUS"));
+    ASSERT_EQ(focus.size(), 5) << result.out.toStdString();
+    const QString answerBox = focus[0];
+    EXPECT_TRUE(answerBox.startsWith(QStringLiteral("FOCUS|frmzkouseni|"))) << answerBox.toStdString();
+    EXPECT_FALSE(answerBox.contains(QStringLiteral("Ribbon"))) << "the first key goes to the answer box";
+    const QStringList onTheBar{QStringLiteral("FOCUS|frmzkouseni|MyRibbon1|end"),
+                               QStringLiteral("FOCUS|frmzkouseni|MyRibbon1|editw"),
+                               QStringLiteral("FOCUS|frmzkouseni|MyRibbon1|editw")};
+    EXPECT_EQ(focus.mid(1, 3), onTheBar) << result.out.toStdString();
+    EXPECT_EQ(focus[4], answerBox) << "Tab goes down from the tool bar to the answer box";
+    EXPECT_EQ(testsupport::messageBoxes(result).filter(QStringLiteral("Kartu o slovíčku")).size(), 1)
+        << "Enter pressed \"Karta\"" << result.err.toStdString();
+    const QStringList dialogs = testsupport::outputLines(result, QStringLiteral("ENDDIALOG"));
+    ASSERT_EQ(dialogs.size(), 1) << result.out.toStdString();
+    EXPECT_EQ(dialogs[0].section(u'|', 1, 1), QStringLiteral("Zkoušení NENÍ dokončeno"));
+    const QStringList questions = testsupport::outputLines(result, QStringLiteral("QUESTION"));
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[0].endsWith(QStringLiteral("|0|open"))) << questions[0].toStdString();
+    EXPECT_EQ(questions[1], questions[0]) << "the same question waits";
+}
+
+// The picture choice from the keyboard: the grid has the first key with the focus frame on its first cell, a
+// digit strikes a wrong picture and then picks the right one, Enter goes on from "Pokračovat >", and the
+// arrows with Space pick the next word's picture.
+TEST_F(KeyboardRoad, ThePicturesArePickedWithDigitsAndWithArrowsAndSpace) {
+    // No chooser: the test type in list position 7 is the picture choice, guessing again after a miss.
+    set({std::pair{2, "False"}, {5, "7"}});
+    QStringList lessons;
+    for (int i = 1; i <= 60; ++i)
+        lessons << QString::number(i);
+    const auto result = run(QStringLiteral("starttest:") + lessons.join(u',') +
+                            QStringLiteral(";question;focus;xpick:wrong;question;focus;xpick:right;question;"
+                                           "focus;xkeys:Return;question;focus;xarrowsto:right;xkeys:space;"
+                                           "question"));
+    ASSERT_TRUE(result.finished) << result.out.toStdString();
+    for (const char* failure : {"TIMEOUT", "NOPICTURE"})
+        EXPECT_TRUE(testsupport::outputLines(result, QString::fromLatin1(failure)).isEmpty())
+            << result.out.toStdString();
+    const QStringList questions = testsupport::outputLines(result, QStringLiteral("QUESTION"));
+    const QStringList focus = testsupport::outputLines(result, QStringLiteral("FOCUS"));
+    ASSERT_EQ(questions.size(), 5) << result.out.toStdString();
+    ASSERT_EQ(focus.size(), 4) << result.out.toStdString();
+    EXPECT_TRUE(questions[0].endsWith(QStringLiteral("|2|open"))) << questions[0].toStdString();
+    EXPECT_EQ(focus[0], QStringLiteral("FOCUS|frmzkouseni|VyberObrazku1|0"))
+        << "the first key goes to the grid";
+    EXPECT_EQ(questions[1], questions[0]) << "a wrong picture leaves the word open";
+    EXPECT_TRUE(focus[1].startsWith(QStringLiteral("FOCUS|frmzkouseni|VyberObrazku1|")))
+        << "for another pick";
+    EXPECT_EQ(questions[2], questions[0].section(u'|', 0, -2) + QStringLiteral("|evaluated"));
+    EXPECT_TRUE(focus[2].contains(QStringLiteral("ButtonW")))
+        << "on \"Pokračovat >\": " << focus[2].toStdString();
+    EXPECT_TRUE(questions[3].endsWith(QStringLiteral("|2|open"))) << questions[3].toStdString();
+    EXPECT_EQ(focus[3], QStringLiteral("FOCUS|frmzkouseni|VyberObrazku1|0"));
+    EXPECT_EQ(questions[4], questions[3].section(u'|', 0, -2) + QStringLiteral("|evaluated"));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -134,7 +135,14 @@ bool savePictureSheet(const QString& programFolder, const QString& folder) {
             cell = grabShown(v);
         });
     };
-    grid(QStringLiteral("eight places, the fifth word without a picture"), [](windows::VyberObrazku&) {});
+    // Shown alone, the grid is its window's first Tab stop and has the focus.
+    grid(QStringLiteral("eight places, the fifth word without a picture; focused, the frame on the first"),
+         [](windows::VyberObrazku&) {});
+    grid(QStringLiteral("the focus frame moved with Down and Right to the sixth place"),
+         [](windows::VyberObrazku& v) {
+             QTest::keyClick(&v, Qt::Key_Down);
+             QTest::keyClick(&v, Qt::Key_Right);
+         });
     grid(QStringLiteral("wrong pick (light red), right place shown (green), locked"),
          [](windows::VyberObrazku& v) {
              v.SpatnaOdpoved(2);

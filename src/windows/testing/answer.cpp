@@ -58,6 +58,7 @@ Answer::Answer(QWidget* parent)
     paleta.setColor(QPalette::Window, Qt::white);
     setPalette(paleta);
     setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_txtRich1);
     m_picv->surface().setBackColor(0xFFFFFF);
     m_picv->installEventFilter(this);
     m_txtRich1->setGeometry(0, 0, px(225), px(360));
@@ -177,6 +178,10 @@ bool Answer::ZobrazText() const {
 }
 void Answer::setZobrazText(bool zobraz) {
     m_txtRich1->setVisible(zobraz);
+    // The focus goes on to the entry, so Tab and Shift+Tab pass through the box like through the entry
+    // alone; a box that only shows its text takes no typing, and Tab passes it by.
+    setFocusProxy(zobraz ? m_txtRich1 : nullptr);
+    setFocusPolicy(zobraz ? Qt::StrongFocus : Qt::NoFocus);
     m_zobrazTextFlag = zobraz;
     rozvrzeni();
 }
@@ -264,11 +269,6 @@ void Answer::rozvrzeni() {
 void Answer::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     rozvrzeni();
-}
-
-void Answer::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    m_txtRich1->setFocus();
 }
 
 bool Answer::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace windows {
 namespace {
@@ -88,8 +89,13 @@ void frmzkouseni::stopa(const QString& procedura) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("frmZkouseni"), procedura, QString());
 }
 
+// The controls are made in reading order, which is the order Tab walks them: the tool bar, the question
+// panel from the top down, then its button row from the left.
 void frmzkouseni::vytvorOvladace() {
     m_ribbon = new controls::MyRibbon(this);
+    m_ribbon->setObjectName(QStringLiteral("MyRibbon1"));
+    // Tab reaches the bar; the first focus of every question still goes to what it is answered with.
+    m_ribbon->setFocusPolicy(Qt::TabFocus);
     okna::umisti(*m_ribbon, 0, 0, 15135, controls::MyRibbon::kVyska);
     m_ribbon->setHodnoceni([] { return Uzivatel().GetVlastnost(35).toInt(); });
     m_picture1 = new platform::drawing::SurfaceWidget(this);
@@ -128,20 +134,22 @@ void frmzkouseni::vytvorOvladace() {
     m_lblJineSlovoDetail = samovelky(p, QString(), okna::pismo(12));
     m_lblJineSlovo = samovelky(p, QString(), okna::pismo(12));
 
-    m_cmdOk = tlacitko(p, QStringLiteral("Ok"));
+    m_vyberObrazku = new VyberObrazku(p);
+    m_vyberObrazku->setObjectName(QStringLiteral("VyberObrazku1"));
+    okna::umisti(*m_vyberObrazku, 0, 0, 9375, 4695);
+    m_vyberObrazku->hide();
+
+    // The button row from the left, as the layout places it.
+    m_cmdNapoveda = tlacitko(p, QStringLiteral("Nápověda"));
+    m_cmdNapovedaVyber = tlacitko(p, QStringLiteral("Nápověda"));
     m_cmdNevim = tlacitko(p, QStringLiteral("Nevím"));
-    m_cmdPokracovat = tlacitko(p, QStringLiteral("Pokračovat >"));
+    m_cmdOk = tlacitko(p, QStringLiteral("Ok"));
     m_cmdSebeHodSparvne = tlacitko(p, QStringLiteral("Správně"));
     m_cmdSebeHodOK = tlacitko(p, QStringLiteral("OK"));
     m_cmdSebehodSpatne = tlacitko(p, QStringLiteral("Špatně"));
+    m_cmdPokracovat = tlacitko(p, QStringLiteral("Pokračovat >"));
     // Wider than the others: its caption needs one line clear of the focus frame.
     m_cmdZobrazitVyznam = tlacitko(p, QStringLiteral("Zobrazit význam"), 2055);
-    m_cmdNapoveda = tlacitko(p, QStringLiteral("Nápověda"));
-    m_cmdNapovedaVyber = tlacitko(p, QStringLiteral("Nápověda"));
-
-    m_vyberObrazku = new VyberObrazku(p);
-    okna::umisti(*m_vyberObrazku, 0, 0, 9375, 4695);
-    m_vyberObrazku->hide();
     m_slovickaZnalost = new SlovickaZnalost(p);
     m_slovickaZnalost->hide();
 
@@ -189,6 +197,11 @@ void frmzkouseni::propoj() {
     connect(m_vyberObrazku, &VyberObrazku::Vybrano, this, &frmzkouseni::VyberObrazku1_Vybrano);
     connect(m_timer1, &platform::IntervalTimer::timeout, this, &frmzkouseni::Timer1_Timer);
     connect(m_myTimer1, &MyTimer::Tick, this, &frmzkouseni::MyTimer1_Tick);
+    // Esc leaves the test as "Ukončit" does, wherever the focus is in the window, also in an entry; a
+    // dialog opened from the window is a window of its own and keeps its Esc.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &frmzkouseni::Ukoncit);
 }
 
 void frmzkouseni::Nacti() {

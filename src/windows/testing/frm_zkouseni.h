@@ -2,7 +2,10 @@
 // typed (with rows for irregular forms), recalled and self-assessed, or picked from eight pictures, with a
 // countdown, the word's explanation, picture and sound as the test type says. It has the engine judge and
 // record each answer, shows the verdict and the right answer, offers hints (letters, spelling, crossword,
-// hangman, struck pictures), and carries the tool bar with the running figures and the commands.
+// hangman, struck pictures), and carries the tool bar with the running figures and the commands. The
+// keyboard reaches its answers and commands: each question puts the focus where the answer goes, Tab walks
+// the tool bar, the question panel and its button row in reading order, and Esc opens the end dialog as
+// "Ukončit" does.
 //
 // frm_zkouseni.cpp builds and loads the window and presents a question, frm_zkouseni_rozvrzeni.cpp lays
 // out the question panel, frm_zkouseni_odpoved.cpp takes and judges the answer and runs the two clocks,
@@ -108,6 +111,8 @@ public:
 
     // The tool bar's Click handler.
     void ToolBar_click(const QString& Idstr);
+    // The end dialog, as "Ukončit" and Esc open it: the clock stops first, the countdown goes on.
+    void Ukoncit();
 
     // Hint masks: "_" for every character of the text but a space; and the mask with its first hidden
     // character (within the text's length) taken from the text.

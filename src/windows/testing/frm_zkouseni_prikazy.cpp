@@ -125,8 +125,7 @@ void frmzkouseni::ToolBar_click(const QString& Idstr) {
     if (m_uvolneno)
         return;
     if (Idstr == QStringLiteral("end")) {
-        m_myTimer1->setMyEnabled(false);
-        m_zkouseni->UkonciZkouseni();
+        Ukoncit();
     } else if (Idstr == QStringLiteral("chose")) {
         prikazChose();
     } else if (Idstr == QStringLiteral("del")) {
@@ -142,6 +141,13 @@ void frmzkouseni::ToolBar_click(const QString& Idstr) {
     } else if (Idstr == QStringLiteral("napovedaklavesnice")) {
         PouzijNapovedaPismena();
     }
+}
+
+void frmzkouseni::Ukoncit() {
+    if (m_uvolneno)
+        return;
+    m_myTimer1->setMyEnabled(false);
+    m_zkouseni->UkonciZkouseni();
 }
 
 void frmzkouseni::sPozastavenymOdpoctem(const std::function<void()>& okno) {

@@ -16,6 +16,8 @@ constexpr uint32_t kSvetleCervena = 0x8080FF;
 constexpr uint32_t kZelena = 0x00FF00;
 constexpr int kSloupcu = 4;
 constexpr double kPosunStisku = 100;
+// The focus frame lies this far inside its cell's outline.
+constexpr double kOdsazeniRamecku = 90;
 
 bool jeBunka(int16_t bunka) {
     return bunka >= 0 && bunka < VyberObrazku::kPocet;
@@ -24,6 +26,8 @@ bool jeBunka(int16_t bunka) {
 } // namespace
 
 VyberObrazku::VyberObrazku(QWidget* parent) : DrawnControl(parent) {
+    // Tab and the window reach the grid; a click picks without moving the focus, as before.
+    setFocusPolicy(Qt::TabFocus);
     surface().setBackColor(0xFFFFFF);
     surface().setForeColor(0x000000);
     surface().cls();
@@ -33,6 +37,8 @@ void VyberObrazku::UzJeKonec() {
     m_zamceno = true;
     m_najeto = -1;
     m_stisknuto = -1;
+    m_klavesa.zrus();
+    setFocusPolicy(Qt::NoFocus);
     Zobraz();
 }
 
@@ -72,7 +78,10 @@ void VyberObrazku::clear() {
     m_pocet = 0;
     m_stisknuto = -1;
     m_spravna = -1;
+    m_kurzor = 0;
+    m_klavesa.zrus();
     m_zamceno = false;
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void VyberObrazku::Zobraz() {
@@ -115,6 +124,12 @@ void VyberObrazku::Zobraz() {
         oblast.height1 = vyskaObr;
         s.paintPicture(obrazek, vlevo, nahore, oblast);
     }
+    if (hasFocus() && !m_zamceno && jeBunka(m_kurzor)) {
+        const double x = (m_kurzor % kSloupcu) * strana;
+        const double y = (m_kurzor / kSloupcu) * strana;
+        nakresliRamecekFokusu(x + kOdsazeniRamecku, y + kOdsazeniRamecku, x + strana - kOdsazeniRamecku,
+                              y + strana - kOdsazeniRamecku);
+    }
     s.line(w - 10, 0, w - 10, h);
     s.line(0, h - 10, w, h - 10);
     ukaz();
@@ -154,9 +169,87 @@ void VyberObrazku::mousePressEvent(QMouseEvent* event) {
 void VyberObrazku::mouseReleaseEvent(QMouseEvent* event) {
     if (m_zamceno)
         return;
-    int16_t vybrana = m_stisknuto;
-    if (m_stisknuto >= 0 && bunka(twipsX(*event), twipsY(*event)) == m_stisknuto)
-        Q_EMIT Vybrano(vybrana);
+    if (m_stisknuto >= 0 && bunka(twipsX(*event), twipsY(*event)) == m_stisknuto) {
+        vyber(m_stisknuto);
+        return;
+    }
+    m_stisknuto = -1;
+    Zobraz();
+}
+
+void VyberObrazku::vyber(int16_t bunka) {
+    int16_t vybrana = bunka;
+    Q_EMIT Vybrano(vybrana);
+    m_stisknuto = -1;
+    Zobraz();
+}
+
+int16_t VyberObrazku::soused(int klavesa) const {
+    const int sloupec = m_kurzor % kSloupcu;
+    const int radek = m_kurzor / kSloupcu;
+    int posun = 0;
+    switch (klavesa) {
+    case Qt::Key_Left:
+        posun = sloupec > 0 ? -1 : 0;
+        break;
+    case Qt::Key_Right:
+        posun = sloupec < kSloupcu - 1 ? 1 : 0;
+        break;
+    case Qt::Key_Up:
+        posun = radek > 0 ? -kSloupcu : 0;
+        break;
+    case Qt::Key_Down:
+        posun = radek < kPocet / kSloupcu - 1 ? kSloupcu : 0;
+        break;
+    default:
+        return -1;
+    }
+    return static_cast<int16_t>(m_kurzor + posun);
+}
+
+void VyberObrazku::keyPressEvent(QKeyEvent* event) {
+    if (m_zamceno) {
+        DrawnControl::keyPressEvent(event);
+        return;
+    }
+    if (m_klavesa.stisk(*event)) {
+        m_stisknuto = m_kurzor;
+        Zobraz();
+        return;
+    }
+    const bool bezModifikatoru = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int cislice = event->key() - Qt::Key_1;
+    if (bezModifikatoru && cislice >= 0 && cislice < kPocet) {
+        if (!event->isAutoRepeat()) {
+            m_kurzor = static_cast<int16_t>(cislice);
+            vyber(m_kurzor);
+        }
+        return;
+    }
+    if (const int16_t cil = soused(event->key()); cil >= 0 && bezModifikatoru) {
+        m_kurzor = cil;
+        Zobraz();
+        return;
+    }
+    DrawnControl::keyPressEvent(event);
+}
+
+void VyberObrazku::keyReleaseEvent(QKeyEvent* event) {
+    if (m_klavesa.uvolneni(*event) && !m_zamceno)
+        vyber(m_kurzor);
+    else if (!event->isAutoRepeat())
+        DrawnControl::keyReleaseEvent(event);
+}
+
+void VyberObrazku::focusInEvent(QFocusEvent* event) {
+    DrawnControl::focusInEvent(event);
+    Zobraz();
+}
+
+void VyberObrazku::focusOutEvent(QFocusEvent* event) {
+    DrawnControl::focusOutEvent(event);
+    // A key held down when the focus leaves picks nothing at its release elsewhere.
+    m_klavesa.zrus();
     m_stisknuto = -1;
     Zobraz();
 }

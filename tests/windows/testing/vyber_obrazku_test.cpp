@@ -1,5 +1,6 @@
-// The picture choice: places kept for refused words, picking by press and release, marks, sizes of the
-// drawn pictures and the lock.
+// The picture choice: places kept for refused words, picking by press and release or from the keyboard, the
+// focus frame, marks, sizes of the drawn pictures and the lock.
+#include "ui/controls/control_events.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/sluzba_medii.h"
 #include "windows/testing/vyber_obrazku.h"
@@ -141,6 +142,97 @@ TEST_F(VyberObrazkuTest, TheCellUnderAPointUsesHalfTheHeightForARow) {
     EXPECT_EQ(grid.bunka(9000, 2400), 7);
     EXPECT_EQ(grid.bunka(100, 2339), 0);
     EXPECT_EQ(grid.bunka(100, 2341), 4);
+}
+
+// The cell the dotted focus frame is drawn in: the one whose inside differs from the same grid unfocused.
+int ramecekV(const QImage& sFokusem, const QImage& bezFokusu) {
+    int bunka = -1;
+    for (int k = 0; k < 8; ++k) {
+        const QRect vnitrek((k % 4) * 156 + 2, (k / 4) * 156 + 2, 152, 152);
+        if (sFokusem.copy(vnitrek) != bezFokusu.copy(vnitrek)) {
+            if (bunka >= 0)
+                return -2; // frames in two cells
+            bunka = k;
+        }
+    }
+    return bunka;
+}
+
+TEST_F(VyberObrazkuTest, TabReachesTheGridWhichFramesTheFocusedCellAndTheArrowsMoveItWithinFourByTwo) {
+    napln(8);
+    EXPECT_EQ(grid.focusPolicy(), Qt::TabFocus);
+    const QImage bezFokusu = grid.surface().image().copy();
+    ASSERT_TRUE(testsupport::mys::fokus(grid));
+    EXPECT_EQ(grid.kurzor(), 0);
+    EXPECT_EQ(ramecekV(grid.surface().image(), bezFokusu), 0) << "the focus frame on the first cell";
+    // Each arrow at an edge of the grid stays; the others move by a column or a row.
+    const std::pair<Qt::Key, int> kroky[] = {
+        {Qt::Key_Left, 0},  {Qt::Key_Up, 0},   {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3},
+        {Qt::Key_Right, 3}, {Qt::Key_Down, 7}, {Qt::Key_Down, 7},  {Qt::Key_Right, 7}, {Qt::Key_Left, 6},
+        {Qt::Key_Up, 2},    {Qt::Key_Down, 6}, {Qt::Key_Left, 5},  {Qt::Key_Left, 4},  {Qt::Key_Left, 4}};
+    for (const auto& [klavesa, bunka] : kroky) {
+        QTest::keyClick(&grid, klavesa);
+        EXPECT_EQ(grid.kurzor(), bunka) << klavesa;
+        EXPECT_EQ(ramecekV(grid.surface().image(), bezFokusu), bunka) << klavesa;
+    }
+    EXPECT_TRUE(vybrane.empty()) << "moving picks nothing";
+    grid.clearFocus();
+    EXPECT_EQ(ramecekV(grid.surface().image(), bezFokusu), -1) << "no frame without the focus";
+    napln(8);
+    ASSERT_TRUE(testsupport::mys::fokus(grid));
+    EXPECT_EQ(grid.kurzor(), 0) << "a new choice starts on the first cell";
+}
+
+TEST_F(VyberObrazkuTest, DigitsOneToEightPickTheirCellAndSpaceOrEitherEnterPicksTheFocusedOneAtTheRelease) {
+    napln(6);
+    ASSERT_TRUE(testsupport::mys::fokus(grid));
+    // 0 and 9 lie outside the eight cells; the cells after the six pictures still report their numbers.
+    for (const Qt::Key klavesa : {Qt::Key_0, Qt::Key_9})
+        QTest::keyClick(&grid, klavesa);
+    EXPECT_TRUE(vybrane.empty());
+    QTest::keyClick(&grid, Qt::Key_1);
+    QTest::keyClick(&grid, Qt::Key_8);
+    QTest::keyClick(&grid, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(vybrane, (std::vector<int16_t>{0, 7, 2}));
+    EXPECT_EQ(grid.kurzor(), 2) << "the frame follows the picked cell";
+    vybrane.clear();
+
+    struct Klavesa {
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers modifikatory;
+    };
+    for (const Klavesa k : {Klavesa{Qt::Key_Space, Qt::NoModifier}, Klavesa{Qt::Key_Return, Qt::NoModifier},
+                            Klavesa{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        SCOPED_TRACE(k.klavesa);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        const int bunka = grid.kurzor();
+        QTest::keyPress(&grid, k.klavesa, k.modifikatory);
+        EXPECT_TRUE(vybrane.empty()) << "not yet at the press";
+        EXPECT_EQ(roh(bunka), qRgb(0xFF, 0x80, 0x00)) << "the pressed cell shows orange";
+        QTest::keyRelease(&grid, k.klavesa, k.modifikatory);
+        EXPECT_EQ(vybrane, std::vector<int16_t>{static_cast<int16_t>(bunka)});
+        EXPECT_EQ(roh(bunka), qRgb(255, 255, 255));
+        vybrane.clear();
+    }
+}
+
+TEST_F(VyberObrazkuTest, LockedTheKeysPickNothingAndTabPassesTheGridUntilClear) {
+    napln(8);
+    ASSERT_TRUE(testsupport::mys::fokus(grid));
+    QTest::keyPress(&grid, Qt::Key_Space);
+    grid.UzJeKonec();
+    QTest::keyRelease(&grid, Qt::Key_Space);
+    for (const Qt::Key klavesa : {Qt::Key_2, Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(&grid, klavesa);
+    QTest::keyClick(&grid, Qt::Key_Right);
+    EXPECT_TRUE(vybrane.empty());
+    EXPECT_EQ(grid.kurzor(), 0);
+    EXPECT_EQ(grid.focusPolicy(), Qt::NoFocus);
+    napln(8);
+    EXPECT_EQ(grid.focusPolicy(), Qt::TabFocus);
+    ASSERT_TRUE(testsupport::mys::fokus(grid));
+    QTest::keyClick(&grid, Qt::Key_2);
+    EXPECT_EQ(vybrane, std::vector<int16_t>{1});
 }
 
 } // namespace

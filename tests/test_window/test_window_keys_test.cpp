@@ -1,0 +1,257 @@
+// The test window from the keyboard alone, through Qt's delivery of the keys to the focused control: Tab
+// walks the tool bar, the answer box and the buttons in reading order, the tool bar's arrows and Space or
+// Enter press its buttons, Esc opens the end dialog as "Ukončit" does, and the picture grid picks by digit,
+// by arrows with Space or Enter, judged as a click, and takes no key once the word is settled.
+#include "app/frm_main.h"
+#include "test_window_fixture.h"
+#include "ui/controls/my_ribbon.h"
+#include "ui/controls/my_timer.h"
+#include "windows/testing/frm_zkouseni_konec.h"
+#include "windows/testing/vyber_obrazku.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+using namespace testwindow;
+using namespace testsupport::fixture;
+
+struct Klavesa {
+    Qt::Key klavesa;
+    Qt::KeyboardModifiers modifikatory;
+};
+constexpr Klavesa kMezera{Qt::Key_Space, Qt::NoModifier};
+constexpr Klavesa kEnter{Qt::Key_Return, Qt::NoModifier};
+constexpr Klavesa kEnterKlavesnice{Qt::Key_Enter, Qt::KeypadModifier};
+
+class Keys : public TestWindowFixture {
+protected:
+    void SetUp() override {
+        TestWindowFixture::SetUp();
+        aktivuj();
+    }
+    // The frame active, as on the screen: the keys go to its focused control and its shortcuts. (The
+    // offscreen platform leaves no window active after a modal dialog, where a window manager would.)
+    static void aktivuj() {
+        app::frmmain().show();
+        app::frmmain().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app::frmmain()));
+    }
+    void sestSlov() {
+        const char* slova[] = {"stop", "hope", "study", "puppy", "mutt", "hound"};
+        for (int i = 0; i < 6; ++i)
+            pridej(kStop + i, QString::fromUtf8(slova[i]), QStringLiteral("x"));
+    }
+    static QWidget* fokus() { return QApplication::focusWidget(); }
+    // Whether the focus is in the widget (the answer box hands it on to its entry).
+    static bool maFokus(QWidget& w) { return fokus() && (fokus() == &w || w.isAncestorOf(fokus())); }
+    // Presses and releases the key on the focused control, as the keyboard does.
+    static void stiskni(Klavesa k) { QTest::keyClick(fokus(), k.klavesa, k.modifikatory); }
+    static void stiskni(Qt::Key klavesa) { stiskni({klavesa, Qt::NoModifier}); }
+    static QString podKurzorem(const controls::MyRibbon& r) {
+        return r.kurzor() >= 0 ? r.idstr(r.kurzor()) : "-";
+    }
+    // Moves the tool bar's focus frame with Right to the button, at most once round the bar.
+    static void naTlacitko(controls::MyRibbon& r, const QString& idstr) {
+        for (int i = 0; i < r.pocet() && podKurzorem(r) != idstr; ++i)
+            stiskni(Qt::Key_Right);
+        ASSERT_EQ(podKurzorem(r), idstr);
+    }
+
+    Obrazky media;
+    ScopedMedia m_media{media};
+};
+
+TEST_F(Keys, TabWalksTheToolBarTheAnswerBoxAndTheButtonsInReadingOrder) {
+    sestSlov();
+    windows::frmzkouseni& o = otevri();
+    ASSERT_TRUE(o.txtSecond().isVisible());
+    ASSERT_TRUE(maFokus(o.txtSecond())) << "the first key still goes to the answer box";
+    const std::vector<QWidget*> poradi{&o.cmdNapoveda(), &o.cmdNevim(), &o.cmdOk(), &o.ribbon(),
+                                       &o.txtSecond()};
+    for (QWidget* w : poradi) {
+        stiskni(Qt::Key_Tab);
+        EXPECT_TRUE(maFokus(*w)) << w->metaObject()->className() << " "
+                                 << (fokus() ? fokus()->metaObject()->className() : "none");
+    }
+    stiskni({Qt::Key_Backtab, Qt::ShiftModifier});
+    ASSERT_TRUE(maFokus(o.ribbon())) << "Shift+Tab from the answer box goes up to the tool bar";
+    EXPECT_EQ(podKurzorem(o.ribbon()), QStringLiteral("end"));
+}
+
+TEST_F(Keys, TheToolBarsArrowsWalkItsButtonsAndSpaceOrEitherEnterPressesThem) {
+    sestSlov();
+    windows::frmzkouseni& o = otevri();
+    stiskni({Qt::Key_Backtab, Qt::ShiftModifier});
+    controls::MyRibbon& r = o.ribbon();
+    ASSERT_TRUE(maFokus(r));
+    const std::pair<Qt::Key, const char*> kroky[] = {
+        {Qt::Key_Right, "chose"},      {Qt::Key_Right, "del"},
+        {Qt::Key_Right, "editw"},      {Qt::Key_Right, "napovedaklavesnice"},
+        {Qt::Key_Right, "krizovka"},   {Qt::Key_Right, "sibenice"},
+        {Qt::Key_Right, "hlaskovani"}, {Qt::Key_Right, "end"},
+        {Qt::Key_Left, "hlaskovani"},  {Qt::Key_Home, "end"},
+        {Qt::Key_End, "hlaskovani"}};
+    for (const auto& [klavesa, idstr] : kroky) {
+        stiskni(klavesa);
+        EXPECT_EQ(podKurzorem(r), QString::fromLatin1(idstr)) << klavesa;
+    }
+
+    // "Karta" with Enter: refused before the evaluation.
+    m_zpravy.answer(platform::MsgAnswer::Ok).answer(platform::MsgAnswer::No);
+    naTlacitko(r, QStringLiteral("editw"));
+    stiskni(kEnter);
+    ASSERT_EQ(m_zpravy.shown().size(), 1u);
+    EXPECT_EQ(m_zpravy.shown()[0].text, QStringLiteral("Kartu o slovíčku lze zobrazit až po vyhodnocení"));
+    // "Odebrat" with the keypad's Enter: its question, answered No.
+    C_slovicko* slovo = o.AktualniSlovicko();
+    naTlacitko(r, QStringLiteral("del"));
+    stiskni(kEnterKlavesnice);
+    ASSERT_EQ(m_zpravy.shown().size(), 2u);
+    EXPECT_EQ(m_zpravy.shown()[1].text, QStringLiteral("Opravdu chcete toto slovíčko odebrat ze zkoušení"));
+    EXPECT_EQ(o.AktualniSlovicko(), slovo);
+    // "Nápověda" with Space: the letter count in the answer box, and the focus back there.
+    naTlacitko(r, QStringLiteral("napovedaklavesnice"));
+    ASSERT_TRUE(o.txtSecond().Napoveda().isEmpty());
+    stiskni(kMezera);
+    EXPECT_EQ(o.txtSecond().Napoveda(), windows::frmzkouseni::ZapisPOcetZnaku(slovo->Anglicky()));
+    EXPECT_TRUE(maFokus(o.txtSecond()));
+}
+
+TEST_F(Keys, EscOpensTheEndDialogAsUkoncitDoesWhereverTheFocusIsAndTheDialogKeepsItsOwnEsc) {
+    struct Pripad {
+        const char* popis;
+        std::function<void(windows::frmzkouseni&)> priprav;
+    };
+    const Pripad pripady[] = {
+        {"in the answer box with a typed answer",
+         [](windows::frmzkouseni& o) {
+             for (const Qt::Key k : {Qt::Key_P, Qt::Key_E})
+                 QTest::keyClick(fokus(), k);
+             ASSERT_EQ(o.txtSecond().Text(), QStringLiteral("pe"));
+         }},
+        {"on the tool bar",
+         [](windows::frmzkouseni&) {
+             stiskni({Qt::Key_Backtab, Qt::ShiftModifier});
+         }},
+        {"on \"Pokračovat >\" after the evaluation",
+         [](windows::frmzkouseni& o) {
+             klik(o.cmdNevim());
+             ASSERT_TRUE(maFokus(o.cmdPokracovat()));
+         }},
+    };
+    sestSlov();
+    pridej(kPuppy, QStringLiteral("puppy"), QStringLiteral("pes, hafan"));
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        windows::frmzkouseni& o = otevri();
+        p.priprav(o);
+        QWidget* predtim = fokus();
+        C_slovicko* slovo = o.AktualniSlovicko();
+        const bool vyhodnoceno = o.Vyhodnoceno();
+        int otevreno = 0;
+        bool hodinyBezely = true;
+        naOkne<windows::frmZkouseniKonec>([&](windows::frmZkouseniKonec& d) {
+            ++otevreno;
+            hodinyBezely = o.MyTimer1().myEnabled();
+            EXPECT_EQ(d.predcasne()->text(), QStringLiteral("Zkoušení NENÍ dokončeno"));
+            // The dialog's own Esc closes it as "Pokračovat >"; a second dialog would stay open and fail.
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        stiskni(Qt::Key_Escape);
+        EXPECT_EQ(otevreno, 1);
+        EXPECT_FALSE(hodinyBezely) << "the clock stops while the dialog is open";
+        EXPECT_TRUE(o.MyTimer1().myEnabled()) << "and runs again after it";
+        EXPECT_EQ(windows::testoveOkno(), &o);
+        EXPECT_EQ(o.AktualniSlovicko(), slovo);
+        EXPECT_EQ(o.Vyhodnoceno(), vyhodnoceno);
+        EXPECT_EQ(app::frmmain().focusWidget(), predtim) << "the focus is back where it was";
+        aktivuj();
+        o.Uvolni();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class KeyPictures : public Keys {
+protected:
+    void SetUp() override {
+        Keys::SetUp();
+        pridejObrazkovaSlovicka();
+    }
+    int spatneMisto() const { return (zk.SlovickoVyberuSpravne() + 1) % 8; }
+    static Qt::Key cislice(int misto) { return static_cast<Qt::Key>(Qt::Key_1 + misto); }
+    // Moves the focus frame from the first cell to the place with the arrows.
+    static void sipkamiNa(int misto) {
+        for (int i = 0; i < misto % 4; ++i)
+            stiskni(Qt::Key_Right);
+        if (misto >= 4)
+            stiskni(Qt::Key_Down);
+    }
+};
+
+TEST_F(KeyPictures, DigitsPickPicturesJudgedAsClicksWrongThenRight) {
+    zk.Nastaveni().HadatZnovu = true;
+    windows::frmzkouseni& o = otevri();
+    ASSERT_TRUE(o.vyberObrazku().isVisible());
+    ASSERT_TRUE(maFokus(o.vyberObrazku())) << "the first key goes to the grid";
+    const int pred = radku();
+    const int spatne = spatneMisto();
+    stiskni(cislice(spatne));
+    EXPECT_EQ(radku(), pred + 1);
+    EXPECT_FALSE(posledniSpravne());
+    EXPECT_TRUE(o.vyberObrazku().JizVybrana(static_cast<int16_t>(spatne)));
+    EXPECT_FALSE(o.Vyhodnoceno());
+    EXPECT_TRUE(maFokus(o.vyberObrazku())) << "the grid stays open for another pick";
+
+    stiskni({cislice(zk.SlovickoVyberuSpravne()), Qt::KeypadModifier});
+    EXPECT_TRUE(o.Vyhodnoceno());
+    EXPECT_TRUE(o.lblSpravne().isVisible());
+    EXPECT_EQ(radku(), pred + 2);
+    EXPECT_TRUE(posledniSpravne());
+    EXPECT_TRUE(maFokus(o.cmdPokracovat()));
+}
+
+TEST_F(KeyPictures, ArrowsThenSpaceOrEitherEnterPickTheFocusedPicture) {
+    windows::frmzkouseni& o = otevri();
+    for (const Klavesa k : {kMezera, kEnter, kEnterKlavesnice}) {
+        SCOPED_TRACE(k.klavesa);
+        ASSERT_TRUE(maFokus(o.vyberObrazku()));
+        const int pred = radku();
+        const int spravne = zk.SlovickoVyberuSpravne();
+        sipkamiNa(spravne);
+        ASSERT_EQ(o.vyberObrazku().kurzor(), spravne);
+        EXPECT_EQ(radku(), pred) << "moving picks nothing";
+        stiskni(k);
+        EXPECT_TRUE(o.Vyhodnoceno());
+        EXPECT_TRUE(o.lblSpravne().isVisible());
+        EXPECT_EQ(radku(), pred + 1);
+        EXPECT_TRUE(posledniSpravne());
+        // Enter on "Pokračovat >" asks the next word, whose grid has the focus again.
+        ASSERT_TRUE(maFokus(o.cmdPokracovat()));
+        stiskni(kEnter);
+    }
+}
+
+TEST_F(KeyPictures, AWrongPickWithoutGuessingAgainSettlesTheWordAndLaterKeysPickNothing) {
+    windows::frmzkouseni& o = otevri();
+    const int pred = radku();
+    const int spatne = spatneMisto();
+    sipkamiNa(spatne);
+    stiskni(kMezera);
+    EXPECT_TRUE(o.lblSpatne().isVisible());
+    EXPECT_TRUE(o.vyberObrazku().Zamceno());
+    EXPECT_EQ(radku(), pred + 1);
+    ASSERT_TRUE(maFokus(o.cmdPokracovat()));
+    // Back on the grid, as far as Tab goes, and straight at it: no key picks any more.
+    for (int i = 0; i < 8; ++i) {
+        stiskni(Qt::Key_Tab);
+        EXPECT_FALSE(maFokus(o.vyberObrazku())) << "a settled grid is no Tab stop";
+    }
+    for (const Klavesa k : {Klavesa{cislice(zk.SlovickoVyberuSpravne()), Qt::NoModifier}, kMezera, kEnter})
+        QTest::keyClick(&o.vyberObrazku(), k.klavesa, k.modifikatory);
+    EXPECT_EQ(radku(), pred + 1);
+    EXPECT_FALSE(o.lblSpravne().isVisible());
+}
+
+} // namespace
