@@ -1,0 +1,147 @@
+// The keyboard-reach check on a small window of its own: a button, a drawn button or a tool bar's items
+// that Tab never reaches are found, by name; the same window made reachable passes. What only shows
+// something, and what is hidden or disabled, is no target; a list's scroll bar goes with its list.
+#include "support/built_skin.h"
+#include "support/keyboard_reach.h"
+#include "ui/controls/button_w.h"
+#include "ui/controls/my_ribbon.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using controls::MyRibbon;
+using testsupport::nedosazitelne;
+
+class KeyboardReach : public ::testing::Test {
+protected:
+    KeyboardReach() {
+        okno.setWindowTitle(QStringLiteral("Zkušební okno"));
+        okno.resize(600, 300);
+        pas.setGeometry(0, 0, 600, 92);
+        pas.NactiNastaveni();
+        pas.Add({}, QStringLiteral("Lekce"), MyRibbon::ZacatekSkupiny);
+        pas.Add(QStringLiteral("pridat"), QStringLiteral("Přidat"), MyRibbon::Tlacitko, 9);
+        pas.Add(QStringLiteral("tisk"), QStringLiteral("Tisk"), MyRibbon::Tlacitko, 10);
+        pas.Add({}, {}, MyRibbon::KonecSkupiny);
+        pas.setFocusPolicy(Qt::TabFocus);
+        pole.setGeometry(10, 110, 200, 24);
+        ok.setGeometry(10, 150, 100, 30);
+        ok.setText(QStringLiteral("Ok"));
+        zpet.setGeometry(120, 150, 100, 30);
+        zpet.setCaption(QStringLiteral("Zpět"));
+        zpet.setObjectName(QStringLiteral("cmdZpet"));
+        seznam.setGeometry(240, 110, 200, 60);
+        for (int i = 0; i < 20; ++i)
+            seznam.addItem(QString::number(i));
+        popisek.setGeometry(10, 200, 200, 20);
+        popisek.setText(QStringLiteral("Jen text"));
+    }
+
+    void ukaz() {
+        okno.show();
+        pas.Refresh();
+    }
+
+    testsupport::BuiltSkin skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
+    QDialog okno;
+    MyRibbon pas{&okno};
+    QLineEdit pole{&okno};
+    QPushButton ok{&okno};
+    controls::ButtonW zpet{&okno};
+    QListWidget seznam{&okno};
+    QLabel popisek{&okno};
+};
+
+TEST_F(KeyboardReach, AWindowWhoseEveryControlTabReachesPasses) {
+    ukaz();
+    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList());
+    ASSERT_TRUE(okno.isActiveWindow());
+}
+
+// Each control taken out of the Tab chain in turn is named, with the window, and the rest still pass.
+TEST_F(KeyboardReach, AControlTabNeverReachesIsNamed) {
+    const struct {
+        QWidget* ovladac;
+        QString nalez;
+    } pripady[] = {
+        {&ok, QStringLiteral("okno: QPushButton \"Ok\" is never reached by the keyboard")},
+        {&zpet, QStringLiteral("okno: controls::ButtonW cmdZpet \"Zpět\" is never reached by the keyboard")},
+        {&pole, QStringLiteral("okno: QLineEdit is never reached by the keyboard")},
+        {&seznam, QStringLiteral("okno: QListWidget is never reached by the keyboard")},
+    };
+    ukaz();
+    for (const auto& p : pripady) {
+        const Qt::FocusPolicy predtim = p.ovladac->focusPolicy();
+        p.ovladac->setFocusPolicy(Qt::ClickFocus);
+        EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList{p.nalez});
+        p.ovladac->setFocusPolicy(predtim);
+    }
+    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList());
+}
+
+// A button that takes no focus at all is still a button a click presses.
+TEST_F(KeyboardReach, AButtonWithoutFocusIsFoundByItsKind) {
+    ukaz();
+    ok.setFocusPolicy(Qt::NoFocus);
+    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")),
+              QStringList{QStringLiteral("okno: QPushButton \"Ok\" is never reached by the keyboard")});
+}
+
+// The keys go the way a user's go: a Tab that a filter on the way keeps from the text box ends the walk
+// there, and what lies after it is out of reach.
+TEST_F(KeyboardReach, ATabKeptOnItsWayEndsTheWalk) {
+    class ZadnyTab : public QObject {
+        bool eventFilter(QObject*, QEvent* e) override {
+            return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab;
+        }
+    } filtr;
+    ukaz();
+    pole.installEventFilter(&filtr);
+    pole.setFocus();
+    const QStringList nalezy = nedosazitelne(okno, QStringLiteral("okno"));
+    ASSERT_FALSE(nalezy.isEmpty());
+    EXPECT_EQ(nalezy.front(), QStringLiteral("okno: Tab stays in QLineEdit"));
+    EXPECT_TRUE(nalezy.contains(QStringLiteral("okno: QPushButton \"Ok\" is never reached by the keyboard")))
+        << nalezy.join(u'\n').toStdString();
+}
+
+TEST_F(KeyboardReach, AToolBarTabNeverReachesHasEachOfItsButtonsNamed) {
+    pas.setFocusPolicy(Qt::NoFocus);
+    ukaz();
+    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")),
+              (QStringList{QStringLiteral("okno: controls::MyRibbon item \"Přidat\" is never reached by the keyboard"),
+                           QStringLiteral("okno: controls::MyRibbon item \"Tisk\" is never reached by the keyboard")}));
+}
+
+TEST_F(KeyboardReach, WhatIsHiddenDisabledOrOnlyShowsIsNoTarget) {
+    ukaz();
+    ok.setFocusPolicy(Qt::NoFocus);
+    ok.hide();
+    zpet.setFocusPolicy(Qt::NoFocus);
+    zpet.setEnabled(false);
+    pole.setReadOnly(true);
+    pole.setFocusPolicy(Qt::NoFocus);
+    QCheckBox mimo(QStringLiteral("Mimo okno"), &okno);
+    mimo.setGeometry(700, 10, 100, 20);
+    mimo.setFocusPolicy(Qt::NoFocus);
+    mimo.show();
+    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList());
+}
+
+TEST_F(KeyboardReach, TheWalkLeavesTheFocusWhereItFoundIt) {
+    ukaz();
+    seznam.setFocus();
+    ASSERT_TRUE(nedosazitelne(okno, QStringLiteral("okno")).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), &seznam);
+}
+
+} // namespace
