@@ -47,6 +47,26 @@ bool kreslenyOvladac(const QWidget& w) {
            qobject_cast<const windows::VyberObrazku*>(&w) || qobject_cast<const games::PismenkaPromeny*>(&w);
 }
 
+// Controls the program keeps from the keyboard on purpose, each with the window that holds it and why.
+struct Vyjimka {
+    const char* okno;
+    const char* ovladac;
+    const char* proc;
+};
+constexpr Vyjimka kVyjimky[] = {
+    {"games::frmHryKrabice", "controls::Pismenka",
+     "a tile's click types its letter into the word box, where the keys type it directly"},
+    {"games::frmHryObesenec", "controls::Pismenka",
+     "a tile's click tries its letter, which a key tries by being typed anywhere in the window"},
+};
+
+bool vyjimka(const QWidget& okno, const QWidget& w) {
+    return std::any_of(std::begin(kVyjimky), std::end(kVyjimky), [&](const Vyjimka& v) {
+        return qstrcmp(okno.metaObject()->className(), v.okno) == 0 &&
+               qstrcmp(w.metaObject()->className(), v.ovladac) == 0;
+    });
+}
+
 // A text box the user cannot change only shows its text.
 bool jenUkazuje(const QWidget& w) {
     if (const auto* e = qobject_cast<const QLineEdit*>(&w))
@@ -174,6 +194,10 @@ Pruchod projdi(QWidget& okno) {
         pruchod.zaseknuti = QStringLiteral("the window could not be made active");
         return pruchod;
     }
+    // A window shown again keeps its platform window's activation, which its widgets lost when it was
+    // hidden; they are given it as the first activation gives it, with the first focus.
+    if (!okno.isActiveWindow())
+        QApplication::setActiveWindow(&okno);
     const QPointer<QWidget> puvodni = QApplication::focusWidget();
     const QPointer<QWidget> hlidane(&okno);
     // Each Tab moves on by one stop, so a whole round takes fewer presses than the window has widgets.
@@ -254,7 +278,7 @@ QStringList nedosazitelne(QWidget& okno, const QString& nazev) {
             for (const auto& [index, text] : polozkyPasu(*w))
                 if (prosle == pruchod.polozky.end() || !prosle->second.contains(index))
                     nalezy << nalez(nazev, QStringLiteral("%1 item \"%2\"").arg(popis(*w), text));
-        } else if (klikatelny(*w) && !castOvladace(okno, *w) && !dosazen) {
+        } else if (klikatelny(*w) && !castOvladace(okno, *w) && !dosazen && !vyjimka(okno, *w)) {
             nalezy << nalez(nazev, popis(*w));
         }
     }

@@ -137,6 +137,15 @@ TEST_F(KeyboardReach, WhatIsHiddenDisabledOrOnlyShowsIsNoTarget) {
     EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList());
 }
 
+// The gallery shows a window, hides it and shows it again for its next picture.
+TEST_F(KeyboardReach, AWindowShownAgainIsWalkedAsWhenFirstShown) {
+    ukaz();
+    ASSERT_TRUE(nedosazitelne(okno, QStringLiteral("okno")).isEmpty());
+    okno.hide();
+    ukaz();
+    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList());
+}
+
 TEST_F(KeyboardReach, TheWalkLeavesTheFocusWhereItFoundIt) {
     ukaz();
     seznam.setFocus();

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QScreen>
 
 namespace okna {
@@ -139,6 +140,11 @@ controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, i
     umisti(*b, vlevo, nahore, sirka, vyska);
     b->setCaption(titulek);
     return b;
+}
+
+void klavesyPosuvniku(QScrollBar& posuvnik) {
+    posuvnik.setFocusPolicy(Qt::StrongFocus);
+    posuvnik.setInvertedControls(false);
 }
 
 int vybranyRadek(const QListWidget& seznam) {

@@ -153,6 +153,7 @@ void frmNastaveni::vytvorStranky() {
     okna::umisti(*m_pocitatZ, 240, 1440, 4575, 255);
     m_pocitatZ->setRange(1, 100);
     m_pocitatZ->setPageStep(20);
+    okna::klavesyPosuvniku(*m_pocitatZ);
     m_lblPrumerZ = okna::popisek(pamet, QString(), 4200, 1800, 615, 255);
     auto* l2 = okna::popisek(
         pamet, QStringLiteral("Jakou má mít slovíčko znalost, aby ho program uznal jako správně:"), 240, 2040,
@@ -162,6 +163,7 @@ void frmNastaveni::vytvorStranky() {
     okna::umisti(*m_hranicni, 240, 2640, 4575, 255);
     m_hranicni->setRange(0, 99);
     m_hranicni->setPageStep(20);
+    okna::klavesyPosuvniku(*m_hranicni);
     m_lblHranicni = okna::popisek(pamet, QString(), 4200, 3000, 615, 255);
     connect(m_pocitatZ, &QScrollBar::valueChanged, this,
             [this](int v) { m_lblPrumerZ->setText(QString::number(v)); });
