@@ -58,6 +58,8 @@ constexpr Vyjimka kVyjimky[] = {
      "a tile's click types its letter into the word box, where the keys type it directly"},
     {"games::frmHryObesenec", "controls::Pismenka",
      "a tile's click tries its letter, which a key tries by being typed anywhere in the window"},
+    {"windows::frmZkouseniPrehled", "slider",
+     "the developers' bench shows the slider to be tried with the mouse; the keys set it through the bars"},
 };
 
 bool vyjimka(const QWidget& okno, const QWidget& w) {
@@ -94,12 +96,13 @@ bool klikatelny(const QWidget& w) {
 }
 
 // A piece of a control that Tab does not stop at (a list's scroll bar, a scroll bar's arrow) is worked by
-// the keys of the control it belongs to; a scroll area's bars follow the focus through what it holds.
+// the keys of the control it belongs to, a control a click presses or one Tab stops at; a scroll area's
+// bars follow the focus through what it holds.
 bool castOvladace(const QWidget& okno, const QWidget& w) {
     if ((w.focusPolicy() & Qt::TabFocus) != 0)
         return false;
     for (const QWidget* p = w.parentWidget(); p && p != &okno; p = p->parentWidget())
-        if (klikatelny(*p) || qobject_cast<const QAbstractScrollArea*>(p))
+        if (klikatelny(*p) || (p->focusPolicy() & Qt::TabFocus) != 0 || qobject_cast<const QAbstractScrollArea*>(p))
             return true;
     return false;
 }
@@ -202,6 +205,7 @@ Pruchod projdi(QWidget& okno) {
     const QPointer<QWidget> hlidane(&okno);
     // Each Tab moves on by one stop, so a whole round takes fewer presses than the window has widgets.
     const qsizetype limit = okno.findChildren<QWidget*>().size() + 2;
+    QWidget* prvni = nullptr;
     for (qsizetype krok = 0; krok < limit && hlidane; ++krok) {
         QWidget* fokus = QApplication::focusWidget();
         if (fokus && !patriKOknu(okno, fokus)) {
@@ -209,8 +213,16 @@ Pruchod projdi(QWidget& okno) {
             break;
         }
         if (fokus) {
-            if (pruchod.zastaveni.contains(fokus))
+            if (pruchod.zastaveni.contains(fokus)) {
+                // A first focus the window gave a control Tab never comes back to is lost at the first Tab.
+                if (fokus != prvni) {
+                    pruchod.zastaveni.remove(prvni);
+                    pruchod.polozky.erase(prvni);
+                }
                 break;
+            }
+            if (!prvni)
+                prvni = fokus;
             pruchod.zastaveni.insert(fokus);
             if (pasSPolozkami(*fokus))
                 pruchod.polozky[fokus] = projdiPas(*fokus);

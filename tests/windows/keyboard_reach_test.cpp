@@ -7,6 +7,7 @@
 #include "ui/controls/my_ribbon.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QDialog>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +89,48 @@ TEST_F(KeyboardReach, AControlTabNeverReachesIsNamed) {
         p.ovladac->setFocusPolicy(predtim);
     }
     EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList());
+}
+
+// The window may give its first focus to a control Tab never stops at: the first Tab loses it for good.
+TEST_F(KeyboardReach, AFirstFocusOutOfTheTabRoundIsNotReached) {
+    ukaz();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    zpet.setFocusPolicy(Qt::NoFocus);
+    zpet.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &zpet);
+    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")),
+              QStringList{QStringLiteral("okno: controls::ButtonW cmdZpet \"Zpět\" is never reached by the keyboard")});
+}
+
+// Tab stops at one option button of a group and the arrows go through the rest; a group nested in a box
+// of its own is skipped by Tab unless it forms a button group, as the settings window's voices were.
+TEST_F(KeyboardReach, AnOptionGroupIsReachedThroughTheButtonTabStopsAt) {
+    for (const bool skupinou : {false, true}) {
+        QRadioButton a(QStringLiteral("americká"), &okno), b(QStringLiteral("britská"), &okno);
+        a.setGeometry(460, 110, 100, 20);
+        b.setGeometry(460, 130, 100, 20);
+        a.setChecked(true);
+        QWidget box(&okno);
+        box.setGeometry(460, 160, 120, 60);
+        QRadioButton muz(QStringLiteral("muž"), &box), zena(QStringLiteral("žena"), &box);
+        muz.setGeometry(0, 0, 100, 20);
+        zena.setGeometry(0, 20, 100, 20);
+        zena.setChecked(true);
+        QButtonGroup skupina;
+        if (skupinou) {
+            skupina.addButton(&muz);
+            skupina.addButton(&zena);
+        }
+        ukaz();
+        const QStringList nalezy = nedosazitelne(okno, QStringLiteral("okno"));
+        if (skupinou)
+            EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(u'\n').toStdString();
+        else
+            EXPECT_EQ(nalezy, (QStringList{QStringLiteral("okno: QRadioButton \"muž\" is never reached by the keyboard"),
+                                           QStringLiteral("okno: QRadioButton \"žena\" is never reached by the keyboard")}))
+                << nalezy.join(u'\n').toStdString();
+        okno.hide();
+    }
 }
 
 // A button that takes no focus at all is still a button a click presses.

@@ -113,9 +113,13 @@ void frmNastaveni::vytvorStranky() {
     okna::umisti(*ramecek, 600, 2040, 4335, 1575);
     okna::popisek(ramecek, QStringLiteral("Hlas hláskování"), 0, 0, 4000, 255);
     const char* hlasy[] = {"americký - muž", "americký - žena", "britský - muž"};
-    for (int i = 0; i < 3; ++i)
+    // Tab skips a group of option buttons nested in a box of their own unless they form a button group.
+    auto* skupinaHlasu = new QButtonGroup(ramecek);
+    for (int i = 0; i < 3; ++i) {
         m_optSpelling[static_cast<size_t>(i)] =
             volba(ramecek, QString::fromUtf8(hlasy[i]), 600, 360 * (i + 1));
+        skupinaHlasu->addButton(m_optSpelling[static_cast<size_t>(i)]);
+    }
 
     QWidget* zobrazeni = stranka(1, QStringLiteral("Zobrazení"));
     m_chcFiltr = zaskrtavatko(zobrazeni, QStringLiteral("Filtrovat vulgární slova"), 360, 600);
