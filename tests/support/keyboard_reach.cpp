@@ -43,8 +43,9 @@ bool kreslenyOvladac(const QWidget& w) {
     return qobject_cast<const controls::ButtonW*>(&w) || qobject_cast<const controls::OdkazNaPozadi*>(&w) ||
            qobject_cast<const controls::OptionSetting*>(&w) || qobject_cast<const controls::Pismenka*>(&w) ||
            qobject_cast<const OblastIkony*>(&w) || qobject_cast<const Prehled*>(&w) ||
-           qobject_cast<const srol*>(&w) || qobject_cast<const slider*>(&w) || qobject_cast<const TxtRich*>(&w) ||
-           qobject_cast<const windows::VyberObrazku*>(&w) || qobject_cast<const games::PismenkaPromeny*>(&w);
+           qobject_cast<const srol*>(&w) || qobject_cast<const slider*>(&w) ||
+           qobject_cast<const TxtRich*>(&w) || qobject_cast<const windows::VyberObrazku*>(&w) ||
+           qobject_cast<const games::PismenkaPromeny*>(&w);
 }
 
 // Controls the program keeps from the keyboard on purpose, each with the window that holds it and why.
@@ -102,7 +103,8 @@ bool castOvladace(const QWidget& okno, const QWidget& w) {
     if ((w.focusPolicy() & Qt::TabFocus) != 0)
         return false;
     for (const QWidget* p = w.parentWidget(); p && p != &okno; p = p->parentWidget())
-        if (klikatelny(*p) || (p->focusPolicy() & Qt::TabFocus) != 0 || qobject_cast<const QAbstractScrollArea*>(p))
+        if (klikatelny(*p) || (p->focusPolicy() & Qt::TabFocus) != 0 ||
+            qobject_cast<const QAbstractScrollArea*>(p))
             return true;
     return false;
 }
@@ -258,9 +260,11 @@ bool dosazeny(const Pruchod& pruchod, QWidget& w) {
     if (!b || !b->autoExclusive())
         return false;
     QList<QAbstractButton*> skupina =
-        b->group() ? b->group()->buttons() : w.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
-    return std::any_of(skupina.begin(), skupina.end(),
-                       [&](QAbstractButton* s) { return s->autoExclusive() && s->group() == b->group() && dosel(s); });
+        b->group() ? b->group()->buttons()
+                   : w.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(skupina.begin(), skupina.end(), [&](QAbstractButton* s) {
+        return s->autoExclusive() && s->group() == b->group() && dosel(s);
+    });
 }
 
 QString nalez(const QString& okno, const QString& co) {

@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -99,7 +99,8 @@ TEST_F(KeyboardReach, AFirstFocusOutOfTheTabRoundIsNotReached) {
     zpet.setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &zpet);
     EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")),
-              QStringList{QStringLiteral("okno: controls::ButtonW cmdZpet \"Zpět\" is never reached by the keyboard")});
+              QStringList{QStringLiteral(
+                  "okno: controls::ButtonW cmdZpet \"Zpět\" is never reached by the keyboard")});
 }
 
 // Tab stops at one option button of a group and the arrows go through the rest; a group nested in a box
@@ -126,8 +127,10 @@ TEST_F(KeyboardReach, AnOptionGroupIsReachedThroughTheButtonTabStopsAt) {
         if (skupinou)
             EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(u'\n').toStdString();
         else
-            EXPECT_EQ(nalezy, (QStringList{QStringLiteral("okno: QRadioButton \"muž\" is never reached by the keyboard"),
-                                           QStringLiteral("okno: QRadioButton \"žena\" is never reached by the keyboard")}))
+            EXPECT_EQ(
+                nalezy,
+                (QStringList{QStringLiteral("okno: QRadioButton \"muž\" is never reached by the keyboard"),
+                             QStringLiteral("okno: QRadioButton \"žena\" is never reached by the keyboard")}))
                 << nalezy.join(u'\n').toStdString();
         okno.hide();
     }
@@ -162,9 +165,11 @@ TEST_F(KeyboardReach, ATabKeptOnItsWayEndsTheWalk) {
 TEST_F(KeyboardReach, AToolBarTabNeverReachesHasEachOfItsButtonsNamed) {
     pas.setFocusPolicy(Qt::NoFocus);
     ukaz();
-    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")),
-              (QStringList{QStringLiteral("okno: controls::MyRibbon item \"Přidat\" is never reached by the keyboard"),
-                           QStringLiteral("okno: controls::MyRibbon item \"Tisk\" is never reached by the keyboard")}));
+    EXPECT_EQ(
+        nedosazitelne(okno, QStringLiteral("okno")),
+        (QStringList{
+            QStringLiteral("okno: controls::MyRibbon item \"Přidat\" is never reached by the keyboard"),
+            QStringLiteral("okno: controls::MyRibbon item \"Tisk\" is never reached by the keyboard")}));
 }
 
 TEST_F(KeyboardReach, WhatIsHiddenDisabledOrOnlyShowsIsNoTarget) {

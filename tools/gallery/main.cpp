@@ -2,8 +2,6 @@
 // files, offscreen, so the artwork and the program's windows can be looked at as a user would see them.
 #include "app/frm_main.h"
 #include "builtin_sheets.h"
-#include "support/caption_check.h"
-#include "support/keyboard_reach.h"
 #include "button_sheets.h"
 #include "contact_sheet.h"
 #include "content_sheets.h"
@@ -23,6 +21,8 @@
 #include "platform/services.h"
 #include "skin_sheets.h"
 #include "statistics_sheets.h"
+#include "support/caption_check.h"
+#include "support/keyboard_reach.h"
 #include "test_window_sheets.h"
 #include "testing_sheets.h"
 #include "testing_window_sheets.h"
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     const bool kontrola = prepinace.contains(QStringLiteral("--captions"));
     const bool klavesy = prepinace.contains(QStringLiteral("--keys"));
     if (args.size() < 3 || prepinace.size() != int{kontrola} + int{klavesy}) {
-        std::fprintf(stderr, "usage: tarvenix_gallery <program folder> <output folder> [--captions] [--keys]\n");
+        std::fprintf(stderr,
+                     "usage: tarvenix_gallery <program folder> <output folder> [--captions] [--keys]\n");
         return 2;
     }
     gallery::setKeyWalk(klavesy);

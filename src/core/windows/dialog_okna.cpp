@@ -13,8 +13,8 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPixmap>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace okna {
 
