@@ -1,6 +1,6 @@
 // The keys every dialog with an "Ok" shares, on the real windows: Enter with the focus where the dialog
-// opens presses "Ok" and Esc cancels without it; a multi-line box keeps its Enter; fixed dialogs offer no
-// minimise or maximise button.
+// opens presses "Ok" and Esc cancels without it; Tab reaches every control; a multi-line box keeps its
+// Enter; fixed dialogs offer no minimise or maximise button.
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
@@ -12,6 +12,7 @@
 #include "games/windows/frm_hry_krizovka_nastaveni.h"
 #include "games/windows/frm_hry_promeny_nastaveni.h"
 #include "learning/c_skupina_kolekce.h"
+#include "support/keyboard_reach.h"
 #include "learning/c_zkouseni.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/c_slovicko_veta.h"
@@ -150,6 +151,16 @@ TEST_F(DialogKeys, EnterPressesOkAndEscCancelsInEveryDialog) {
         EXPECT_EQ(stisky.count(), 0);
         EXPECT_FALSE(okno->isVisible());
         EXPECT_EQ(okno->result(), QDialog::Rejected);
+    }
+}
+
+// Tab from the first focus reaches every control a click presses (a multi-line box lets it out, the
+// spelling voices are a group Tab stops at).
+TEST_F(DialogKeys, TheKeysReachEveryControlOfEveryDialog) {
+    for (const Dialog& d : dialogy()) {
+        const std::unique_ptr<QDialog> okno = d.otevri();
+        ukaz(*okno);
+        EXPECT_EQ(nedosazitelne(*okno, QString::fromUtf8(d.nazev)).join(u'\n').toStdString(), "");
     }
 }
 

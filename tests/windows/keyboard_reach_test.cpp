@@ -24,6 +24,15 @@ namespace {
 using controls::MyRibbon;
 using testsupport::nedosazitelne;
 
+// Findings one a line, which a failed comparison prints as text.
+std::string radky(const QStringList& nalezy) {
+    return nalezy.join(u'\n').toStdString();
+}
+
+std::string nalezy(QWidget& okno) {
+    return radky(nedosazitelne(okno, QStringLiteral("okno")));
+}
+
 class KeyboardReach : public ::testing::Test {
 protected:
     KeyboardReach() {
@@ -66,7 +75,7 @@ protected:
 
 TEST_F(KeyboardReach, AWindowWhoseEveryControlTabReachesPasses) {
     ukaz();
-    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList());
+    EXPECT_EQ(nalezy(okno), radky(QStringList()));
     ASSERT_TRUE(okno.isActiveWindow());
 }
 
@@ -85,10 +94,10 @@ TEST_F(KeyboardReach, AControlTabNeverReachesIsNamed) {
     for (const auto& p : pripady) {
         const Qt::FocusPolicy predtim = p.ovladac->focusPolicy();
         p.ovladac->setFocusPolicy(Qt::ClickFocus);
-        EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList{p.nalez});
+        EXPECT_EQ(nalezy(okno), radky(QStringList{p.nalez}));
         p.ovladac->setFocusPolicy(predtim);
     }
-    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList());
+    EXPECT_EQ(nalezy(okno), radky(QStringList()));
 }
 
 // The window may give its first focus to a control Tab never stops at: the first Tab loses it for good.
@@ -98,9 +107,8 @@ TEST_F(KeyboardReach, AFirstFocusOutOfTheTabRoundIsNotReached) {
     zpet.setFocusPolicy(Qt::NoFocus);
     zpet.setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &zpet);
-    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")),
-              QStringList{QStringLiteral(
-                  "okno: controls::ButtonW cmdZpet \"Zpět\" is never reached by the keyboard")});
+    EXPECT_EQ(nalezy(okno), radky(QStringList{QStringLiteral(
+                  "okno: controls::ButtonW cmdZpet \"Zpět\" is never reached by the keyboard")}));
 }
 
 // Tab stops at one option button of a group and the arrows go through the rest; a group nested in a box
@@ -123,15 +131,11 @@ TEST_F(KeyboardReach, AnOptionGroupIsReachedThroughTheButtonTabStopsAt) {
             skupina.addButton(&zena);
         }
         ukaz();
-        const QStringList nalezy = nedosazitelne(okno, QStringLiteral("okno"));
-        if (skupinou)
-            EXPECT_TRUE(nalezy.isEmpty()) << nalezy.join(u'\n').toStdString();
-        else
-            EXPECT_EQ(
-                nalezy,
-                (QStringList{QStringLiteral("okno: QRadioButton \"muž\" is never reached by the keyboard"),
-                             QStringLiteral("okno: QRadioButton \"žena\" is never reached by the keyboard")}))
-                << nalezy.join(u'\n').toStdString();
+        EXPECT_EQ(nalezy(okno),
+                  radky(skupinou ? QStringList()
+                                 : QStringList{
+                                       QStringLiteral("okno: QRadioButton \"muž\" is never reached by the keyboard"),
+                                       QStringLiteral("okno: QRadioButton \"žena\" is never reached by the keyboard")}));
         okno.hide();
     }
 }
@@ -140,8 +144,7 @@ TEST_F(KeyboardReach, AnOptionGroupIsReachedThroughTheButtonTabStopsAt) {
 TEST_F(KeyboardReach, AButtonWithoutFocusIsFoundByItsKind) {
     ukaz();
     ok.setFocusPolicy(Qt::NoFocus);
-    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")),
-              QStringList{QStringLiteral("okno: QPushButton \"Ok\" is never reached by the keyboard")});
+    EXPECT_EQ(nalezy(okno), radky(QStringList{QStringLiteral("okno: QPushButton \"Ok\" is never reached by the keyboard")}));
 }
 
 // The keys go the way a user's go: a Tab that a filter on the way keeps from the text box ends the walk
@@ -155,19 +158,19 @@ TEST_F(KeyboardReach, ATabKeptOnItsWayEndsTheWalk) {
     ukaz();
     pole.installEventFilter(&filtr);
     pole.setFocus();
-    const QStringList nalezy = nedosazitelne(okno, QStringLiteral("okno"));
-    ASSERT_FALSE(nalezy.isEmpty());
-    EXPECT_EQ(nalezy.front(), QStringLiteral("okno: Tab stays in QLineEdit"));
-    EXPECT_TRUE(nalezy.contains(QStringLiteral("okno: QPushButton \"Ok\" is never reached by the keyboard")))
-        << nalezy.join(u'\n').toStdString();
+    const QStringList nalezene = nedosazitelne(okno, QStringLiteral("okno"));
+    ASSERT_FALSE(nalezene.isEmpty());
+    EXPECT_EQ(radky({nalezene.front()}), "okno: Tab stays in QLineEdit");
+    EXPECT_TRUE(nalezene.contains(QStringLiteral("okno: QPushButton \"Ok\" is never reached by the keyboard")))
+        << radky(nalezene);
 }
 
 TEST_F(KeyboardReach, AToolBarTabNeverReachesHasEachOfItsButtonsNamed) {
     pas.setFocusPolicy(Qt::NoFocus);
     ukaz();
     EXPECT_EQ(
-        nedosazitelne(okno, QStringLiteral("okno")),
-        (QStringList{
+        nalezy(okno),
+        radky(QStringList{
             QStringLiteral("okno: controls::MyRibbon item \"Přidat\" is never reached by the keyboard"),
             QStringLiteral("okno: controls::MyRibbon item \"Tisk\" is never reached by the keyboard")}));
 }
@@ -184,7 +187,7 @@ TEST_F(KeyboardReach, WhatIsHiddenDisabledOrOnlyShowsIsNoTarget) {
     mimo.setGeometry(700, 10, 100, 20);
     mimo.setFocusPolicy(Qt::NoFocus);
     mimo.show();
-    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList());
+    EXPECT_EQ(nalezy(okno), radky(QStringList()));
 }
 
 // The gallery shows a window, hides it and shows it again for its next picture.
@@ -193,7 +196,7 @@ TEST_F(KeyboardReach, AWindowShownAgainIsWalkedAsWhenFirstShown) {
     ASSERT_TRUE(nedosazitelne(okno, QStringLiteral("okno")).isEmpty());
     okno.hide();
     ukaz();
-    EXPECT_EQ(nedosazitelne(okno, QStringLiteral("okno")), QStringList());
+    EXPECT_EQ(nalezy(okno), radky(QStringList()));
 }
 
 TEST_F(KeyboardReach, TheWalkLeavesTheFocusWhereItFoundIt) {
