@@ -48,7 +48,8 @@ bool kreslenyOvladac(const QWidget& w) {
            qobject_cast<const games::PismenkaPromeny*>(&w);
 }
 
-// Controls the program keeps from the keyboard on purpose, each with the window that holds it and why.
+// Controls the program keeps from the keyboard on purpose, each with the window or page that holds it and
+// why.
 struct Vyjimka {
     const char* okno;
     const char* ovladac;
@@ -59,14 +60,21 @@ constexpr Vyjimka kVyjimky[] = {
      "a tile's click types its letter into the word box, where the keys type it directly"},
     {"games::frmHryObesenec", "controls::Pismenka",
      "a tile's click tries its letter, which a key tries by being typed anywhere in the window"},
+    {"games::frmHryScrable", "controls::Pismenka",
+     "letters are laid by dragging them from the rack onto the board; the game has no keyboard play"},
     {"windows::frmZkouseniPrehled", "slider",
      "the developers' bench shows the slider to be tried with the mouse; the keys set it through the bars"},
 };
 
+// The holder is the dialog or the page of the frame that holds the control.
 bool vyjimka(const QWidget& okno, const QWidget& w) {
     return std::any_of(std::begin(kVyjimky), std::end(kVyjimky), [&](const Vyjimka& v) {
-        return qstrcmp(okno.metaObject()->className(), v.okno) == 0 &&
-               qstrcmp(w.metaObject()->className(), v.ovladac) == 0;
+        if (qstrcmp(w.metaObject()->className(), v.ovladac) != 0)
+            return false;
+        for (const QWidget* p = w.parentWidget(); p; p = p == &okno ? nullptr : p->parentWidget())
+            if (qstrcmp(p->metaObject()->className(), v.okno) == 0)
+                return true;
+        return false;
     });
 }
 
