@@ -207,4 +207,25 @@ TEST_F(DialogKeys, TheDateDialogOpensOnItsFirstDateAndEnterKeepsTheRange) {
     EXPECT_EQ(m->kolekce.FiltrDatumVetsi(), 9);
 }
 
+// The bar with the focus is framed with dots, which the platform's style does not draw; the frame goes with
+// the focus.
+TEST_F(DialogKeys, ASettingBarShowsTheFocusFrameWhileItHasTheFocus) {
+    windows::frmDatum okno;
+    okno.Zkouseni(m->zkouseni);
+    ukaz(okno);
+    auto* prvni = qobject_cast<QScrollBar*>(QApplication::focusWidget());
+    ASSERT_NE(prvni, nullptr);
+    const auto cernychNahore = [](QWidget& w) {
+        const QImage obraz = w.grab().toImage();
+        int n = 0;
+        for (int x = 0; x < obraz.width(); ++x)
+            n += obraz.pixel(x, 0) == qRgb(0, 0, 0) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(cernychNahore(*prvni), prvni->width() / 4);
+    QTest::keyClick(prvni, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), prvni);
+    EXPECT_EQ(cernychNahore(*prvni), 0);
+}
+
 } // namespace
