@@ -1,6 +1,7 @@
 #include "exchange/frm_kontrola_preklepu.h"
 
 #include "core/db_init.h"
+#include "core/windows/dialog_okna.h"
 #include "exchange/prevod_tvaru.h"
 #include "exchange/vyvojarska_okna.h"
 #include "ui/controls/kolac.h"
@@ -33,6 +34,7 @@ frmKontrolaPreklepu::frmKontrolaPreklepu(QWidget* parent) : QDialog(parent) {
     okna::umisti(*m_hScroll1, 120, 2040, 5400, 255);
     m_hScroll1->setRange(0, 100);
     m_hScroll1->setPageStep(20);
+    okna::klavesyPosuvniku(*m_hScroll1);
     m_kolac1 = prvek<controls::Kolac>(this, 120, 2520, 2775, 2775);
     m_kolac1->setDobre(QStringLiteral("0"));
     m_text1 = prvek<QLineEdit>(this, 6000, 2040, 2775, 315);

@@ -16,6 +16,7 @@ namespace {
 QPlainTextEdit* seznam(QWidget* rodic, const QString& text, int vlevo) {
     auto* t = prvek<QPlainTextEdit>(rodic, vlevo, 480, 4935, 6855);
     t->setLineWrapMode(QPlainTextEdit::NoWrap);
+    t->setTabChangesFocus(true);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t->setPlainText(text);
     return t;

@@ -1,6 +1,7 @@
 #include "support/caption_check.h"
 
 #include "platform/numerics.h"
+#include "support/visible_control.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
@@ -31,12 +32,6 @@ QString chyba(const QString& okno, const QWidget& w, const QString& text, const 
 
 QString rozmery(int potreba, int misto) {
     return QStringLiteral("needs %1 px, has %2").arg(potreba).arg(misto);
-}
-
-// A control a user sees: shown with its window and not moved off it (as the hidden cancel buttons are).
-bool viditelny(const QWidget& okno, const QWidget& w) {
-    return (&w == &okno || w.isVisibleTo(&okno)) &&
-           QRect(w.mapTo(&okno, QPoint(0, 0)), w.size()).intersects(okno.rect());
 }
 
 void stitek(const QLabel& l, const QString& okno, QStringList& chyby) {
@@ -138,7 +133,7 @@ QStringList nevejdouSe(QWidget& okno, const QString& nazev) {
     QList<QWidget*> ovladace = okno.findChildren<QWidget*>();
     ovladace.prepend(&okno);
     for (QWidget* w : ovladace) {
-        if (!viditelny(okno, *w))
+        if (!viditelnyVOkne(okno, *w))
             continue;
         if (const auto* l = qobject_cast<const QLabel*>(w))
             stitek(*l, nazev, chyby);

@@ -1,6 +1,6 @@
 // The keys every dialog with an "Ok" shares, on the real windows: Enter with the focus where the dialog
-// opens presses "Ok" and Esc cancels without it; a multi-line box keeps its Enter; fixed dialogs offer no
-// minimise or maximise button.
+// opens presses "Ok" and Esc cancels without it; Tab reaches every control; a multi-line box keeps its
+// Enter; fixed dialogs offer no minimise or maximise button.
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
@@ -12,6 +12,7 @@
 #include "games/windows/frm_hry_krizovka_nastaveni.h"
 #include "games/windows/frm_hry_promeny_nastaveni.h"
 #include "learning/c_skupina_kolekce.h"
+#include "support/keyboard_reach.h"
 #include "learning/c_zkouseni.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/c_slovicko_veta.h"
@@ -153,6 +154,16 @@ TEST_F(DialogKeys, EnterPressesOkAndEscCancelsInEveryDialog) {
     }
 }
 
+// Tab from the first focus reaches every control a click presses (a multi-line box lets it out, the
+// spelling voices are a group Tab stops at).
+TEST_F(DialogKeys, TheKeysReachEveryControlOfEveryDialog) {
+    for (const Dialog& d : dialogy()) {
+        const std::unique_ptr<QDialog> okno = d.otevri();
+        ukaz(*okno);
+        EXPECT_EQ(nedosazitelne(*okno, QString::fromUtf8(d.nazev)).join(u'\n').toStdString(), "");
+    }
+}
+
 TEST_F(DialogKeys, FixedDialogsHaveNoMinimiseOrMaximiseButton) {
     for (const Dialog& d : dialogy()) {
         const std::unique_ptr<QDialog> okno = d.otevri();
@@ -194,6 +205,27 @@ TEST_F(DialogKeys, TheDateDialogOpensOnItsFirstDateAndEnterKeepsTheRange) {
     EXPECT_EQ(okno.result(), QDialog::Accepted);
     EXPECT_EQ(m->kolekce.FiltrDatumMensi(), 3);
     EXPECT_EQ(m->kolekce.FiltrDatumVetsi(), 9);
+}
+
+// The bar with the focus is framed with dots, which the platform's style does not draw; the frame goes with
+// the focus.
+TEST_F(DialogKeys, ASettingBarShowsTheFocusFrameWhileItHasTheFocus) {
+    windows::frmDatum okno;
+    okno.Zkouseni(m->zkouseni);
+    ukaz(okno);
+    auto* prvni = qobject_cast<QScrollBar*>(QApplication::focusWidget());
+    ASSERT_NE(prvni, nullptr);
+    const auto cernychNahore = [](QWidget& w) {
+        const QImage obraz = w.grab().toImage();
+        int n = 0;
+        for (int x = 0; x < obraz.width(); ++x)
+            n += obraz.pixel(x, 0) == qRgb(0, 0, 0) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(cernychNahore(*prvni), prvni->width() / 4);
+    QTest::keyClick(prvni, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), prvni);
+    EXPECT_EQ(cernychNahore(*prvni), 0);
 }
 
 } // namespace

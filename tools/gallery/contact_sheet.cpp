@@ -2,6 +2,7 @@
 
 #include "app/frm_main.h"
 #include "support/caption_check.h"
+#include "support/keyboard_reach.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -24,7 +25,20 @@ QFont labelFont(int pixels, bool bold) {
     return font;
 }
 
+bool& keyWalk() {
+    static bool on = false;
+    return on;
+}
+
+QString windowName(const QWidget& widget) {
+    return widget.windowTitle().isEmpty() ? widget.objectName() : widget.windowTitle();
+}
+
 } // namespace
+
+void setKeyWalk(bool on) {
+    keyWalk() = on;
+}
 
 void ContactSheet::ensureHeight(int needed) {
     if (needed <= m_sheet.height())
@@ -91,8 +105,11 @@ bool ContactSheet::save(const QString& path) const {
 QImage grabShown(QWidget& widget) {
     widget.show();
     QCoreApplication::processEvents();
-    testsupport::zkontrolujTitulky(widget, widget.windowTitle().isEmpty() ? widget.objectName() : widget.windowTitle());
+    testsupport::zkontrolujTitulky(widget, windowName(widget));
     const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The bare controls some sheets show alone are walked inside the windows that hold them.
+    if (keyWalk() && qobject_cast<QDialog*>(&widget))
+        testsupport::zkontrolujKlavesnici(widget, windowName(widget));
     widget.hide();
     return image;
 }
@@ -104,7 +121,10 @@ void addDialog(ContactSheet& sheet, const QString& label, QDialog& dialog) {
 QImage grabFrame() {
     app::frmMain& ram = app::frmmain();
     testsupport::zkontrolujTitulky(ram, ram.windowTitle());
-    return ram.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = ram.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (keyWalk())
+        testsupport::zkontrolujKlavesnici(ram, ram.windowTitle());
+    return image;
 }
 
 void addFrame(ContactSheet& sheet, const QString& label) {

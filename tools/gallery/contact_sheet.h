@@ -33,8 +33,11 @@ private:
 };
 
 // The widget shown, so that its drawn controls paint, then grabbed and hidden again. Every grab of a
-// window checks that its captions fit (caption_check.h).
+// window checks that its captions fit (caption_check.h); with the key walk on, a dialog is then walked
+// with the keyboard too (keyboard_reach.h), after its picture is taken.
 QImage grabShown(QWidget& widget);
+// Off by default: the walk moves the focus, which the sheets of a plain run need not show.
+void setKeyWalk(bool on);
 // The main frame with the page it shows, as it is now.
 QImage grabFrame();
 // Adds a cell of the dialog as a user sees it.

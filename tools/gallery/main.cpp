@@ -2,8 +2,8 @@
 // files, offscreen, so the artwork and the program's windows can be looked at as a user would see them.
 #include "app/frm_main.h"
 #include "builtin_sheets.h"
-#include "support/caption_check.h"
 #include "button_sheets.h"
+#include "contact_sheet.h"
 #include "content_sheets.h"
 #include "control_sheets.h"
 #include "dictionary_sheets.h"
@@ -21,6 +21,8 @@
 #include "platform/services.h"
 #include "skin_sheets.h"
 #include "statistics_sheets.h"
+#include "support/caption_check.h"
+#include "support/keyboard_reach.h"
 #include "test_window_sheets.h"
 #include "testing_sheets.h"
 #include "testing_window_sheets.h"
@@ -38,11 +40,15 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments();
-    const bool kontrola = args.size() == 4 && args[3] == QStringLiteral("--captions");
-    if (args.size() != 3 && !kontrola) {
-        std::fprintf(stderr, "usage: tarvenix_gallery <program folder> <output folder> [--captions]\n");
+    const QStringList prepinace = args.mid(3);
+    const bool kontrola = prepinace.contains(QStringLiteral("--captions"));
+    const bool klavesy = prepinace.contains(QStringLiteral("--keys"));
+    if (args.size() < 3 || prepinace.size() != int{kontrola} + int{klavesy}) {
+        std::fprintf(stderr,
+                     "usage: tarvenix_gallery <program folder> <output folder> [--captions] [--keys]\n");
         return 2;
     }
+    gallery::setKeyWalk(klavesy);
     // Sheets link the program folder's pictures into copies of it: links need the folder's absolute path.
     args[1] = QDir(args[1]).absolutePath();
     // Word lists on the pages count days from today; the games page and the word draw shuffle words. One
@@ -73,8 +79,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write the sheets into %s\n", qPrintable(args[2]));
         return 1;
     }
-    // Every window drawn was checked; with --captions a caption that does not fit fails the run.
+    // Every window drawn was checked; with --captions a caption that does not fit fails the run, with
+    // --keys a control the keyboard cannot reach.
     for (const QString& chyba : testsupport::nalezeneChyby())
         std::fprintf(stderr, "caption does not fit: %s\n", qPrintable(chyba));
-    return kontrola && !testsupport::nalezeneChyby().isEmpty() ? 3 : 0;
+    for (const QString& chyba : testsupport::nedosazeneOvladace())
+        std::fprintf(stderr, "out of the keyboard's reach: %s\n", qPrintable(chyba));
+    const bool selhalo = (kontrola && !testsupport::nalezeneChyby().isEmpty()) ||
+                         (klavesy && !testsupport::nedosazeneOvladace().isEmpty());
+    return selhalo ? 3 : 0;
 }

@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace okna {
 
@@ -139,6 +141,41 @@ controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, i
     umisti(*b, vlevo, nahore, sirka, vyska);
     b->setCaption(titulek);
     return b;
+}
+
+namespace {
+
+// The dotted frame over a bar while it has the focus: the platform's style draws none on a scroll bar.
+class RamecekPosuvniku : public QWidget {
+public:
+    explicit RamecekPosuvniku(QScrollBar& posuvnik) : QWidget(&posuvnik) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(posuvnik.rect());
+        hide();
+        posuvnik.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            setVisible(event->type() == QEvent::FocusIn);
+        else if (event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
+void klavesyPosuvniku(QScrollBar& posuvnik) {
+    posuvnik.setFocusPolicy(Qt::StrongFocus);
+    posuvnik.setInvertedControls(false);
+    new RamecekPosuvniku(posuvnik);
 }
 
 int vybranyRadek(const QListWidget& seznam) {

@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QScrollBar;
 
 namespace controls {
 class ButtonW;
@@ -40,6 +41,9 @@ QLineEdit* policko(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, 
                    double body = 9.75);
 controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, int nahore, int sirka = 1575,
                             int vyska = 615);
+// A horizontal bar that sets a value: Tab stops at it, shows the dotted focus frame, and the arrows move it,
+// the right arrow to the right (a scroll bar's keys are inverted for documents).
+void klavesyPosuvniku(QScrollBar& posuvnik);
 // The selected row of a list box, -1 with none. A list box that takes the focus gets a current row
 // without selecting it; only a selection is the user's choice.
 int vybranyRadek(const QListWidget& seznam);

@@ -113,9 +113,13 @@ void frmNastaveni::vytvorStranky() {
     okna::umisti(*ramecek, 600, 2040, 4335, 1575);
     okna::popisek(ramecek, QStringLiteral("Hlas hláskování"), 0, 0, 4000, 255);
     const char* hlasy[] = {"americký - muž", "americký - žena", "britský - muž"};
-    for (int i = 0; i < 3; ++i)
+    // Tab skips a group of option buttons nested in a box of their own unless they form a button group.
+    auto* skupinaHlasu = new QButtonGroup(ramecek);
+    for (int i = 0; i < 3; ++i) {
         m_optSpelling[static_cast<size_t>(i)] =
             volba(ramecek, QString::fromUtf8(hlasy[i]), 600, 360 * (i + 1));
+        skupinaHlasu->addButton(m_optSpelling[static_cast<size_t>(i)]);
+    }
 
     QWidget* zobrazeni = stranka(1, QStringLiteral("Zobrazení"));
     m_chcFiltr = zaskrtavatko(zobrazeni, QStringLiteral("Filtrovat vulgární slova"), 360, 600);
@@ -153,6 +157,7 @@ void frmNastaveni::vytvorStranky() {
     okna::umisti(*m_pocitatZ, 240, 1440, 4575, 255);
     m_pocitatZ->setRange(1, 100);
     m_pocitatZ->setPageStep(20);
+    okna::klavesyPosuvniku(*m_pocitatZ);
     m_lblPrumerZ = okna::popisek(pamet, QString(), 4200, 1800, 615, 255);
     auto* l2 = okna::popisek(
         pamet, QStringLiteral("Jakou má mít slovíčko znalost, aby ho program uznal jako správně:"), 240, 2040,
@@ -162,6 +167,7 @@ void frmNastaveni::vytvorStranky() {
     okna::umisti(*m_hranicni, 240, 2640, 4575, 255);
     m_hranicni->setRange(0, 99);
     m_hranicni->setPageStep(20);
+    okna::klavesyPosuvniku(*m_hranicni);
     m_lblHranicni = okna::popisek(pamet, QString(), 4200, 3000, 615, 255);
     connect(m_pocitatZ, &QScrollBar::valueChanged, this,
             [this](int v) { m_lblPrumerZ->setText(QString::number(v)); });

@@ -47,8 +47,11 @@ void DrawnControl::changeEvent(QEvent* event) {
 }
 
 void DrawnControl::nakresliRamecekFokusu(double x1, double y1, double x2, double y2) {
+    controls::nakresliRamecekFokusu(surface(), x1, y1, x2, y2);
+}
+
+void nakresliRamecekFokusu(platform::drawing::RasterSurface& s, double x1, double y1, double x2, double y2) {
     constexpr uint32_t kBarvaRamecku = 0xC0C0C0;
-    auto& s = surface();
     s.setDrawStyle(platform::drawing::DrawStyle::Dot);
     s.setDrawMode(platform::drawing::DrawMode::MergePenNot);
     s.box(x1, y1, x2, y2, kBarvaRamecku);

@@ -56,6 +56,9 @@ private:
     bool m_stisk = false;
 };
 
+// The dotted focus frame of the skinned controls, drawn on a surface between the two corners (twips).
+void nakresliRamecekFokusu(platform::drawing::RasterSurface& s, double x1, double y1, double x2, double y2);
+
 // A skin colour given as a decimal text of a 0xBBGGRR number; anything that is no number is black.
 uint32_t barvaZTextu(const QString& text);
 

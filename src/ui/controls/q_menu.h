@@ -24,6 +24,8 @@ public:
     int16_t aktivni() const { return m_aktivni; }
     // The entry the focus frame sits on while the bar has the focus.
     int16_t kurzor() const { return m_kurzor; }
+    int pocet() const { return static_cast<int>(m_polozky.size()); }
+    QString text(int index) const { return m_polozky.at(index); }
     // The entry a position x (twips) falls on: the margin belongs to entry 0, each gap to the entry before.
     static int16_t polozkaNaX(double x);
 

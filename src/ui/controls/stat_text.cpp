@@ -1,8 +1,10 @@
 #include "ui/controls/stat_text.h"
 
 #include "platform/numerics.h"
+#include "ui/controls/drawn_control.h"
 #include "ui/controls/srol.h"
 
+#include <QKeyEvent>
 #include <cmath>
 
 namespace controls {
@@ -79,6 +81,11 @@ void StatText::Zobraz() {
     }
     // The frame's right and bottom edges lie on the last pixel inside.
     s.box(0, 0, w - platform::kTwipsPerPixel, s.height() - platform::kTwipsPerPixel);
+    if (hasFocus()) {
+        const double okraj = 2 * platform::kTwipsPerPixel;
+        nakresliRamecekFokusu(s, okraj, okraj, w - okraj - platform::kTwipsPerPixel,
+                              s.height() - okraj - platform::kTwipsPerPixel);
+    }
     m_plocha->update();
     UmistiPosuvnik(h);
     m_kresli = false;
@@ -88,8 +95,10 @@ void StatText::UmistiPosuvnik(double h) {
     const double viditelne = h > 0 ? m_plocha->surface().height() / h : 0;
     if (viditelne >= pocet() + 1) {
         m_srol->hide();
+        setFocusPolicy(Qt::NoFocus);
         return;
     }
+    setFocusPolicy(Qt::TabFocus);
     const int w = platform::pixelsToTwips(width());
     m_srol->setGeometry(platform::twipsToPixels(w - kSirkaPosuvniku), 0,
                         platform::twipsToPixels(kSirkaPosuvniku), height());
@@ -102,6 +111,43 @@ void StatText::UmistiPosuvnik(double h) {
 
 void StatText::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    Zobraz();
+}
+
+void StatText::keyPressEvent(QKeyEvent* event) {
+    srol& s = *m_srol;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        s.setValue(s.Value() - s.SmallChange());
+        break;
+    case Qt::Key_Down:
+        s.setValue(s.Value() + s.SmallChange());
+        break;
+    case Qt::Key_PageUp:
+        s.setValue(s.Value() - s.LargeChange());
+        break;
+    case Qt::Key_PageDown:
+        s.setValue(s.Value() + s.LargeChange());
+        break;
+    case Qt::Key_Home:
+        s.setValue(s.Min());
+        break;
+    case Qt::Key_End:
+        s.setValue(s.Max());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        break;
+    }
+}
+
+void StatText::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    Zobraz();
+}
+
+void StatText::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
     Zobraz();
 }
 

@@ -1,7 +1,9 @@
 // The statistics text: rows of headings (centred, bold), label and value pairs (the label ending 1300
 // twips before the right edge, the value after it) and blank lines, printed on a white framed surface.
 // Rows that do not fit scroll with the skinned scroll bar at the right edge, whose value is the first row
-// shown. The host empties it with CLS, adds the rows in order and paints them with Zobraz.
+// shown. The host empties it with CLS, adds the rows in order and paints them with Zobraz. While rows are
+// out of sight Tab reaches it: it shows the dotted focus frame, and Up, Down, Page Up, Page Down, Home and
+// End scroll it as its scroll bar does.
 #pragma once
 
 #include "platform/drawing/surface_widget.h"
@@ -40,6 +42,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Radek {

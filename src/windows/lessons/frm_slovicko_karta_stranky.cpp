@@ -100,6 +100,7 @@ void frmSlovickoKarta::vytvorStrankuPoznamka() {
     nadpis(s, QStringLiteral("Poznámka"));
     m_txtPoznamka = new QPlainTextEdit(s);
     m_txtPoznamka->setFont(okna::pismo(12));
+    m_txtPoznamka->setTabChangesFocus(true);
     okna::umisti(*m_txtPoznamka, 120, 480, 5415, 2415 - 120);
     m_wordIco = new WordIco(s);
     okna::umisti(*m_wordIco, 120, 3000, 1560, 525);

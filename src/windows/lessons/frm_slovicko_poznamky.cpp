@@ -35,6 +35,7 @@ frmSlovickoPoznamky::frmSlovickoPoznamky(C_slovicko& slovicko, QWidget* parent)
     m_imgA->setAlignment(Qt::AlignCenter);
     okna::umisti(*m_txtPoznamka, 120, 720, 4215, 1335);
     m_txtPoznamka->setFont(okna::pismo(8.25));
+    m_txtPoznamka->setTabChangesFocus(true);
 
     m_txtPoznamka->setPlainText(slovicko.Poznamka());
     m_ikona = slovicko.PoznamkaIco();

@@ -55,6 +55,7 @@ frmSlovickoPridat::frmSlovickoPridat(PoVytvoreni poVytvoreni, QWidget* parent)
     m_txtCesky = pole(1920);
     m_txtVysvetleni = new QPlainTextEdit(this);
     m_txtVysvetleni->setFont(okna::pismo(12));
+    m_txtVysvetleni->setTabChangesFocus(true);
     m_txtVysvetleni->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     okna::umisti(*m_txtVysvetleni, 2520, 2520, 3135, 2325);
     m_txtVysvetleni->installEventFilter(this);

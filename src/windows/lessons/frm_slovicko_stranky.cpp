@@ -56,6 +56,7 @@ void frmSlovicko::vytvorStrankuVysvetleni() {
     okna::popisek(s, QStringLiteral("Vysvětlení:"), 0, 0, 5400, 300, 12);
     m_txtVysvetleni = new QPlainTextEdit(s);
     m_txtVysvetleni->setFont(okna::pismo(12));
+    m_txtVysvetleni->setTabChangesFocus(true);
     okna::umisti(*m_txtVysvetleni, 0, 300, 5400, 3375);
 }
 

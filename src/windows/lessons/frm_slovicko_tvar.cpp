@@ -30,6 +30,7 @@ frmSlovickoTvar::frmSlovickoTvar(C_slovicko_tvary& tvar, QWidget* parent)
     okna::umisti(*m_txtPopis, 120, 3360, 3975, 1290);
     m_cmbTyp->setFont(okna::pismo(9.75));
     m_txtPopis->setFont(okna::pismo(9.75));
+    m_txtPopis->setTabChangesFocus(true);
     m_cmbTyp->addItems({QStringLiteral("-"), QStringLiteral("minulý čas"), QStringLiteral("příčestí"),
                         QStringLiteral("množné číslo"), QStringLiteral("jiné")});
     connect(m_txtVyslovnost, &QLineEdit::textChanged, m_picVyslovnost, &ObrazekVyslovnosti::setVyslovnost);

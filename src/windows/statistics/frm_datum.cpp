@@ -22,10 +22,8 @@ QScrollBar* posuvnik(QWidget* rodic, int nejvyse, int vlevo, int nahore) {
     s->setRange(-1, nejvyse);
     s->setSingleStep(1);
     s->setPageStep(100);
-    // Arrows move the bar and Enter passes on to "Ok"; without the focus Enter would press "Zobraz Vše".
-    // A scroll bar's keys are inverted for documents; here the right arrow moves the box to the right.
-    s->setFocusPolicy(Qt::StrongFocus);
-    s->setInvertedControls(false);
+    // Without the focus Enter would press "Zobraz Vše".
+    okna::klavesyPosuvniku(*s);
     okna::umisti(*s, vlevo, nahore, 3975, 255);
     return s;
 }

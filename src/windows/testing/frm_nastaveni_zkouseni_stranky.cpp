@@ -207,6 +207,7 @@ void frmNastaveniZkouseni::vytvorStranky() {
     okna::popisek(s, QStringLiteral("Popis zkoušení"), 120, 1920, 3000, 255, 8.25);
     txtPopis = new QPlainTextEdit(s);
     txtPopis->setFont(okna::pismo(8.25));
+    txtPopis->setTabChangesFocus(true);
     okna::umisti(*txtPopis, 120, 2220, kStrankaSirka - 240, 2160);
 
     s = stranka(8, QStringLiteral("Nastavení paměti:"));

@@ -117,13 +117,16 @@ void frmNastaveniZkouseniVyber::vytvorPanely() {
     connect(m_cmdEdituj, &controls::ButtonW::Click, this, &frmNastaveniZkouseniVyber::edituj);
     connect(m_cmdHrySpustit, &controls::ButtonW::Click, this, &frmNastaveniZkouseniVyber::spustitHru);
     connect(m_prehled2, &Prehled::Spusteni, this, &frmNastaveniZkouseniVyber::spustitHru);
+    // The button pressed hides with its panel; the focus goes on to the list of the panel shown.
     connect(m_cmdHry, &controls::ButtonW::Click, this, [this] {
         m_picture2->hide();
         m_picture1->show();
+        m_prehled2->setFocus();
     });
     connect(m_cmdZkouseni, &controls::ButtonW::Click, this, [this] {
         m_picture1->hide();
         m_picture2->show();
+        m_prehled1->setFocus();
     });
 }
 

@@ -33,6 +33,7 @@ QScrollBar* posuvnik(QWidget* rodic, int nahore, int maximum, int hodnota) {
     auto* p = new QScrollBar(Qt::Horizontal, rodic);
     p->setRange(0, maximum);
     p->setValue(hodnota);
+    okna::klavesyPosuvniku(*p);
     okna::umisti(*p, kXPosuvniku, nahore, 4815, 255);
     return p;
 }

@@ -1,5 +1,7 @@
 #include "windows/testing/posuvnik_nastaveni.h"
 
+#include "core/windows/dialog_okna.h"
+
 #include <algorithm>
 
 namespace windows {
@@ -8,6 +10,7 @@ PosuvnikNastaveni::PosuvnikNastaveni(QWidget* rodic, int minimum, int maximum, i
     : QScrollBar(Qt::Horizontal, rodic) {
     setRange(minimum, maximum);
     setPageStep(krok);
+    okna::klavesyPosuvniku(*this);
     connect(this, &QScrollBar::valueChanged, this, [this] {
         if (!m_nacita)
             m_zmenena = true;

@@ -6,7 +6,10 @@
 #include "ui/controls/srol.h"
 #include "ui/controls/stat_text.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +77,40 @@ TEST_F(StatTextTest, PaintsFromTheScrollPosition) {
     // Inside the frame's one-pixel edge.
     EXPECT_EQ(prvni.copy(1, radek + 1, prvni.width() - 20, radek - 1),
               druhy.copy(1, 1, druhy.width() - 20, radek - 1));
+}
+
+// While rows are out of sight Tab stops at the text, which shows the focus frame and scrolls by the keys
+// as its scroll bar does, never past either end; with every row in sight it is no Tab stop.
+TEST_F(StatTextTest, TheKeysScrollItWhileRowsAreOutOfSight) {
+    QWidget okno;
+    QLineEdit pole(&okno);
+    StatText t(&okno);
+    velikost(t, 5);
+    napln(t, 4);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    pole.setFocus();
+    QTest::keyClick(&pole, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &pole);
+
+    napln(t, 20);
+    const QImage bezFokusu = t.plocha().surface().image().copy();
+    ASSERT_EQ(t.posuvnik().Max(), 16);
+    QTest::keyClick(&pole, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &t);
+    EXPECT_NE(t.plocha().surface().image(), bezFokusu);
+    const struct {
+        Qt::Key klavesa;
+        int radek;
+    } kroky[] = {{Qt::Key_Up, 0},    {Qt::Key_Down, 1},    {Qt::Key_PageDown, 6}, {Qt::Key_End, 16},
+                 {Qt::Key_Down, 16}, {Qt::Key_PageUp, 11}, {Qt::Key_Home, 0},     {Qt::Key_PageUp, 0}};
+    for (const auto& k : kroky) {
+        QTest::keyClick(&t, k.klavesa);
+        EXPECT_EQ(t.posuvnik().Value(), k.radek) << k.klavesa;
+    }
+    QTest::keyClick(&t, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &pole);
+    EXPECT_EQ(t.plocha().surface().image(), bezFokusu);
 }
 
 // The picture as it stands, for comparing.
