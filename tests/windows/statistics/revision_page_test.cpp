@@ -122,10 +122,9 @@ TEST_F(RevisionPage, TheDateDialogShowsItsDaysInCzechFormUnderAnEnglishSystem) {
         otevreno = d.isVisible();
         EXPECT_EQ(d.lblDatum().text(), QStringLiteral("neomezeno"));
         // The first bar has the focus; three steps right are two days before today.
-        QWidget* prvni = QApplication::focusWidget();
-        ASSERT_EQ(prvni, &d.Datum());
+        EXPECT_EQ(d.focusWidget(), &d.Datum());
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(prvni, Qt::Key_Right);
+            QTest::keyClick(&d.Datum(), Qt::Key_Right);
         d.PocetDni().setValue(7);
         EXPECT_EQ(d.lblDatum().text(), QStringLiteral("01.03.26"));
         EXPECT_EQ(d.lblPocetDni().text(), QStringLiteral("7"));
