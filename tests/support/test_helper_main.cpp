@@ -14,6 +14,8 @@
 //                                it, the answer, and whether the module was mapped after it
 //   printers                     asks the system's printers; prints whether the printing module was mapped
 //                                before and after the question
+//   sound FILE                   plays the file without waiting; prints whether the sound module was mapped
+//                                before it, whether it played, and whether the module was mapped after it
 // A module stays loaded once a process has used it, so its first use is seen only in a fresh process.
 #include "app/program_services.h"
 #include "core/hand_off_poll.h"
@@ -23,6 +25,7 @@
 #include "platform/file_copy.h"
 #include "platform/instance_lock.h"
 #include "platform/moduly.h"
+#include "platform/odlozeny_prehravac.h"
 #include "platform/printers.h"
 #include "platform/program_end.h"
 #include "platform/program_folder.h"
@@ -116,6 +119,13 @@ int main(int argc, char** argv) {
         platform::OdlozeneTiskarny system;
         system.deviceNames();
         print(before + u' ' + mapping("libtarvenix_print.so"));
+        return 0;
+    }
+    if (command == QStringLiteral("sound")) {
+        const QString before = mapping("libtarvenix_sound");
+        const bool played = platform::OdlozenyPrehravac().play(args.value(2), false);
+        print(before + (played ? QStringLiteral(" played ") : QStringLiteral(" refused ")) +
+              mapping("libtarvenix_sound"));
         return 0;
     }
     if (command == QStringLiteral("copy")) {
