@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; ends with CTest's summary.
+# Installs what is missing, builds, and runs every test: each test in a process of its own, and each test
+# executable whole as one process in a random order (WholeBinary.*); ends with CTest's summary.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

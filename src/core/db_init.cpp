@@ -89,8 +89,12 @@ void OtevriDatabazi() {
     } catch (const platform::db::DbError& e) {
         fatalniChyba(ZpravaChybyPripojeni(e.code()));
     }
+    // Once the closers have run, the connection opened again needs its closer again.
     if (!s.closerAdded) {
-        platform::addCloser([] { stav().connection.close(); });
+        platform::addCloser([] {
+            stav().connection.close();
+            stav().closerAdded = false;
+        });
         s.closerAdded = true;
     }
     // An upgrade that cannot run now (another program holds the file) runs at the next start; until then

@@ -23,8 +23,6 @@ constexpr double kLevyOkraj = 0, kHorniOkraj = 1000, kPravyOkraj = 1000, kDolniO
 constexpr double kVyskaVyslovnosti = 195;
 constexpr int kNejvicRezu = 1000;
 
-std::optional<QString> g_aktualniTiskarna;
-
 void trasuj(const char* procedura, const QString& detail = QString()) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("cTiskSlovicek"), QString::fromLatin1(procedura), detail);
 }
@@ -56,11 +54,12 @@ double ukotvi(int32_t centrovani, double bod, double velikost) {
 } // namespace
 
 QString AktualniTiskarna() {
-    return g_aktualniTiskarna ? *g_aktualniTiskarna : platform::printers().defaultName();
+    const std::optional<QString> zvolena = platform::chosenPrinter();
+    return zvolena ? *zvolena : platform::printers().defaultName();
 }
 
 void NastavAktualniTiskarnu(const QString& nazev) {
-    g_aktualniTiskarna = nazev;
+    platform::choosePrinter(nazev);
 }
 
 double LimitSirky(double Width, double PW, double x) {

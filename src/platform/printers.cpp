@@ -1,6 +1,7 @@
 #include "platform/printers.h"
 
 #include <QPagedPaintDevice>
+#include <utility>
 
 namespace platform {
 
@@ -31,13 +32,27 @@ namespace {
 
 OdlozeneTiskarny g_system;
 Installed<Printers> g_printers(g_system);
+std::optional<QString> g_chosen;
 
 } // namespace
+
+std::optional<QString> chosenPrinter() {
+    return g_chosen;
+}
+
+void choosePrinter(const QString& name) {
+    g_chosen = name;
+}
 
 Printers& printers() {
     return *g_printers.get();
 }
 
-ScopedPrinters::ScopedPrinters(Printers& printers) : ScopedInstall<Printers>(g_printers, printers) {}
+ScopedPrinters::ScopedPrinters(Printers& printers)
+    : ScopedInstall<Printers>(g_printers, printers), m_chosenBefore(std::exchange(g_chosen, std::nullopt)) {}
+
+ScopedPrinters::~ScopedPrinters() {
+    g_chosen = m_chosenBefore;
+}
 
 } // namespace platform

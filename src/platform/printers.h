@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 
@@ -41,10 +42,22 @@ private:
 };
 
 Printers& printers();
-// Installs printers for the life of the object and puts the earlier ones back afterwards.
+
+// The printer the user chose among the installed printers, printed on last; none until a print.
+std::optional<QString> chosenPrinter();
+void choosePrinter(const QString& name);
+
+// Installs printers for the life of the object and puts the earlier ones back afterwards, with the choice
+// made among them: a name chosen among the earlier printers means nothing among these.
 class ScopedPrinters : public ScopedInstall<Printers> {
 public:
     explicit ScopedPrinters(Printers& printers);
+    ~ScopedPrinters();
+    ScopedPrinters(const ScopedPrinters&) = delete;
+    ScopedPrinters& operator=(const ScopedPrinters&) = delete;
+
+private:
+    std::optional<QString> m_chosenBefore;
 };
 
 } // namespace platform

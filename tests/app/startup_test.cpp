@@ -118,6 +118,11 @@ TEST(RawCommandLine, FromMainLeavesOutTheProgramName) {
 
 TEST(StartUp, SeedsTheRandomSourceFromTheClock) {
     QTemporaryDir folder;
+    // The start takes the instance lock and holds it while this process lives; in a runtime folder of its
+    // own, the programs that later tests of this process start find no other instance running.
+    QTemporaryDir vlastniBeh;
+    const QByteArray beh = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", vlastniBeh.path().toLocal8Bit());
     platform::setProgramFolder(folder.path());
     {
         platform::db::Connection db;
@@ -135,6 +140,7 @@ TEST(StartUp, SeedsTheRandomSourceFromTheClock) {
     EXPECT_FALSE(app::frmmainNacten()) << "the dictionary run loads no frame";
     app::uvolniOknaStartu();
     platform::setProgramFolder(QString());
+    qputenv("XDG_RUNTIME_DIR", beh);
 }
 
 TEST(StartUpProcess, DebugWritesOneTraceLineInTheCzechFormatAfterDeletingTheOldLog) {

@@ -1,6 +1,7 @@
 // Dates read in Czech whatever the system's locale, and dates stored as text under another locale still
 // read back.
 #include "core/ceske_formaty.h"
+#include "support/english_locale.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -9,9 +10,7 @@ namespace {
 
 // The default locale of a system set to English, for the length of one test.
 class EnglishSystem : public ::testing::Test {
-protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+    testsupport::ProstrediSystemu m_anglicky{QLocale(QLocale::English, QLocale::UnitedKingdom)};
 };
 
 TEST_F(EnglishSystem, DatesAndNumbersAreShownInCzechForm) {

@@ -6,6 +6,7 @@
 #include "core/windows/frm_file_system_vybrat_cestu.h"
 #include "core/windows/seznamy_slozek.h"
 #include "platform/user_data.h"
+#include "support/enter_keys.h"
 #include "ui/controls/button_w.h"
 #include "ui/list/prehled.h"
 #include "windows_fixture.h"
@@ -142,15 +143,18 @@ TEST_F(ChoosersTest, TheLessonFileChooserListsLessonFilesInAnyCaseAndEveryFileOn
 TEST_F(ChoosersTest, TheFolderChooserAnswersTheOpenFolderAndAMissingSetting45IsIgnored) {
     const QString slozka = soubory(QStringLiteral("export"), {});
     QDir().mkpath(slozka + QStringLiteral("/Nová"));
-    Uzivatel().SetVlastnost(45, 2, slozka, true);
-    naOkne<frmFileSystemVybratCestu>([](frmFileSystemVybratCestu& okno) {
-        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Vyberte cestu"));
-        okno.Dir1().setCurrentRow(okno.Dir1().count() - 1);
-        QTest::keyClick(&okno.Dir1(), Qt::Key_Return);
-        QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton);
-    });
-    EXPECT_EQ(FileSystem().VyberCestu(), slozka + QStringLiteral("/Nová/"));
-    EXPECT_EQ(radek(kPetr, 45), slozka + QStringLiteral("/Nová"));
+    for (const Klavesa& enter : kEnterKeys) {
+        SCOPED_TRACE(enter.nazev);
+        Uzivatel().SetVlastnost(45, 2, slozka, true);
+        naOkne<frmFileSystemVybratCestu>([&enter](frmFileSystemVybratCestu& okno) {
+            EXPECT_EQ(okno.windowTitle(), QStringLiteral("Vyberte cestu"));
+            okno.Dir1().setCurrentRow(okno.Dir1().count() - 1);
+            QTest::keyClick(&okno.Dir1(), enter.klavesa, enter.modifikatory);
+            QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton);
+        });
+        EXPECT_EQ(FileSystem().VyberCestu(), slozka + QStringLiteral("/Nová/"));
+        EXPECT_EQ(radek(kPetr, 45), slozka + QStringLiteral("/Nová"));
+    }
 
     Uzivatel().SetVlastnost(45, 2, slozka + QStringLiteral("/smazana"), true);
     naOkne<frmFileSystemVybratCestu>([](frmFileSystemVybratCestu& okno) {

@@ -9,6 +9,7 @@
 #include "platform/database/transaction.h"
 #include "platform/sit.h"
 #include "platform/text_file_1250.h"
+#include "support/english_locale.h"
 #include "support/save_fault.h"
 #include "support/update_server.h"
 #include "ui/controls/button_w.h"
@@ -310,6 +311,25 @@ TEST_F(SettingsUpdateTest, APageThatFailsSaysWhyKeepsTheEarlierWordsAndTheStored
         EXPECT_EQ(slovo(61), QString());
         EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
         EXPECT_EQ(radek(0, 55), QStringLiteral("1.5.2026"));
+    }
+}
+
+TEST_F(SettingsUpdateTest, TheLastUpdateDayShowsInCzechFormUnderAnEnglishSystem) {
+    const AnglickeProstredi anglicky;
+    const struct {
+        const char* ulozeno;
+        const char* zobrazeno;
+    } pripady[] = {{"12.12.26", "12.12.26"}, {"12/24/26", "24.12.26"}, {"2026-03-01", "01.03.26"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.ulozeno);
+        Uzivatel().SetVlastnost(55, 2, QString::fromUtf8(p.ulozeno), true, true);
+        bool otevreno = false;
+        vOkne([&](frmNastaveni& okno) {
+            otevreno = okno.isVisible();
+            EXPECT_EQ(okno.lblAktualizace_min().text(),
+                      QStringLiteral("Poslední aktualizace proběhla dne ") + QString::fromUtf8(p.zobrazeno));
+        });
+        EXPECT_TRUE(otevreno);
     }
 }
 

@@ -92,7 +92,14 @@ TEST_F(UserListTest, NewIdsStartAtOneSkipTheDefaultUserAndStopPast32767) {
 
     db().execute(QStringLiteral("INSERT INTO user_set (user, promena, hodnota) VALUES (998, '4', '')"));
     EXPECT_EQ(seznam.NoveId(), 1000);
-    db().execute(QStringLiteral("INSERT INTO user_set (user, promena, hodnota) VALUES (32767, '4', '')"));
+    // The last number a user may have is still given; the one after it is not.
+    db().execute(QStringLiteral("INSERT INTO user_set (user, promena, hodnota) VALUES (32766, '4', '')"));
+    seznam.Vytvorit(QStringLiteral("Bara"), QString(), QString());
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT user FROM user_set WHERE promena = '21' AND hodnota = 'Bara'"))
+            .toInt(),
+        32767);
+    EXPECT_TRUE(zpravy.shown().empty());
     zpravy.answer(MsgAnswer::Ok);
     seznam.Vytvorit(QStringLiteral("Adam"), QString(), QString());
     ASSERT_EQ(zpravy.shown().size(), 1u);

@@ -4,6 +4,7 @@
 #include "core/windows/frm_user_create.h"
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
+#include "support/english_locale.h"
 #include "ui/controls/button_w.h"
 #include "ui/list/prehled.h"
 #include "windows_fixture.h"
@@ -66,7 +67,7 @@ TEST_F(UserWindowsTest, EscThroughTheFocusedUserListClosesTheLogin) {
 }
 
 TEST_F(UserWindowsTest, OBrienIsCreatedAsUserOneAndLogsInWith007Only) {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // a system set to English
+    const AnglickeProstredi anglicky;
     fixture.db().execute(QStringLiteral("DELETE FROM user_set"));
     naOkne<frmPrihlaseni>([this](frmPrihlaseni& okno) {
         naOkne<frmUserCreate>([this](frmUserCreate& nove) {
@@ -123,6 +124,41 @@ TEST_F(UserWindowsTest, TheOnlyAutomaticUserWithoutAPasswordIsLoggedInWithoutAWi
     testsupport::zadneOkno(QDialog::staticMetaObject);
     EXPECT_TRUE(prihlas());
     EXPECT_EQ(Uzivatel().GetId(), testsupport::fixture::kPetr);
+}
+
+TEST_F(UserWindowsTest, TheShortestUserNameHasTwoCharacters) {
+    const struct {
+        const char* jmeno;
+        bool vytvoren;
+    } pripady[] = {{"E", false}, {"Ed", true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        const auto pred = static_cast<int>(zpravy.shown().size());
+        bool otevreno = false;
+        naOkne<frmUserCreate>([&](frmUserCreate& nove) {
+            otevreno = nove.isVisible();
+            QTest::keyClicks(&nove.Text1(), QString::fromUtf8(p.jmeno));
+            if (!p.vytvoren)
+                zpravy.answer(MsgAnswer::Ok);
+            klik(nove.cmdVytvorit());
+            EXPECT_EQ(nove.isVisible(), !p.vytvoren);
+            if (nove.isVisible())
+                QTest::keyClick(&nove, Qt::Key_Escape);
+        });
+        cDB_User_vypis seznam;
+        seznam.Pridat();
+        ASSERT_TRUE(otevreno);
+        EXPECT_EQ(static_cast<int>(zpravy.shown().size()) - pred, p.vytvoren ? 0 : 1);
+        if (!p.vytvoren) {
+            EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Uživatelské jméno je příliš krátké"));
+        }
+        EXPECT_EQ(
+            fixture.db()
+                .scalar(QStringLiteral("SELECT COUNT(*) FROM user_set WHERE promena = '21' AND hodnota = ?"),
+                        {QString::fromUtf8(p.jmeno)})
+                .toInt(),
+            p.vytvoren ? 1 : 0);
+    }
 }
 
 TEST_F(UserWindowsTest, DifferentPasswordsKeepTheNewUserWindowOpen) {

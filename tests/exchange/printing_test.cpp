@@ -7,8 +7,8 @@
 #include "platform/clock.h"
 #include "platform/printers.h"
 #include "platform/services.h"
+#include "support/child_process.h"
 #include "support/fixture_database.h"
-#include "support/mapped_files.h"
 #include "support/pdf_pages.h"
 #include "support/pdf_printers.h"
 #include "support/scripted_messages.h"
@@ -323,13 +323,14 @@ TEST_F(Printing, WithoutThePrintingModuleTheUserIsToldWhichFileIsMissing) {
     EXPECT_EQ(messages.shown()[2].text, QStringLiteral("Tisk se nezdařil."));
 }
 
-// The system's printers come from the printing module beside the program, loaded at the first question.
+// The system's printers come from the printing module beside the program, loaded at the first question. A
+// module stays loaded once a process has used it, so the question is asked by a fresh process.
 TEST_F(Printing, TheSystemsPrintersComeFromThePrintingModule) {
-    platform::OdlozeneTiskarny system({QStringLiteral(TARVENIX_MODULE_DIR)});
-    EXPECT_FALSE(testsupport::mapovano("libtarvenix_print.so"));
-    system.deviceNames();
-    EXPECT_TRUE(testsupport::mapovano("libtarvenix_print.so"));
-    EXPECT_TRUE(messages.shown().empty());
+    const testsupport::ChildResult otazka =
+        testsupport::runChild(testsupport::helperProgram(), {QStringLiteral("printers")});
+    ASSERT_TRUE(otazka.finished) << otazka.err.toStdString();
+    EXPECT_EQ(otazka.exitCode, 0) << otazka.err.toStdString();
+    EXPECT_EQ(otazka.out.trimmed(), QStringLiteral("unmapped mapped"));
 }
 
 } // namespace

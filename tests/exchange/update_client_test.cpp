@@ -9,8 +9,9 @@
 #include "platform/services.h"
 #include "platform/sit.h"
 #include "platform/text_file_1250.h"
+#include "support/child_process.h"
+#include "support/english_locale.h"
 #include "support/fixture_database.h"
-#include "support/mapped_files.h"
 #include "support/recording_shell.h"
 #include "support/scripted_messages.h"
 #include "support/slova_popisu_check.h"
@@ -226,6 +227,7 @@ TEST_F(UpdateClientTest, TheVersionQuestionComesOnlyForANewerWholeNumber) {
 }
 
 TEST_F(UpdateClientTest, TheRunAsksEveryPageWithTheStoredStampAndStoresTheHighest) {
+    const AnglickeProstredi anglicky;
     server.reply(strana(100, 0), {200, polozka("40", "one", 120) + polozka("41", "two", 95)});
     server.reply(strana(100, 1), {200, polozka("42", "three", 130)});
     server.reply(strana(100, 2), {200, kKonec + polozka("43", "never", 500)});
@@ -243,7 +245,7 @@ TEST_F(UpdateClientTest, TheRunAsksEveryPageWithTheStoredStampAndStoresTheHighes
     EXPECT_EQ(slova, (std::vector<QString>{QStringLiteral("one"), QStringLiteral("three")}));
     EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("130"));
     EXPECT_EQ(storedSetting(fixture.db(), 0, 55), QStringLiteral("12.12.26"))
-        << "stored in Czech form whatever the system's locale";
+        << "stored in Czech form under an English system";
     for (int idw : {40, 41, 42})
         EXPECT_EQ(pocet(QStringLiteral("slovnik"), idw, 0), 1) << idw;
     EXPECT_EQ(pocet(QStringLiteral("slovnik"), 43, 0), 0);
@@ -383,13 +385,14 @@ TEST_F(UpdateClientTest, TheProbeGoesThroughTheSystemProxy) {
 
 // The requests go through the network module, loaded at the first one: the program maps no network
 // library until then.
+// A module stays loaded once a process has used it, so the first request is made by a fresh process.
 TEST_F(UpdateClientTest, TheFirstRequestLoadsTheNetworkModule) {
     server.reply(kProbe, {200, "7"});
-    EXPECT_FALSE(mapovano("libtarvenix_network.so"));
-    Aktualizace::Pripojeni pripojeni;
-    pripojeni.zaklad = QUrl(server.baseUrl());
-    EXPECT_TRUE(Aktualizace::Sluzba(pripojeni, 9042).JeSluzbaDostupna());
-    EXPECT_TRUE(mapovano("libtarvenix_network.so"));
+    const ChildResult dotaz = runChild(helperProgram(), {QStringLiteral("update"), server.baseUrl()});
+    ASSERT_TRUE(dotaz.finished) << dotaz.err.toStdString();
+    EXPECT_EQ(dotaz.exitCode, 0) << dotaz.err.toStdString();
+    EXPECT_EQ(dotaz.out.trimmed(), QStringLiteral("unmapped available mapped"));
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 // Without the module a request gets no answer, and the first one says which file is missing; the start's

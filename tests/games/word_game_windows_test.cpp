@@ -12,6 +12,7 @@
 #include "games/windows/pismenka_promeny.h"
 #include "platform/numerics.h"
 #include "platform/random_source.h"
+#include "support/enter_keys.h"
 #include "support/scripted_game_windows.h"
 #include "ui/controls/my_timer.h"
 #include "ui/controls/pismenka.h"
@@ -109,6 +110,7 @@ TEST_F(WordGameWindows, WordRowKeys) {
         {"right in the last cell", "CAT", 2, false, {Qt::Key_Right}, "", "CAT", 1, 0, 0},
         {"left in the first cell", "CAT", 0, false, {Qt::Key_Left}, "", "CAT", 0, 0, 1},
         {"enter", "CAT", 1, false, {Qt::Key_Return}, "", "CAT", 1, 0, 0},
+        {"keypad enter", "CAT", 1, false, {Qt::Key_Enter}, "", "CAT", 1, 0, 0},
     };
     for (const Pripad& p : pripady) {
         games::PismenkaPromeny radek;
@@ -125,7 +127,8 @@ TEST_F(WordGameWindows, WordRowKeys) {
             if (k == 0)
                 QTest::keyClicks(&radek, QString::fromUtf8(p.psani));
             else
-                QTest::keyClick(&radek, static_cast<Qt::Key>(k));
+                QTest::keyClick(&radek, static_cast<Qt::Key>(k),
+                                k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         }
         EXPECT_EQ(radek.Text(), QString::fromUtf8(p.vysledek)) << p.nazev;
         EXPECT_EQ(konec.count(), p.konecRadku) << p.nazev;
@@ -493,6 +496,14 @@ TEST_F(WordGameWindows, MetamorphosisSettings) {
     };
     EXPECT_EQ(popisekNad(okno.txtSlovoA()), QStringLiteral("Počáteční slovo"));
     EXPECT_EQ(popisekNad(okno.txtSlovoB()), QStringLiteral("Cílové slovo"));
+    // Enter walks from the first word to the second and on to "Ok", whichever Enter it is.
+    for (const testsupport::Klavesa& enter : testsupport::kEnterKeys) {
+        okno.txtSlovoA().setFocus();
+        QTest::keyClick(&okno.txtSlovoA(), enter.klavesa, enter.modifikatory);
+        EXPECT_EQ(okno.focusWidget(), &okno.txtSlovoB()) << enter.nazev;
+        QTest::keyClick(&okno.txtSlovoB(), enter.klavesa, enter.modifikatory);
+        EXPECT_EQ(okno.focusWidget(), &okno.cmdOk()) << enter.nazev;
+    }
     EXPECT_EQ(okno.cmbPocet().currentIndex(), 2);
     okno.cmbPocet().setCurrentIndex(0);
     napis(okno.txtSlovoA(), QStringLiteral("cat"));

@@ -71,6 +71,10 @@ TEST_F(Judging, CzechAnswersMatchOneMeaning) {
         {"dog", "pes, čokl (hovor.)", "Velký Pes", 1, "Velký Pes", ""}, // containment keeps letter case
         {"dog", "pes, čokl (hovor.)", "kočka", 1, "kočka", ""},
         {"dog", "pes, čokl (hovor.)", " pes ", 0, " pes ", ""}, // not tidied
+        // Every note after a meaning is cut off, not only the last one.
+        {"dog", "pes (hovor.) (zast.)", "pes", 0, "pes", ""},
+        {"dog", "pes (hovor.) (zast.)", "pes (hovor.)", 0, "pes (hovor.)", ""},
+        {"dog", "čokl, pes (hovor.) (zast.)", "pes", 0, "pes", ""},
         // Notes before a meaning are dropped as well.
         {"fear", "(se) bát", "bát", 0, "bát", ""},
         {"fear", "(se) bát", "bát se", 0, "bát se", ""},

@@ -270,6 +270,29 @@ TEST_F(Lessons, TheSummaryCellAndTheOtherTextCells) {
     EXPECT_EQ(bunky, (QStringList{"Zvířata", "Popis", "12", "40", "klíč", ""}));
 }
 
+// A known word asks for repetition once more days have passed since its last use than its long-term memory
+// holds: not on the last day the memory holds, nor for a word not known.
+TEST_F(Lessons, AKnownWordAsksForRepetitionOnceItsMemoryHasRunOut) {
+    testsupport::BuiltSkin skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
+    const C_Skiny& k = *Skiny();
+    ASSERT_FALSE(k.IcoOpakovat().isNull());
+    const struct {
+        int dni;
+        float uspesnost; // Petr knows a word above 60 %
+        bool opakovat;
+    } pripady[] = {{5, 61, false}, {6, 61, true}, {6, 60, false}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(::testing::Message() << p.dni << " days, " << p.uspesnost << " %");
+        C_slovicko w;
+        w.SetCountUsage(0, 3);
+        w.SetLTM(0, 5);
+        w.SetPrumerPoslednichX(p.uspesnost);
+        w.SetMinPouziti(static_cast<float>(Main_hlavni::DnesniCisloDne() - p.dni));
+        EXPECT_EQ(w.SeznamPolozkaObrazek(12), p.opakovat ? k.IcoOpakovat() : QImage());
+        EXPECT_EQ(w.SeznamPolozkaObrazek(11), p.opakovat ? k.IcoOpakovatMask() : QImage());
+    }
+}
+
 TEST_F(Lessons, TheStateMarkAndTheLevelBand) {
     testsupport::BuiltSkin skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
     const C_Skiny& k = *Skiny();

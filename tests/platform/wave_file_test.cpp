@@ -4,6 +4,7 @@
 #include "platform/odlozeny_prehravac.h"
 #include "platform/qt_sound_player.h"
 #include "platform/wave_file.h"
+#include "support/child_process.h"
 #include "support/mapped_files.h"
 
 #include <QAudioDevice>
@@ -112,11 +113,17 @@ TEST(QtSoundPlayer, AWaitingPlayReturnsOnceTheSoundHasPlayedAndWithinItsLimit) {
     EXPECT_LT(timer.elapsed(), 1000 + platform::QtSoundPlayer::kWaitMarginMs + 2000);
 }
 
+// A module stays loaded once a process has used it, so the first play is made by a fresh process.
 TEST(OdlozenyPrehravac, LoadsTheSoundModuleAtTheFirstPlayAndPlaysThroughIt) {
     QTemporaryDir dir;
+    const testsupport::ChildResult prvni = testsupport::runChild(
+        testsupport::helperProgram(), {QStringLiteral("sound"), write(dir, "bad.wav", "no wave")});
+    ASSERT_TRUE(prvni.finished) << prvni.err.toStdString();
+    EXPECT_EQ(prvni.out.trimmed(), QStringLiteral("unmapped refused mapped"))
+        << "nothing is loaded before a sound plays";
+
     const QString slozka = QFileInfo(QStringLiteral(TARVENIX_SOUND_MODULE)).absolutePath();
     platform::OdlozenyPrehravac prehravac(slozka);
-    EXPECT_FALSE(testsupport::mapovano("libtarvenix_sound")) << "nothing is loaded before a sound plays";
     EXPECT_FALSE(prehravac.play(write(dir, "bad.wav", "no wave"), false));
     EXPECT_TRUE(testsupport::mapovano("libtarvenix_sound"));
     EXPECT_FALSE(prehravac.play(dir.filePath("missing.wav"), true));

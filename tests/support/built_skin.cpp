@@ -5,13 +5,20 @@
 
 namespace testsupport {
 
-BuiltSkin::BuiltSkin(const QString& programFolder) {
+BuiltSkin::BuiltSkin(const QString& programFolder) : m_slozkaPredtim(platform::programFolder()) {
     platform::setProgramFolder(programFolder);
-    NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
+    m_predtim = NastavSkiny(std::make_unique<C_Skiny>(QStringLiteral("zakladni")));
 }
 
 BuiltSkin::~BuiltSkin() {
-    NastavSkiny(nullptr);
+    NastavSkiny(std::move(m_predtim));
+    platform::setProgramFolder(m_slozkaPredtim);
+}
+
+NoSkin::NoSkin() : m_predtim(NastavSkiny(nullptr)) {}
+
+NoSkin::~NoSkin() {
+    NastavSkiny(std::move(m_predtim));
 }
 
 } // namespace testsupport

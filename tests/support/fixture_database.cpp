@@ -233,7 +233,14 @@ FixtureDatabase::FixtureDatabase() {
     fillFixture(m_db);
 }
 
+FixtureDatabase::~FixtureDatabase() {
+    if (m_nastaveniPredtim)
+        Uzivatel().obnovVlastnosti(*m_nastaveniPredtim);
+}
+
 void FixtureDatabase::logInProgramUser(int16_t userId) {
+    if (!m_nastaveniPredtim)
+        m_nastaveniPredtim = Uzivatel().vlastnosti();
     platform::setProgramFolder(folder());
     DB_Init::OtevriDatabazi();
     Uzivatel().Login(userId);

@@ -5,11 +5,13 @@
 // Word and lesson tests extend it with rows of their own.
 #pragma once
 
+#include "core/c_user.h"
 #include "platform/database/connection.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <optional>
 
 namespace testsupport {
 
@@ -38,6 +40,11 @@ inline constexpr int kDnes = 2026 * 372 + 12 * 31 + 12;
 class FixtureDatabase {
 public:
     FixtureDatabase();
+    // Puts back the program-wide user's settings of before the login: the slots a login keeps (the last
+    // update's day among them) would otherwise carry this database's values into the next test's.
+    ~FixtureDatabase();
+    FixtureDatabase(const FixtureDatabase&) = delete;
+    FixtureDatabase& operator=(const FixtureDatabase&) = delete;
     QString folder() const { return m_dir.path(); }
     QString path() const;
     platform::db::Connection& db() { return m_db; }
@@ -48,6 +55,7 @@ public:
 private:
     QTemporaryDir m_dir;
     platform::db::Connection m_db;
+    std::optional<C_User::Vlastnosti> m_nastaveniPredtim;
 };
 
 // The stored text of a user's setting row; empty when there is none.

@@ -9,21 +9,36 @@
 //                                a nested event loop, as a modal window runs one
 //   copy SOURCE TARGET           copies the file as the first start copies the delivered database, keeping
 //                                a target that exists; prints "copied" or the failure
+//   update URL                   asks URL whether the update service is there, as the update client's
+//                                first request does; prints whether the network module was mapped before
+//                                it, the answer, and whether the module was mapped after it
+//   printers                     asks the system's printers; prints whether the printing module was mapped
+//                                before and after the question
+//   sound FILE                   plays the file without waiting; prints whether the sound module was mapped
+//                                before it, whether it played, and whether the module was mapped after it
+// A module stays loaded once a process has used it, so its first use is seen only in a fresh process.
 #include "app/program_services.h"
 #include "core/hand_off_poll.h"
 #include "core/main_hlavni.h"
 #include "core/registry.h"
+#include "exchange/aktualizace.h"
 #include "platform/file_copy.h"
 #include "platform/instance_lock.h"
+#include "platform/moduly.h"
+#include "platform/odlozeny_prehravac.h"
+#include "platform/printers.h"
 #include "platform/program_end.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "support/mapped_files.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -41,11 +56,19 @@ void print(const QString& text) {
     std::fflush(stdout);
 }
 
+QString mapping(const char* module) {
+    return testsupport::mapovano(module) ? QStringLiteral("mapped") : QStringLiteral("unmapped");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    // The printers are asked through Qt's print support, which wants a GUI application.
+    const bool gui = argc > 1 && QByteArray(argv[1]) == "printers";
+    const std::unique_ptr<QCoreApplication> application =
+        gui ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    platform::pridejSlozkuModulu(QStringLiteral(TARVENIX_MODULE_DIR));
     app::ProgramServices services;
     const QStringList args = QCoreApplication::arguments();
     const QString command = args.value(1);
@@ -80,7 +103,30 @@ int main(int argc, char** argv) {
             QTimer::singleShot(0, [code] { platform::endProgram(code); });
             modal.exec();
         });
-        return application.exec();
+        return application->exec();
+    }
+    if (command == QStringLiteral("update")) {
+        const QString before = mapping("libtarvenix_network.so");
+        Aktualizace::Pripojeni pripojeni;
+        pripojeni.zaklad = QUrl(args.value(2));
+        const bool available = Aktualizace::Sluzba(pripojeni, 9042).JeSluzbaDostupna();
+        print(before + (available ? QStringLiteral(" available ") : QStringLiteral(" unavailable ")) +
+              mapping("libtarvenix_network.so"));
+        return 0;
+    }
+    if (command == QStringLiteral("printers")) {
+        const QString before = mapping("libtarvenix_print.so");
+        platform::OdlozeneTiskarny system;
+        system.deviceNames();
+        print(before + u' ' + mapping("libtarvenix_print.so"));
+        return 0;
+    }
+    if (command == QStringLiteral("sound")) {
+        const QString before = mapping("libtarvenix_sound");
+        const bool played = platform::OdlozenyPrehravac().play(args.value(2), false);
+        print(before + (played ? QStringLiteral(" played ") : QStringLiteral(" refused ")) +
+              mapping("libtarvenix_sound"));
+        return 0;
     }
     if (command == QStringLiteral("copy")) {
         const std::optional<QString> failure =

@@ -1,6 +1,7 @@
 // The main of every test executable: each test process gets its own temporary home, so no test touches
 // the real user's settings or folders, and tests run in parallel. A message box that a test meets without
-// having scripted it fails that test with the box's text.
+// having scripted it fails that test with the box's text; a test that leaves Qt's default locale changed
+// fails too, since every later test of the same process would format under it.
 #include "app/frm_main.h"
 #include "platform/moduly.h"
 #include "platform/services.h"
@@ -8,9 +9,29 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace {
+
+class HlidacProstredi final : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { m_predtim = QLocale(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (QLocale() == m_predtim)
+            return;
+        ADD_FAILURE() << "the test left Qt's default locale " << QLocale().name().toStdString()
+                      << " behind; testsupport::ProstrediSystemu puts the earlier one back";
+        QLocale::setDefault(m_predtim);
+    }
+
+private:
+    QLocale m_predtim;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -34,5 +55,6 @@ int main(int argc, char** argv) {
     const platform::ScopedServices defaults({.messages = &unscripted});
     app::NainstalujRamStranek();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new HlidacProstredi);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 // as a number, statistics and wrong answers read back into a word, the id of a new test run, and a whole
 // answer under a Czech locale.
 #include "core/db_init.h"
+#include "support/english_locale.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/cdb_slovicko.h"
 #include "word_fixture.h"
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <clocale>
 #include <cstdio>
+#include <string>
 
 namespace {
 using namespace testsupport::fixture;
@@ -95,22 +97,38 @@ TEST_F(AnswerLog, TheRecentSuccessIsANumberOverTheLastAnswers) {
     EXPECT_DOUBLE_EQ(ltm(kNove, "prumerposlednich", 2).toDouble(), 0);
 }
 
+// The C library's locale for the life of the object; the one before it comes back at the end.
+class LocaleKnihovny {
+public:
+    explicit LocaleKnihovny(const char* nazev)
+        : m_predtim(std::setlocale(LC_ALL, nullptr)), m_nastaveno(std::setlocale(LC_ALL, nazev) != nullptr) {}
+    ~LocaleKnihovny() { std::setlocale(LC_ALL, m_predtim.c_str()); }
+    LocaleKnihovny(const LocaleKnihovny&) = delete;
+    LocaleKnihovny& operator=(const LocaleKnihovny&) = delete;
+    bool nastaveno() const { return m_nastaveno; }
+
+private:
+    const std::string m_predtim;
+    const bool m_nastaveno;
+};
+
 TEST_F(AnswerLog, ACzechLocaleLeavesNoNumberAsText) {
-    ASSERT_NE(std::setlocale(LC_ALL, "cs_CZ.UTF-8"), nullptr) << "scripts/deps.sh makes the Czech locale";
-    char cislo[16];
-    std::snprintf(cislo, sizeof cislo, "%.2f", 66.67);
-    ASSERT_STREQ(cislo, "66,67");
-    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    wordtest::Zkouseni z;
-    z.zvuk = true;
-    z.vysvetleni = true;
-    C_slovicko s;
-    s.SetID(QString::number(kTea));
-    for (bool spravne : {true, true, false})
-        s.HodnoceniSlovicka(spravne, z, QStringLiteral("čaj"));
-    DB_Init::Slovicko().VypocitejPrumerVsech();
-    std::setlocale(LC_ALL, "C");
-    QLocale::setDefault(QLocale::c());
+    {
+        const LocaleKnihovny cesky("cs_CZ.UTF-8");
+        ASSERT_TRUE(cesky.nastaveno()) << "scripts/deps.sh makes the Czech locale";
+        char cislo[16];
+        std::snprintf(cislo, sizeof cislo, "%.2f", 66.67);
+        ASSERT_STREQ(cislo, "66,67");
+        const testsupport::ProstrediSystemu ceskeQt(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        wordtest::Zkouseni z;
+        z.zvuk = true;
+        z.vysvetleni = true;
+        C_slovicko s;
+        s.SetID(QString::number(kTea));
+        for (bool spravne : {true, true, false})
+            s.HodnoceniSlovicka(spravne, z, QStringLiteral("čaj"));
+        DB_Init::Slovicko().VypocitejPrumerVsech();
+    }
     EXPECT_EQ(db()
                   .scalar(QStringLiteral(
                       "SELECT count(*) FROM slovnik_ltm WHERE typeof(ltm) = 'text' OR typeof(minp) = 'text' "

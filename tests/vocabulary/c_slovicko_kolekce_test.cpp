@@ -1,5 +1,6 @@
 // The word collection: defaults, slots and the 2000-word cap (also during a load), the average level
 // weight, the counters, printing without a printer, and the exchange items and export file.
+#include "support/english_locale.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "word_fixture.h"
@@ -154,6 +155,7 @@ TEST_F(WordFixture, ExportWritesTheFileInWindows1250) {
 }
 
 TEST_F(WordFixture, ExportWithoutAFolderWritesNothingAndWithoutANameUsesTheDate) {
+    const testsupport::AnglickeProstredi anglicky;
     QTemporaryDir slozka;
     wordtest::ZnamaMedia media;
     ScopedMedia m(media);
@@ -164,8 +166,8 @@ TEST_F(WordFixture, ExportWithoutAFolderWritesNothingAndWithoutANameUsesTheDate)
     ASSERT_TRUE(k.Export(QStringLiteral("hlavička")));
     const QStringList soubory = QDir(slozka.path()).entryList(QDir::Files);
     ASSERT_EQ(soubory.size(), 1);
-    EXPECT_TRUE(soubory[0].startsWith(QStringLiteral("export_"))) << soubory[0].toStdString();
-    EXPECT_TRUE(soubory[0].endsWith(QStringLiteral(".LTX")));
+    EXPECT_EQ(soubory[0], QStringLiteral("export_12.12.26.LTX"))
+        << "today in Czech form under an English system";
 }
 
 // A failed export says why, so the user knows to choose another folder, and reports no success.

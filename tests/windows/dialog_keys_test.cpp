@@ -14,6 +14,7 @@
 #include "learning/c_skupina_kolekce.h"
 #include "support/keyboard_reach.h"
 #include "learning/c_zkouseni.h"
+#include "support/enter_keys.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/c_slovicko_veta.h"
 #include "windows/lessons/frm_filtr.h"
@@ -104,9 +105,10 @@ protected:
         return nullptr;
     }
     // A key as the user presses it: to the control with the focus.
-    static void stiskni(QDialog& dialog, Qt::Key klavesa) {
+    static void stiskni(QDialog& dialog, Qt::Key klavesa,
+                        Qt::KeyboardModifiers modifikatory = Qt::NoModifier) {
         QWidget* cil = QApplication::focusWidget();
-        QTest::keyClick(cil ? cil : &dialog, klavesa);
+        QTest::keyClick(cil ? cil : &dialog, klavesa, modifikatory);
     }
 
     // What the dialogs edit, made once the fixture's database is open.
@@ -126,7 +128,8 @@ protected:
 TEST_F(DialogKeys, EnterPressesOkAndEscCancelsInEveryDialog) {
     for (const Dialog& d : dialogy()) {
         SCOPED_TRACE(d.nazev);
-        {
+        for (const Klavesa& enter : kEnterKeys) {
+            SCOPED_TRACE(enter.nazev);
             const std::unique_ptr<QDialog> okno = d.otevri();
             ukaz(*okno);
             controls::ButtonW* tlacitko = ok(*okno);
@@ -135,10 +138,10 @@ TEST_F(DialogKeys, EnterPressesOkAndEscCancelsInEveryDialog) {
             for (int i = 0; i < d.hlaseni; ++i)
                 zpravy.answer(platform::MsgAnswer::Ok);
             for (int i = 1; i < d.entery; ++i) {
-                stiskni(*okno, Qt::Key_Return);
+                stiskni(*okno, enter.klavesa, enter.modifikatory);
                 EXPECT_EQ(stisky.count(), 0);
             }
-            stiskni(*okno, Qt::Key_Return);
+            stiskni(*okno, enter.klavesa, enter.modifikatory);
             EXPECT_EQ(stisky.count(), 1)
                 << "focus on "
                 << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 using skin::Tabulka;
@@ -154,6 +155,6 @@ void ObnovPozadiPro(QImage& pozadi, const QSize& velikost) {
         pozadi = skin->PozadiAlespon(velikost);
 }
 
-void NastavSkiny(std::unique_ptr<C_Skiny> skiny) {
-    aktualniSkiny() = std::move(skiny);
+std::unique_ptr<C_Skiny> NastavSkiny(std::unique_ptr<C_Skiny> skiny) {
+    return std::exchange(aktualniSkiny(), std::move(skiny));
 }

@@ -165,5 +165,6 @@ C_Skiny* Skiny();
 int16_t OkrajSkinu();
 // A background taken from the skin earlier, taken again to cover a window of `velikost` that outgrew it.
 void ObnovPozadiPro(QImage& pozadi, const QSize& velikost);
-// Replaces the skin (start-up, and the settings window after another skin was chosen).
-void NastavSkiny(std::unique_ptr<C_Skiny> skiny);
+// Replaces the skin (start-up, and the settings window after another skin was chosen); answers the skin
+// it replaced, so that whoever installed one for a while can put the earlier one back.
+std::unique_ptr<C_Skiny> NastavSkiny(std::unique_ptr<C_Skiny> skiny);

@@ -1,6 +1,7 @@
 // The push button: which press and release pairs click, the keys, the faces before and after start-up,
 // and how a caption is laid out on the face.
 #include "control_events.h"
+#include "support/enter_keys.h"
 #include "ui/builtin/control_pictures.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/start_flag.h"
@@ -67,15 +68,16 @@ TEST_F(ButtonWTest, TheRightButtonClicksAndOnlyTheLeftShowsPressedWhileMoving) {
 
 TEST_F(ButtonWTest, SpaceAndEnterClickOnReleaseAndLeaveThePressedFace) {
     button.setFocus();
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
-        QTest::keyPress(&button, key);
-        EXPECT_EQ(kliky.count(), key == Qt::Key_Space ? 0 : 1);
-        QTest::keyRelease(&button, key);
+    int ocekavano = 0;
+    for (const testsupport::Klavesa& k : testsupport::kKlavesyStisku) {
+        QTest::keyPress(&button, k.klavesa, k.modifikatory);
+        EXPECT_EQ(kliky.count(), ocekavano) << k.nazev;
+        QTest::keyRelease(&button, k.klavesa, k.modifikatory);
+        EXPECT_EQ(kliky.count(), ++ocekavano) << k.nazev;
     }
-    EXPECT_EQ(kliky.count(), 2);
     EXPECT_EQ(button.stav(), ButtonW::Stisknuty);
     QTest::keyRelease(&button, Qt::Key_Space);
-    EXPECT_EQ(kliky.count(), 2);
+    EXPECT_EQ(kliky.count(), ocekavano);
 }
 
 TEST_F(ButtonWTest, AHandlerThatDeletesTheButtonIsSafe) {

@@ -3,6 +3,7 @@
 // both take the keyboard's focus.
 #include "control_events.h"
 #include "platform/numerics.h"
+#include "support/enter_keys.h"
 #include "ui/controls/link_buttons.h"
 
 #include <QSignalSpy>
@@ -120,12 +121,12 @@ TEST(Links, TheFocusShowsTheirFrameAndSpaceOrEnterClicksThem) {
         EXPECT_NE(l->surface().image(), bezFokusu) << l->metaObject()->className();
 
         QSignalSpy kliky(l, &controls::OdkazNaPozadi::Click);
-        QTest::keyClick(l, Qt::Key_Return);
-        QTest::keyClick(l, Qt::Key_Space);
+        for (const testsupport::Klavesa& k : testsupport::kKlavesyStisku)
+            QTest::keyClick(l, k.klavesa, k.modifikatory);
         QTest::keyRelease(l, Qt::Key_Return);
-        EXPECT_EQ(kliky.count(), 2) << "each press and its release, and no release alone";
+        EXPECT_EQ(kliky.count(), 3) << "each press and its release, and no release alone";
         QTest::keyClick(l, Qt::Key_A);
-        EXPECT_EQ(kliky.count(), 2) << "another key";
+        EXPECT_EQ(kliky.count(), 3) << "another key";
 
         l->clearFocus();
         EXPECT_EQ(l->surface().image(), bezFokusu) << "the frame goes with the focus";

@@ -3,6 +3,7 @@
 // frame clear of its caption, and the keyboard on its buttons.
 #include "control_events.h"
 #include "platform/numerics.h"
+#include "support/enter_keys.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/ttt2.h"
 
@@ -178,9 +179,11 @@ TEST_F(RibbonTest, TheTextBoxRaisesItsEventsAndCountsAsOutside) {
     EXPECT_EQ(zmeny.count(), 1);
     EXPECT_EQ(bar.text(3), QStringLiteral("dog"));
 
-    QTest::keyClick(bar.textovePole(), Qt::Key_Return);
-    ASSERT_EQ(enter.count(), 1);
-    EXPECT_EQ(enter.takeFirst().at(0).toString(), QStringLiteral("dog"));
+    for (const testsupport::Klavesa& k : testsupport::kEnterKeys) {
+        QTest::keyClick(bar.textovePole(), k.klavesa, k.modifikatory);
+        ASSERT_EQ(enter.count(), 1) << k.nazev;
+        EXPECT_EQ(enter.takeFirst().at(0).toString(), QStringLiteral("dog"));
+    }
     EXPECT_EQ(bar.textovePole()->text(), QStringLiteral("dog"));
 
     mys::pohyb(bar, stredTlacitka(2), kStred);
@@ -222,9 +225,9 @@ TEST_F(RibbonTest, TheKeyboardWalksTheButtonsRoundAndClicksTheOneUnderTheFocusFr
         QTest::keyClick(&bar, klavesa);
         EXPECT_EQ(bar.idstr(bar.kurzor()), QString::fromLatin1(idstr)) << klavesa;
     }
-    for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Space}) {
-        QTest::keyClick(&bar, klavesa);
-        ASSERT_EQ(kliky.count(), 1) << klavesa;
+    for (const testsupport::Klavesa& k : testsupport::kKlavesyStisku) {
+        QTest::keyClick(&bar, k.klavesa, k.modifikatory);
+        ASSERT_EQ(kliky.count(), 1) << k.nazev;
         EXPECT_EQ(kliky.takeFirst().at(0).toString(), QStringLiteral("krizovka"));
     }
 

@@ -1,5 +1,6 @@
 // The page menu: the entry of a press, also with no move before it, the hover marks, and the keyboard.
 #include "control_events.h"
+#include "support/enter_keys.h"
 #include "ui/controls/q_menu.h"
 
 #include <QSignalSpy>
@@ -63,10 +64,10 @@ TEST(PageMenu, TheKeyboardMovesTheFocusFrameFromThePagesEntryAndPressesTheEntryU
         EXPECT_EQ(menu.kurzor(), polozka) << klavesa;
     }
     EXPECT_EQ(kliky.count(), 0) << "moving the frame presses nothing";
-    for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Space}) {
+    for (const testsupport::Klavesa& k : testsupport::kKlavesyStisku) {
         QTest::keyClick(&menu, Qt::Key_Right);
-        QTest::keyClick(&menu, klavesa);
-        ASSERT_EQ(kliky.count(), 1) << klavesa;
+        QTest::keyClick(&menu, k.klavesa, k.modifikatory);
+        ASSERT_EQ(kliky.count(), 1) << k.nazev;
         EXPECT_EQ(kliky.takeFirst().at(0).toInt(), menu.kurzor());
     }
     QTest::keyRelease(&menu, Qt::Key_Return);

@@ -226,6 +226,7 @@ TEST(SrolLayout, NeedsAThousandTwipsOfTrack) {
 }
 
 TEST(SrolWithoutSkin, ShowsThePlatformBar) {
+    const testsupport::NoSkin bezSkinu;
     srol bar;
     bar.resize(17, 200);
     bar.show();

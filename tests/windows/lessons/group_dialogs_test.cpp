@@ -92,7 +92,8 @@ TEST_F(GroupDialogs, TypingNarrowsTheListAndAnEntryIsPickedByClickDoubleClickOrK
     EXPECT_EQ(pridani([](frmStitkyAdd& okno) {
                   QTest::keyClick(&okno.txtStitek(), Qt::Key_Down);
                   QTest::keyClick(okno.focusWidget(), Qt::Key_Down);
-                  QTest::keyClick(okno.focusWidget(), Qt::Key_Return);
+                  // The keypad's Enter picks as the main one does.
+                  QTest::keyClick(okno.focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
               }),
               QStringLiteral("Oblíbené"));
 }

@@ -7,6 +7,7 @@
 #include "learning/lesson_fakes.h"
 #include "learning/zavreny_vyber_typu.h"
 #include "lesson_page_fixture.h"
+#include "support/enter_keys.h"
 #include "support/vybrane_soubory.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/link_buttons.h"
@@ -15,6 +16,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -101,6 +103,31 @@ TEST_F(LessonChooser, TheStoredTextFilterFiltersTheListItOpensWith) {
         EXPECT_EQ(nazvy(stranka), p.nazvy) << p.filtr;
         EXPECT_EQ(aktualni(stranka), p.nazvy.value(0)) << p.filtr;
         zavri(stranka);
+    }
+}
+
+// Enter in the tool bar's filter box hands the focus to the filtered list, whichever Enter it is, so the
+// next keys move the list's row.
+TEST_F(LessonChooser, EnterInTheFilterBoxHandsTheFocusToTheList) {
+    frmVyberSkupiny& stranka = otevri();
+    QWidget& ram = app::frmmain();
+    ram.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ram));
+    QLineEdit* filtr = stranka.MyRibbon1().textovePole();
+    for (const testsupport::Klavesa& enter : testsupport::kEnterKeys) {
+        SCOPED_TRACE(enter.nazev);
+        QTest::mouseClick(filtr, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), filtr);
+        filtr->selectAll();
+        QTest::keyClicks(filtr, QStringLiteral("Moje"));
+        ASSERT_EQ(nazvy(stranka), (QStringList{"Moje lekce", "Moje zvířata"}));
+        QTest::keyClick(filtr, enter.klavesa, enter.modifikatory);
+        EXPECT_EQ(QApplication::focusWidget(), &stranka.Prehled1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        EXPECT_EQ(aktualni(stranka), "Moje lekce");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(aktualni(stranka), "Moje zvířata");
+        EXPECT_EQ(filtr->text(), QStringLiteral("Moje")) << "nothing typed into the filter";
     }
 }
 

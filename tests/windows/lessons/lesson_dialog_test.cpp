@@ -113,8 +113,9 @@ TEST_F(LessonDialog, GroupsChangeAtOnceAndStayWhenTheDialogIsCancelled) {
 TEST_F(LessonDialog, AStoredLessonIsStoredByEverySaveEvenWithAnEmptiedName) {
     edituj(zvirata(), [](frmSkupina& okno) {
         okno.txtNazev().clear();
-        QTest::keyClick(&okno.txtNazev(), Qt::Key_Return);
-        QTest::keyClick(okno.focusWidget(), Qt::Key_Return);
+        // The keypad's Enter moves on as the main one does.
+        QTest::keyClick(&okno.txtNazev(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(okno.focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         EXPECT_EQ(okno.focusWidget(), &okno.lstSoucasne()) << "a stored lesson's Enter goes to its groups";
         klik(okno.cmdOK());
     });

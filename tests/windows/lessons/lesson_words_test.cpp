@@ -1,6 +1,7 @@
 // The lesson road on the real windows: the lesson words window, the add-word window and the new word
 // dialog, as the user goes from one to the next with keys and the tool bar.
 #include "lesson_windows_fixture.h"
+#include "support/enter_keys.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "windows/lessons/frm_skupina_pridat.h"
@@ -25,7 +26,9 @@ protected:
         const C_slovicko* s = okno.Skupina().Item(okno.prehled().ListIndex());
         return s ? s->Anglicky() : QString();
     }
-    static void enter(QWidget* kam) { QTest::keyClick(kam, Qt::Key_Return); }
+    static void enter(QWidget* kam, const testsupport::Klavesa& klavesa = testsupport::kEnter) {
+        QTest::keyClick(kam, klavesa.klavesa, klavesa.modifikatory);
+    }
 };
 
 TEST_F(LessonWordsTest, AddsFindsCreatesAndRemovesWords) {
@@ -71,18 +74,18 @@ TEST_F(LessonWordsTest, AddsFindsCreatesAndRemovesWords) {
             enter(hledani);
             Q_EMIT pridat.ribbon().Click(QStringLiteral("en"));
 
-            // With the three boxes checked, four Enters create the word.
+            // With the three boxes checked, four Enters create the word; the keypad's Enter is one too.
             naOkne<frmSlovickoPridat>([&](frmSlovickoPridat& nove) {
                 EXPECT_TRUE(nove.chcCesky().isChecked() && nove.chcVyslovnost().isChecked() &&
                             nove.chcVysvetleni().isChecked());
                 enter(&nove.txtAnglicky());
                 QTest::keyClicks(&nove.txtVyslovnost(), QStringLiteral("thaenk"));
                 EXPECT_EQ(nove.lblVyslovnost().text(), QStringLiteral("ť@ňk"));
-                enter(&nove.txtVyslovnost());
+                enter(&nove.txtVyslovnost(), testsupport::kEnterKlavesnice);
                 nove.txtCesky().setText(QStringLiteral("díky"));
                 enter(&nove.txtCesky());
                 QTest::keyClicks(&nove.txtVysvetleni(), QStringLiteral("a word of thanks"));
-                enter(&nove.txtVysvetleni());
+                enter(&nove.txtVysvetleni(), testsupport::kEnterKlavesnice);
             });
             hledani->clear();
             QTest::keyClicks(hledani, QStringLiteral("thaenkqq"));

@@ -110,6 +110,37 @@ TEST_F(WordEditorTest, TypedPronunciationConvertsAndAnUntouchedOneIsKept) {
     EXPECT_EQ(dum()->Item(0)->Vyslovnost(), QStringLiteral("ť@ňk"));
 }
 
+// A word holds at most eleven irregular forms and eleven example sentences: "Nový" opens the eleventh and
+// no twelfth.
+TEST_F(WordEditorTest, AWordTakesElevenFormsAndElevenSentencesAndNoMore) {
+    auto seznam = nactiSlova(QString::number(fixture::kGo));
+    C_slovicko& s = *seznam->Item(0);
+    naOkne<frmSlovicko>([](frmSlovicko& e) {
+        const struct {
+            const char* nazev;
+            QPushButton& nove;
+            QListWidget& seznam;
+            const QMetaObject& okno;
+        } radky[] = {{"forms", e.cmdNove(), e.Tvary(), windows::frmSlovickoTvar::staticMetaObject},
+                     {"sentences", e.cmdVetyNove(), e.PrikladoveVety(), windows::frmSlovickoVeta::staticMetaObject}};
+        for (const auto& r : radky) {
+            SCOPED_TRACE(r.nazev);
+            while (r.seznam.count() < C_slovicko::kNejviceVet) {
+                const int pred = r.seznam.count();
+                HlidacOken::sleduj(r.okno, [](QWidget& okno) { static_cast<QDialog&>(okno).reject(); }, true);
+                r.nove.click();
+                ASSERT_EQ(r.seznam.count(), pred + 1);
+            }
+            EXPECT_EQ(r.seznam.count(), 11);
+            zadneOkno(r.okno);
+            r.nove.click();
+            EXPECT_EQ(r.seznam.count(), 11);
+        }
+        e.reject();
+    });
+    s.Edituj();
+}
+
 TEST_F(WordEditorTest, ANewFormIsStoredAtOnceAlsoWhenTheEditorIsCancelled) {
     auto seznam = nactiSlova(QString::number(fixture::kGo));
     C_slovicko& s = *seznam->Item(0);

@@ -4,11 +4,13 @@
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "statistics_fixture.h"
+#include "support/english_locale.h"
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/statistics/frm_datum.h"
 #include "windows/statistics/frm_statistka.h"
 
+#include <QLabel>
 #include <QScrollBar>
 
 namespace {
@@ -108,6 +110,29 @@ TEST_F(RevisionPage, TheDateWindowHoldsTheLastCalendarDaysAcrossAMonthEnd) {
     EXPECT_EQ(nastaveni(9), -1);
     EXPECT_EQ(seznam().size(), vse.size() + 1);
     EXPECT_FALSE(vybrano(stranka.MyRibbon1(), QStringLiteral("date")));
+}
+
+TEST_F(RevisionPage, TheDateDialogShowsItsDaysInCzechFormUnderAnEnglishSystem) {
+    const testsupport::AnglickeProstredi anglicky;
+    hodiny.set(QDateTime(QDate(2026, 3, 3), QTime(10, 0)));
+    odpovedPred(kDog, 0);
+    otevri();
+    bool otevreno = false;
+    datum([&](frmDatum& d) {
+        otevreno = d.isVisible();
+        EXPECT_EQ(d.lblDatum().text(), QStringLiteral("neomezeno"));
+        // The first bar has the focus; three steps right are two days before today.
+        EXPECT_EQ(d.focusWidget(), &d.Datum());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&d.Datum(), Qt::Key_Right);
+        d.PocetDni().setValue(7);
+        EXPECT_EQ(d.lblDatum().text(), QStringLiteral("01.03.26"));
+        EXPECT_EQ(d.lblPocetDni().text(), QStringLiteral("7"));
+        EXPECT_EQ(d.lblvystup().text(),
+                  QStringLiteral("Zobrazit slovíčka, která byla naposledy použita 23.02.26 až 01.03.26"));
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(otevreno);
 }
 
 TEST_F(RevisionPage, OdebratTwiceKeepsAWordAndAWordExcludedWithDeleteIsNeverAsked) {

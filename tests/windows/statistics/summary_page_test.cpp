@@ -2,10 +2,10 @@
 // their own and for one never tested, and the day chart on its drawn surface (grid labels, hover panel).
 #include "app/frm_main.h"
 #include "core/c_user.h"
-#include "core/ceske_formaty.h"
 #include "core/main_hlavni.h"
 #include "platform/numerics.h"
 #include "statistics_fixture.h"
+#include "support/english_locale.h"
 #include "ui/controls/stat_text.h"
 #include "windows/statistics/barvy_grafu.h"
 #include "windows/statistics/frm_statistka_souhrn.h"
@@ -153,6 +153,7 @@ TEST_F(DayChart, GridLabelsRoundTheTotalUpToTheNextHundred) {
 }
 
 TEST_F(DayChart, APanelShowsTheHoveredPointAndOpensLeftNearTheRightEdge) {
+    const testsupport::AnglickeProstredi anglicky;
     graf.Add(kDnes - 40, 12);
     graf.Add(kDnes - 20, 30);
     graf.Add(kDnes, 6);
@@ -160,7 +161,7 @@ TEST_F(DayChart, APanelShowsTheHoveredPointAndOpensLeftNearTheRightEdge) {
     graf.pohybNadGrafem(sirka(), 0);
     ASSERT_EQ(graf.najetyBod(), 2);
     ASSERT_TRUE(graf.picOkno().isVisible());
-    EXPECT_EQ(graf.lblDne().text(), Main_hlavni::KratkeDatum(Main_hlavni::DatumZCislaDne(kDnes)));
+    EXPECT_EQ(graf.lblDne().text(), QStringLiteral("12.12.26")) << "in Czech form under an English system";
     EXPECT_EQ(graf.lblCelkem().text(), QStringLiteral("48"));
     EXPECT_EQ(graf.lblNov().text(), QStringLiteral("6"));
     EXPECT_LT(graf.picOkno().geometry().right(), twipsToPixels(sirka() * 0.8))

@@ -3,6 +3,7 @@
 // no control can show, and "Uložit" under each fault (the dialog keeps the choices).
 #include "platform/database/connection.h"
 #include "platform/database/cursor.h"
+#include "support/english_locale.h"
 #include "support/save_fault.h"
 #include "testing_windows_fixture.h"
 #include "ui/controls/option_setting.h"
@@ -32,9 +33,9 @@ protected:
     void SetUp() override {
         TestingWindowsFixture::SetUp();
         smazTypy();
-        QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    // The program's own locale, which it sets as it starts.
+    testsupport::ProstrediSystemu m_cesky{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
 
     // One preset: the normal increments, everything else 0, and the columns given.
     void preset(const Sloupce& zmeny) {
