@@ -256,7 +256,7 @@ TEST_F(LessonChooser, TheDetailPanelShowsTheImportedLessonAndAClickOnTheCurrentR
     ASSERT_EQ(aktualni(stranka), "Nova lekce");
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(panel.LessonName().text(), "Nova lekce");
-    EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček:0 | již použito: 0 | průměrná znalost 0%");
+    EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček: 0 | již použito: 0 | průměrná znalost 0%");
     EXPECT_NE(panel.lblSkupinaInfo().text(), predtim);
 
     panel.LessonName().setText(QStringLiteral("Moje lekce"));
@@ -327,7 +327,7 @@ TEST_F(LessonChooser, TheTitlePageWritesTheShortTitleOverAFoundPictureAndTheWhol
     EXPECT_EQ(panel.LessonName().geometry(), QRect(144, 5, 193, 33)) << "row \"Headway ELE\"";
     EXPECT_EQ(panel.LessonName().palette().color(QPalette::WindowText), QColor(0x40, 0, 0));
     EXPECT_EQ(panel.titulniObrazek().pixelColor(10, 10), QColor(40, 90, 160));
-    EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček:0 | již použito: 0 | průměrná znalost 0%");
+    EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček: 0 | již použito: 0 | průměrná znalost 0%");
 }
 
 TEST_F(LessonChooser, ALessonsOwnTitlePageFoundUnderItsWholeNameStandsAloneWithoutTheTexts) {
