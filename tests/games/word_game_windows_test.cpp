@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <optional>
 
 namespace {
 
@@ -82,10 +83,21 @@ protected:
             QTest::keyClicks(&okno.radek(okno.PocetRadku()), slovo);
     }
 
+    // A round on "computer", its window shown with the focus in the word box.
+    games::frmHryKrabice& koloComputer() {
+        krabiceComputer.setSlovo(QStringLiteral("computer"));
+        oknoKrabice.emplace(krabiceComputer);
+        oknoKrabice->show();
+        oknoKrabice->txtVstup().setFocus();
+        return *oknoKrabice;
+    }
+
     platform::FixedRandom nahoda{{0.5}};
     platform::ScopedServices sluzbySNahodou{sNahodou(nahoda)};
     testsupport::ScriptedOknaHer okna;
     games::ScopedOknaHer oknaInstalled{okna};
+    games::c_hry_cojevkrabici krabiceComputer;
+    std::optional<games::frmHryKrabice> oknoKrabice;
 };
 
 TEST_F(WordGameWindows, WordRowKeys) {
@@ -237,12 +249,8 @@ TEST_F(WordGameWindows, WordBoxEvaluationAndRecords) {
 }
 
 TEST_F(WordGameWindows, WordBoxRefusedTextIsReplacedByTheNextAndTheEvaluationClearsTheTiles) {
-    games::c_hry_cojevkrabici krabice;
-    krabice.setSlovo(QStringLiteral("computer"));
-    games::frmHryKrabice okno(krabice);
-    okno.show();
+    games::frmHryKrabice& okno = koloComputer();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-    okno.txtVstup().setFocus();
     QTest::keyClicks(&okno.txtVstup(), QStringLiteral("xyz"));
     QTest::keyClick(&okno.txtVstup(), Qt::Key_Return);
     EXPECT_EQ(okno.txtVstup().text(), QStringLiteral("xyz")) << "the refused text stays to be mended";
@@ -284,12 +292,8 @@ struct OtazkaVyhodnoceni final : platform::MessageBoxes {
 };
 
 TEST_F(WordGameWindows, WordBoxRefusalGoesWithTheEmptiedBoxAndStaysAwayFromTheEvaluationQuestion) {
-    games::c_hry_cojevkrabici krabice;
-    krabice.setSlovo(QStringLiteral("computer"));
-    games::frmHryKrabice okno(krabice);
-    okno.show();
+    games::frmHryKrabice& okno = koloComputer();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-    okno.txtVstup().setFocus();
     const QString odmitnuti = QStringLiteral("Slovíčko 'xyzq' nemůže být sestaveno z daných písmen");
     auto odmitni = [&] {
         QTest::keyClicks(&okno.txtVstup(), QStringLiteral("xyzq"));
