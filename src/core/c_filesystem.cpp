@@ -240,7 +240,12 @@ std::optional<QString> C_fileSystem::nazevTitulniho() const {
 
 QImage C_fileSystem::NactiObrazekSkupiny() const {
     trace(QStringLiteral("NactiObrazekSkupiny"));
-    return ZobrazObrazek(Titlepage, nazevTitulniho().value_or(QStringLiteral("none.jpg")));
+    const std::optional<QString> titulni = nazevTitulniho();
+    return titulni ? ZobrazObrazek(Titlepage, *titulni) : NactiObrazekBezTitulni();
+}
+
+QImage C_fileSystem::NactiObrazekBezTitulni() const {
+    return ZobrazObrazek(Titlepage, QStringLiteral("none.jpg"));
 }
 
 bool C_fileSystem::ExistujeObrazekSkupiny() const {

@@ -41,6 +41,8 @@ public:
     // The current lesson's title picture: the title, then the title cut before its last space, and so
     // on; "none.jpg" when none is found.
     QImage NactiObrazekSkupiny() const;
+    // The title picture of a lesson without one of its own, "none.jpg".
+    QImage NactiObrazekBezTitulni() const;
     bool ExistujeObrazekSkupiny() const;
     bool ExistujeObrazekSkupinySoubor(const QString& soubor) const;
 

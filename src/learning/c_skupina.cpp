@@ -51,7 +51,7 @@ QString C_skupina::SeznamPolozka(int32_t Index) const {
     case 3:
         return QString::number(m_avg);
     case 4:
-        return QStringLiteral("Celkem slovíček:") + QString::number(m_count) +
+        return QStringLiteral("Celkem slovíček: ") + QString::number(m_count) +
                QStringLiteral(" | již použito: ") + QString::number(m_countUsage) +
                QStringLiteral(" | průměrná znalost ") + QString::number(m_avg) + QStringLiteral("%");
     case 5:

@@ -43,8 +43,8 @@ constexpr std::array<Hra, 5> kSeznamHer{{
     {"Zuvu'd er o Rizo?", "Kolik slovíček lze vytvořit z písmen obsažených v zadaném slovu?", 43,
      C_zkouseni::kKrabice, false},
     {"Metamorphosis", "Jak nejrychleji proměnit jedno slovíčko v druhé?", 44, C_zkouseni::kPromeny, false},
-    {"Razediverer", "Desková hra pro jednoho až dva hráče, stavějte anglická slova.", 45, C_zkouseni::kScrable,
-     false},
+    {"RazeDiverer", "Desková hra pro jednoho až dva hráče, stavějte anglická slova.", 45,
+     C_zkouseni::kScrable, false},
 }};
 
 const QString kMaloSlovicek = QStringLiteral("Zkoušení neobsahuje dostatek slovíček");

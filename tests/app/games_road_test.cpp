@@ -1,5 +1,5 @@
 // The games' main road in process, on the real frame and windows over a copy of the delivered database:
-// the games page starts "Razediverer", its settings start a two-player game whose board replaces the page,
+// the games page starts "RazeDiverer", its settings start a two-player game whose board replaces the page,
 // a word dragged from the rack onto the board is evaluated, and "Ukončit" returns to the games page;
 // "Hangman" plays a word group of the delivered game.dat to the win, "X-Word" records a typed crossword,
 // "Zuvu'd er o Rizo?" and "Metamorphosis" play one game each with their records.
@@ -34,8 +34,18 @@ TEST_F(GamesRoad, ABoardGameIsStartedPlayedAndLeftBackToTheGamesPage) {
     ASSERT_NE(hry, nullptr);
     QPointer<windows::frmHry> stranaHer(hry);
 
+    // "RazeDiverer" is the games' last row, named there as its dialogs and its board are named.
+    ASSERT_EQ(hry->Prehled1().ZobrazPrehled(4), 4);
+    QStringList textyRadku;
+    for (const Prehled::TextPolozky& t : hry->Prehled1().TextyViditelnych())
+        if (t.polozka == 4)
+            textyRadku << t.text;
+    const QString nazev = QStringLiteral("RazeDiverer");
+    EXPECT_TRUE(textyRadku.contains(nazev)) << textyRadku.join(u'|').toStdString();
+
     int stridani = 0;
     naOkne<games::frmHryScrableNastaveni>([&](games::frmHryScrableNastaveni& okno) {
+        EXPECT_EQ(okno.windowTitle(), nazev + QStringLiteral(" - nastavení"));
         okno.cmbPocetPismen().setCurrentIndex(2);
         okno.cmbPocetHracu().setCurrentIndex(1);
         okno.txtJmeno1().setText(QStringLiteral("Kateřina"));
@@ -47,8 +57,6 @@ TEST_F(GamesRoad, ABoardGameIsStartedPlayedAndLeftBackToTheGamesPage) {
         });
         klik(okno.cmdPokracovat());
     });
-    // "Razediverer" is the games' last row.
-    hry->Prehled1().ZobrazPrehled(4);
     klik(hry->cmdSpustit());
     ASSERT_EQ(stridani, 1) << "the first player's turn is announced";
 

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <optional>
 
 namespace {
 
@@ -83,10 +84,21 @@ protected:
             QTest::keyClicks(&okno.radek(okno.PocetRadku()), slovo);
     }
 
+    // A round on "computer", its window shown with the focus in the word box.
+    games::frmHryKrabice& koloComputer() {
+        krabiceComputer.setSlovo(QStringLiteral("computer"));
+        oknoKrabice.emplace(krabiceComputer);
+        oknoKrabice->show();
+        oknoKrabice->txtVstup().setFocus();
+        return *oknoKrabice;
+    }
+
     platform::FixedRandom nahoda{{0.5}};
     platform::ScopedServices sluzbySNahodou{sNahodou(nahoda)};
     testsupport::ScriptedOknaHer okna;
     games::ScopedOknaHer oknaInstalled{okna};
+    games::c_hry_cojevkrabici krabiceComputer;
+    std::optional<games::frmHryKrabice> oknoKrabice;
 };
 
 TEST_F(WordGameWindows, WordRowKeys) {
@@ -240,12 +252,8 @@ TEST_F(WordGameWindows, WordBoxEvaluationAndRecords) {
 }
 
 TEST_F(WordGameWindows, WordBoxRefusedTextIsReplacedByTheNextAndTheEvaluationClearsTheTiles) {
-    games::c_hry_cojevkrabici krabice;
-    krabice.setSlovo(QStringLiteral("computer"));
-    games::frmHryKrabice okno(krabice);
-    okno.show();
+    games::frmHryKrabice& okno = koloComputer();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
-    okno.txtVstup().setFocus();
     QTest::keyClicks(&okno.txtVstup(), QStringLiteral("xyz"));
     QTest::keyClick(&okno.txtVstup(), Qt::Key_Return);
     EXPECT_EQ(okno.txtVstup().text(), QStringLiteral("xyz")) << "the refused text stays to be mended";
@@ -270,6 +278,64 @@ TEST_F(WordGameWindows, WordBoxRefusedTextIsReplacedByTheNextAndTheEvaluationCle
     for (int i = 1; i <= 8; ++i)
         EXPECT_FALSE(dlazdice.jeVybrane(i)) << i;
     EXPECT_EQ(dlazdice.najeto(), -1) << "tiles that no longer react show no hover";
+}
+
+// What the window shows beside the evaluation question: the refusal line as it stands when the question
+// comes. The question is answered No, so the round goes on.
+struct OtazkaVyhodnoceni final : platform::MessageBoxes {
+    explicit OtazkaVyhodnoceni(const QLabel& odmitnuti) : odmitnuti(odmitnuti) {}
+    platform::MsgAnswer show(const platform::Message& zprava) override {
+        otazky << zprava.text;
+        vedleOtazky << (odmitnuti.isVisible() ? odmitnuti.text() : QString());
+        return platform::MsgAnswer::No;
+    }
+    const QLabel& odmitnuti;
+    QStringList otazky;
+    QStringList vedleOtazky;
+};
+
+TEST_F(WordGameWindows, WordBoxRefusalGoesWithTheEmptiedBoxAndStaysAwayFromTheEvaluationQuestion) {
+    games::frmHryKrabice& okno = koloComputer();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    const QString odmitnuti = QStringLiteral("Slovíčko 'xyzq' nemůže být sestaveno z daných písmen");
+    auto odmitni = [&] {
+        QTest::keyClicks(&okno.txtVstup(), QStringLiteral("xyzq"));
+        QTest::keyClick(&okno.txtVstup(), Qt::Key_Return);
+        ASSERT_TRUE(okno.lblStatus2().isVisible());
+        ASSERT_EQ(okno.lblStatus2().text(), odmitnuti);
+    };
+
+    // One letter left in the box is still the refused text being mended; the last one gone empties it.
+    odmitni();
+    QTest::keyClick(&okno.txtVstup(), Qt::Key_End);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&okno.txtVstup(), Qt::Key_Backspace);
+    ASSERT_EQ(okno.txtVstup().text(), QStringLiteral("x"));
+    EXPECT_EQ(okno.lblStatus2().text(), odmitnuti);
+    QTest::keyClick(&okno.txtVstup(), Qt::Key_Backspace);
+    ASSERT_TRUE(okno.txtVstup().text().isEmpty());
+    EXPECT_TRUE(okno.lblStatus2().text().isEmpty());
+
+    // Emptied at one stroke, the refused text selected as it stands after the refusal.
+    odmitni();
+    QTest::keyClick(&okno.txtVstup(), Qt::Key_Delete);
+    ASSERT_TRUE(okno.txtVstup().text().isEmpty());
+    EXPECT_TRUE(okno.lblStatus2().text().isEmpty());
+
+    // Refused again, then "Vyhodnotit": the question comes without the refusal beside it, and the refusal
+    // does not come back when the round goes on.
+    odmitni();
+    OtazkaVyhodnoceni otazka(okno.lblStatus2());
+    platform::Services sOtazkou = platform::services();
+    sOtazkou.messages = &otazka;
+    {
+        platform::ScopedServices nainstalovano(sOtazkou);
+        klik(okno.cmdVyhodnotit());
+    }
+    ASSERT_EQ(otazka.otazky, QStringList{QStringLiteral("Opravdu chcete vyhodnotit?")});
+    EXPECT_EQ(otazka.vedleOtazky, QStringList{QString()});
+    EXPECT_FALSE(okno.Vyhodnoceno());
+    EXPECT_TRUE(okno.lblStatus2().text().isEmpty());
 }
 
 TEST_F(WordGameWindows, WordBoxCountdownEvaluatesWithoutAQuestion) {

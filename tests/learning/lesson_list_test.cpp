@@ -98,7 +98,7 @@ TEST_F(LessonList, TheFiguresOfEachLesson) {
         EXPECT_EQ(s.AVG(), c.avg) << nazev;
         EXPECT_EQ(s.PrumerUroven(), c.uroven) << nazev;
     }
-    EXPECT_EQ(k.Item(0)->SeznamPolozka(4), "Celkem slovíček:10 | již použito: 4 | průměrná znalost 32%");
+    EXPECT_EQ(k.Item(0)->SeznamPolozka(4), "Celkem slovíček: 10 | již použito: 4 | průměrná znalost 32%");
 
     // A lesson whose every word the user removed is listed with figures of 0.
     for (int idw : {kTea, kSugar})

@@ -264,7 +264,7 @@ TEST_F(Lessons, TheSummaryCellAndTheOtherTextCells) {
     s.setCount(12);
     s.setCountUsage(5);
     s.setAVG(40);
-    EXPECT_EQ(s.SeznamPolozka(4), "Celkem slovíček:12 | již použito: 5 | průměrná znalost 40%");
+    EXPECT_EQ(s.SeznamPolozka(4), "Celkem slovíček: 12 | již použito: 5 | průměrná znalost 40%");
     const QStringList bunky{s.SeznamPolozka(0), s.SeznamPolozka(1), s.SeznamPolozka(2),
                             s.SeznamPolozka(3), s.SeznamPolozka(5), s.SeznamPolozka(6)};
     EXPECT_EQ(bunky, (QStringList{"Zvířata", "Popis", "12", "40", "klíč", ""}));

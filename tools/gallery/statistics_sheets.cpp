@@ -25,7 +25,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace gallery {
 
@@ -80,6 +82,15 @@ void vyzkousejSlova(C_zkouseni& zkouseni) {
     }
 }
 
+// The pointer moved over the day chart's plot box at this share of its width, halfway down.
+void najedNaGraf(windows::GrafStatistikaSouhrn& graf, double podil) {
+    QWidget& picv = graf.picv();
+    const QPoint bod(std::min(picv.width() - 1, static_cast<int>(picv.width() * podil)), picv.height() / 2);
+    QMouseEvent pohyb(QEvent::MouseMove, bod, picv.mapToGlobal(bod), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&picv, &pohyb);
+}
+
 bool saveCharts(const QString& folder, C_zkouseni& zkouseni) {
     ContactSheet sheet(QStringLiteral("Success-rate bars, knowledge and error curves"), 1400);
     const QDate dnes = Main_hlavni::DatumZCislaDne(Main_hlavni::DnesniCisloDne());
@@ -128,10 +139,9 @@ bool saveStatisticsSheets(const QString& programFolder, const QString& folder) {
     auto* souhrn = static_cast<windows::frmStatistkaSouhrn*>(windows::OtevriStranku(2, zkouseni));
     addFrame(sheet, QStringLiteral("\"Statistika\", page 2"));
     windows::GrafStatistikaSouhrn& graf = souhrn->Graf_uspesnost1();
-    const double sirka = platform::pixelsToTwips(graf.picv().width());
-    graf.pohybNadGrafem(sirka * 0.5, 0);
+    najedNaGraf(graf, 0.5);
     addFrame(sheet, QStringLiteral("a point in the middle hovered"));
-    graf.pohybNadGrafem(sirka, 0);
+    najedNaGraf(graf, 1.0);
     addFrame(sheet, QStringLiteral("the last point hovered"));
     delete souhrn;
 

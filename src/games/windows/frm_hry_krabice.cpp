@@ -75,12 +75,17 @@ frmHryKrabice::frmHryKrabice(c_hry_cojevkrabici& krabice, QWidget* parent)
     });
     connect(m_txtVstup, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_pismenka->setStisknuta(m_slova.LzeSestavit(text) ? text : QString());
+        // A refusal names the text it refused; with the box emptied it names nothing there any more.
+        if (text.isEmpty())
+            m_lblStatus2->clear();
     });
     connect(m_txtVstup, &QLineEdit::returnPressed, this, &frmHryKrabice::Vlozit);
     connect(m_cmdVstup, &controls::ButtonW::Click, this, &frmHryKrabice::Vlozit);
     connect(m_prehled, &Prehled::Spusteni, this, &frmHryKrabice::Spusteni);
     connect(m_timer, &MyTimer::Tick, this, &frmHryKrabice::Tick);
     connect(m_cmdVyhodnotit, &controls::ButtonW::Click, this, [this] {
+        // The question is about the list; a refusal of the last text typed has no place beside it.
+        m_lblStatus2->clear();
         if (platform::messages().show({QStringLiteral("Opravdu chcete vyhodnotit?"), platform::MsgIcon::Information,
                                        platform::MsgButtons::YesNo, QString()}) == platform::MsgAnswer::Yes)
             Vyhodnot();

@@ -24,6 +24,7 @@ OptionSetting::OptionSetting(QWidget* parent) : DrawnControl(parent), m_srol(new
     surface().setFont({QStringLiteral("Arial"), 8.25});
     m_srol->resize(kSirkaPosuvniku, qMax(height(), 1));
     m_srol->hide();
+    m_srol->installEventFilter(this);
     connect(m_srol, &srol::Change, this, &OptionSetting::Draw);
     connect(m_srol, &srol::Scroll, this, &OptionSetting::Draw);
 }
@@ -153,6 +154,14 @@ void OptionSetting::pohyb(double x, double y, Qt::MouseButtons) {
 void OptionSetting::odchod() {
     m_aktivni = -1;
     Draw();
+}
+
+// The bar keeps its moves to itself, and the list stays under the pointer while it is over the bar: the
+// pointer entering the bar is the pointer leaving the rows.
+bool OptionSetting::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_srol && event->type() == QEvent::Enter)
+        odchod();
+    return DrawnControl::eventFilter(watched, event);
 }
 
 void OptionSetting::mousePressEvent(QMouseEvent* event) {

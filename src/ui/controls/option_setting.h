@@ -45,6 +45,7 @@ Q_SIGNALS:
 protected:
     void pohyb(double x, double y, Qt::MouseButtons tlacitka) override;
     void odchod() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -288,6 +288,8 @@ bool srol::eventFilter(QObject* watched, QEvent* event) {
     if (!nahoru && !dolu && !draha)
         return QWidget::eventFilter(watched, event);
     const Sipka sipka = nahoru ? Sipka::Nahoru : Sipka::Dolu;
+    // The bar's own mouse events end here: left to travel on, a press and release on an arrow would reach
+    // the control that holds the bar as a click of its own (a row of the page list chosen behind the bar).
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
@@ -296,7 +298,7 @@ bool srol::eventFilter(QObject* watched, QEvent* event) {
             drahaStisk(twipy(mys->position().y()));
         else
             sipkaStisk(sipka);
-        return false;
+        return true;
     }
     case QEvent::MouseMove: {
         const auto* mys = static_cast<QMouseEvent*>(event);
@@ -304,14 +306,14 @@ bool srol::eventFilter(QObject* watched, QEvent* event) {
             drahaPohyb(mys->position(), mys->buttons());
         else
             sipkaPohyb(sipka, mys->position(), mys->buttons());
-        return false;
+        return true;
     }
     case QEvent::MouseButtonRelease:
         if (draha)
             drahaUvolneni();
         else
             (nahoru ? m_timer1 : m_timer2).stop();
-        return false;
+        return true;
     case QEvent::Leave:
         if (draha) {
             if (!m_tazeni)

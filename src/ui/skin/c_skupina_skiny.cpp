@@ -91,8 +91,7 @@ void C_Skupina_skiny::Lekce(const QString& Nazev, bool ObsahujeObrazek) {
     m_nazev = Nazev;
     VyberRadek();
     m_nadpisShort = Nazev;
-    const bool zadnyKlic = m_vybrany == static_cast<int>(m_radky.size()) - 1;
-    if (!ObsahujeObrazek || zadnyKlic)
+    if (!ObsahujeObrazek || !MaKlicSerie())
         return;
     // The key is a series only where the name ends there or goes on with a blank or "-": "Project 10" is
     // not lesson 0 of "Project 1".

@@ -17,6 +17,8 @@ public:
     QString NadpisLekceShort() const { return m_nadpisShort; }
     // The chosen row's number (31, "none", when no key matched).
     int vybranyRadek() const { return m_vybrany; }
+    // Whether the name starts with a textbook series' key, whose picture has room for the lesson's texts.
+    bool MaKlicSerie() const { return m_vybrany < static_cast<int>(m_radky.size()) - 1; }
 
     float TitTop() const { return radek().TitTop; }
     float TitLeft() const { return radek().TitLeft; }

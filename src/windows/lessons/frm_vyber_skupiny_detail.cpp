@@ -97,15 +97,23 @@ const QImage& DetailLekce::titulniObrazek() const {
 }
 
 void DetailLekce::Zobraz(const C_skupina& lekce, C_Skupina_skiny& rozvrzeni) {
-    m_picTitPage->setObrazek(lekce.ZobrazObrazek());
-    m_picTitPage->show();
     m_lblSkupinaInfo->setText(lekce.SeznamPolozka(4));
     show();
     rozvrzeni.Lekce(lekce.Nazev(), lekce.ObsahujeObrazek());
     // A picture found under the lesson's whole name is the lesson's own title page, which holds its name
     // and description: it stands alone. A series' picture, found under a name cut short, gets the short
-    // title and the description written over it, as "none.jpg" gets the whole name.
-    if (FileSystem().ExistujeObrazekSkupinySoubor(lekce.Nazev())) {
+    // title and the description written over it, as "none.jpg" gets the whole name. A picture found under
+    // a name cut short that names no series is the title page of the lesson whose name this one begins
+    // with ("Ovoce" for "Ovoce (2)"), that lesson's own name and description in it: "none.jpg" instead.
+    const bool vlastni = FileSystem().ExistujeObrazekSkupinySoubor(lekce.Nazev());
+    QImage obrazek = lekce.ZobrazObrazek();
+    if (!vlastni && lekce.ObsahujeObrazek() && !rozvrzeni.MaKlicSerie()) {
+        obrazek = FileSystem().NactiObrazekBezTitulni();
+        rozvrzeni.Lekce(lekce.Nazev(), false);
+    }
+    m_picTitPage->setObrazek(obrazek);
+    m_picTitPage->show();
+    if (vlastni) {
         m_lessonName->hide();
         m_lblLessonDesc->hide();
         return;
@@ -115,7 +123,6 @@ void DetailLekce::Zobraz(const C_skupina& lekce, C_Skupina_skiny& rozvrzeni) {
     umistiText(*m_lblLessonDesc, lekce.Popis(), rozvrzeni.DescLeft(), rozvrzeni.DescTop(), rozvrzeni.DescWidth(),
                rozvrzeni.DescHeight(), rozvrzeni.DescSize(), rozvrzeni.DescForeColor());
 }
-
 
 // ---- The panel on the lesson chooser page.
 

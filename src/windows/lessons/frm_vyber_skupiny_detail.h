@@ -1,7 +1,8 @@
 // The detail panel of the lesson chooser (PicTitlePage): "Vybraná lekce:", the current lesson's title
 // picture (alone when it is the lesson's own, found under its whole name; else with the short title and
-// description written over it where the lesson's textbook series puts them), the summary line of its words, and "Zobrazit lekci". A click on the title page or the button asks
-// for the lesson's word window.
+// description written over it where the lesson's textbook series puts them, or over "none.jpg" in place of
+// another lesson's own title page), the summary line of its words, and "Zobrazit lekci". A click on the
+// title page or the button asks for the lesson's word window.
 #pragma once
 
 #include "platform/drawing/surface_widget.h"

@@ -173,6 +173,9 @@ bool GrafStatistikaSouhrn::eventFilter(QObject* objekt, QEvent* udalost) {
         const auto* e = static_cast<QMouseEvent*>(udalost);
         pohybNadGrafem(platform::pixelsToTwips(static_cast<int>(e->position().x())),
                        platform::pixelsToTwips(static_cast<int>(e->position().y())));
+        // The plot box ignores the move, which would travel on to the chart, whose own move handler hides
+        // the panel: a move over the plot box ends here.
+        return true;
     }
     return DrawnControl::eventFilter(objekt, udalost);
 }

@@ -35,8 +35,6 @@ public:
     QLabel& lblDne() const { return *m_lblDne; }
     QLabel& lblCelkem() const { return *m_lblCelkem; }
     QLabel& lblNov() const { return *m_lblNov; }
-    // The pointer over the plot box at (x, y), twips within it, as a mouse move reports it.
-    void pohybNadGrafem(double x, double y);
 
 protected:
     void pohyb(double x, double y, Qt::MouseButtons tlacitka) override;
@@ -45,6 +43,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
+    // The pointer over the plot box at (x, y), twips within it, as a mouse move reports it.
+    void pohybNadGrafem(double x, double y);
     void VypoctiVelDne();
     void NakresliMrizku();
     void PresunOkno();

@@ -7,6 +7,8 @@
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/ttt2.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -190,6 +192,19 @@ TEST_F(RibbonTest, TheTextBoxRaisesItsEventsAndCountsAsOutside) {
     EXPECT_EQ(bar.aktivni(), 2);
     const QRect pole = bar.textovePole()->geometry();
     mys::pohyb(bar, (pole.center().x()) * 15.0, pole.center().y() * 15.0);
+    EXPECT_EQ(bar.aktivni(), -1);
+    EXPECT_EQ(bar.tvar(2), 'N');
+
+    // The pointer going into the box itself, and moving there, as Qt delivers it to the box: whatever
+    // travels on to the bar leaves no button hovered.
+    mys::pohyb(bar, stredTlacitka(2), kStred);
+    ASSERT_EQ(bar.aktivni(), 2);
+    QLineEdit& box = *bar.textovePole();
+    const QPointF vBoxu(box.width() / 2.0, box.height() / 2.0);
+    QEnterEvent vstup(vBoxu, vBoxu, box.mapToGlobal(vBoxu));
+    QApplication::sendEvent(&box, &vstup);
+    mys::posli(box, QEvent::MouseMove, vBoxu, Qt::NoButton, Qt::NoButton);
+    mys::posli(box, QEvent::MouseMove, vBoxu + QPointF(3, 1), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(bar.aktivni(), -1);
     EXPECT_EQ(bar.tvar(2), 'N');
 

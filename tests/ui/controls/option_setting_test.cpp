@@ -5,6 +5,8 @@
 #include "ui/controls/option_setting.h"
 #include "ui/controls/srol.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -17,7 +19,6 @@ namespace mys = testsupport::mys;
 class OptionSettingTest : public ::testing::Test {
 protected:
     void naplnit(int radku, int vyskaTwips) {
-        mys::nactiSkin();
         list.resize(2400 / 15, vyskaTwips / 15);
         list.LoadSetting();
         for (int i = 0; i < radku; ++i)
@@ -26,6 +27,10 @@ protected:
         list.Refresh();
     }
 
+    // The skin before the list, whose scroll bar is the skinned one only when a skin is there as it is made.
+    struct Skin {
+        Skin() { mys::nactiSkin(); }
+    } skin;
     OptionSetting list;
     QSignalSpy kliky{&list, &OptionSetting::Click};
 };
@@ -111,6 +116,42 @@ TEST_F(OptionSettingTest, TheHoverFrameFollowsThePointerAndGoesWhenItLeaves) {
     mys::odchod(list);
     mys::pohyb(list, 1000, 100);
     EXPECT_EQ(list.aktivni(), 0);
+}
+
+// A click on the scroll bar scrolls, and the row behind the bar stays unchosen: the press and release on
+// the bar's parts end there instead of reaching the list as a click of its own. The pointer going onto
+// the bar takes the hover frame off the rows.
+TEST_F(OptionSettingTest, TheScrollBarScrollsWithoutChoosingTheRowBehindIt) {
+    naplnit(12, 3015);
+    ASSERT_TRUE(list.posuvnikViditelny());
+    srol& bar = list.posuvnik();
+    const int x = bar.geometry().center().x();
+    const struct {
+        const char* cast;
+        int y;
+        int32_t hodnota;
+    } pripady[] = {{"down arrow", bar.geometry().bottom() - 3, 1},
+                   {"track below the thumb", bar.geometry().bottom() - 25, 6},
+                   {"up arrow", bar.geometry().top() + 3, 5}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.cast);
+        mys::pohyb(list, 1000, 1000);
+        ASSERT_GE(list.aktivni(), 0) << "a row framed under the pointer";
+        QWidget* cast = list.childAt(x, p.y);
+        ASSERT_NE(cast, nullptr);
+        ASSERT_TRUE(bar.isAncestorOf(cast));
+        QEnterEvent vstup(QPointF(x, p.y) - QPointF(bar.pos()), QPointF(x, p.y),
+                          list.mapToGlobal(QPointF(x, p.y)));
+        QApplication::sendEvent(&bar, &vstup);
+        const QPointF kde = cast->mapFrom(&list, QPointF(x, p.y));
+        mys::posli(*cast, QEvent::MouseMove, kde, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(list.aktivni(), -1) << "no row framed under the bar";
+        mys::posli(*cast, QEvent::MouseButtonPress, kde, Qt::LeftButton, Qt::LeftButton);
+        mys::posli(*cast, QEvent::MouseButtonRelease, kde, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(bar.Value(), p.hodnota);
+        EXPECT_EQ(kliky.count(), 0);
+        EXPECT_EQ(list.vybrana(), 0);
+    }
 }
 
 TEST_F(OptionSettingTest, TabOrAClickGivesTheFocusWhichOnlyAddsTheFrame) {

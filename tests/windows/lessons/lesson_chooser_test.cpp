@@ -283,7 +283,7 @@ TEST_F(LessonChooser, TheDetailPanelShowsTheImportedLessonAndAClickOnTheCurrentR
     ASSERT_EQ(aktualni(stranka), "Nova lekce");
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(panel.LessonName().text(), "Nova lekce");
-    EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček:0 | již použito: 0 | průměrná znalost 0%");
+    EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček: 0 | již použito: 0 | průměrná znalost 0%");
     EXPECT_NE(panel.lblSkupinaInfo().text(), predtim);
 
     panel.LessonName().setText(QStringLiteral("Moje lekce"));
@@ -354,7 +354,7 @@ TEST_F(LessonChooser, TheTitlePageWritesTheShortTitleOverAFoundPictureAndTheWhol
     EXPECT_EQ(panel.LessonName().geometry(), QRect(144, 5, 193, 33)) << "row \"Headway ELE\"";
     EXPECT_EQ(panel.LessonName().palette().color(QPalette::WindowText), QColor(0x40, 0, 0));
     EXPECT_EQ(panel.titulniObrazek().pixelColor(10, 10), QColor(40, 90, 160));
-    EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček:0 | již použito: 0 | průměrná znalost 0%");
+    EXPECT_EQ(panel.lblSkupinaInfo().text(), "Celkem slovíček: 0 | již použito: 0 | průměrná znalost 0%");
 }
 
 TEST_F(LessonChooser, ALessonsOwnTitlePageFoundUnderItsWholeNameStandsAloneWithoutTheTexts) {
@@ -379,10 +379,57 @@ TEST_F(LessonChooser, ALessonsOwnTitlePageFoundUnderItsWholeNameStandsAloneWitho
 
     klavesa(stranka, Qt::Key_Down);
     ASSERT_EQ(aktualni(stranka), "Ovoce a zelenina");
-    EXPECT_EQ(panel.titulniObrazek().pixelColor(100, 100), QColor(200, 220, 240)) << "found under \"Ovoce\"";
-    EXPECT_TRUE(panel.LessonName().isVisible()) << "another lesson's page under a name cut short";
+    EXPECT_EQ(panel.titulniObrazek().size(), QSize(300, 270))
+        << "none.jpg, not the page of \"Ovoce\" found under the name cut short";
+    EXPECT_TRUE(panel.LessonName().isVisible());
     EXPECT_EQ(panel.LessonName().text(), "Ovoce a zelenina");
     EXPECT_EQ(panel.lblLessonDesc().text(), "Z trhu");
+}
+
+// A lesson imported under a taken name is numbered, and its name cut short finds the title page of the
+// lesson it was numbered after, with that lesson's name and description in it. The card shows the new
+// lesson alone: its texts over "none.jpg", nothing of the other lesson's page beneath them; and so it
+// stays when the current row goes away and comes back.
+TEST_F(LessonChooser, AnImportedLessonNumberedAfterALessonWithItsOwnTitlePageGetsACardOfItsOwn) {
+    const QColor barvaStrany(200, 40, 40);
+    QImage strana(327, 303, QImage::Format_RGB32);
+    strana.fill(barvaStrany);
+    ASSERT_TRUE(
+        skinart::zapisGif(strana, QDir(fixture.folder()).filePath(QStringLiteral("Titlepage/Ovoce.gif"))));
+    lekce(120, QStringLiteral("Ovoce"), QStringLiteral("Nejběžnější druhy ovoce."));
+    testsupport::VybraneSoubory vyber(souborLekce(QStringLiteral("Ovoce.LTX"), "Ovoce"));
+    testsupport::FakeCteckyLekci ctecky;
+    frmVyberSkupiny& stranka = otevri();
+    const windows::DetailLekce& panel = stranka.PicTitlePage();
+    napis(stranka, QStringLiteral("Ovoce"));
+    klavesa(stranka, Qt::Key_Home);
+    ASSERT_EQ(aktualni(stranka), "Ovoce");
+    ASSERT_TRUE(panel.isVisible());
+    ASSERT_FALSE(panel.LessonName().isVisible()) << "the lesson's own page stands alone";
+
+    ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Import")));
+    const QString nova = aktualni(stranka);
+    ASSERT_TRUE(nova.startsWith(QStringLiteral("Ovoce ")) && nova != QStringLiteral("Ovoce"))
+        << nova.toStdString();
+    for (const bool znovu : {false, true}) {
+        SCOPED_TRACE(znovu ? "the row left and chosen again" : "after the import");
+        if (znovu) {
+            klavesa(stranka, Qt::Key_Home);
+            ASSERT_EQ(aktualni(stranka), "Ovoce");
+            klavesa(stranka, Qt::Key_End);
+            ASSERT_EQ(aktualni(stranka), nova);
+        }
+        ASSERT_TRUE(panel.isVisible());
+        EXPECT_TRUE(panel.LessonName().isVisible());
+        EXPECT_EQ(panel.LessonName().text(), nova);
+        EXPECT_EQ(panel.titulniObrazek().size(), QSize(300, 270)) << "none.jpg";
+        const QImage karta = const_cast<windows::DetailLekce&>(panel).grab().toImage();
+        int zStrany = 0;
+        for (int y = 0; y < karta.height(); ++y)
+            for (int x = 0; x < karta.width(); ++x)
+                zStrany += karta.pixelColor(x, y) == barvaStrany ? 1 : 0;
+        EXPECT_EQ(zStrany, 0) << "nothing of the page of \"Ovoce\" under the new lesson's texts";
+    }
 }
 
 TEST_F(LessonChooser, AHandedOverLessonIsSelectedOnlyOnceTheOpenModalWindowHasClosed) {

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <algorithm>
 
 namespace {
 
@@ -127,6 +129,21 @@ protected:
         graf.show();
     }
     double sirka() const { return graf.picv().surface().width(); }
+    // The pointer moved to a point of the chart (pixels): the move goes to the widget under it, the plot
+    // box, the panel or the chart itself, and on through Qt's delivery as the pointer's own move goes.
+    void pohyb(QPoint bod) {
+        QWidget* pod = graf.childAt(bod);
+        QWidget& cil = pod ? *pod : graf;
+        const QPointF kde = cil.mapFrom(&graf, QPointF(bod));
+        QMouseEvent e(QEvent::MouseMove, kde, cil.mapToGlobal(kde), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&cil, &e);
+    }
+    // The pointer over the plot box at this share of its width, at this height in it (pixels).
+    void pohybNadGrafem(double podil, int y = 2) {
+        const QRect p = graf.picv().geometry();
+        pohyb({p.left() + std::min(p.width() - 1, static_cast<int>(p.width() * podil)), p.top() + y});
+    }
     GrafStatistikaSouhrn graf;
 };
 
@@ -158,7 +175,9 @@ TEST_F(DayChart, APanelShowsTheHoveredPointAndOpensLeftNearTheRightEdge) {
     graf.Add(kDnes - 20, 30);
     graf.Add(kDnes, 6);
     graf.Nakresli();
-    graf.pohybNadGrafem(sirka(), 0);
+    ASSERT_TRUE(graf.isVisible());
+    ASSERT_FALSE(graf.picOkno().isVisible());
+    pohybNadGrafem(1.0);
     ASSERT_EQ(graf.najetyBod(), 2);
     ASSERT_TRUE(graf.picOkno().isVisible());
     EXPECT_EQ(graf.lblDne().text(), QStringLiteral("12.12.26")) << "in Czech form under an English system";
@@ -167,18 +186,42 @@ TEST_F(DayChart, APanelShowsTheHoveredPointAndOpensLeftNearTheRightEdge) {
     EXPECT_LT(graf.picOkno().geometry().right(), twipsToPixels(sirka() * 0.8))
         << "opened to the left of the point";
 
-    graf.pohybNadGrafem(sirka() * 0.4, 0);
+    // A second move near the same point keeps the panel where it is.
+    const QRect misto = graf.picOkno().geometry();
+    pohybNadGrafem(0.97, 5);
+    EXPECT_EQ(graf.najetyBod(), 2);
+    EXPECT_TRUE(graf.picOkno().isVisible());
+    EXPECT_EQ(graf.picOkno().geometry(), misto);
+
+    pohybNadGrafem(0.4);
     ASSERT_EQ(graf.najetyBod(), 1);
+    ASSERT_TRUE(graf.picOkno().isVisible());
     EXPECT_EQ(graf.lblCelkem().text(), QStringLiteral("42"));
     EXPECT_EQ(graf.lblNov().text(), QStringLiteral("30"));
     EXPECT_GT(graf.picOkno().x(), twipsToPixels(0.4 * sirka())) << "opened to the right of the point";
+
+    // The pointer over the panel itself is still over the plot box: the panel stays.
+    pohyb(graf.picv().geometry().topLeft() + graf.picOkno().geometry().center());
+    EXPECT_TRUE(graf.picOkno().isVisible());
+
+    // Into the margin, on each side of the plot box: the panel goes, and the next point brings it back.
+    const QRect p = graf.picv().geometry();
+    for (const QPoint okraj : {QPoint(p.left() - 3, p.center().y()), QPoint(p.center().x(), p.bottom() + 3),
+                               QPoint(p.right() + 3, p.top() + 2), QPoint(p.center().x(), p.top() - 3)}) {
+        pohybNadGrafem(graf.najetyBod() == 1 ? 0.0 : 0.4);
+        ASSERT_TRUE(graf.picOkno().isVisible()) << okraj.x() << "," << okraj.y();
+        pohyb(okraj);
+        EXPECT_FALSE(graf.picOkno().isVisible()) << okraj.x() << "," << okraj.y();
+    }
 }
 
 TEST_F(DayChart, OnePointNeverOpensThePanel) {
     graf.Add(kDnes, 20);
     graf.Nakresli();
+    ASSERT_TRUE(graf.isVisible());
     for (const double x : {0.0, 0.5, 1.0}) {
-        graf.pohybNadGrafem(sirka() * x, 0);
+        pohybNadGrafem(x);
+        EXPECT_EQ(graf.najetyBod(), 0) << x;
         EXPECT_FALSE(graf.picOkno().isVisible()) << x;
     }
 }
