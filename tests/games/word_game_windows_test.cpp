@@ -385,6 +385,67 @@ TEST_F(WordGameWindows, LadderTypedWordByWordWithEnterIsJudgedRight) {
     EXPECT_FALSE(okno.imgIco(4).isVisible());
 }
 
+// Tab goes on from the ladder's rows to "Vyhodnotit", and Space or either Enter there judges the ladder as a
+// click does.
+TEST_F(WordGameWindows, TabReachesVyhodnotitAndItsKeysJudgeTheLadder) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> klavesy[] = {{Qt::Key_Space, Qt::NoModifier},
+                                                                 {Qt::Key_Return, Qt::NoModifier},
+                                                                 {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [klavesa, modifikator] : klavesy) {
+        SCOPED_TRACE(QKeySequence(klavesa).toString().toStdString());
+        games::C_hry_Promeny promeny;
+        promeny.setSlovoA(QStringLiteral("DOG"));
+        promeny.setSlovoB(QStringLiteral("CAT"));
+        promeny.NastavRekord(games::C_hry_Promeny::kBezRekordu, QStringLiteral("?"));
+        games::frmHryPromeny okno(promeny);
+        zebrik(okno, {QStringLiteral("dot"), QStringLiteral("cot"), QStringLiteral("cat")});
+        ASSERT_TRUE(okno.cmdVyhodnotit().isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), &okno.radek(3));
+        const QList<QWidget*> poradi{&okno.radek(games::frmHryPromeny::kCil), &okno.cmdVyhodnotit()};
+        for (QWidget* dalsi : poradi) {
+            stiskni(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), dalsi) << dalsi->metaObject()->className();
+        }
+        QTest::keyClick(QApplication::focusWidget(), klavesa, modifikator);
+        EXPECT_EQ(okno.lblPopis().text(), QStringLiteral("Správně na 2 pokusy"));
+        EXPECT_EQ(promeny.Rekord(), 2);
+    }
+}
+
+// Esc closes the window as its close box does, while typing and after the judging, from a play row or
+// from a button, and stores no record of its own.
+TEST_F(WordGameWindows, EscClosesTheLadderAsTheCloseBoxDoes) {
+    struct Pripad {
+        const char* kdy;
+        bool vyhodnotit;
+        bool zavritKlavesou;
+    };
+    for (const Pripad& p : {Pripad{"typing, close box", false, false}, Pripad{"typing, Esc", false, true},
+                            Pripad{"judged, close box", true, false}, Pripad{"judged, Esc", true, true}}) {
+        SCOPED_TRACE(p.kdy);
+        games::C_hry_Promeny promeny;
+        promeny.setSlovoA(QStringLiteral("DOG"));
+        promeny.setSlovoB(QStringLiteral("CAT"));
+        promeny.NastavRekord(5, QStringLiteral("Tarvenix"));
+        games::frmHryPromeny okno(promeny);
+        zebrik(okno, {QStringLiteral("dot"), QStringLiteral("cot")});
+        if (p.vyhodnotit) {
+            stiskni(QStringLiteral("cat"));
+            klik(okno.cmdVyhodnotit());
+            ASSERT_TRUE(okno.cmdKonec().isVisible());
+        }
+        const QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        if (p.zavritKlavesou)
+            stiskni(Qt::Key_Escape);
+        else
+            okno.close();
+        EXPECT_FALSE(okno.isVisible()) << fokus->metaObject()->className();
+        EXPECT_EQ(okno.result(), QDialog::Rejected);
+        EXPECT_EQ(promeny.Rekord(), p.vyhodnotit ? 2 : 5);
+    }
+}
+
 TEST_F(WordGameWindows, LadderShowsOnlyAStoredRecord) {
     const std::tuple<const char*, int16_t, bool> pripady[] = {
         {"no record stored", games::C_hry_Promeny::kBezRekordu, false},

@@ -40,6 +40,8 @@ QLineEdit* policko(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, 
                    double body = 9.75);
 controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, int nahore, int sirka = 1575,
                             int vyska = 615);
+// Enter presses this button as it presses an "Ok", for a dialog whose confirming button has another caption.
+void potvrzujeEnter(controls::ButtonW& tlacitko);
 // The selected row of a list box, -1 with none. A list box that takes the focus gets a current row
 // without selecting it; only a selection is the user's choice.
 int vybranyRadek(const QListWidget& seznam);

@@ -110,6 +110,9 @@ frmHryScrable::frmHryScrable()
     // The turn's buttons sit in the corner of the word list's panel, above it.
     m_cmdVyhodnotit->raise();
     m_cmdPokracovat->raise();
+    // Tab reads the page: the tool bar, the word list, then the turn's buttons under it.
+    setTabOrder(m_prehled, m_cmdVyhodnotit);
+    setTabOrder(m_cmdVyhodnotit, m_cmdPokracovat);
 
     if (Main_hlavni::RezimVyvojare) {
         m_txtPodvod = okna::policko(this, 200, kVyskaHorni + 200, 1500, 315);

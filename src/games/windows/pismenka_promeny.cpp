@@ -114,6 +114,10 @@ void PismenkaPromeny::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Delete:
         vyprazdni();
         break;
+    case Qt::Key_Escape:
+        // The window's, which closes on it.
+        DrawnControl::keyPressEvent(event);
+        return;
     default: {
         const QString text = event->text();
         if (text.size() == 1 && text[0].unicode() >= 32 && !m_vyhodnoceno && m_psat >= 0 && m_psat < kBunek) {

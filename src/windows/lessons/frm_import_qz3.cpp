@@ -65,6 +65,8 @@ frmImportQZ3::frmImportQZ3(const QString& Cesta, QWidget* parent)
     r.Add(QStringLiteral("kat3_2"), QString(), R::KonecSkupiny);
     connect(&r, &R::Click, this, &frmImportQZ3::ribbonClick);
     m_prehled->FormatovaniSlupce().NactiVypisSlovicek();
+    // The first key goes to the list, not to the tool bar that comes before it in the Tab order.
+    m_prehled->setFocus();
     resizeEvent(nullptr);
 }
 

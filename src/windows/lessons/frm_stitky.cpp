@@ -26,6 +26,8 @@ frmStitky::frmStitky(C_Stitky& stitky, QWidget* parent)
     m_prehled->setNicNenalezeno(QStringLiteral("Nemáte vytvořeny žádné skupiny."));
     okna::menitelnaVelikost(*this);
     m_prehled->ZobrazPrehled(0);
+    // The first key goes to the list, not to the tool bar that comes before it in the Tab order.
+    m_prehled->setFocus();
     connect(m_ribbon, &MyRibbon::Click, this, &frmStitky::Click);
 }
 
