@@ -12,6 +12,7 @@
 #include "games/windows/pismenka_promeny.h"
 #include "platform/numerics.h"
 #include "platform/random_source.h"
+#include "support/keyboard_walk.h"
 #include "support/scripted_game_windows.h"
 #include "ui/controls/my_timer.h"
 #include "ui/controls/pismenka.h"
@@ -385,8 +386,9 @@ TEST_F(WordGameWindows, LadderTypedWordByWordWithEnterIsJudgedRight) {
     EXPECT_FALSE(okno.imgIco(4).isVisible());
 }
 
-// Tab goes on from the ladder's rows to "Vyhodnotit", and Space or either Enter there judges the ladder as a
-// click does.
+// Tab goes on from the play rows straight to "Vyhodnotit", past the target word, which takes no typing and
+// shows no focus; from there round to the first play row, past the start word. Space or either Enter on
+// "Vyhodnotit" judges the ladder as a click does.
 TEST_F(WordGameWindows, TabReachesVyhodnotitAndItsKeysJudgeTheLadder) {
     const std::pair<Qt::Key, Qt::KeyboardModifiers> klavesy[] = {{Qt::Key_Space, Qt::NoModifier},
                                                                  {Qt::Key_Return, Qt::NoModifier},
@@ -401,11 +403,8 @@ TEST_F(WordGameWindows, TabReachesVyhodnotitAndItsKeysJudgeTheLadder) {
         zebrik(okno, {QStringLiteral("dot"), QStringLiteral("cot"), QStringLiteral("cat")});
         ASSERT_TRUE(okno.cmdVyhodnotit().isVisible());
         ASSERT_EQ(QApplication::focusWidget(), &okno.radek(3));
-        const QList<QWidget*> poradi{&okno.radek(games::frmHryPromeny::kCil), &okno.cmdVyhodnotit()};
-        for (QWidget* dalsi : poradi) {
-            stiskni(Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget(), dalsi) << dalsi->metaObject()->className();
-        }
+        ocekavejTab(
+            {&okno.cmdVyhodnotit(), &okno.radek(1), &okno.radek(2), &okno.radek(3), &okno.cmdVyhodnotit()});
         QTest::keyClick(QApplication::focusWidget(), klavesa, modifikator);
         EXPECT_EQ(okno.lblPopis().text(), QStringLiteral("Správně na 2 pokusy"));
         EXPECT_EQ(promeny.Rekord(), 2);

@@ -6,7 +6,7 @@
 #include "core/hand_off_poll.h"
 #include "core/windows_fixture.h"
 #include "platform/numerics.h"
-#include "support/ribbon_keys.h"
+#include "support/keyboard_walk.h"
 #include "ui/controls/control_events.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"

@@ -3,7 +3,7 @@
 // gets its button, the group manager, and the lesson dialog from F2 and "Nová".
 #include "learning/c_skupina.h"
 #include "lesson_page_fixture.h"
-#include "support/ribbon_keys.h"
+#include "support/keyboard_walk.h"
 #include "ui/controls/button_w.h"
 #include "windows/lessons/frm_filtr.h"
 #include "windows/lessons/frm_skupina.h"

@@ -1,7 +1,7 @@
 // The lesson road on the real windows: the lesson words window, the add-word window and the new word
 // dialog, as the user goes from one to the next with keys and the tool bar.
 #include "lesson_windows_fixture.h"
-#include "support/ribbon_keys.h"
+#include "support/keyboard_walk.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "windows/lessons/frm_skupina_pridat.h"

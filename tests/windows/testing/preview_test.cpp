@@ -2,7 +2,7 @@
 // recording, starting the test and going back to the lesson choice with the running test emptied.
 #include "app/frm_main.h"
 #include "platform/interval_timer.h"
-#include "support/ribbon_keys.h"
+#include "support/keyboard_walk.h"
 #include "testing_windows_fixture.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"

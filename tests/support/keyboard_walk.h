@@ -1,5 +1,5 @@
-// Reaching a window's tool bar and pressing its buttons from the keyboard alone, as a user does: Tab from
-// control to control, Home and Right to the button, then Space or either Enter.
+// A window walked from the keyboard alone, as a user does: Tab from control to control, and on a tool bar
+// Home and Right to the button, then Space or either Enter.
 #pragma once
 
 #include "ui/controls/my_ribbon.h"
