@@ -49,6 +49,8 @@ frmNahledZkouseni::frmNahledZkouseni(C_zkouseni& zkouseni)
       m_ribbon(new controls::MyRibbon(this)), m_prehled(new Prehled(this)),
       m_cmdSpustit(new controls::Button(this)), m_cmdZpet(new controls::Button(this)),
       m_tmrSlovicko(std::make_unique<platform::IntervalTimer>(1000)) {
+    m_cmdSpustit->setObjectName(QStringLiteral("cmdSpustit"));
+    m_cmdZpet->setObjectName(QStringLiteral("cmdZpet"));
     m_cmdSpustit->setCaption(QStringLiteral("Spustit"));
     m_cmdSpustit->setAlign(0);
     m_cmdZpet->setCaption(QStringLiteral("Zpět"));

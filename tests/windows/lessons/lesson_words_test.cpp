@@ -99,6 +99,7 @@ TEST_F(LessonWordsTest, AddsFindsCreatesAndRemovesWords) {
             EXPECT_EQ(nove->Vysvetleni(), QStringLiteral("a word of thanks"));
             EXPECT_GE(nove->ID().toLongLong(), C_slovicko::kPrvniUzivatelske);
             noveId = nove->ID();
+            pridat.reject();
         });
         Q_EMIT lekceOkno.ribbon().Click(QStringLiteral("add"));
 
