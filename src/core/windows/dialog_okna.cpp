@@ -102,6 +102,10 @@ void menitelnaVelikost(QDialog& dialog) {
     dialog.resize(navrh);
 }
 
+void potvrzujeEnter(controls::ButtonW& tlacitko) {
+    tlacitko.setProperty(kPotvrzujeEnter, true);
+}
+
 void umisti(QWidget& w, int vlevo, int nahore, int sirka, int vyska) {
     w.setGeometry(platform::twipsToPixels(vlevo), platform::twipsToPixels(nahore),
                   platform::twipsToPixels(sirka), platform::twipsToPixels(vyska));
@@ -141,10 +145,6 @@ controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, i
     umisti(*b, vlevo, nahore, sirka, vyska);
     b->setCaption(titulek);
     return b;
-}
-
-void potvrzujeEnter(controls::ButtonW& tlacitko) {
-    tlacitko.setProperty(kPotvrzujeEnter, true);
 }
 
 int vybranyRadek(const QListWidget& seznam) {

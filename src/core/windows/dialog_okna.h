@@ -29,6 +29,8 @@ void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
                    bool nastroj = true);
 // Lets a prepared dialog be resized by the user, starting at its designed size.
 void menitelnaVelikost(QDialog& dialog);
+// Enter presses this button as it presses an "Ok", for a dialog whose confirming button has another caption.
+void potvrzujeEnter(controls::ButtonW& tlacitko);
 // Places a control (twips).
 void umisti(QWidget& w, int vlevo, int nahore, int sirka, int vyska);
 // Arial of the given size in points, Central European letters included.
@@ -40,8 +42,6 @@ QLineEdit* policko(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, 
                    double body = 9.75);
 controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, int nahore, int sirka = 1575,
                             int vyska = 615);
-// Enter presses this button as it presses an "Ok", for a dialog whose confirming button has another caption.
-void potvrzujeEnter(controls::ButtonW& tlacitko);
 // The selected row of a list box, -1 with none. A list box that takes the focus gets a current row
 // without selecting it; only a selection is the user's choice.
 int vybranyRadek(const QListWidget& seznam);

@@ -64,9 +64,10 @@ frmImportQZ3::frmImportQZ3(const QString& Cesta, QWidget* parent)
     r.Add(QStringLiteral("show"), QStringLiteral("Zobrazit"), R::Tlacitko, 53);
     r.Add(QStringLiteral("kat3_2"), QString(), R::KonecSkupiny);
     connect(&r, &R::Click, this, &frmImportQZ3::ribbonClick);
-    m_prehled->FormatovaniSlupce().NactiVypisSlovicek();
-    // The first key goes to the list, not to the tool bar that comes before it in the Tab order.
+    // Tab walks the tool bar too, before the list as they are read; the first key goes to the list.
+    r.setFocusPolicy(Qt::TabFocus);
     m_prehled->setFocus();
+    m_prehled->FormatovaniSlupce().NactiVypisSlovicek();
     resizeEvent(nullptr);
 }
 
