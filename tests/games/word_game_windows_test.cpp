@@ -386,10 +386,10 @@ TEST_F(WordGameWindows, LadderTypedWordByWordWithEnterIsJudgedRight) {
     EXPECT_FALSE(okno.imgIco(4).isVisible());
 }
 
-// Tab goes on from the play rows straight to "Vyhodnotit", past the target word, which takes no typing and
-// shows no focus; from there round to the first play row, past the start word. Space or either Enter on
-// "Vyhodnotit" judges the ladder as a click does.
-TEST_F(WordGameWindows, TabReachesVyhodnotitAndItsKeysJudgeTheLadder) {
+// Tab goes on from the play rows through the target word to "Vyhodnotit" and round through the start word;
+// each stop shows where the focus is, the words that take no typing by the focus frame. Space or either
+// Enter on "Vyhodnotit" judges the ladder as a click does.
+TEST_F(WordGameWindows, TabReachesVyhodnotitThroughStopsThatShowTheFocusAndItsKeysJudgeTheLadder) {
     const std::pair<Qt::Key, Qt::KeyboardModifiers> klavesy[] = {{Qt::Key_Space, Qt::NoModifier},
                                                                  {Qt::Key_Return, Qt::NoModifier},
                                                                  {Qt::Key_Enter, Qt::KeypadModifier}};
@@ -403,8 +403,16 @@ TEST_F(WordGameWindows, TabReachesVyhodnotitAndItsKeysJudgeTheLadder) {
         zebrik(okno, {QStringLiteral("dot"), QStringLiteral("cot"), QStringLiteral("cat")});
         ASSERT_TRUE(okno.cmdVyhodnotit().isVisible());
         ASSERT_EQ(QApplication::focusWidget(), &okno.radek(3));
-        ocekavejTab(
-            {&okno.cmdVyhodnotit(), &okno.radek(1), &okno.radek(2), &okno.radek(3), &okno.cmdVyhodnotit()});
+        games::PismenkaPromeny& cil = okno.radek(games::frmHryPromeny::kCil);
+        games::PismenkaPromeny& start = okno.radek(0);
+        const QImage cilBezFokusu = cil.surface().image().copy();
+        const QImage startBezFokusu = start.surface().image().copy();
+        ocekavejTab({&cil});
+        EXPECT_NE(cil.surface().image(), cilBezFokusu) << "the target word shows the focus";
+        ocekavejTab({&okno.cmdVyhodnotit(), &start});
+        EXPECT_EQ(cil.surface().image(), cilBezFokusu) << "and no more once it left";
+        EXPECT_NE(start.surface().image(), startBezFokusu) << "the start word shows the focus";
+        ocekavejTab({&okno.radek(1), &okno.radek(2), &okno.radek(3), &cil, &okno.cmdVyhodnotit()});
         QTest::keyClick(QApplication::focusWidget(), klavesa, modifikator);
         EXPECT_EQ(okno.lblPopis().text(), QStringLiteral("Správně na 2 pokusy"));
         EXPECT_EQ(promeny.Rekord(), 2);

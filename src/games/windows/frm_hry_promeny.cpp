@@ -68,16 +68,12 @@ frmHryPromeny::frmHryPromeny(C_hry_Promeny& promeny, QWidget* parent)
     m_lblPopis->hide();
 
     PismenkaPromeny& start = radek(0);
-    // The start and target words take no typing, so Tab passes them by and goes from the play rows to the
-    // buttons.
-    start.setFocusPolicy(Qt::NoFocus);
     start.setVyhodnoceno(true);
     start.setZvyraznene(true);
     start.setText(m_promeny.SlovoA().toUpper());
     start.show();
     PridejRadek();
     PismenkaPromeny& cil = radek(kCil);
-    cil.setFocusPolicy(Qt::NoFocus);
     cil.setZvyraznene(true);
     cil.setVyhodnoceno(true);
     cil.setText(m_promeny.SlovoB().toUpper());
