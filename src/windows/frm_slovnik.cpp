@@ -58,9 +58,13 @@ void frmSlovnik::Slovo(const QString& slovo) {
     const qsizetype strednik = slovo.indexOf(u';');
     m_slovo = strednik < 0 ? slovo : slovo.left(strednik);
     m_nazev = strednik < 0 ? QStringLiteral("My search") : slovo.mid(strednik + 1);
-    if (!m_nacteno)
+    const bool nacist = !m_nacteno;
+    if (nacist)
         nacti();
     NaplnRibbon();
+    // Each showing starts in the search box, not on the tool bar that comes before it in the Tab order.
+    if (nacist)
+        m_ribbon->SetFocusTextBox();
 }
 
 void frmSlovnik::nacti() {

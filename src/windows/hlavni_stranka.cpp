@@ -1,7 +1,6 @@
 #include "windows/hlavni_stranka.h"
 
 #include "core/c_user.h"
-#include "ui/controls/my_ribbon.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/aktivace_formulare.h"
 #include "windows/frm_hry.h"
@@ -77,9 +76,6 @@ void HlavniStranka::Zobraz() {
     Nacti();
     Uzivatel().SetVlastnost(10, 1, m_cislo, true);
     m_menu.ZmenVybranou(static_cast<int16_t>(m_cislo));
-    // Tab walks the page's tool bar too; the focus itself goes to the control the page is for.
-    for (controls::MyRibbon* ribbon : findChildren<controls::MyRibbon*>())
-        ribbon->setFocusPolicy(Qt::TabFocus);
     show();
     // Without this the frame would give the focus to the first control that takes it, whatever the page.
     if (QWidget* prvni = prvniPrvek())

@@ -79,6 +79,28 @@ TEST_F(KeyboardRoad, TheFirstKeyOnPageZeroGoesToTheLessonListAfterTheLoginAndAft
         << "Enter started the test road";
 }
 
+// The test preview read by Tab as it stands on the screen: the word list, the links under it from left to
+// right ("Zpět", then "Spustit"), the tool bar, and round; Shift+Tab and the bar's arrows, and Space on
+// "Zpět" going back to page 0 as a click does.
+TEST_F(KeyboardRoad, TabWalksTheTestPreviewInReadingOrderThroughBothLinks) {
+    const auto result =
+        run(QStringLiteral("xkeys:Return;focus;xkeys:Tab;focus;xkeys:Tab;focus;xkeys:Tab;focus;"
+                           "xkeys:Tab;focus;xkeys:shift+Tab Right;focus;xkeys:Tab Tab;focus;"
+                           "xkeys:space;state;focus"));
+    ASSERT_TRUE(result.finished) << result.out.toStdString();
+    EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
+        << result.out.toStdString();
+    const QString nahled = QStringLiteral("FOCUS|frmNahledZkouseni|");
+    const QStringList expected{
+        nahled + QStringLiteral("Prehled|-"),    nahled + QStringLiteral("cmdZpet|-"),
+        nahled + QStringLiteral("cmdSpustit|-"), nahled + QStringLiteral("controls::MyRibbon|nov"),
+        nahled + QStringLiteral("Prehled|-"),    nahled + QStringLiteral("controls::MyRibbon|run"),
+        nahled + QStringLiteral("cmdZpet|-"),    QStringLiteral("FOCUS|frmVyberSkupiny|Prehled1|-")};
+    EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("FOCUS")), expected)
+        << result.out.toStdString();
+    EXPECT_EQ(pages(result), QStringList{QStringLiteral("frmVyberSkupiny")}) << "\"Zpět\" went back";
+}
+
 TEST_F(KeyboardRoad, TabArrowsAndPageKeysReachThePagesAndTheCommandsOfPageZero) {
     const auto result = run(QStringLiteral(
         "xkeys:ctrl+Next;focus;xkeys:alt+6;focus;xkeys:ctrl+Prior;focus;xkeys:alt+3;focus;xkeys:alt+1;focus;"

@@ -2,10 +2,15 @@
 // the letter in hand goes back to the rack for good; an evaluated board takes no press; ending the game
 // asks first.
 #include "app/games_fixture.h"
+#include "games/windows/frm_hry_scrable_vymena.h"
+#include "support/keyboard_walk.h"
 #include "support/scrable_fixture.h"
+#include "ui/controls/button_w.h"
 #include "ui/controls/my_timer.h"
 #include "vocabulary/mdb_existence.h"
 #include "windows/testing/time_left.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -119,6 +124,59 @@ TEST_F(ScrableBoard, EndingTheGameIsAQuestionAndNoKeepsTheBoard) {
     EXPECT_EQ(m_zpravy.shown().back().buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(Main_hlavni::AktualniFormular(), deska);
     EXPECT_FALSE(deska->vyhodnoceno());
+}
+
+// The page opens with the focus on its tool bar, the first of its controls to read (the board and the rack
+// take the pointer only), and Tab reads on: the
+// developer's box and button under the bar when they are there, the turn's button, and round; after the
+// evaluation the word list comes before the turn's button. The bar's keys press its buttons as a click
+// does: "Vyměnit" with Space exchanges the rack and ends the turn, "Ukončit" with either Enter asks first.
+TEST_F(ScrableBoard, TabReachesTheToolBarWhoseKeysPressItsButtons) {
+    for (const bool vyvojar : {false, true}) {
+        SCOPED_TRACE(vyvojar ? "developer" : "user");
+        Main_hlavni::RezimVyvojare = vyvojar;
+        games::frmHryScrable* deska = spust();
+        ASSERT_NE(deska, nullptr);
+        ASSERT_TRUE(testsupport::aktivuj(app::frmmain()));
+        controls::MyRibbon& ribbon = deska->MyRibbon1();
+        ASSERT_EQ(QApplication::focusWidget(), &ribbon);
+        QList<QWidget*> poradi;
+        if (vyvojar) {
+            poradi << deska->findChild<QLineEdit*>();
+            for (controls::ButtonW* b : deska->findChildren<controls::ButtonW*>())
+                if (b->caption() == QStringLiteral("Podvod"))
+                    poradi << b;
+            ASSERT_EQ(poradi.size(), 2);
+        }
+        testsupport::ocekavejTab(poradi + QList<QWidget*>{&deska->cmdVyhodnotit(), &ribbon});
+        EXPECT_EQ(testsupport::tlacitkaKlavesami(ribbon), (QStringList{"end", "change"}));
+
+        bool vymena = false;
+        testsupport::naOkne<games::frmHryScrableVymena>([&](games::frmHryScrableVymena& okno) {
+            vymena = true;
+            klik(okno.cmdOk());
+        });
+        ASSERT_TRUE(testsupport::stiskniKlavesou(ribbon, QStringLiteral("Vyměnit"), Qt::Key_Space));
+        EXPECT_TRUE(vymena);
+        EXPECT_TRUE(deska->vyhodnoceno());
+        ASSERT_TRUE(testsupport::aktivuj(app::frmmain()));
+        ribbon.setFocus();
+        testsupport::ocekavejTab(poradi +
+                                 QList<QWidget*>{&deska->Prehled1(), &deska->cmdPokracovat(), &ribbon});
+
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> klavesy[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                                     {Qt::Key_Enter, Qt::KeypadModifier}};
+        for (const auto& [klavesa, modifikator] : klavesy) {
+            m_zpravy.answer(platform::MsgAnswer::No);
+            const size_t pred = m_zpravy.shown().size();
+            ASSERT_TRUE(
+                testsupport::stiskniKlavesou(ribbon, QStringLiteral("Ukončit"), klavesa, modifikator));
+            ASSERT_EQ(m_zpravy.shown().size(), pred + 1) << klavesa;
+            EXPECT_EQ(m_zpravy.shown().back().text, QStringLiteral("Opravdu chcete ukončit hru?"));
+            EXPECT_EQ(Main_hlavni::AktualniFormular(), deska);
+        }
+        deska->close();
+    }
 }
 
 } // namespace

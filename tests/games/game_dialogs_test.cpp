@@ -187,4 +187,31 @@ TEST_F(GameDialogs, BoardGameSettingsStoreTheListsAndKeepTheSecondNameForTheRunO
     EXPECT_EQ(vybrano(okno), vychozi);
 }
 
+// Either Enter presses "Pokračovat" from the dialog's boxes and lists, as a click does: the game gets the
+// settings and the dialog closes.
+TEST_F(GameDialogs, BoardGameSettingsEitherEnterPressesPokracovat) {
+    platform::FixedRandom nahoda{{0.0}};
+    const auto slovnik = [](const QString&) { return true; };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> klavesy[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                                 {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [klavesa, modifikator] : klavesy) {
+        for (const bool zeSeznamu : {false, true}) {
+            SCOPED_TRACE(QKeySequence(klavesa).toString().toStdString() + (zeSeznamu ? ", list" : ", box"));
+            games::C_hry_scrable hra(nahoda, slovnik);
+            games::frmHryScrableNastaveni okno(hra);
+            okno.show();
+            okno.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+            okno.cmbPocetPismen().setCurrentText(QStringLiteral("8"));
+            QWidget& kde = zeSeznamu ? static_cast<QWidget&>(okno.cmbLimit()) : okno.txtJmeno2();
+            kde.setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), &kde);
+            QTest::keyClick(&kde, klavesa, modifikator);
+            EXPECT_FALSE(okno.isVisible());
+            EXPECT_EQ(okno.result(), QDialog::Accepted);
+            EXPECT_EQ(hra.PocetPismen(), 8);
+        }
+    }
+}
+
 } // namespace

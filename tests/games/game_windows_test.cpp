@@ -119,7 +119,7 @@ TEST_F(GameWindows, AWrongLetterTriedAgainByKeyOrTileCostsNothing) {
     }
 }
 
-TEST_F(GameWindows, BracketCostsATryDigitsAndEnterDoNothingEscKeepsTheWindow) {
+TEST_F(GameWindows, BracketCostsATryDigitsAndEnterDoNothing) {
     games::frmHryObesenec okno;
     hadej(okno, QStringLiteral("tree"), 9);
     QTest::keyClick(&okno, '[');
@@ -128,10 +128,58 @@ TEST_F(GameWindows, BracketCostsATryDigitsAndEnterDoNothingEscKeepsTheWindow) {
     EXPECT_EQ(okno.pismenkaPouzita().pismenka(), QStringLiteral("["));
     QTest::keyClick(&okno, '5');
     QTest::keyClick(&okno, Qt::Key_Return);
-    QTest::keyClick(&okno, Qt::Key_Escape);
+    QTest::keyClick(&okno, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(okno.kolo().Chyby(), 1);
     EXPECT_EQ(okno.pismenkaPouzita().pismenka(), QStringLiteral("["));
     EXPECT_TRUE(okno.isVisible());
+}
+
+// Esc ends a hint puzzle or a series as the close box does: the window closes at once, with no message and
+// no answer stored, whether the window or the offer row (after a click on it) has the focus.
+TEST_F(GameWindows, EscClosesHangmanAsTheCloseBoxDoes) {
+    const QStringList slova{"cat", "dog", "sun", "milk"};
+    for (int i = 0; i < slova.size(); ++i)
+        pridej(i + 1, slova[i]);
+    ASSERT_EQ(zk.DalsiSlovicko()->Anglicky(), QStringLiteral("cat"));
+    hryOken.Obesenec().setPocetChyb(9);
+    struct Konec {
+        const char* jak;
+        std::function<void(games::frmHryObesenec&)> zavri;
+    };
+    const Konec konce[] = {
+        {"close box", [](games::frmHryObesenec& okno) { okno.close(); }},
+        {"Esc", [](games::frmHryObesenec& okno) { QTest::keyClick(&okno, Qt::Key_Escape); }},
+        {"Esc in the offer",
+         [this](games::frmHryObesenec& okno) {
+             klikniNabidku(okno, okno.PismenkaMoznosti().pismenka().at(0));
+             ASSERT_EQ(QApplication::focusWidget(), &okno.PismenkaMoznosti());
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+         }},
+    };
+    const std::pair<const char*, std::function<void()>> hry[] = {
+        {"hint", [&] { zk.NapovedaObesenec(); }},
+        {"series", [&] { hryOken.ObesenecNekonecne(zk.Kolekce_slovicek(), true); }}};
+    for (const auto& [hra, spust] : hry) {
+        for (const Konec& k : konce) {
+            SCOPED_TRACE(std::string(hra) + ", " + k.jak);
+            const int odpovedi = pocetOdpovedi();
+            const size_t zpravy = m_zpravy.shown().size();
+            bool zavreno = false;
+            naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+                okno.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+                QTest::keyClick(&okno, 'z');
+                k.zavri(okno);
+                zavreno = !okno.isVisible();
+                if (!zavreno)
+                    okno.close();
+            });
+            spust();
+            EXPECT_TRUE(zavreno);
+            EXPECT_EQ(m_zpravy.shown().size(), zpravy);
+            EXPECT_EQ(pocetOdpovedi(), odpovedi);
+        }
+    }
 }
 
 TEST_F(GameWindows, ATriedUnderscoreShowsAsItselfInTheTriedListWhileTheWordKeepsItsBlanks) {

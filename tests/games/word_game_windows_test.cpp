@@ -13,6 +13,7 @@
 #include "platform/numerics.h"
 #include "platform/random_source.h"
 #include "support/enter_keys.h"
+#include "support/keyboard_walk.h"
 #include "support/scripted_game_windows.h"
 #include "ui/controls/my_timer.h"
 #include "ui/controls/pismenka.h"
@@ -452,6 +453,73 @@ TEST_F(WordGameWindows, LadderTypedWordByWordWithEnterIsJudgedRight) {
     EXPECT_EQ(okno.PocetRadku(), 3);
     EXPECT_FALSE(okno.radek(4).isVisible());
     EXPECT_FALSE(okno.imgIco(4).isVisible());
+}
+
+// Tab goes on from the play rows through the target word to "Vyhodnotit" and round through the start word;
+// each stop shows where the focus is, the words that take no typing by the focus frame. Space or either
+// Enter on "Vyhodnotit" judges the ladder as a click does.
+TEST_F(WordGameWindows, TabReachesVyhodnotitThroughStopsThatShowTheFocusAndItsKeysJudgeTheLadder) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> klavesy[] = {{Qt::Key_Space, Qt::NoModifier},
+                                                                 {Qt::Key_Return, Qt::NoModifier},
+                                                                 {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [klavesa, modifikator] : klavesy) {
+        SCOPED_TRACE(QKeySequence(klavesa).toString().toStdString());
+        games::C_hry_Promeny promeny;
+        promeny.setSlovoA(QStringLiteral("DOG"));
+        promeny.setSlovoB(QStringLiteral("CAT"));
+        promeny.NastavRekord(games::C_hry_Promeny::kBezRekordu, QStringLiteral("?"));
+        games::frmHryPromeny okno(promeny);
+        zebrik(okno, {QStringLiteral("dot"), QStringLiteral("cot"), QStringLiteral("cat")});
+        ASSERT_TRUE(okno.cmdVyhodnotit().isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), &okno.radek(3));
+        games::PismenkaPromeny& cil = okno.radek(games::frmHryPromeny::kCil);
+        games::PismenkaPromeny& start = okno.radek(0);
+        const QImage cilBezFokusu = cil.surface().image().copy();
+        const QImage startBezFokusu = start.surface().image().copy();
+        ocekavejTab({&cil});
+        EXPECT_NE(cil.surface().image(), cilBezFokusu) << "the target word shows the focus";
+        ocekavejTab({&okno.cmdVyhodnotit(), &start});
+        EXPECT_EQ(cil.surface().image(), cilBezFokusu) << "and no more once it left";
+        EXPECT_NE(start.surface().image(), startBezFokusu) << "the start word shows the focus";
+        ocekavejTab({&okno.radek(1), &okno.radek(2), &okno.radek(3), &cil, &okno.cmdVyhodnotit()});
+        QTest::keyClick(QApplication::focusWidget(), klavesa, modifikator);
+        EXPECT_EQ(okno.lblPopis().text(), QStringLiteral("Správně na 2 pokusy"));
+        EXPECT_EQ(promeny.Rekord(), 2);
+    }
+}
+
+// Esc closes the window as its close box does, while typing and after the judging, from a play row or
+// from a button, and stores no record of its own.
+TEST_F(WordGameWindows, EscClosesTheLadderAsTheCloseBoxDoes) {
+    struct Pripad {
+        const char* kdy;
+        bool vyhodnotit;
+        bool zavritKlavesou;
+    };
+    for (const Pripad& p : {Pripad{"typing, close box", false, false}, Pripad{"typing, Esc", false, true},
+                            Pripad{"judged, close box", true, false}, Pripad{"judged, Esc", true, true}}) {
+        SCOPED_TRACE(p.kdy);
+        games::C_hry_Promeny promeny;
+        promeny.setSlovoA(QStringLiteral("DOG"));
+        promeny.setSlovoB(QStringLiteral("CAT"));
+        promeny.NastavRekord(5, QStringLiteral("Tarvenix"));
+        games::frmHryPromeny okno(promeny);
+        zebrik(okno, {QStringLiteral("dot"), QStringLiteral("cot")});
+        if (p.vyhodnotit) {
+            stiskni(QStringLiteral("cat"));
+            klik(okno.cmdVyhodnotit());
+            ASSERT_TRUE(okno.cmdKonec().isVisible());
+        }
+        const QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        if (p.zavritKlavesou)
+            stiskni(Qt::Key_Escape);
+        else
+            okno.close();
+        EXPECT_FALSE(okno.isVisible()) << fokus->metaObject()->className();
+        EXPECT_EQ(okno.result(), QDialog::Rejected);
+        EXPECT_EQ(promeny.Rekord(), p.vyhodnotit ? 2 : 5);
+    }
 }
 
 TEST_F(WordGameWindows, LadderShowsOnlyAStoredRecord) {

@@ -6,6 +6,7 @@
 #include "core/hand_off_poll.h"
 #include "core/windows_fixture.h"
 #include "platform/numerics.h"
+#include "support/keyboard_walk.h"
 #include "ui/controls/control_events.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
@@ -180,6 +181,32 @@ TEST_F(DictionaryWindowTest, AShownWindowKeepsItsLanguageAndEachOpeningAfterAClo
     EXPECT_FALSE(okno.slovicka()->FiltrCesky());
     EXPECT_TRUE(vybrany("anglicky"));
     EXPECT_TRUE(nalezena().isEmpty());
+}
+
+// The window opens in its search box; Tab goes on to the list and the tool bar and round, and the bar's keys
+// press its buttons as a click does.
+TEST_F(DictionaryWindowTest, TabReachesTheToolBarWhoseKeysPressItsButtons) {
+    ZapsanaOkna slovicka;
+    ScopedOkna instalace(slovicka);
+    okno.Slovo(QStringLiteral("ca"));
+    okno.show();
+    ASSERT_TRUE(testsupport::aktivuj(okno));
+    QLineEdit* hledani = okno.ribbon().textovePole();
+    ASSERT_EQ(QApplication::focusWidget(), hledani) << "the first key searches";
+    testsupport::ocekavejTab({&okno.prehled(), &okno.ribbon(), hledani});
+    QTest::keyClick(hledani, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), &okno.ribbon());
+    EXPECT_EQ(testsupport::tlacitkaKlavesami(okno.ribbon()), (QStringList{"en", "cz", "edit", "add"}));
+
+    ASSERT_TRUE(testsupport::stiskniKlavesou(okno.ribbon(), QStringLiteral("česky"), Qt::Key_Space));
+    EXPECT_TRUE(okno.slovicka()->FiltrCesky());
+    EXPECT_TRUE(vybrany("česky"));
+    ASSERT_TRUE(testsupport::stiskniKlavesou(okno.ribbon(), QStringLiteral("anglicky"), Qt::Key_Return));
+    EXPECT_FALSE(okno.slovicka()->FiltrCesky());
+    const QString prvni = nalezena().value(okno.prehled().ListIndex());
+    ASSERT_TRUE(testsupport::stiskniKlavesou(okno.ribbon(), QStringLiteral("Karta"), Qt::Key_Enter,
+                                             Qt::KeypadModifier));
+    EXPECT_EQ(slovicka.zaznam, QStringList{"editor " + prvni}) << "the bar's \"Karta\" opens the editor";
 }
 
 TEST_F(DictionaryWindowTest, NoResultShowsItsMessage) {

@@ -30,10 +30,11 @@ QSize velikostObrazovek() {
 }
 
 const QString kOk = QStringLiteral("Ok");
+const char* const kPotvrzujeEnter = "potvrzujeEnter";
 
-// Presses the dialog's "Ok" on an Enter that no control of the dialog took for itself (a single-line box, a
-// closed list, a scroll bar pass it on), as a default push button would be; a multi-line box and a focused
-// button keep their Enter.
+// Presses the dialog's "Ok" (or the button named to confirm it) on an Enter that no control of the dialog
+// took for itself (a single-line box, a closed list, a scroll bar pass it on), as a default push button
+// would be; a multi-line box and a focused button keep their Enter.
 class EnterStiskneOk final : public QObject {
 public:
     explicit EnterStiskneOk(QDialog& dialog) : QObject(&dialog), m_dialog(dialog) {
@@ -48,7 +49,8 @@ protected:
         if (klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter)
             return QObject::eventFilter(objekt, udalost);
         for (controls::ButtonW* tlacitko : m_dialog.findChildren<controls::ButtonW*>()) {
-            if (tlacitko->caption() == kOk && tlacitko->isVisible() && tlacitko->isEnabled()) {
+            const bool potvrzuje = tlacitko->caption() == kOk || tlacitko->property(kPotvrzujeEnter).toBool();
+            if (potvrzuje && tlacitko->isVisible() && tlacitko->isEnabled()) {
                 Q_EMIT tlacitko->Click();
                 return true;
             }
@@ -100,6 +102,10 @@ void menitelnaVelikost(QDialog& dialog) {
     dialog.setMinimumSize(0, 0);
     dialog.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     dialog.resize(navrh);
+}
+
+void potvrzujeEnter(controls::ButtonW& tlacitko) {
+    tlacitko.setProperty(kPotvrzujeEnter, true);
 }
 
 void umisti(QWidget& w, int vlevo, int nahore, int sirka, int vyska) {

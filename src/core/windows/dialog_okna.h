@@ -30,6 +30,8 @@ void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
                    bool nastroj = true);
 // Lets a prepared dialog be resized by the user, starting at its designed size.
 void menitelnaVelikost(QDialog& dialog);
+// Enter presses this button as it presses an "Ok", for a dialog whose confirming button has another caption.
+void potvrzujeEnter(controls::ButtonW& tlacitko);
 // Places a control (twips).
 void umisti(QWidget& w, int vlevo, int nahore, int sirka, int vyska);
 // Arial of the given size in points, Central European letters included.

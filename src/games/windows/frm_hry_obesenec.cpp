@@ -2,6 +2,7 @@
 
 #include "core/windows/dialog_okna.h"
 #include "games/c_hry_obesenec.h"
+#include "games/windows/herni_dialog.h"
 #include "games/windows/sibenice_score.h"
 #include "ui/builtin/gallows_pictures.h"
 #include "ui/controls/background_piece.h"
@@ -50,7 +51,7 @@ controls::Pismenka* radaPismen(QWidget* rodic, const QImage& pozadi, int vlevo, 
 
 } // namespace
 
-frmHryObesenec::frmHryObesenec(QWidget* parent) : DialogBezEsc(parent) {
+frmHryObesenec::frmHryObesenec(QWidget* parent) : QDialog(parent) {
     const QImage pozadi = Skiny() ? Skiny()->GameHangManGame() : QImage();
     pripravHerniOkno(*this, QStringLiteral("Hangman"), kSirka, kVyska, pozadi);
     setMouseTracking(true);
@@ -196,12 +197,12 @@ void frmHryObesenec::keyPressEvent(QKeyEvent* event) {
         ZkusPismeno(text.at(0));
         return;
     }
-    DialogBezEsc::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void frmHryObesenec::mouseMoveEvent(QMouseEvent* event) {
     UkazNabidku();
-    DialogBezEsc::mouseMoveEvent(event);
+    QDialog::mouseMoveEvent(event);
 }
 
 } // namespace games

@@ -110,11 +110,17 @@ frmHryScrable::frmHryScrable()
     // The turn's buttons sit in the corner of the word list's panel, above it.
     m_cmdVyhodnotit->raise();
     m_cmdPokracovat->raise();
+    // Tab reads the page: the tool bar, the word list, then the turn's buttons under it.
+    setTabOrder(m_prehled, m_cmdVyhodnotit);
+    setTabOrder(m_cmdVyhodnotit, m_cmdPokracovat);
 
     if (Main_hlavni::RezimVyvojare) {
         m_txtPodvod = okna::policko(this, 200, kVyskaHorni + 200, 1500, 315);
         m_cmdPodvod = okna::tlacitko(this, QStringLiteral("Podvod"), 200, kVyskaHorni + 600, 1500, 400);
         connect(m_cmdPodvod, &controls::ButtonW::Click, this, &frmHryScrable::Podvod);
+        // They stand at the left under the tool bar, so Tab reads them right after it.
+        setTabOrder(m_ribbon, m_txtPodvod);
+        setTabOrder(m_txtPodvod, m_cmdPodvod);
     }
 
     connect(m_ribbon, &controls::MyRibbon::Click, this, &frmHryScrable::ribbonClick);
@@ -134,6 +140,8 @@ frmHryScrable::frmHryScrable()
     // Made the frame's page only now that it is whole: a frame shown for it lays it out at once.
     Main_hlavni::AktivujFormular(*this);
     show();
+    // The board and the rack take the pointer only: the first key goes to the tool bar, read first.
+    m_ribbon->setFocus(Qt::OtherFocusReason);
 }
 
 frmHryScrable::~frmHryScrable() = default;

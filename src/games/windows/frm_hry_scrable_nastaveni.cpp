@@ -61,6 +61,7 @@ frmHryScrableNastaveni::frmHryScrableNastaveni(C_hry_scrable& hra, QWidget* pare
     m_txtJmeno2 = okna::policko(this, kVlevo + kPopisek, kPrvniRadek + 5 * kRadek, kPole, 315);
     m_txtJmeno2->setText(Uzivatel().GetVlastnost(kJmeno2).toString());
     m_cmdPokracovat = okna::tlacitko(this, QStringLiteral("Pokračovat"), kSirka - 1575 - 360, kVyska - 615 - 300);
+    okna::potvrzujeEnter(*m_cmdPokracovat);
     connect(m_cmdPokracovat, &controls::ButtonW::Click, this, &frmHryScrableNastaveni::Pokracovat);
 }
 

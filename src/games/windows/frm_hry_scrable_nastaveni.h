@@ -1,5 +1,6 @@
 // "RazeDiverer - nastavení": the rack size, the players with their names and the time limit of a new
-// game. "Pokračovat" hands them to the engine and keeps the choices for the next game; Esc starts nothing.
+// game. "Pokračovat" (or Enter) hands them to the engine and keeps the choices for the next game; Esc starts
+// nothing.
 #pragma once
 
 #include <QDialog>

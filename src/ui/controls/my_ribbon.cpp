@@ -60,6 +60,7 @@ PictureArea naSirku(double sirka) {
 } // namespace
 
 MyRibbon::MyRibbon(QWidget* parent) : DrawnControl(parent) {
+    setFocusPolicy(Qt::TabFocus);
     surface().setBackColor(kBarvaPodkladu);
     surface().setFont({QStringLiteral("Arial"), 8.25});
     m_txt = new QLineEdit(this);

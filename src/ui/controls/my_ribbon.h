@@ -1,9 +1,10 @@
 // The skinned tool bar along the top of the pages: groups framed by edge pictures with their caption,
 // icon buttons with a caption and a tip, one embedded text box and the test window's status items.
 // Hosts call NactiNastaveni once, then build it with clear, Add... and Refresh, as often as they like
-// (also from a Click handler: the bar is safe to rebuild or to delete later from there). A host whose Tab
-// should reach the bar gives it Qt::TabFocus (a window's first focus then still goes past it); focused,
-// the bar shows the focus frame on a button, Left and Right (Home, End) move it, Space or Enter clicks it.
+// (also from a Click handler: the bar is safe to rebuild or to delete later from there). Tab reaches the bar
+// in every window, a click does not focus it, and its host gives the window's first focus to the control
+// the window is for; focused, the bar shows the focus frame on a button, Left and Right (Home, End) move
+// it, Space or Enter clicks it.
 #pragma once
 
 #include "ui/controls/drawn_control.h"

@@ -169,6 +169,11 @@ void Pismenka::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Pismenka::keyPressEvent(QKeyEvent* event) {
+    // Esc is the window's, which closes on it.
+    if (event->key() == Qt::Key_Escape) {
+        DrawnControl::keyPressEvent(event);
+        return;
+    }
     const QString text = event->text();
     if (!text.isEmpty())
         Q_EMIT KeyPress(text.at(0).unicode());

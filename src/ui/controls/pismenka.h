@@ -48,6 +48,7 @@ Q_SIGNALS:
     void ClickPismeno(const QString& pismeno);
     void ClickRetezec(const QString& stisknuta);
     void MouseUp();
+    // A key with a character, Esc excepted.
     void KeyPress(int KeyAscii);
 
 protected:

@@ -48,6 +48,8 @@ frmSkupinaPridat::frmSkupinaPridat(C_skupina& skupina, PoPridani ukazPridane, QW
     connect(&r, &R::Click, this, &frmSkupinaPridat::ribbonClick);
     r.Refresh();
     r.SetSelected(QStringLiteral("en"), true);
+    // The first key searches.
+    r.SetFocusTextBox();
     connect(&prehled(), &Prehled::Spusteni, this, &frmSkupinaPridat::PridejVybrane);
     // The empty box at load raises no text change of its own: the empty search runs here.
     hledej(QString());

@@ -31,6 +31,8 @@ OknoSeznamuSlovicek::OknoSeznamuSlovicek(const QString& titulek, int sirka, int 
     connect(m_prehled, &Prehled::OpakovaneOznaceni, this, &OknoSeznamuSlovicek::restartCasovace);
     connect(m_prehled, &Prehled::KeyUp, this, &OknoSeznamuSlovicek::ZpracujKlavesu);
     connect(m_tmrSlovicko.get(), &platform::IntervalTimer::timeout, this, &OknoSeznamuSlovicek::tikCasovace);
+    // The first key goes to the list, not to the tool bar that comes before it in the Tab order.
+    m_prehled->setFocus();
 }
 
 OknoSeznamuSlovicek::~OknoSeznamuSlovicek() = default;

@@ -49,10 +49,16 @@ frmNahledZkouseni::frmNahledZkouseni(C_zkouseni& zkouseni)
       m_ribbon(new controls::MyRibbon(this)), m_prehled(new Prehled(this)),
       m_cmdSpustit(new controls::Button(this)), m_cmdZpet(new controls::Button(this)),
       m_tmrSlovicko(std::make_unique<platform::IntervalTimer>(1000)) {
+    m_cmdSpustit->setObjectName(QStringLiteral("cmdSpustit"));
+    m_cmdZpet->setObjectName(QStringLiteral("cmdZpet"));
     m_cmdSpustit->setCaption(QStringLiteral("Spustit"));
     m_cmdSpustit->setAlign(0);
     m_cmdZpet->setCaption(QStringLiteral("Zpět"));
     m_cmdZpet->setAlign(1);
+
+    // Tab reads the page: the tool bar, the list, then the links under it from left to right.
+    setTabOrder(m_prehled, m_cmdZpet);
+    setTabOrder(m_cmdZpet, m_cmdSpustit);
 
     connect(m_ribbon, &controls::MyRibbon::Click, this, &frmNahledZkouseni::ribbonClick);
     connect(m_prehled, &Prehled::ZmenaOznaceni, this, &frmNahledZkouseni::restartCasovace);
@@ -86,8 +92,7 @@ void frmNahledZkouseni::nacti() {
     ZobrazitSlovicka();
     rozmisti();
     show();
-    // The first key goes to the word list, as on the page the preview came from; Tab reaches the tool bar.
-    m_ribbon->setFocusPolicy(Qt::TabFocus);
+    // The first key goes to the word list, as on the page the preview came from.
     m_prehled->setFocus(Qt::OtherFocusReason);
 }
 

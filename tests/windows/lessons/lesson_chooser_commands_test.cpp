@@ -3,6 +3,7 @@
 // gets its button, the group manager, and the lesson dialog from F2 and "Nová".
 #include "learning/c_skupina.h"
 #include "lesson_page_fixture.h"
+#include "support/keyboard_walk.h"
 #include "ui/controls/button_w.h"
 #include "windows/lessons/frm_filtr.h"
 #include "windows/lessons/frm_skupina.h"
@@ -212,6 +213,28 @@ TEST_F(LessonCommands, TheManagerDeletesAGroupAndItsButtonGoes) {
     EXPECT_EQ(skupiny(), QStringList{"Oblíbené:2"});
     EXPECT_EQ(polozkaRibbonu(stranka.MyRibbon1(), QStringLiteral("Čísla")), -1);
     EXPECT_GE(polozkaRibbonu(stranka.MyRibbon1(), QStringLiteral("Oblíbené")), 0);
+}
+
+// The manager opens on its list; Tab reaches its tool bar and goes round, and the bar's keys press its
+// buttons as a click does.
+TEST_F(LessonCommands, TheManagersToolBarIsReachedByTabAndItsKeysPressItsButtons) {
+    frmVyberSkupiny& stranka = otevri();
+    vOkne<frmStitky>(stranka, QStringLiteral("Správce"), [](frmStitky& okno) {
+        const ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(aktivuj(okno));
+        ASSERT_EQ(QApplication::focusWidget(), &okno.Prehled1()) << "the first key is the list's";
+        ocekavejTab({&okno.MyRibbon1(), &okno.Prehled1(), &okno.MyRibbon1()});
+        EXPECT_EQ(tlacitkaKlavesami(okno.MyRibbon1()), (QStringList{"rename", "show", "del"}));
+        QTest::keyClick(&okno.MyRibbon1(), Qt::Key_Backtab);
+        QTest::keyClick(&okno.Prehled1(), Qt::Key_Down);
+        QTest::keyClick(&okno.Prehled1(), Qt::Key_Tab);
+        ASSERT_TRUE(stiskniKlavesou(okno.MyRibbon1(), QStringLiteral("Odstranit"), Qt::Key_Enter,
+                                    Qt::KeypadModifier));
+        ASSERT_TRUE(aktivuj(okno));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(okno.isVisible());
+    });
+    EXPECT_EQ(skupiny(), QStringList{"Oblíbené:2"});
 }
 
 TEST_F(LessonCommands, NovaStoresANamedLessonUnderAUserIdAndMakesItCurrentEvenWhenTheTextFilterHidIt) {

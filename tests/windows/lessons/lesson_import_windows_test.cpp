@@ -8,6 +8,7 @@
 #include "learning/c_skupina.h"
 #include "lesson_page_fixture.h"
 #include "platform/text_file_1250.h"
+#include "support/keyboard_walk.h"
 #include "support/pdf_pages.h"
 #include "support/pdf_printers.h"
 #include "support/save_fault.h"
@@ -154,6 +155,36 @@ TEST_F(ImportZQZ3, ExactMatchesGoOnOpeningSynonymsOnRequestAndANewWordTakesTheFi
                   .toInt(),
               0)
         << "a removed row adds no word";
+}
+
+// The window opens on its list; Tab reaches the tool bar and goes round, and the bar's keys press its
+// buttons as a click does.
+TEST_F(ImportZQZ3, TabReachesTheToolBarWhoseKeysPressItsButtons) {
+    C_skupina skupina;
+    QStringList poSynonymech, poOdstraneni;
+    testsupport::naOkne<frmImportQZ3>([&](frmImportQZ3& okno) {
+        const testsupport::ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(testsupport::aktivuj(okno));
+        ASSERT_EQ(QApplication::focusWidget(), &okno.prehled()) << "the first key is the list's";
+        testsupport::ocekavejTab({&okno.ribbon(), &okno.prehled(), &okno.ribbon()});
+        EXPECT_EQ(testsupport::tlacitkaKlavesami(okno.ribbon()),
+                  (QStringList{"synonyma", "del", "pridat", "add", "show"}));
+        ASSERT_TRUE(testsupport::stiskniKlavesou(okno.ribbon(), QStringLiteral("Synonyma"), Qt::Key_Space));
+        poSynonymech = radky(okno);
+        EXPECT_EQ(QApplication::focusWidget(), &okno.prehled()) << "as after a click";
+        for (const auto& [klavesa, modifikator] :
+             {std::pair{Qt::Key_Return, Qt::KeyboardModifiers{}},
+              std::pair{Qt::Key_Enter, Qt::KeyboardModifiers{Qt::KeypadModifier}}}) {
+            testsupport::ocekavejTab({&okno.ribbon()});
+            ASSERT_TRUE(testsupport::stiskniKlavesou(okno.ribbon(), QStringLiteral("Odstranit"), klavesa,
+                                                     modifikator));
+            poOdstraneni << radky(okno).join(u',');
+        }
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(skupina.Import(soubor()));
+    EXPECT_EQ(poSynonymech, (QStringList{"horse", "zebra"}));
+    EXPECT_EQ(poOdstraneni, (QStringList{"zebra", ""}));
 }
 
 TEST_F(ImportZQZ3, HledatTakesTheRowOutOnlyWhenAWordWasAddedByHand) {

@@ -2,10 +2,12 @@
 // dialog, as the user goes from one to the next with keys and the tool bar.
 #include "lesson_windows_fixture.h"
 #include "support/enter_keys.h"
+#include "support/keyboard_walk.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "windows/lessons/frm_skupina_pridat.h"
 #include "windows/lessons/frm_skupina_slovicka.h"
+#include "windows/lessons/frm_slovicko_karta.h"
 #include "windows/lessons/frm_slovicko_pridat.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@ namespace {
 using namespace testsupport;
 using windows::frmSkupinaPridat;
 using windows::frmSkupinaSlovicka;
+using windows::frmSlovickoKarta;
 using windows::frmSlovickoPridat;
 
 class LessonWordsTest : public LessonWindowsFixture {
@@ -151,6 +154,65 @@ TEST_F(LessonWordsTest, AStartTextClosesAfterOneWordOnlyForThatOpening) {
     });
     jidlo->PridatSlovickoForm(QString());
     EXPECT_EQ(jidlo->Count(), 4);
+}
+
+// The words window opens on its list; Tab reaches the tool bar and goes round, and the bar's keys press its
+// buttons as a click does: Space opens the current word's card, Return and the keypad's Enter remove it.
+TEST_F(LessonWordsTest, TabReachesTheToolBarWhoseKeysPressItsButtons) {
+    std::unique_ptr<C_skupina> jidlo = nactiLekci(fixture::kFood);
+    ASSERT_EQ(jidlo->Count(), 2);
+    bool videno = false;
+    naOkne<frmSkupinaSlovicka>([&](frmSkupinaSlovicka& okno) {
+        videno = true;
+        const ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(aktivuj(okno));
+        ASSERT_EQ(QApplication::focusWidget(), &okno.prehled()) << "the first key is the list's";
+        ocekavejTab({&okno.ribbon(), &okno.prehled(), &okno.ribbon()});
+        EXPECT_EQ(tlacitkaKlavesami(okno.ribbon()),
+                  (QStringList{"add", "edit", "print", "export", "editw", "del"}));
+
+        const QString prvni = aktualni(okno);
+        QString karta;
+        naOkne<frmSlovickoKarta>([&](frmSlovickoKarta& k) {
+            karta = k.windowTitle();
+            k.reject();
+        });
+        ASSERT_TRUE(stiskniKlavesou(okno.ribbon(), QStringLiteral("Karta"), Qt::Key_Space));
+        EXPECT_EQ(karta, QStringLiteral("Karta o slovíčku: ") + prvni);
+        ASSERT_TRUE(aktivuj(okno));
+        EXPECT_EQ(QApplication::focusWidget(), &okno.prehled()) << "as after a click";
+
+        // "Přidat" opens the add-word window, which opens in its search box and walks the same way.
+        bool pridatOtevreno = false;
+        naOkne<frmSkupinaPridat>([&](frmSkupinaPridat& pridat) {
+            pridatOtevreno = true;
+            const ZavriNaKonci zavri(pridat);
+            ASSERT_TRUE(aktivuj(pridat));
+            QLineEdit* hledani = pridat.ribbon().textovePole();
+            ASSERT_EQ(QApplication::focusWidget(), hledani) << "the first key searches";
+            ocekavejTab({&pridat.prehled(), &pridat.ribbon(), hledani});
+            QTest::keyClick(hledani, Qt::Key_Backtab);
+            EXPECT_EQ(tlacitkaKlavesami(pridat.ribbon()), (QStringList{"en", "cz", "add", "edit", "create"}));
+            ASSERT_TRUE(stiskniKlavesou(pridat.ribbon(), QStringLiteral("česky"), Qt::Key_Return));
+            EXPECT_TRUE(pridat.Vysledky().FiltrCesky());
+        });
+        ocekavejTab({&okno.ribbon()});
+        ASSERT_TRUE(stiskniKlavesou(okno.ribbon(), QStringLiteral("Přidat"), Qt::Key_Space));
+        EXPECT_TRUE(pridatOtevreno);
+        ASSERT_TRUE(aktivuj(okno));
+
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> odebrani[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                                      {Qt::Key_Enter, Qt::KeypadModifier}};
+        int zbyva = 2;
+        for (const auto& [klavesa, modifikator] : odebrani) {
+            ocekavejTab({&okno.ribbon()});
+            ASSERT_TRUE(stiskniKlavesou(okno.ribbon(), QStringLiteral("Odstranit"), klavesa, modifikator));
+            EXPECT_EQ(okno.Skupina().Count(), --zbyva) << klavesa;
+        }
+    });
+    jidlo->UpravSlovicka();
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(nactiLekci(fixture::kFood)->Count(), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // recording, starting the test and going back to the lesson choice with the running test emptied.
 #include "app/frm_main.h"
 #include "platform/interval_timer.h"
+#include "support/keyboard_walk.h"
 #include "testing_windows_fixture.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
@@ -19,6 +20,9 @@
 
 namespace {
 using namespace testingwindows;
+using testsupport::ocekavejTab;
+using testsupport::stiskniKlavesou;
+using testsupport::tlacitkaKlavesami;
 using windows::frmNahledZkouseni;
 
 class Preview : public TestingWindowsFixture {
@@ -121,6 +125,34 @@ TEST_F(Preview, TheRecordingTimerRestartsWithEachMoveAndStopsAfterItsTick) {
     casy.advanceMs(400);
     EXPECT_FALSE(stranka->tmrSlovicko().isActive());
     EXPECT_EQ(stranka->prehled().ListIndex(), 2);
+}
+
+// Tab reads the page as it stands: from the list to the links under it left to right ("Zpět", then
+// "Spustit"), then the tool bar and round; the bar's keys press its buttons and Space presses "Spustit", each
+// as a click does.
+TEST_F(Preview, TabWalksTheListTheLinksAndTheToolBarInReadingOrder) {
+    slova(3);
+    QPointer<frmNahledZkouseni> stranka = otevri();
+    QWidget& ram = app::frmmain();
+    ASSERT_TRUE(testsupport::aktivuj(ram));
+    ASSERT_EQ(QApplication::focusWidget(), &stranka->prehled());
+    ASSERT_LT(stranka->cmdZpet().x(), stranka->cmdSpustit().x());
+    ocekavejTab({&stranka->cmdZpet(), &stranka->cmdSpustit(), &stranka->ribbon(), &stranka->prehled()});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), &stranka->ribbon());
+    EXPECT_EQ(tlacitkaKlavesami(stranka->ribbon()), (QStringList{"nov", "run", "karta", "del", "print"}));
+
+    ASSERT_TRUE(
+        stiskniKlavesou(stranka->ribbon(), QStringLiteral("Odebrat"), Qt::Key_Enter, Qt::KeypadModifier));
+    EXPECT_TRUE(zk.Item(0)->VyrazenoZeZkouseni());
+    ASSERT_TRUE(stiskniKlavesou(stranka->ribbon(), QStringLiteral("Odebrat"), Qt::Key_Return));
+    EXPECT_FALSE(zk.Item(0)->VyrazenoZeZkouseni());
+
+    ocekavejTab({&stranka->prehled(), &stranka->cmdZpet(), &stranka->cmdSpustit()});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(skutecna.zaznam, QStringList{QStringLiteral("test")});
+    uvolni();
+    EXPECT_TRUE(stranka.isNull());
 }
 
 } // namespace
