@@ -363,6 +363,41 @@ TEST_F(PrehledTest, FrameSetsOfHoveredFlaggedAndCurrentItems) {
     EXPECT_EQ(levyOkraj(m_prehled, 3), qRgb(255, 255, 255));
 }
 
+// Whether the top edge of item i's frame is dotted (dark and light pixels along it) rather than whole.
+bool teckovanyOkraj(Prehled& p, int32_t i) {
+    const QImage obraz = p.plocha().surface().image();
+    const int y = static_cast<int>(p.geometrie().horni(i) / 15);
+    int tmave = 0;
+    int svetle = 0;
+    for (int x = 4; x < 60; ++x)
+        (qGray(obraz.pixel(x, y)) < 128 ? tmave : svetle) += 1;
+    EXPECT_GT(tmave, 0) << "item " << i << " has a frame";
+    return svetle > 0;
+}
+
+// Before a user has logged in there is no skin: the dotted line is then the focus frame, which only the
+// current item of a focused list shows; a hovered item and the current item of a list without the focus
+// have a whole line.
+TEST_F(PrehledTest, WithoutASkinOnlyTheCurrentItemOfAFocusedListIsFramedDotted) {
+    NastavSkiny(nullptr);
+    ukaz(4);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_prehled));
+    m_prehled.setFocus();
+    ASSERT_TRUE(m_prehled.hasFocus());
+    const PrehledGeometrie g = m_prehled.geometrie();
+    const QPointF nadDruhou(50, (g.horni(2) + g.dolni(2)) / 2 / 15);
+    QMouseEvent pohyb(QEvent::MouseMove, nadDruhou, m_prehled.plocha().mapToGlobal(nadDruhou), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&m_prehled.plocha(), &pohyb);
+    ASSERT_EQ(m_prehled.najetaPolozka(), 2);
+    m_prehled.Nakresli(true);
+    EXPECT_TRUE(teckovanyOkraj(m_prehled, 0));
+    EXPECT_FALSE(teckovanyOkraj(m_prehled, 2));
+    m_prehled.clearFocus();
+    m_prehled.Nakresli(true);
+    EXPECT_FALSE(teckovanyOkraj(m_prehled, 0));
+}
+
 TEST_F(PrehledTest, PictureCellsAreClippedToTheirItem) {
     // One picture column at the item's top-left; items of 600 twips (40 pixels), the current one as tall.
     C_vzhledPrehledu& vzhled = m_prehled.FormatovaniSlupce();
