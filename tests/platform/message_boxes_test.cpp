@@ -74,8 +74,8 @@ protected:
     }
 
     // Shows the box; once it is up, `behem` runs and the key closes it.
-    platform::MsgAnswer ukaz(platform::MsgButtons tlacitka, Qt::Key klavesa, Qt::KeyboardModifiers modifikatory,
-                             std::function<void()> behem = {}) {
+    platform::MsgAnswer ukaz(platform::MsgButtons tlacitka, Qt::Key klavesa,
+                             Qt::KeyboardModifiers modifikatory, std::function<void()> behem = {}) {
         QTimer::singleShot(0, [=] {
             QWidget* schranka = QApplication::activeModalWidget();
             if (!qobject_cast<QMessageBox*>(schranka)) {
@@ -84,7 +84,8 @@ protected:
             }
             if (behem)
                 behem();
-            QTest::keyClick(schranka->focusWidget() ? schranka->focusWidget() : schranka, klavesa, modifikatory);
+            QTest::keyClick(schranka->focusWidget() ? schranka->focusWidget() : schranka, klavesa,
+                            modifikatory);
         });
         return platform::QtMessageBoxes().show(
             {QStringLiteral("Import neproběhl v pořádku"), platform::MsgIcon::Information, tlacitka, {}});
