@@ -235,6 +235,10 @@ void reportLogin(C_User& user) {
     window.exec();
 }
 
+void printCreated(C_User& user) {
+    print(QStringLiteral("CREATED|%1|%2").arg(user.GetId()).arg(user.GetVlastnost(21).toString()));
+}
+
 // The real login window as a new user meets it: "Přidat uživatele", the name typed into the real new-user
 // window and "Vytvořit", then the new user picked in the list and "Přihlásit".
 void createAndLogIn(C_User& user, const QString& name) {
@@ -249,18 +253,25 @@ void createAndLogIn(C_User& user, const QString& name) {
             window.reject();
     });
     window.exec();
-    print(QStringLiteral("CREATED|%1|%2").arg(user.GetId()).arg(user.GetVlastnost(21).toString()));
+    printCreated(user);
 }
 
-void typeNewUser(cDB_User_vypis& users, const QString& name) {
+// The real new-user window, filled by the action; left open by it, it is closed without a user.
+void runNewUserWindow(cDB_User_vypis& users, const std::function<void(frmUserCreate&)>& action) {
     frmUserCreate window(users, &app::frmmain());
-    QTimer::singleShot(0, &window, [&window, name] {
-        QTest::keyClicks(&window.Text1(), name);
-        QTest::mouseClick(&window.cmdVytvorit(), Qt::LeftButton);
+    QTimer::singleShot(0, &window, [&window, &action] {
+        action(window);
         if (window.isVisible())
             window.reject();
     });
     window.exec();
+}
+
+void typeNewUser(cDB_User_vypis& users, const QString& name) {
+    runNewUserWindow(users, [&name](frmUserCreate& window) {
+        QTest::keyClicks(&window.Text1(), name);
+        QTest::mouseClick(&window.cmdVytvorit(), Qt::LeftButton);
+    });
 }
 
 // The class of the control that has the keyboard's focus, "-" with none.
@@ -296,22 +307,18 @@ void createByKeys(C_User& user, const QString& enter) {
         xdotool.waitForFinished();
     });
     window.exec();
-    print(QStringLiteral("CREATED|%1|%2").arg(user.GetId()).arg(user.GetVlastnost(21).toString()));
+    printCreated(user);
 }
 
 // The real new-user window from the keyboard: the name, Enter through both passwords to "...", Tab to
 // "Vytvořit" and the keypad's Enter on it.
 void typeNewUserByKeys(cDB_User_vypis& users, const QString& name) {
-    frmUserCreate window(users, &app::frmmain());
-    QTimer::singleShot(0, &window, [&window, name] {
+    runNewUserWindow(users, [&name](frmUserCreate& window) {
         QStringList keys;
         for (const QChar letter : name)
             keys << QString(letter);
         pressKeysIn(window, keys.join(u' ') + QStringLiteral(" Return Return Return Tab KP_Enter"));
-        if (window.isVisible())
-            window.reject();
     });
-    window.exec();
 }
 
 // The user windows: the login window logs in the scripted user, the settings window reports itself

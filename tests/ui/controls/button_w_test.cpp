@@ -19,16 +19,24 @@ namespace {
 using controls::ButtonW;
 namespace mys = testsupport::mys;
 
-class ButtonWTest : public ::testing::Test {
+// The buttons as the program shows them once it started: with the skin's faces.
+class PoStartu : public ::testing::Test {
 protected:
     void SetUp() override {
         mys::nactiSkin();
         controls::NastavStartDokoncen(true);
+    }
+    void TearDown() override { controls::NastavStartDokoncen(false); }
+};
+
+class ButtonWTest : public PoStartu {
+protected:
+    void SetUp() override {
+        PoStartu::SetUp();
         button.resize(105, 41);
         button.setCaption(QStringLiteral("Ok"));
         button.show();
     }
-    void TearDown() override { controls::NastavStartDokoncen(false); }
 
     ButtonW button;
     QSignalSpy kliky{&button, &ButtonW::Click};
@@ -97,11 +105,10 @@ TEST_F(ButtonWTest, SpaceAndBothEnterKeysClickOnReleaseAndShowThePressOnlyWhileI
 
 // The button among other controls of a window, as the dialogs have it: a click that opens a modal window
 // (a new-user window, a message box) must not leave the button drawn pressed behind it or after it.
-class ButtonWInAWindow : public ::testing::Test {
+class ButtonWInAWindow : public PoStartu {
 protected:
     void SetUp() override {
-        mys::nactiSkin();
-        controls::NastavStartDokoncen(true);
+        PoStartu::SetUp();
         okno.resize(300, 120);
         tlacitko = new ButtonW(&okno);
         tlacitko->setGeometry(10, 10, 105, 41);
@@ -117,7 +124,6 @@ protected:
             modalni.exec();
         });
     }
-    void TearDown() override { controls::NastavStartDokoncen(false); }
 
     QWidget okno;
     ButtonW* tlacitko = nullptr;
