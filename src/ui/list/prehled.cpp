@@ -609,10 +609,12 @@ void Prehled::hideEvent(QHideEvent* event) {
     m_najeto = -1;
 }
 
-void Prehled::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+// A list inside a window hears of the window's deactivation only as this event.
+bool Prehled::event(QEvent* event) {
+    const bool vysledek = QWidget::event(event);
+    if (event->type() == QEvent::WindowDeactivate)
         m_najeto = -1;
+    return vysledek;
 }
 
 void Prehled::resizeEvent(QResizeEvent* event) {

@@ -317,6 +317,30 @@ TEST_F(PrehledTest, HoverFollowsTheMouseAndLeave) {
     EXPECT_EQ(m_prehled.najetaPolozka(), -1);
 }
 
+// The list inside a window: the hovered item lets go when the window is deactivated (a modal window opened
+// over it), as the pointer's leaving goes to the other window.
+TEST_F(PrehledTest, TheHoverGoesWhenTheListsWindowIsDeactivated) {
+    FixtureList seznam = FixtureList::ocislovane(10);
+    QWidget okno;
+    Prehled vOkne(&okno);
+    vOkne.resize(437, 220);
+    vOkne.Seznam(&seznam);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    vOkne.ZobrazPrehled(0);
+    const QPointF nadDruhou(50, 150);
+    QMouseEvent pohyb(QEvent::MouseMove, nadDruhou, vOkne.plocha().mapToGlobal(nadDruhou), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&vOkne.plocha(), &pohyb);
+    ASSERT_EQ(vOkne.najetaPolozka(), 1);
+    QWidget jine;
+    jine.show();
+    jine.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&jine));
+    EXPECT_EQ(vOkne.najetaPolozka(), -1);
+}
+
 // The colour of item i's left frame edge, inside the dotted rectangle of a current item.
 QRgb levyOkraj(Prehled& p, int32_t i) {
     const PrehledGeometrie g = p.geometrie();
