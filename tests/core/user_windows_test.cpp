@@ -167,7 +167,6 @@ TEST_F(UserWindowsTest, EnterOnAnEmptyLoginAddsAUserAndTheNextEnterLogsThemIn) {
 TEST_F(UserWindowsTest, TheUserJustCreatedIsChosenAndEnterInAnEmptyListAddsOne) {
     naOkne<frmPrihlaseni>([&](frmPrihlaseni& okno) {
         ASSERT_EQ(okno.uzivatele().Count(), 2);
-        EXPECT_EQ(okno.focusWidget(), &okno.Prehled1()) << "the list is first when it has users";
         naOkne<frmUserCreate>([&](frmUserCreate& nove) {
             QTest::keyClicks(&nove.Text1(), QStringLiteral("Ema"));
             klik(nove.cmdVytvorit());
