@@ -28,8 +28,9 @@ QWidget* fokusPredSchrankou(QWidget* vlastnik) {
     return vlastnik ? vlastnik->focusWidget() : nullptr;
 }
 
-// Once a box closed, the window that opened it is active again only when the window manager makes it so,
-// and then Qt gives the focus to whatever that window remembers; the user goes on where they were.
+// Once a box closed, the window behind it is active again only when the window manager makes it so (or
+// never, with none), and Qt then gives the focus to whatever control that window remembers. The control
+// the user was at becomes the one remembered, and its window asks to be active.
 void vratFokus(QWidget* fokus) {
     if (!fokus || !fokus->isVisible() || !fokus->isEnabled())
         return;
