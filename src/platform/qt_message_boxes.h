@@ -1,4 +1,5 @@
-// Message boxes on screen, with Czech button labels.
+// Message boxes on screen, with Czech button labels. Once a box closed, the control that had the focus
+// before it opened has it again, if it is still there and shown.
 #pragma once
 
 #include "platform/message_box.h"

@@ -44,7 +44,8 @@
 //                          opens the real login window, prints LOGIN|users listed|empty-list hint, and
 //                          closes it without a login; "create:NAME" opens the real login window, creates
 //                          the user NAME without a password through "Přidat uživatele" and the real
-//                          new-user window, logs that user in and prints CREATED|id|name
+//                          new-user window, logs that user in and prints CREATED|id|name; "keys:ENTER:NAME"
+//                          does the same from the keys pressed on a real X server (createByKeys)
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
 //   TARVENIX_DRIVE_LESSON_FILE  the path that the lesson-file chooser hands over (the other choosers close)
@@ -234,6 +235,10 @@ void reportLogin(C_User& user) {
     window.exec();
 }
 
+void printCreated(C_User& user) {
+    print(QStringLiteral("CREATED|%1|%2").arg(user.GetId()).arg(user.GetVlastnost(21).toString()));
+}
+
 // The real login window as a new user meets it: "Přidat uživatele", the name typed into the real new-user
 // window and "Vytvořit", then the new user picked in the list and "Přihlásit".
 void createAndLogIn(C_User& user, const QString& name) {
@@ -248,18 +253,72 @@ void createAndLogIn(C_User& user, const QString& name) {
             window.reject();
     });
     window.exec();
-    print(QStringLiteral("CREATED|%1|%2").arg(user.GetId()).arg(user.GetVlastnost(21).toString()));
+    printCreated(user);
 }
 
-void typeNewUser(cDB_User_vypis& users, const QString& name) {
+// The real new-user window, filled by the action; left open by it, it is closed without a user.
+void runNewUserWindow(cDB_User_vypis& users, const std::function<void(frmUserCreate&)>& action) {
     frmUserCreate window(users, &app::frmmain());
-    QTimer::singleShot(0, &window, [&window, name] {
-        QTest::keyClicks(&window.Text1(), name);
-        QTest::mouseClick(&window.cmdVytvorit(), Qt::LeftButton);
+    QTimer::singleShot(0, &window, [&window, &action] {
+        action(window);
         if (window.isVisible())
             window.reject();
     });
     window.exec();
+}
+
+void typeNewUser(cDB_User_vypis& users, const QString& name) {
+    runNewUserWindow(users, [&name](frmUserCreate& window) {
+        QTest::keyClicks(&window.Text1(), name);
+        QTest::mouseClick(&window.cmdVytvorit(), Qt::LeftButton);
+    });
+}
+
+// The class of the control that has the keyboard's focus, "-" with none.
+QString focusedClass() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? QString::fromLatin1(focused->metaObject()->className()) : QStringLiteral("-");
+}
+
+// Waits until the window is the active one, which the keys reach, and presses the keys there.
+void pressKeysIn(const QWidget& window, const QString& keys) {
+    if (!driven::pumpUntil([&window] { return window.isActiveWindow(); }))
+        print(QStringLiteral("TIMEOUT|active"));
+    driven::runKeyStep(QStringLiteral("xkeys"), keys);
+}
+
+// "keys:ENTER:NAME": the real login window from the keyboard alone on a real X server. ENTER (an xdotool
+// name: Return or KP_Enter) on the empty login, then the new-user window below, then ENTER again once the
+// login window is back; it prints LOGINFOCUS|class of the focused control before each key after the first.
+void createByKeys(C_User& user, const QString& enter) {
+    frmPrihlaseni window(user, &app::frmmain());
+    QTimer::singleShot(0, &window, [&window, enter] {
+        pressKeysIn(window, enter);
+        if (!driven::pumpUntil([&window] { return window.isActiveWindow() || !window.isVisible(); }))
+            print(QStringLiteral("TIMEOUT|back"));
+        print(QStringLiteral("LOGINFOCUS|") + focusedClass());
+        // The list logs in on the key's press, so its release reaches no window of the program.
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), enter});
+        if (!driven::pumpUntil([&window] { return !window.isVisible(); })) {
+            print(QStringLiteral("TIMEOUT|login"));
+            window.reject();
+        }
+        xdotool.waitForFinished();
+    });
+    window.exec();
+    printCreated(user);
+}
+
+// The real new-user window from the keyboard: the name, Enter through both passwords to "...", Tab to
+// "Vytvořit" and the keypad's Enter on it.
+void typeNewUserByKeys(cDB_User_vypis& users, const QString& name) {
+    runNewUserWindow(users, [&name](frmUserCreate& window) {
+        QStringList keys;
+        for (const QChar letter : name)
+            keys << QString(letter);
+        pressKeysIn(window, keys.join(u' ') + QStringLiteral(" Return Return Return Tab KP_Enter"));
+    });
 }
 
 // The user windows: the login window logs in the scripted user, the settings window reports itself
@@ -272,6 +331,8 @@ public:
             reportLogin(uzivatel);
         else if (m_login.startsWith(kCreate))
             createAndLogIn(uzivatel, m_login.mid(kCreate.size()));
+        else if (m_login.startsWith(kKeys))
+            createByKeys(uzivatel, m_login.mid(kKeys.size()).section(u':', 0, 0));
         else if (m_login != QStringLiteral("none"))
             uzivatel.Login(static_cast<int16_t>(m_login.toInt()));
         if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_FULL_AFTER_LOGIN"))
@@ -284,6 +345,8 @@ public:
     void VytvoreniUzivatele(cDB_User_vypis& uzivatele) override {
         if (m_login.startsWith(kCreate))
             typeNewUser(uzivatele, m_login.mid(kCreate.size()));
+        else if (m_login.startsWith(kKeys))
+            typeNewUserByKeys(uzivatele, m_login.mid(kKeys.size()).section(u':', 1));
     }
     void ZmenaHesla(C_User&) override {}
     void Nastaveni(C_User& uzivatel) override {
@@ -296,6 +359,7 @@ public:
 
 private:
     static inline const QString kCreate = QStringLiteral("create:");
+    static inline const QString kKeys = QStringLiteral("keys:");
     QString m_login;
 };
 

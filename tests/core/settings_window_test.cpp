@@ -98,15 +98,23 @@ TEST_F(SettingsWindowTest, ThePageMenuShowsThePageOfTheChosenEntry) {
     });
 }
 
+// Tab pressed in the active window until the page menu has the focus; false when it never gets it.
+bool tabemNaMenu(frmNastaveni& okno) {
+    okno.activateWindow();
+    if (!QTest::qWaitForWindowActive(&okno))
+        return false;
+    for (int i = 0; i < 40 && QApplication::focusWidget() != &okno.OptionSetting1(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == &okno.OptionSetting1();
+}
+
 TEST_F(SettingsWindowTest, TabReachesThePageMenuWhoseArrowsShowThePages) {
     vOkne([](frmNastaveni& okno) {
         okno.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
         controls::OptionSetting& menu = okno.OptionSetting1();
         EXPECT_EQ(QApplication::focusWidget(), &okno.cmdOk()) << "the first key still belongs to \"Ok\"";
-        for (int i = 0; i < 40 && QApplication::focusWidget() != &menu; ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (QApplication::focusWidget() != &menu) {
+        if (!tabemNaMenu(okno)) {
             ADD_FAILURE() << "Tab never reaches the page menu";
             QTest::keyClick(&okno, Qt::Key_Escape);
             return;
@@ -121,6 +129,28 @@ TEST_F(SettingsWindowTest, TabReachesThePageMenuWhoseArrowsShowThePages) {
             EXPECT_EQ(okno.zobrazenaStranka(), k.stranka) << "key " << k.klavesa;
         }
         QTest::keyClick(&menu, Qt::Key_Escape);
+    });
+}
+
+// Keys after Tab, and keys after a click: the page they choose is the only one framed in the menu.
+TEST_F(SettingsWindowTest, ThePageMenuFramesOnlyThePageTheKeysChose) {
+    vOkne([](frmNastaveni& okno) {
+        controls::OptionSetting& menu = okno.OptionSetting1();
+        const bool dosazeno = tabemNaMenu(okno);
+        EXPECT_TRUE(dosazeno) << "Tab reaches the page menu";
+        if (dosazeno) {
+            QTest::keyClick(&menu, Qt::Key_Down);
+            EXPECT_EQ(okno.zobrazenaStranka(), 1);
+            EXPECT_EQ(menu.aktivni(), -1) << "after Tab";
+        }
+        const QPoint uzivatele(menu.width() / 2, 2 * (menu.height() / 8) + 4);
+        QTest::mouseMove(&menu, uzivatele);
+        QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, uzivatele);
+        ASSERT_EQ(okno.zobrazenaStranka(), 2);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        EXPECT_EQ(okno.zobrazenaStranka(), 3);
+        EXPECT_EQ(menu.aktivni(), -1) << "after a click";
+        QTest::keyClick(&okno, Qt::Key_Escape);
     });
 }
 

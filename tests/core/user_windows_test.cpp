@@ -117,6 +117,93 @@ TEST_F(UserWindowsTest, OBrienIsCreatedAsUserOneAndLogsInWith007Only) {
     EXPECT_TRUE(zpravy.allAnswersUsed());
 }
 
+// Both Enter keys, as the keyboard has them.
+struct EnterKey {
+    const char* nazev;
+    Qt::Key klavesa;
+    Qt::KeyboardModifiers modifikatory;
+};
+const EnterKey kEnterKeys[] = {{"Return", Qt::Key_Return, Qt::NoModifier},
+                               {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+
+// The key pressed where the window's focus is, as Qt delivers it.
+void stiskni(QWidget& okno, const EnterKey& enter) {
+    QWidget* fokus = okno.focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    QTest::keyClick(fokus, enter.klavesa, enter.modifikatory);
+}
+
+// The first start from the keyboard alone: Enter opens "Přidat uživatele", Enter on "Vytvořit" creates the
+// user, and the next Enter logs that user in, with "Přidat uživatele" no longer drawn pressed.
+TEST_F(UserWindowsTest, EnterOnAnEmptyLoginAddsAUserAndTheNextEnterLogsThemIn) {
+    for (const EnterKey& enter : kEnterKeys) {
+        SCOPED_TRACE(enter.nazev);
+        fixture.db().execute(QStringLiteral("DELETE FROM user_set"));
+        bool vytvoreno = false;
+        naOkne<frmPrihlaseni>([&](frmPrihlaseni& okno) {
+            EXPECT_EQ(okno.focusWidget(), &okno.cmdPridat());
+            naOkne<frmUserCreate>([&](frmUserCreate& nove) {
+                QTest::keyClicks(&nove.Text1(), QStringLiteral("Eva"));
+                nove.cmdVytvorit().setFocus(Qt::TabFocusReason);
+                stiskni(nove, enter);
+                vytvoreno = !nove.isVisible();
+            });
+            stiskni(okno, enter);
+            ASSERT_EQ(okno.uzivatele().Count(), 1);
+            EXPECT_EQ(okno.focusWidget(), &okno.Prehled1());
+            EXPECT_EQ(okno.Prehled1().ListIndex(), 0);
+            EXPECT_NE(okno.cmdPridat().stav(), controls::ButtonW::Stisknuty);
+            stiskni(okno, enter);
+            if (okno.isVisible())
+                okno.reject();
+        });
+        ASSERT_TRUE(prihlas());
+        EXPECT_TRUE(vytvoreno);
+        EXPECT_EQ(Uzivatel().GetVlastnost(21).toString(), QStringLiteral("Eva"));
+    }
+}
+
+// Among stored users the one just created is chosen wherever the list puts them; Enter in an empty list
+// does what its hint says, and a new-user window closed without a user leaves the focus where it was.
+TEST_F(UserWindowsTest, TheUserJustCreatedIsChosenAndEnterInAnEmptyListAddsOne) {
+    naOkne<frmPrihlaseni>([&](frmPrihlaseni& okno) {
+        ASSERT_EQ(okno.uzivatele().Count(), 2);
+        naOkne<frmUserCreate>([&](frmUserCreate& nove) {
+            QTest::keyClicks(&nove.Text1(), QStringLiteral("Ema"));
+            klik(nove.cmdVytvorit());
+        });
+        klik(okno.cmdPridat());
+        ASSERT_EQ(okno.uzivatele().Count(), 3);
+        EXPECT_EQ(okno.focusWidget(), &okno.Prehled1());
+        const C_User* vybrany = okno.uzivatele().Item(okno.Prehled1().ListIndex());
+        ASSERT_NE(vybrany, nullptr);
+        EXPECT_EQ(vybrany->GetVlastnost(21).toString(), QStringLiteral("Ema"));
+        QTest::keyClick(&okno.Prehled1(), Qt::Key_Enter, Qt::KeypadModifier);
+        if (okno.isVisible())
+            okno.reject();
+    });
+    ASSERT_TRUE(prihlas());
+    EXPECT_EQ(Uzivatel().GetVlastnost(21).toString(), QStringLiteral("Ema"));
+
+    for (const EnterKey& enter : kEnterKeys) {
+        SCOPED_TRACE(enter.nazev);
+        fixture.db().execute(QStringLiteral("DELETE FROM user_set"));
+        bool otevreno = false;
+        naOkne<frmPrihlaseni>([&](frmPrihlaseni& okno) {
+            okno.Prehled1().setFocus(Qt::TabFocusReason);
+            naOkne<frmUserCreate>([&](frmUserCreate& nove) {
+                otevreno = true;
+                QTest::keyClick(&nove, Qt::Key_Escape);
+            });
+            stiskni(okno, enter);
+            EXPECT_EQ(okno.focusWidget(), &okno.Prehled1());
+            okno.reject();
+        });
+        EXPECT_FALSE(prihlas());
+        EXPECT_TRUE(otevreno);
+    }
+}
+
 TEST_F(UserWindowsTest, TheOnlyAutomaticUserWithoutAPasswordIsLoggedInWithoutAWindow) {
     fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE user = ?"),
                          {testsupport::fixture::kJana});

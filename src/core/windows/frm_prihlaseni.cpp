@@ -8,6 +8,8 @@
 #include "ui/controls/button_w.h"
 #include "ui/list/prehled.h"
 
+#include <QSet>
+
 frmPrihlaseni::frmPrihlaseni(C_User& uzivatel, QWidget* parent) : QDialog(parent), m_uzivatel(uzivatel) {
     okna::pripravDialog(*this, QStringLiteral("Přihlášení"), 6645, 5070, okna::Pozadi::Bile, false);
     m_prehled = new Prehled(this);
@@ -22,11 +24,30 @@ frmPrihlaseni::frmPrihlaseni(C_User& uzivatel, QWidget* parent) : QDialog(parent
 
     connect(m_cmdPridat, &controls::ButtonW::Click, this, &frmPrihlaseni::pridat);
     connect(m_cmdPrihlasit, &controls::ButtonW::Click, this, &frmPrihlaseni::prihlasit);
-    connect(m_prehled, &Prehled::Spusteni, this, &frmPrihlaseni::prihlasit);
+    // With nobody to log in, Enter in the list does what its hint says.
+    connect(m_prehled, &Prehled::Spusteni, this, [this] {
+        if (m_uzivatele.Count() == 0)
+            pridat();
+        else
+            prihlasit();
+    });
+    if (m_uzivatele.Count() == 0)
+        m_cmdPridat->setFocus();
 }
 
+// The user just created is the one to log in next: chosen, with the focus, so Enter logs them in.
 void frmPrihlaseni::pridat() {
+    QSet<int16_t> drive;
+    for (int32_t i = 0; i < m_uzivatele.Count(); ++i)
+        drive.insert(m_uzivatele.Item(i)->GetId());
     m_uzivatele.Pridat();
+    for (int32_t i = 0; i < m_uzivatele.Count(); ++i) {
+        if (!drive.contains(m_uzivatele.Item(i)->GetId())) {
+            m_prehled->ZobrazPrehled(i);
+            m_prehled->setFocus();
+            return;
+        }
+    }
     m_prehled->ZobrazPrehled(0);
 }
 

@@ -1,6 +1,7 @@
 // "Přihlášení", the login window: the list of stored users, "Přidat uživatele" and "Přihlásit". A login
 // checks the chosen user's password, logs that user into the given object and stores the day of the
-// login (setting 23). Esc or the close button leave without a login.
+// login (setting 23). Esc or the close button leave without a login. With nobody stored the focus starts on
+// "Přidat uživatele"; a user just created is chosen and gets the focus, so that Enter logs them in.
 #pragma once
 
 #include "core/cdb_user_vypis.h"

@@ -156,12 +156,21 @@ void ButtonW::mouseReleaseEvent(QMouseEvent* event) {
     // A release after the pointer left the button finds it no longer tracking: no click.
     if (!jeUvnitr(*event))
         return;
+    klikni();
+}
+
+int16_t ButtonW::liceBezStisku() const {
+    return isVisible() && rect().contains(mapFromGlobal(QCursor::pos())) ? Aktivni : Normalni;
+}
+
+// The press is over before the click: a modal window the click opens shows the button behind it released.
+// Once that window closed the pointer may be anywhere, so the face then follows where it is now.
+void ButtonW::klikni() {
+    Nakresli(liceBezStisku());
     QPointer<ButtonW> self(this);
     Q_EMIT Click();
-    // The click may have opened a modal window; once it closed the pointer may be anywhere, so the face
-    // follows where it is now rather than where it was pressed.
     if (self)
-        Nakresli(isVisible() && rect().contains(mapFromGlobal(QCursor::pos())) ? Aktivni : Normalni);
+        Nakresli(liceBezStisku());
 }
 
 void ButtonW::keyPressEvent(QKeyEvent* event) {
@@ -175,7 +184,7 @@ void ButtonW::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat())
         return;
     if (m_klavesa.uvolneni(*event))
-        Q_EMIT Click();
+        klikni();
     else
         DrawnControl::keyReleaseEvent(event);
 }
@@ -187,7 +196,10 @@ void ButtonW::focusInEvent(QFocusEvent* event) {
 
 void ButtonW::focusOutEvent(QFocusEvent* event) {
     DrawnControl::focusOutEvent(event);
+    // The release of a key pressed here goes elsewhere now, so the press it began is over.
     m_klavesa.zrus();
+    if (m_stav == Stisknuty)
+        Nakresli(liceBezStisku());
     nastavRamecek(false);
 }
 

@@ -1,5 +1,6 @@
 // The push button of the dialogs: one of three faces (normal, hovered, pressed) with the caption printed
-// over it, a dotted focus frame, and one event, Click, on a release over it or of Space or Enter.
+// over it, a dotted focus frame, and one event, Click, on a release over it or of Space or Enter. The
+// pressed face lasts only while a press does: it is gone before the click's handler runs.
 #pragma once
 
 #include "ui/controls/drawn_control.h"
@@ -49,6 +50,10 @@ protected:
 
 private:
     void Nakresli(int16_t stav);
+    // The face without a press: hovered while the pointer is over the button, normal otherwise.
+    int16_t liceBezStisku() const;
+    // Draws the released face and raises Click.
+    void klikni();
     void vykresli();
     void NakresliText();
     void nastavRamecek(bool viditelny);

@@ -40,10 +40,13 @@ void DrawnControl::hideEvent(QHideEvent* event) {
     odchod();
 }
 
-void DrawnControl::changeEvent(QEvent* event) {
-    SurfaceWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+// Qt tells only the windows themselves of an activation change; the controls in them hear of it as their
+// window's deactivation.
+bool DrawnControl::event(QEvent* event) {
+    const bool vysledek = SurfaceWidget::event(event);
+    if (event->type() == QEvent::WindowDeactivate)
         odchod();
+    return vysledek;
 }
 
 void DrawnControl::nakresliRamecekFokusu(double x1, double y1, double x2, double y2) {

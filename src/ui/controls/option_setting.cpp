@@ -219,6 +219,9 @@ void OptionSetting::keyPressEvent(QKeyEvent* event) {
     // An empty list, or the first or last row already chosen: nothing to choose.
     if (m_count == 0 || radek == m_vybrana)
         return;
+    // The keys take over from the pointer: the row it last framed is no longer where the user is, so only
+    // the chosen row stays framed until the pointer moves again.
+    m_aktivni = -1;
     if (!vyber(radek))
         return;
     ukazRadek(radek);

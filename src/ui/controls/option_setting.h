@@ -2,7 +2,8 @@
 // small picture, the chosen row marked and bold, the row under the pointer framed, and the skinned scroll
 // bar at the right edge when the rows do not fit. A click raises Click with the row's identifier. The list
 // takes the focus by Tab or a click, frames the chosen row with the dotted focus frame, and Up, Down, Home
-// and End choose a row as a click on it does, scrolling it into view.
+// and End choose a row as a click on it does, scrolling it into view; a row chosen by a key is then the
+// only one framed, until the pointer moves again.
 #pragma once
 
 #include "ui/controls/drawn_control.h"
@@ -73,7 +74,7 @@ private:
     std::array<Radek, kMaxRadku> m_radky;
     int16_t m_count = 0;
     int16_t m_vybrana = 0;
-    int16_t m_aktivni = 0;
+    int16_t m_aktivni = -1; // no row is under a pointer that has not come yet
     double m_vyskaRadku = 0;
     double m_mezera = 0;
     double m_okraj = 0;

@@ -275,10 +275,12 @@ void srol::vseVen() {
     drahaPohyb(venku, Qt::NoButton);
 }
 
-void srol::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+// A bar inside a window hears of the window's deactivation only as this event.
+bool srol::event(QEvent* event) {
+    const bool vysledek = QWidget::event(event);
+    if (event->type() == QEvent::WindowDeactivate)
         vseVen();
+    return vysledek;
 }
 
 bool srol::eventFilter(QObject* watched, QEvent* event) {

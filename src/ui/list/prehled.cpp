@@ -362,7 +362,11 @@ void Prehled::kresliRamecek(RasterSurface& s, int32_t i, const PrehledGeometrie&
     const double B = g.dolni(i);
     const C_Skiny* skin = Skiny();
     if (!skin) {
+        // Without a skin the dotted line is the focus frame: only the current item of a focused list has it.
+        const bool fokus = i == m_aktualni && m_maFocus;
+        s.setDrawStyle(fokus ? platform::drawing::DrawStyle::Dot : platform::drawing::DrawStyle::Solid);
         s.box(L, T, R, B);
+        s.setDrawStyle(platform::drawing::DrawStyle::Dot);
         return;
     }
     const double Bc = B - 20; // a gap between frames
@@ -605,10 +609,12 @@ void Prehled::hideEvent(QHideEvent* event) {
     m_najeto = -1;
 }
 
-void Prehled::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+// A list inside a window hears of the window's deactivation only as this event.
+bool Prehled::event(QEvent* event) {
+    const bool vysledek = QWidget::event(event);
+    if (event->type() == QEvent::WindowDeactivate)
         m_najeto = -1;
+    return vysledek;
 }
 
 void Prehled::resizeEvent(QResizeEvent* event) {

@@ -1,14 +1,18 @@
 // The push button: which press and release pairs click, the keys, the faces before and after start-up,
-// and how a caption is laid out on the face.
+// the pressed face lasting only while a press does (also when the click opens a modal window), and how a
+// caption is laid out on the face.
 #include "control_events.h"
 #include "support/enter_keys.h"
 #include "ui/builtin/control_pictures.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/start_flag.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,16 +20,24 @@ namespace {
 using controls::ButtonW;
 namespace mys = testsupport::mys;
 
-class ButtonWTest : public ::testing::Test {
+// The buttons as the program shows them once it started: with the skin's faces.
+class PoStartu : public ::testing::Test {
 protected:
     void SetUp() override {
         mys::nactiSkin();
         controls::NastavStartDokoncen(true);
+    }
+    void TearDown() override { controls::NastavStartDokoncen(false); }
+};
+
+class ButtonWTest : public PoStartu {
+protected:
+    void SetUp() override {
+        PoStartu::SetUp();
         button.resize(105, 41);
         button.setCaption(QStringLiteral("Ok"));
         button.show();
     }
-    void TearDown() override { controls::NastavStartDokoncen(false); }
 
     ButtonW button;
     QSignalSpy kliky{&button, &ButtonW::Click};
@@ -66,18 +78,102 @@ TEST_F(ButtonWTest, TheRightButtonClicksAndOnlyTheLeftShowsPressedWhileMoving) {
     EXPECT_EQ(kliky.count(), 1);
 }
 
-TEST_F(ButtonWTest, SpaceAndEnterClickOnReleaseAndLeaveThePressedFace) {
+// The keypad's Enter clicks as the main one does; the face is released before the click's handler runs.
+TEST_F(ButtonWTest, SpaceAndBothEnterKeysClickOnReleaseAndShowThePressOnlyWhileItLasts) {
     button.setFocus();
-    int ocekavano = 0;
+    QList<int16_t> liceVKliku;
+    QObject::connect(&button, &ButtonW::Click, [&] { liceVKliku << button.stav(); });
     for (const testsupport::Klavesa& k : testsupport::kKlavesyStisku) {
+        SCOPED_TRACE(k.nazev);
+        const qsizetype pred = kliky.count();
         QTest::keyPress(&button, k.klavesa, k.modifikatory);
-        EXPECT_EQ(kliky.count(), ocekavano) << k.nazev;
+        EXPECT_EQ(kliky.count(), pred);
+        EXPECT_EQ(button.stav(), ButtonW::Stisknuty);
         QTest::keyRelease(&button, k.klavesa, k.modifikatory);
-        EXPECT_EQ(kliky.count(), ++ocekavano) << k.nazev;
+        EXPECT_EQ(kliky.count(), pred + 1);
+        EXPECT_NE(button.stav(), ButtonW::Stisknuty);
     }
-    EXPECT_EQ(button.stav(), ButtonW::Stisknuty);
+    EXPECT_FALSE(liceVKliku.contains(ButtonW::Stisknuty));
     QTest::keyRelease(&button, Qt::Key_Space);
-    EXPECT_EQ(kliky.count(), ocekavano);
+    EXPECT_EQ(kliky.count(), 3) << "a release without its press gives nothing";
+}
+
+// The button among other controls of a window, as the dialogs have it: a click that opens a modal window
+// (a new-user window, a message box) must not leave the button drawn pressed behind it or after it.
+class ButtonWInAWindow : public PoStartu {
+protected:
+    void SetUp() override {
+        PoStartu::SetUp();
+        okno.resize(300, 120);
+        tlacitko = new ButtonW(&okno);
+        tlacitko->setGeometry(10, 10, 105, 41);
+        tlacitko->setCaption(QStringLiteral("Přidat uživatele"));
+        jiny = new ButtonW(&okno);
+        jiny->setGeometry(150, 10, 105, 41);
+        QObject::connect(tlacitko, &ButtonW::Click, [this] {
+            QDialog modalni(&okno);
+            QTimer::singleShot(0, &modalni, [this, &modalni] {
+                liceZaModalnim << tlacitko->stav();
+                modalni.accept();
+            });
+            modalni.exec();
+        });
+    }
+
+    QWidget okno;
+    ButtonW* tlacitko = nullptr;
+    ButtonW* jiny = nullptr;
+    QList<int16_t> liceZaModalnim;
+};
+
+TEST_F(ButtonWInAWindow, AClickThatOpensAModalWindowLeavesNoPressedFaceBehindItOrAfterIt) {
+    ASSERT_TRUE(mys::fokus(*tlacitko));
+    const struct {
+        const char* cesta;
+        std::function<void()> klik;
+    } cesty[] = {
+        {"mouse", [this] { QTest::mouseClick(tlacitko, Qt::LeftButton); }},
+        {"Space", [this] { QTest::keyClick(tlacitko, Qt::Key_Space); }},
+        {"Return", [this] { QTest::keyClick(tlacitko, Qt::Key_Return); }},
+        {"keypad Enter", [this] { QTest::keyClick(tlacitko, Qt::Key_Enter, Qt::KeypadModifier); }},
+    };
+    for (const auto& c : cesty) {
+        SCOPED_TRACE(c.cesta);
+        liceZaModalnim.clear();
+        ASSERT_TRUE(mys::fokus(*tlacitko));
+        c.klik();
+        ASSERT_EQ(liceZaModalnim.size(), 1) << "the modal window opened";
+        EXPECT_NE(liceZaModalnim[0], ButtonW::Stisknuty);
+        EXPECT_NE(tlacitko->stav(), ButtonW::Stisknuty);
+    }
+}
+
+// A press whose release never comes to the button: the window lost the activation to another window, or
+// the focus moved on while a key was down. A hovered button without the focus loses its hover look with
+// the activation too.
+TEST_F(ButtonWInAWindow, APressEndsWhenTheWindowIsDeactivatedOrTheFocusMovesOn) {
+    ASSERT_TRUE(mys::fokus(*tlacitko));
+    mys::stisk(*tlacitko, 500, 300);
+    mys::pohyb(*jiny, 500, 300);
+    ASSERT_EQ(tlacitko->stav(), ButtonW::Stisknuty);
+    ASSERT_EQ(jiny->stav(), ButtonW::Aktivni);
+    QWidget jineOkno;
+    jineOkno.show();
+    jineOkno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&jineOkno));
+    EXPECT_EQ(tlacitko->stav(), ButtonW::Normalni);
+    EXPECT_EQ(jiny->stav(), ButtonW::Normalni);
+
+    QSignalSpy kliky(tlacitko, &ButtonW::Click);
+    ASSERT_TRUE(mys::fokus(*tlacitko));
+    QTest::keyPress(tlacitko, Qt::Key_Space);
+    ASSERT_EQ(tlacitko->stav(), ButtonW::Stisknuty);
+    jiny->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tlacitko->stav(), ButtonW::Normalni);
+    QTest::keyRelease(jiny, Qt::Key_Space);
+    QTest::keyRelease(tlacitko, Qt::Key_Space);
+    EXPECT_EQ(kliky.count(), 0);
+    EXPECT_EQ(tlacitko->stav(), ButtonW::Normalni);
 }
 
 TEST_F(ButtonWTest, AHandlerThatDeletesTheButtonIsSafe) {

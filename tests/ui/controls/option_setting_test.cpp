@@ -105,13 +105,14 @@ TEST_F(OptionSettingTest, AReleaseOnNoRowRaisesNothing) {
 
 TEST_F(OptionSettingTest, TheHoverFrameFollowsThePointerAndGoesWhenItLeaves) {
     naplnit(4, 4335);
-    EXPECT_EQ(list.aktivni(), 0);
+    EXPECT_EQ(list.aktivni(), -1) << "no pointer has come yet";
     const QImage start = list.surface().image().copy();
     mys::pohyb(list, 1000, 1000);
     EXPECT_EQ(list.aktivni(), 2);
+    EXPECT_NE(list.surface().image(), start);
     mys::odchod(list);
     EXPECT_EQ(list.aktivni(), -1);
-    EXPECT_NE(list.surface().image(), start);
+    EXPECT_EQ(list.surface().image(), start);
     mys::pohyb(list, 1000, 100);
     mys::odchod(list);
     mys::pohyb(list, 1000, 100);
@@ -192,6 +193,38 @@ TEST_F(OptionSettingTest, ArrowsHomeAndEndChooseRowsAsClicksAndScrollThemIntoVie
     list.SchovatAktualni();
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(posledniKlik(kliky), QStringLiteral("0"));
+}
+
+// The rows whose frame shows on their left edge (the chosen row's or the hovered row's colour).
+QList<int> oramovaneRadky(OptionSetting& list) {
+    QList<int> radky;
+    const QImage obraz = list.surface().image();
+    for (int i = 0; i < list.Count(); ++i)
+        if (obraz.pixel(0, (i * 500 + 200) / 15) != qRgb(255, 255, 255))
+            radky << i;
+    return radky;
+}
+
+// Whichever road the keys take over on (after a click, or after Tab with the pointer never there), the row
+// they choose is the only one framed; the pointer frames a row again once it moves.
+TEST_F(OptionSettingTest, ARowChosenByAKeyIsTheOnlyOneFramed) {
+    naplnit(4, 4335);
+    EXPECT_EQ(oramovaneRadky(list), QList<int>{0});
+    ASSERT_TRUE(mys::fokus(list));
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(oramovaneRadky(list), QList<int>{1}) << "Tab, then keys";
+
+    mys::pohyb(list, 1000, 1100);
+    mys::klik(list, 1000, 1100);
+    ASSERT_EQ(list.vybrana(), 2);
+    EXPECT_EQ(oramovaneRadky(list), QList<int>{2});
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.vybrana(), 3);
+    EXPECT_EQ(list.aktivni(), -1);
+    EXPECT_EQ(oramovaneRadky(list), QList<int>{3}) << "a click, then keys";
+
+    mys::pohyb(list, 1000, 1150);
+    EXPECT_EQ(oramovaneRadky(list), (QList<int>{2, 3})) << "the pointer over a row frames it again";
 }
 
 TEST_F(OptionSettingTest, KeysInAnEmptyListRaiseNothing) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +119,27 @@ TEST_F(SrolTest, HeldArrowStepsAtOnceThenEvery50Ms) {
     pohyb(nahoru(), {8, 40}, Qt::LeftButton);
     m_cas.advanceMs(500);
     EXPECT_EQ(m_bar.Value(), 53);
+}
+
+// A bar inside a window whose window loses the activation (a modal window opened) stops repeating, as the
+// release that would stop it goes to the other window.
+TEST_F(SrolTest, AHeldArrowStopsWhenItsWindowIsDeactivated) {
+    QWidget okno;
+    auto* pruh = new srol(&okno);
+    pruh->resize(17, 200);
+    pruh->setMax(100);
+    pruh->setValue(50);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    stisk(pruh->childAt(8, 197), {8, 8});
+    ASSERT_EQ(pruh->Value(), 51);
+    QWidget jine;
+    jine.show();
+    jine.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&jine));
+    m_cas.advanceMs(500);
+    EXPECT_EQ(pruh->Value(), 51);
 }
 
 TEST_F(SrolTest, UpArrowAtMinChangesNothing) {

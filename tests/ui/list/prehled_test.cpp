@@ -317,6 +317,30 @@ TEST_F(PrehledTest, HoverFollowsTheMouseAndLeave) {
     EXPECT_EQ(m_prehled.najetaPolozka(), -1);
 }
 
+// The list inside a window: the hovered item lets go when the window is deactivated (a modal window opened
+// over it), as the pointer's leaving goes to the other window.
+TEST_F(PrehledTest, TheHoverGoesWhenTheListsWindowIsDeactivated) {
+    FixtureList seznam = FixtureList::ocislovane(10);
+    QWidget okno;
+    Prehled vOkne(&okno);
+    vOkne.resize(437, 220);
+    vOkne.Seznam(&seznam);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    vOkne.ZobrazPrehled(0);
+    const QPointF nadDruhou(50, 150);
+    QMouseEvent pohyb(QEvent::MouseMove, nadDruhou, vOkne.plocha().mapToGlobal(nadDruhou), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&vOkne.plocha(), &pohyb);
+    ASSERT_EQ(vOkne.najetaPolozka(), 1);
+    QWidget jine;
+    jine.show();
+    jine.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&jine));
+    EXPECT_EQ(vOkne.najetaPolozka(), -1);
+}
+
 // The colour of item i's left frame edge, inside the dotted rectangle of a current item.
 QRgb levyOkraj(Prehled& p, int32_t i) {
     const PrehledGeometrie g = p.geometrie();
@@ -361,6 +385,41 @@ TEST_F(PrehledTest, FrameSetsOfHoveredFlaggedAndCurrentItems) {
     klavesa(Qt::Key_Down, Qt::ControlModifier); // item 3 current, not flagged: only the dotted rectangle
     m_prehled.Nakresli(true);
     EXPECT_EQ(levyOkraj(m_prehled, 3), qRgb(255, 255, 255));
+}
+
+// Whether the top edge of item i's frame is dotted (dark and light pixels along it) rather than whole.
+bool teckovanyOkraj(Prehled& p, int32_t i) {
+    const QImage obraz = p.plocha().surface().image();
+    const int y = static_cast<int>(p.geometrie().horni(i) / 15);
+    int tmave = 0;
+    int svetle = 0;
+    for (int x = 4; x < 60; ++x)
+        (qGray(obraz.pixel(x, y)) < 128 ? tmave : svetle) += 1;
+    EXPECT_GT(tmave, 0) << "item " << i << " has a frame";
+    return svetle > 0;
+}
+
+// Before a user has logged in there is no skin: the dotted line is then the focus frame, which only the
+// current item of a focused list shows; a hovered item and the current item of a list without the focus
+// have a whole line.
+TEST_F(PrehledTest, WithoutASkinOnlyTheCurrentItemOfAFocusedListIsFramedDotted) {
+    NastavSkiny(nullptr);
+    ukaz(4);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_prehled));
+    m_prehled.setFocus();
+    ASSERT_TRUE(m_prehled.hasFocus());
+    const PrehledGeometrie g = m_prehled.geometrie();
+    const QPointF nadDruhou(50, (g.horni(2) + g.dolni(2)) / 2 / 15);
+    QMouseEvent pohyb(QEvent::MouseMove, nadDruhou, m_prehled.plocha().mapToGlobal(nadDruhou), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&m_prehled.plocha(), &pohyb);
+    ASSERT_EQ(m_prehled.najetaPolozka(), 2);
+    m_prehled.Nakresli(true);
+    EXPECT_TRUE(teckovanyOkraj(m_prehled, 0));
+    EXPECT_FALSE(teckovanyOkraj(m_prehled, 2));
+    m_prehled.clearFocus();
+    m_prehled.Nakresli(true);
+    EXPECT_FALSE(teckovanyOkraj(m_prehled, 0));
 }
 
 TEST_F(PrehledTest, PictureCellsAreClippedToTheirItem) {
