@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -203,4 +204,32 @@ TEST_F(AnswerTest, ABoxThatOnlyShowsItsTextIsNoStopButItsIconsAre) {
     ASSERT_EQ(QApplication::focusWidget(), box.zvuk()->oblastBr()) << "the hidden American flag is skipped";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(udalosti, (QStringList{"zvuk", "br"}));
+}
+
+TEST_F(AnswerTest, TabGoesFromTheEntryThroughItsIconsOutOfTheBoxAndShiftTabComesBack) {
+    QWidget okno;
+    auto* odpoved = new windows::Answer(&okno);
+    auto* dalsi = new QLineEdit(&okno);
+    odpoved->setGeometry(0, 0, box.width(), box.height());
+    dalsi->move(0, box.height());
+    odpoved->setZobrazText(true);
+    odpoved->setVyslovnost(QStringLiteral("kæt"));
+    odpoved->setZobrazZvuk(true);
+    odpoved->setZobrazZvukAm(true);
+    odpoved->setZobrazZvukBr(true);
+    odpoved->setZobrazVyslovnost(true);
+    okno.show();
+    ASSERT_TRUE(aktivni(okno));
+    odpoved->setFocus(Qt::OtherFocusReason);
+    const SoundPlay& ikony = *odpoved->entry()->zvuk();
+    const std::vector<QWidget*> tam{ikony.oblastReproduktoru(), ikony.oblastAm(), ikony.oblastBr(), dalsi,
+                                    odpoved->entry()->plocha()};
+    for (QWidget* w : tam) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w) << w->metaObject()->className();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dalsi);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ikony.oblastBr());
 }
