@@ -104,6 +104,9 @@ void SoundPlay::nakresliVlajku(OblastIkony& oblast, const QImage& vlajka, uint32
     s.setBackColor(barva);
     s.cls();
     s.paintPicture(vlajka, 0, 0);
+    // The dots would vanish in the flag's colours: the focused flag gives up its edge to the ground.
+    if (oblast.hasFocus())
+        s.box(0, 0, oblast.sirka() - 15, oblast.vyska() - 15, barva);
     oblast.dokresliRamecekFokusu();
     oblast.update();
 }
