@@ -1,11 +1,13 @@
 // The test window from the keyboard alone, through Qt's delivery of the keys to the focused control: Tab
 // walks the tool bar, the answer box and the buttons in reading order, the tool bar's arrows and Space or
 // Enter press its buttons, Esc opens the end dialog as "Ukončit" does, and the picture grid picks by digit,
-// by arrows with Space or Enter, judged as a click, and takes no key once the word is settled.
+// by arrows with Space or Enter, judged as a click, and takes no key once the word is settled; Tab reaches
+// the sound icons of the shown word, and Space or Enter on them plays it as a click does.
 #include "app/frm_main.h"
 #include "test_window_fixture.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/my_timer.h"
+#include "ui/controls/sound_play.h"
 #include "windows/testing/frm_zkouseni_konec.h"
 #include "windows/testing/vyber_obrazku.h"
 
@@ -252,6 +254,62 @@ TEST_F(KeyPictures, AWrongPickWithoutGuessingAgainSettlesTheWordAndLaterKeysPick
         QTest::keyClick(&o.vyberObrazku(), k.klavesa, k.modifikatory);
     EXPECT_EQ(radku(), pred + 1);
     EXPECT_FALSE(o.lblSpravne().isVisible());
+}
+
+// Every word has its recording in both accents; what is played is kept in order.
+class Nahravky final : public BezMedii {
+public:
+    bool ObsahujeSlovickoBr(const C_slovicko&) override { return true; }
+    bool ObsahujeSlovickoAm(const C_slovicko&) override { return true; }
+    void PrehrajZvukSlovicka(const C_slovicko& s) override { prehrano << s.Anglicky(); }
+    void PrehrajZvukSlovickaBr(const C_slovicko& s) override { prehrano << s.Anglicky() + "/br"; }
+    void PrehrajZvukSlovickaAm(const C_slovicko& s) override { prehrano << s.Anglicky() + "/am"; }
+    QStringList prehrano;
+};
+
+class KeySounds : public Keys {
+protected:
+    // Czech is expected, so the question shows the English word with its speaker and flags.
+    windows::frmzkouseni& otevriSlovoSeZvukem() {
+        zk.Nastaveni().OcekavanaAnglicky = false;
+        C_slovicko* puppy = pridej(kPuppy, QStringLiteral("puppy"), QStringLiteral("pes"));
+        puppy->SetZvukStr(QStringLiteral("puppy.wav"));
+        puppy->SetZvukExistuje(true);
+        return otevri();
+    }
+    Nahravky nahravky;
+    ScopedMedia m_nahravky{nahravky};
+};
+
+TEST_F(KeySounds, TabReachesTheQuestionsIconsAfterTheToolBarAndSpaceOrEitherEnterPlaysThem) {
+    windows::frmzkouseni& o = otevriSlovoSeZvukem();
+    SoundPlay* ikony = o.lblFirst().zvuk();
+    ASSERT_TRUE(ikony->isVisible());
+    ASSERT_TRUE(maFokus(o.txtSecond())) << "the first key still goes to the answer box";
+    int kroku = 0;
+    while (!maFokus(o.ribbon()) && kroku++ < 10)
+        stiskni(Qt::Key_Tab);
+    ASSERT_TRUE(maFokus(o.ribbon()));
+    const std::vector<std::pair<QWidget*, QString>> ikonyPoRade{{ikony->oblastReproduktoru(), "puppy"},
+                                                                {ikony->oblastAm(), "puppy/am"},
+                                                                {ikony->oblastBr(), "puppy/br"}};
+    QStringList ocekavane;
+    for (const auto& [oblast, zvuk] : ikonyPoRade) {
+        stiskni(Qt::Key_Tab);
+        ASSERT_EQ(fokus(), oblast);
+        for (const Klavesa& k : {kMezera, kEnter, kEnterKlavesnice}) {
+            stiskni(k);
+            ocekavane << zvuk;
+        }
+    }
+    EXPECT_EQ(nahravky.prehrano, ocekavane);
+    EXPECT_FALSE(o.Vyhodnoceno()) << "the icons' keys answer nothing";
+    stiskni(Qt::Key_Tab);
+    ASSERT_TRUE(maFokus(o.txtSecond())) << "the answer box follows the question";
+    // Enter in the box still answers.
+    napis(o.txtSecond(), QStringLiteral("pes"));
+    EXPECT_TRUE(o.Vyhodnoceno());
+    EXPECT_EQ(nahravky.prehrano, ocekavane) << "the icons stay silent on the box's Enter";
 }
 
 } // namespace

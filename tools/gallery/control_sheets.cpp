@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace gallery {
 
@@ -140,6 +141,18 @@ bool saveSoundIcons(const QString& folder) {
         s.setBr(false);
         s.Nakresli(0);
     });
+    // Focused as Tab focuses them: in the shown, active window.
+    const auto fokus = [](SoundPlay& s, QWidget* oblast) {
+        s.setBarvaPozadi(1);
+        s.Nakresli(0);
+        s.show();
+        s.activateWindow();
+        if (QTest::qWaitForWindowActive(&s))
+            oblast->setFocus(Qt::TabFocusReason);
+    };
+    ikony(QStringLiteral("speaker focused"), [&](SoundPlay& s) { fokus(s, s.oblastReproduktoru()); });
+    ikony(QStringLiteral("American flag focused"), [&](SoundPlay& s) { fokus(s, s.oblastAm()); });
+    ikony(QStringLiteral("British flag focused"), [&](SoundPlay& s) { fokus(s, s.oblastBr()); });
     ikony(QStringLiteral("on the skin background"), [](SoundPlay& s) {
         const platform::drawing::PictureArea vyrez{630.0, 390.0, 3000.0, 1500.0, 630.0, 390.0};
         if (const C_Skiny* skiny = Skiny())

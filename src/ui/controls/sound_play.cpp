@@ -28,12 +28,15 @@ SoundPlay::SoundPlay(QWidget* parent)
     connect(m_reproduktor, &OblastIkony::klik, this, &SoundPlay::SoundPlayClick);
     connect(m_imgBr, &OblastIkony::klik, this, &SoundPlay::SoundPlayBr);
     connect(m_imgAm, &OblastIkony::klik, this, &SoundPlay::SoundPlayAm);
+    for (OblastIkony* oblast : {m_reproduktor, m_imgAm, m_imgBr})
+        connect(oblast, &OblastIkony::zmenaFokusu, this, [this] { Nakresli(m_najeto ? 1 : 0); });
     Nakresli(0);
 }
 
-// The areas are hidden as the widget goes; by then nothing may repaint.
+// The areas are hidden as the widget goes (a focused one losing its focus); by then nothing may repaint.
 SoundPlay::~SoundPlay() {
-    m_reproduktor->disconnect(this);
+    for (OblastIkony* oblast : {m_reproduktor, m_imgAm, m_imgBr})
+        oblast->disconnect(this);
 }
 
 QWidget* SoundPlay::oblastReproduktoru() const {
@@ -89,6 +92,7 @@ void SoundPlay::Nakresli(int Jak) {
         reproduktor.paintPicture(skiny->IcoSoundM(), 0, 0, {}, RasterOp::And);
         reproduktor.paintPicture(Jak != 0 ? skiny->IcoSoundA() : skiny->IcoSoundB(), 0, 0, {}, RasterOp::Or);
     }
+    m_reproduktor->dokresliRamecekFokusu();
     nakresliVlajku(*m_imgAm, vestavene::vlajkaAmericka(), barva);
     nakresliVlajku(*m_imgBr, vestavene::vlajkaBritska(), barva);
     m_reproduktor->update();
@@ -100,5 +104,9 @@ void SoundPlay::nakresliVlajku(OblastIkony& oblast, const QImage& vlajka, uint32
     s.setBackColor(barva);
     s.cls();
     s.paintPicture(vlajka, 0, 0);
+    // The dots would vanish in the flag's colours: the focused flag gives up its edge to the ground.
+    if (oblast.hasFocus())
+        s.box(0, 0, oblast.sirka() - 15, oblast.vyska() - 15, barva);
+    oblast.dokresliRamecekFokusu();
     oblast.update();
 }

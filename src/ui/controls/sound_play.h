@@ -1,5 +1,6 @@
 // The sound icons of a word: a speaker and beside it the American and the British flag. The control plays
-// nothing; a click on one of the three raises its event and the window plays the recording.
+// nothing; a click on one of the three raises its event and the window plays the recording. Tab reaches
+// each shown icon after the text it follows, which frames it; Space or Enter then clicks it.
 #pragma once
 
 #include "platform/drawing/surface_widget.h"

@@ -179,8 +179,17 @@ bool Answer::ZobrazText() const {
 void Answer::setZobrazText(bool zobraz) {
     m_txtRich1->setVisible(zobraz);
     // The focus goes on to the entry, so Tab and Shift+Tab pass through the box like through the entry
-    // alone; a box that only shows its text takes no typing, and Tab passes it by.
-    setFocusProxy(zobraz ? m_txtRich1 : nullptr);
+    // alone; a box that only shows its text takes no typing, and Tab passes it by. The proxy puts the box
+    // in the focus chain before its first child: the entry is that child for the moment, so that Tab goes
+    // from the box to the entry, its icons and the answer's icons and then out, and never from the icons
+    // back into the entry. Drawn over the answer area, the entry goes back on top.
+    if (zobraz) {
+        m_txtRich1->lower();
+        setFocusProxy(m_txtRich1);
+        m_txtRich1->raise();
+    } else {
+        setFocusProxy(nullptr);
+    }
     setFocusPolicy(zobraz ? Qt::StrongFocus : Qt::NoFocus);
     m_zobrazTextFlag = zobraz;
     rozvrzeni();

@@ -1,10 +1,13 @@
 // The sound icons: the ground colour, the stored background, the hovered speaker, the flags' visibility
-// and the three click events.
+// and the three click events, from the mouse and from the keys.
+#include "control_events.h"
 #include "skin_fixture.h"
 #include "ui/builtin/control_pictures.h"
 #include "ui/controls/sound_play.h"
 
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -124,4 +127,106 @@ TEST_F(SoundPlayTest, EachAreaRaisesItsOwnClick) {
     QTest::mousePress(m_ikony.oblastReproduktoru(), Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(m_ikony.oblastReproduktoru(), Qt::LeftButton, {}, QPoint(40, 2));
     EXPECT_EQ(udalosti, (std::vector<int>{3, 1, 2}));
+}
+
+namespace {
+
+// The icons under a line of text in a window, as the answer box holds them.
+class SoundPlayKeysTest : public SkinFixture {
+protected:
+    void SetUp() override {
+        SkinFixture::SetUp();
+        auto* sloupec = new QVBoxLayout(&m_okno);
+        sloupec->addWidget(m_text);
+        sloupec->addWidget(m_ikony);
+        m_ikony->setFixedSize(42, 26);
+        m_ikony->setBarvaPozadi(1);
+        m_ikony->Nakresli(0);
+        ASSERT_TRUE(testsupport::mys::fokus(*m_text));
+    }
+    // The focused widget after each Tab, from the text.
+    std::vector<QWidget*> tabem(int kolikrat) {
+        std::vector<QWidget*> cesta;
+        for (int i = 0; i < kolikrat; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            cesta.push_back(QApplication::focusWidget());
+        }
+        return cesta;
+    }
+    static QImage tvar(QWidget* oblast) {
+        return static_cast<platform::drawing::SurfaceWidget*>(oblast)->surface().image().convertToFormat(
+            QImage::Format_RGB32);
+    }
+
+    QWidget m_okno;
+    QLineEdit* m_text = new QLineEdit(&m_okno);
+    SoundPlay* m_ikony = new SoundPlay(&m_okno);
+};
+
+} // namespace
+
+TEST_F(SoundPlayKeysTest, TabReachesTheShownIconsAfterTheTextAndSkipsAHiddenFlag) {
+    EXPECT_EQ(tabem(4), (std::vector<QWidget*>{m_ikony->oblastReproduktoru(), m_ikony->oblastAm(),
+                                               m_ikony->oblastBr(), m_text}));
+    m_ikony->setAm(false);
+    EXPECT_EQ(tabem(3), (std::vector<QWidget*>{m_ikony->oblastReproduktoru(), m_ikony->oblastBr(), m_text}));
+    m_ikony->setAm(true);
+    m_ikony->setBr(false);
+    EXPECT_EQ(tabem(3), (std::vector<QWidget*>{m_ikony->oblastReproduktoru(), m_ikony->oblastAm(), m_text}));
+    // A click plays the word and leaves the focus where the user types.
+    QTest::mouseClick(m_ikony->oblastReproduktoru(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(m_text->hasFocus());
+}
+
+struct KlavesaKliku {
+    Qt::Key klavesa;
+    Qt::KeyboardModifiers modifikatory;
+};
+
+TEST_F(SoundPlayKeysTest, SpaceAndBothEnterKeysOnAFocusedIconRaiseItsClick) {
+    std::vector<int> udalosti;
+    QObject::connect(m_ikony, &SoundPlay::SoundPlayClick, [&] { udalosti.push_back(1); });
+    QObject::connect(m_ikony, &SoundPlay::SoundPlayBr, [&] { udalosti.push_back(2); });
+    QObject::connect(m_ikony, &SoundPlay::SoundPlayAm, [&] { udalosti.push_back(3); });
+    for (const KlavesaKliku& k :
+         {KlavesaKliku{Qt::Key_Space, Qt::NoModifier}, KlavesaKliku{Qt::Key_Return, Qt::NoModifier},
+          KlavesaKliku{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        udalosti.clear();
+        for (QWidget* oblast : {m_ikony->oblastReproduktoru(), m_ikony->oblastAm(), m_ikony->oblastBr()}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), oblast);
+            QTest::keyClick(oblast, k.klavesa, k.modifikatory);
+            // Another key clicks nothing.
+            QTest::keyClick(oblast, Qt::Key_A);
+        }
+        EXPECT_EQ(udalosti, (std::vector<int>{1, 3, 2})) << k.klavesa;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(m_text->hasFocus());
+    }
+    // A release whose press went to another control (the text's Enter) clicks nothing.
+    udalosti.clear();
+    QTest::keyClick(m_text, Qt::Key_Tab);
+    QTest::keyRelease(m_ikony->oblastReproduktoru(), Qt::Key_Return);
+    EXPECT_TRUE(udalosti.empty());
+}
+
+TEST_F(SoundPlayKeysTest, OnlyTheFocusedIconShowsTheFocusFrame) {
+    const std::vector<QWidget*> oblasti{m_ikony->oblastReproduktoru(), m_ikony->oblastAm(),
+                                        m_ikony->oblastBr()};
+    std::vector<QImage> bez;
+    for (QWidget* o : oblasti)
+        bez.push_back(tvar(o));
+    for (size_t i = 0; i < oblasti.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), oblasti[i]);
+        for (size_t j = 0; j < oblasti.size(); ++j)
+            EXPECT_EQ(tvar(oblasti[j]) != bez[j], i == j) << i << " " << j;
+        // The frame runs round the edge and leaves the picture inside as it was.
+        const QImage s = tvar(oblasti[i]);
+        EXPECT_EQ(s.copy(2, 2, s.width() - 4, s.height() - 4),
+                  bez[i].copy(2, 2, s.width() - 4, s.height() - 4));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (size_t j = 0; j < oblasti.size(); ++j)
+        EXPECT_EQ(tvar(oblasti[j]), bez[j]) << j;
 }

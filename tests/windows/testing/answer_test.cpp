@@ -1,12 +1,15 @@
 // The answer box: splitting a long answer, where the transcription and the speaker go, fonts, and the
-// events it passes on from the entry and from the answer area.
+// events it passes on from the entry and from the answer area, also from the keys.
 #include "platform/numerics.h"
 #include "support/built_skin.h"
 #include "ui/controls/sound_play.h"
 #include "ui/controls/txt_rich.h"
 #include "windows/testing/answer.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,3 +148,88 @@ TEST_F(AnswerTest, TheStoredBackgroundIsPaintedUnderTheAnswerAndItsSpeaker) {
 }
 
 } // namespace
+
+namespace {
+
+// The box in an active window with the keyboard's focus, as the test window gives it.
+bool aktivni(QWidget& w) {
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
+} // namespace
+
+TEST_F(AnswerTest, TabReachesTheSpeakerInTheEntryAndEnterInTheEntryStillAnswers) {
+    box.setZobrazText(true);
+    box.setVyslovnost(QStringLiteral("kæt"));
+    box.setZobrazZvuk(true);
+    box.setZobrazVyslovnost(true);
+    ASSERT_TRUE(aktivni(box));
+    box.setFocus(Qt::TabFocusReason);
+    QWidget* vstup = box.entry()->plocha();
+    ASSERT_EQ(QApplication::focusWidget(), vstup);
+    QStringList udalosti;
+    QObject::connect(&box, &windows::Answer::PlaySound, [&] { udalosti << "zvuk"; });
+    QObject::connect(&box, &windows::Answer::KeyPress,
+                     [&](int16_t& kod) { udalosti << QString::number(kod); });
+    QTest::keyClick(vstup, Qt::Key_Return);
+    QTest::keyClick(vstup, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box.entry()->zvuk()->oblastReproduktoru());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    // Played, the entry takes the focus back for the answer.
+    EXPECT_EQ(QApplication::focusWidget(), vstup);
+    QTest::keyClick(vstup, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(udalosti, (QStringList{"13", "zvuk", "13"}));
+}
+
+TEST_F(AnswerTest, ABoxThatOnlyShowsItsTextIsNoStopButItsIconsAre) {
+    box.setZobrazText(false);
+    box.setOdpoved(QStringLiteral("cat"));
+    box.setVyslovnost(QStringLiteral("kæt"));
+    box.setZobrazZvuk(true);
+    box.setZobrazZvukBr(true);
+    box.setZobrazVyslovnost(true);
+    ASSERT_TRUE(box.zvuk()->isVisible());
+    ASSERT_TRUE(aktivni(box));
+    QStringList udalosti;
+    QObject::connect(&box, &windows::Answer::PlaySound, [&] { udalosti << "zvuk"; });
+    QObject::connect(&box, &windows::Answer::PlaySoundBr, [&] { udalosti << "br"; });
+    // From nothing focused (the window's first focus is the window's to give), Tab goes to the speaker.
+    if (QWidget* f = QApplication::focusWidget())
+        f->clearFocus();
+    QTest::keyClick(&box, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box.zvuk()->oblastReproduktoru());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box.zvuk()->oblastBr()) << "the hidden American flag is skipped";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(udalosti, (QStringList{"zvuk", "br"}));
+}
+
+TEST_F(AnswerTest, TabGoesFromTheEntryThroughItsIconsOutOfTheBoxAndShiftTabComesBack) {
+    QWidget okno;
+    auto* odpoved = new windows::Answer(&okno);
+    auto* dalsi = new QLineEdit(&okno);
+    odpoved->setGeometry(0, 0, box.width(), box.height());
+    dalsi->move(0, box.height());
+    odpoved->setZobrazText(true);
+    odpoved->setVyslovnost(QStringLiteral("kæt"));
+    odpoved->setZobrazZvuk(true);
+    odpoved->setZobrazZvukAm(true);
+    odpoved->setZobrazZvukBr(true);
+    odpoved->setZobrazVyslovnost(true);
+    okno.show();
+    ASSERT_TRUE(aktivni(okno));
+    odpoved->setFocus(Qt::OtherFocusReason);
+    const SoundPlay& ikony = *odpoved->entry()->zvuk();
+    const std::vector<QWidget*> tam{ikony.oblastReproduktoru(), ikony.oblastAm(), ikony.oblastBr(), dalsi,
+                                    odpoved->entry()->plocha()};
+    for (QWidget* w : tam) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w) << w->metaObject()->className();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dalsi);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ikony.oblastBr());
+}
