@@ -51,7 +51,7 @@ inline bool fokus(QWidget& w) {
     return w.hasFocus();
 }
 
-// Loads the default skin from the built program folder unless a skin is loaded.
+// Loads the default skin from the built program folder once per test process.
 void nactiSkin();
 
 } // namespace testsupport::mys
