@@ -226,6 +226,9 @@ TEST_F(GameDialogs, LetterExchangeTakesATypedLetterAsItsTileClickAndEnterOnOk) {
     const auto slovnik = [](const QString&) { return true; };
     struct Stav {
         QString stojan, zasobnik, dlazdice;
+        bool otevreno;
+        int vysledek;
+        bool operator==(const Stav&) const = default;
     };
     const auto vymena = [&](const std::function<void(games::frmHryScrableVymena&)>& akce) {
         games::C_hry_scrable hra(nahoda, slovnik);
@@ -236,8 +239,8 @@ TEST_F(GameDialogs, LetterExchangeTakesATypedLetterAsItsTileClickAndEnterOnOk) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
         EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("AEQZTRS"));
         akce(okno);
-        EXPECT_TRUE(okno.isVisible());
-        return Stav{hra.ZobrazPismenkaAktualnihoHrace(), hra.Zasobnik(), okno.Pismenka1().pismenka()};
+        return Stav{hra.ZobrazPismenkaAktualnihoHrace(), hra.Zasobnik(), okno.Pismenka1().pismenka(),
+                    okno.isVisible(), okno.result()};
     };
     const Stav klikem = vymena([](games::frmHryScrableVymena& okno) {
         const double t = platform::twipsToPixels(okno.Pismenka1().velikostPolicka());
@@ -246,14 +249,13 @@ TEST_F(GameDialogs, LetterExchangeTakesATypedLetterAsItsTileClickAndEnterOnOk) {
     });
     EXPECT_EQ(klikem.stojan, QStringLiteral("AEZTRS"));
     EXPECT_TRUE(klikem.zasobnik.endsWith(u'Q'));
+    EXPECT_TRUE(klikem.otevreno);
     const Stav nic =
         vymena([](games::frmHryScrableVymena& okno) { QTest::keyClick(okno.windowHandle(), 'x'); });
-    const auto stejne = [](const Stav& a, const Stav& b) {
-        return a.stojan == b.stojan && a.zasobnik == b.zasobnik && a.dlazdice == b.dlazdice;
-    };
     EXPECT_EQ(nic.stojan, QStringLiteral("AEQZTRS"));
     EXPECT_EQ(nic.dlazdice, QStringLiteral("AEQZTRS"));
     EXPECT_EQ(nic.zasobnik + u'Q', klikem.zasobnik);
+    EXPECT_TRUE(nic.otevreno);
     // Typed on the window as it opened, on "Ok", and on the tiles after a click gave them the focus.
     const std::function<void(games::frmHryScrableVymena&)> psani[] = {
         [](games::frmHryScrableVymena& okno) { QTest::keyClick(okno.windowHandle(), 'q'); },
@@ -268,23 +270,19 @@ TEST_F(GameDialogs, LetterExchangeTakesATypedLetterAsItsTileClickAndEnterOnOk) {
         },
     };
     for (size_t i = 0; i < std::size(psani); ++i)
-        EXPECT_TRUE(stejne(vymena(psani[i]), klikem)) << i;
+        EXPECT_TRUE(vymena(psani[i]) == klikem) << i;
 
     const std::pair<Qt::Key, Qt::KeyboardModifiers> klavesy[] = {{Qt::Key_Return, Qt::NoModifier},
                                                                  {Qt::Key_Enter, Qt::KeypadModifier}};
     for (const auto& [klavesa, modifikator] : klavesy) {
-        games::C_hry_scrable hra(nahoda, slovnik);
-        hra.PodvodSPismenky(QStringLiteral("AEQZTRS"));
-        games::frmHryScrableVymena okno(hra);
-        okno.show();
-        okno.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
-        QTest::keyClick(okno.windowHandle(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), &okno.cmdOk());
-        QTest::keyClick(okno.windowHandle(), klavesa, modifikator);
-        EXPECT_FALSE(okno.isVisible()) << klavesa;
-        EXPECT_EQ(okno.result(), QDialog::Accepted);
-        EXPECT_EQ(hra.ZobrazPismenkaAktualnihoHrace(), QStringLiteral("AEQZTRS"));
+        const Stav enterem = vymena([&](games::frmHryScrableVymena& okno) {
+            QTest::keyClick(okno.windowHandle(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), &okno.cmdOk());
+            QTest::keyClick(okno.windowHandle(), klavesa, modifikator);
+        });
+        EXPECT_FALSE(enterem.otevreno) << klavesa;
+        EXPECT_EQ(enterem.vysledek, QDialog::Accepted);
+        EXPECT_EQ(enterem.stojan, QStringLiteral("AEQZTRS"));
     }
 }
 
