@@ -90,8 +90,8 @@ TEST(LadderKeysProcess, EachWordTypedAndClosedWithEnterMakesARightLadder) {
             x.xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text}));
     };
 
+    // The settings open on the start word.
     ASSERT_TRUE(active(QStringLiteral("Metamorphosis - nastavení"))) << program.output().toStdString();
-    keys({QStringLiteral("Tab")});
     type(QStringLiteral("cat"));
     keys({QStringLiteral("Return")});
     type(QStringLiteral("dog"));

@@ -8,8 +8,12 @@
 #include "games/windows/frm_hry_krizovka_nastaveni.h"
 #include "games/windows/frm_hry_obesenec_nastaveni.h"
 #include "games/windows/frm_hry_scrable_nastaveni.h"
+#include "games/windows/frm_hry_scrable_vymena.h"
 #include "games/windows/frm_otazkovac.h"
+#include "platform/numerics.h"
 #include "platform/random_source.h"
+#include "ui/controls/button_w.h"
+#include "ui/controls/pismenka.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
@@ -18,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -211,6 +216,73 @@ TEST_F(GameDialogs, BoardGameSettingsEitherEnterPressesPokracovat) {
             EXPECT_EQ(okno.result(), QDialog::Accepted);
             EXPECT_EQ(hra.PocetPismen(), 8);
         }
+    }
+}
+
+// In "Výměna písmenek" a letter typed anywhere goes back into the bag as its tile's click sends it; a letter
+// not on the rack changes nothing. Tab comes to "Ok", where either Enter closes the dialog.
+TEST_F(GameDialogs, LetterExchangeTakesATypedLetterAsItsTileClickAndEnterOnOk) {
+    platform::FixedRandom nahoda{{0.25}};
+    const auto slovnik = [](const QString&) { return true; };
+    struct Stav {
+        QString stojan, zasobnik, dlazdice;
+        bool otevreno;
+        int vysledek;
+        bool operator==(const Stav&) const = default;
+    };
+    const auto vymena = [&](const std::function<void(games::frmHryScrableVymena&)>& akce) {
+        games::C_hry_scrable hra(nahoda, slovnik);
+        hra.PodvodSPismenky(QStringLiteral("AEQZTRS"));
+        games::frmHryScrableVymena okno(hra);
+        okno.show();
+        okno.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+        EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("AEQZTRS"));
+        akce(okno);
+        return Stav{hra.ZobrazPismenkaAktualnihoHrace(), hra.Zasobnik(), okno.Pismenka1().pismenka(),
+                    okno.isVisible(), okno.result()};
+    };
+    const Stav klikem = vymena([](games::frmHryScrableVymena& okno) {
+        const double t = platform::twipsToPixels(okno.Pismenka1().velikostPolicka());
+        QTest::mouseClick(&okno.Pismenka1(), Qt::LeftButton, {},
+                          QPoint(static_cast<int>(2.5 * t), static_cast<int>(t / 2)));
+    });
+    EXPECT_EQ(klikem.stojan, QStringLiteral("AEZTRS"));
+    EXPECT_TRUE(klikem.zasobnik.endsWith(u'Q'));
+    EXPECT_TRUE(klikem.otevreno);
+    const Stav nic =
+        vymena([](games::frmHryScrableVymena& okno) { QTest::keyClick(okno.windowHandle(), 'x'); });
+    EXPECT_EQ(nic.stojan, QStringLiteral("AEQZTRS"));
+    EXPECT_EQ(nic.dlazdice, QStringLiteral("AEQZTRS"));
+    EXPECT_EQ(nic.zasobnik + u'Q', klikem.zasobnik);
+    EXPECT_TRUE(nic.otevreno);
+    // Typed on the window as it opened, on "Ok", and on the tiles after a click gave them the focus.
+    const std::function<void(games::frmHryScrableVymena&)> psani[] = {
+        [](games::frmHryScrableVymena& okno) { QTest::keyClick(okno.windowHandle(), 'q'); },
+        [](games::frmHryScrableVymena& okno) {
+            okno.cmdOk().setFocus();
+            QTest::keyClick(okno.windowHandle(), 'Q', Qt::ShiftModifier);
+        },
+        [](games::frmHryScrableVymena& okno) {
+            QTest::mouseClick(&okno.Pismenka1(), Qt::LeftButton, {}, QPoint(okno.Pismenka1().width() - 2, 2));
+            ASSERT_EQ(QApplication::focusWidget(), &okno.Pismenka1());
+            QTest::keyClick(okno.windowHandle(), 'q');
+        },
+    };
+    for (size_t i = 0; i < std::size(psani); ++i)
+        EXPECT_TRUE(vymena(psani[i]) == klikem) << i;
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> klavesy[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                                 {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [klavesa, modifikator] : klavesy) {
+        const Stav enterem = vymena([&](games::frmHryScrableVymena& okno) {
+            QTest::keyClick(okno.windowHandle(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), &okno.cmdOk());
+            QTest::keyClick(okno.windowHandle(), klavesa, modifikator);
+        });
+        EXPECT_FALSE(enterem.otevreno) << klavesa;
+        EXPECT_EQ(enterem.vysledek, QDialog::Accepted);
+        EXPECT_EQ(enterem.stojan, QStringLiteral("AEQZTRS"));
     }
 }
 

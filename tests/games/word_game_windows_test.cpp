@@ -680,6 +680,30 @@ TEST_F(WordGameWindows, MetamorphosisSettings) {
     EXPECT_TRUE(promeny.SlovoB().isEmpty());
 }
 
+// The settings open on the start word: the first game's letters land in the empty box, and after a game the
+// first key replaces the last start word.
+TEST_F(WordGameWindows, MetamorphosisSettingsTakeTheStartWordTypedAsTheyOpen) {
+    const struct {
+        const char* posledniA;
+        const char* posledniB;
+    } pripady[] = {{"", ""}, {"DOG", "CAT"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.posledniA);
+        games::C_hry_Promeny promeny;
+        promeny.setSlovoA(QString::fromLatin1(p.posledniA));
+        promeny.setSlovoB(QString::fromLatin1(p.posledniB));
+        games::frmHryPromenyNastaveni okno(promeny);
+        okno.show();
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        for (const char znak : {'c', 'o', 't'})
+            QTest::keyClick(okno.windowHandle(), znak);
+        EXPECT_EQ(okno.txtSlovoA().text(), QStringLiteral("cot"));
+        EXPECT_EQ(okno.txtSlovoB().text(), QString::fromLatin1(p.posledniB));
+        okno.close();
+    }
+}
+
 TEST_F(WordGameWindows, MetamorphosisLadderAndEndDialog) {
     games::C_hry_Promeny promeny;
     promeny.setSlovoA(QStringLiteral("DOG"));

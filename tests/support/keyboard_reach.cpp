@@ -62,6 +62,9 @@ constexpr Vyjimka kVyjimky[] = {
      "a tile's click tries its letter, which a key tries by being typed anywhere in the window"},
     {"games::frmHryScrable", "controls::Pismenka",
      "letters are laid by dragging them from the rack onto the board; the game has no keyboard play"},
+    {"games::frmHryScrableVymena", "controls::Pismenka",
+     "a tile's click sends its letter back into the bag, which a key does by being typed anywhere in the "
+     "dialog"},
     {"windows::frmZkouseniPrehled", "slider",
      "the developers' bench shows the slider to be tried with the mouse; the keys set it through the bars"},
 };
@@ -246,6 +249,11 @@ Pruchod projdi(QWidget& okno) {
         if (fokus && QApplication::focusWidget() == fokus) {
             if (jinaZastavka(okno, *fokus))
                 pruchod.zaseknuti = QStringLiteral("Tab stays in %1").arg(popis(*fokus));
+            // A first focus (a click's, before the walk) that Tab left for the only stop is lost as well.
+            if (fokus != prvni) {
+                pruchod.zastaveni.remove(prvni);
+                pruchod.polozky.erase(prvni);
+            }
             break;
         }
     }

@@ -86,8 +86,9 @@ protected:
              [this] { return std::make_unique<games::frmHryKrizovkaNastaveni>(m->krizovka); }},
             {"Zuvu'd er o Rizo? - nastavení",
              [this] { return std::make_unique<games::frmHryKrabiceNastaveni>(m->krabice); }, 2, 1},
+            // It opens on the start word, whose Enter moves on to the target word.
             {"Metamorphosis - nastavení",
-             [this] { return std::make_unique<games::frmHryPromenyNastaveni>(m->promeny); }},
+             [this] { return std::make_unique<games::frmHryPromenyNastaveni>(m->promeny); }, 3},
         };
     }
 

@@ -47,6 +47,9 @@ frmHryPromenyNastaveni::frmHryPromenyNastaveni(C_hry_Promeny& promeny, QWidget* 
 
     ukazSlova();
     skryjRekord();
+    // The player types the start word next; a word of the last game gives way to the first key.
+    m_txtSlovoA->setFocus();
+    m_txtSlovoA->selectAll();
     for (QLineEdit* pole : {m_txtSlovoA, m_txtSlovoB}) {
         pole->installEventFilter(this);
         connect(pole, &QLineEdit::textChanged, this, &frmHryPromenyNastaveni::skryjRekord);

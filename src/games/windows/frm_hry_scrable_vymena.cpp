@@ -5,6 +5,8 @@
 #include "ui/controls/button_w.h"
 #include "ui/controls/pismenka.h"
 
+#include <QKeyEvent>
+
 namespace games {
 
 namespace {
@@ -22,7 +24,17 @@ frmHryScrableVymena::frmHryScrableVymena(C_hry_scrable& hra, QWidget* parent)
     okna::umisti(*m_pismenka, kOkraj, 720, kSirka - 2 * kOkraj, 615);
     m_pismenka->setPismenka(m_hra.ZobrazPismenkaAktualnihoHrace());
     connect(m_pismenka, &controls::Pismenka::ClickPismeno, this, &frmHryScrableVymena::Vymen);
+    // The tiles keep a letter typed after a click on them.
+    connect(m_pismenka, &controls::Pismenka::KeyPress, this, [this](int kod) { Vymen(QString(QChar(kod))); });
     connect(m_cmdOk, &controls::ButtonW::Click, this, &QDialog::accept);
+}
+
+void frmHryScrableVymena::keyPressEvent(QKeyEvent* event) {
+    if (const QString text = event->text(); !text.isEmpty() && text.at(0).isLetter()) {
+        Vymen(text);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmHryScrableVymena::Vymen(const QString& pismeno) {

@@ -1,5 +1,6 @@
 // "Výměna písmenek": the current rack as tiles; each pressed letter goes back into the bag at once.
-// "Ok" closes it, and the rack is refilled when the player's next turn begins.
+// A letter typed anywhere in the dialog goes back as its tile's press does. "Ok" closes it, and the rack is
+// refilled when the player's next turn begins.
 #pragma once
 
 #include <QDialog>
@@ -20,6 +21,9 @@ public:
 
     controls::Pismenka& Pismenka1() const { return *m_pismenka; }
     controls::ButtonW& cmdOk() const { return *m_cmdOk; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Vymen(const QString& pismeno);
