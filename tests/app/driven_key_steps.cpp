@@ -57,7 +57,10 @@ void pressKeys(const QString& keys) {
         print(QStringLiteral("TIMEOUT|xkeys"));
 }
 
+// Once a modal dialog has closed, the window manager gives the frame its activation back a moment later,
+// and only then does the frame's control have the focus again: the report waits for a focused control.
 void printFocus() {
+    pumpUntil([] { return QApplication::focusWidget() != nullptr; });
     const windows::Stranka* page = Main_hlavni::AktualniFormular();
     QWidget* focused = QApplication::focusWidget();
     QString name = QStringLiteral("-");
