@@ -13,6 +13,7 @@ namespace {
 
 // Long enough for a loaded machine; reached only when the server or the manager never comes up.
 constexpr int kDeadlineMs = 60000;
+constexpr int kManagerAttempts = 3;
 
 bool runTool(const QString& tool, const QString& display, const QStringList& arguments, QString* answer) {
     QProcess process;
@@ -28,17 +29,21 @@ bool runTool(const QString& tool, const QString& display, const QStringList& arg
     return true;
 }
 
-} // namespace
-
-bool waitUntil(const std::function<bool()>& condition) {
+bool waitUntilFor(const std::function<bool()>& condition, int deadlineMs) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > kDeadlineMs)
+        if (timer.elapsed() > deadlineMs)
             return false;
         QThread::msleep(50);
     }
     return true;
+}
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& condition) {
+    return waitUntilFor(condition, kDeadlineMs);
 }
 
 XServer::XServer() {
@@ -76,12 +81,21 @@ XServer::XServer() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     m_manager.setProcessEnvironment(environment);
-    m_manager.start(QStringLiteral("openbox"), {});
-    m_ready = waitUntil([this] {
+    // Now and then, on a loaded machine with many servers starting at once, the manager never takes the
+    // screen; it is started again, within the same deadline in all.
+    const auto managed = [this] {
         QString answer;
         return xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, &answer) &&
                answer.contains(u'#');
-    });
+    };
+    for (int attempt = 0; attempt < kManagerAttempts && !m_ready; ++attempt) {
+        if (attempt > 0) {
+            m_manager.kill();
+            m_manager.waitForFinished(kDeadlineMs);
+        }
+        m_manager.start(QStringLiteral("openbox"), {});
+        m_ready = waitUntilFor(managed, kDeadlineMs / kManagerAttempts);
+    }
 }
 
 XServer::~XServer() {

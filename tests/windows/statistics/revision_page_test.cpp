@@ -121,8 +121,9 @@ TEST_F(RevisionPage, TheDateDialogShowsItsDaysInCzechFormUnderAnEnglishSystem) {
     datum([&](frmDatum& d) {
         otevreno = d.isVisible();
         EXPECT_EQ(d.lblDatum().text(), QStringLiteral("neomezeno"));
-        // The first bar has the focus; three steps right are two days before today.
-        EXPECT_EQ(d.focusWidget(), &d.Datum());
+        // The first bar has the focus once the dialog is active; three steps right are two days before
+        // today.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.focusWidget() == &d.Datum(); }));
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(&d.Datum(), Qt::Key_Right);
         d.PocetDni().setValue(7);
