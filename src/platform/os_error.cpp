@@ -56,4 +56,8 @@ QString fileErrorCause(const QFileDevice& file) {
     return QStringLiteral("chyba souboru číslo %1").arg(static_cast<int>(file.error()));
 }
 
+QString asSentenceStart(const QString& cause) {
+    return cause.left(1).toUpper() + cause.mid(1);
+}
+
 } // namespace platform

@@ -13,5 +13,7 @@ QString osErrorCause(int errorNumber);
 // The phrase of the last failed operation on the file, read at once after it failed: from the error number
 // the system gave it, else from the kind of error the file records.
 QString fileErrorCause(const QFileDevice& file);
+// A cause that opens a message: its first letter capital.
+QString asSentenceStart(const QString& cause);
 
 } // namespace platform

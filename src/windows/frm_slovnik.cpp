@@ -45,8 +45,6 @@ frmSlovnik::frmSlovnik()
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QApplication::windowIcon());
     resize(platform::twipsToPixels(kSirka), platform::twipsToPixels(kVyska));
-    // Tab walks the tool bar's buttons too; the search box keeps the first focus.
-    m_ribbon->setFocusPolicy(Qt::TabFocus);
     connect(m_ribbon, &controls::MyRibbon::Click, this, &frmSlovnik::ribbonClick);
     connect(m_ribbon, &controls::MyRibbon::TextChange, this, &frmSlovnik::hledej);
     connect(m_prehled, &Prehled::KeyUp, this, &frmSlovnik::ZpracujKlavesu);

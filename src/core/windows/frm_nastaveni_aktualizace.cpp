@@ -9,6 +9,7 @@
 #include "core/windows/frm_nastaveni.h"
 #include "platform/database/db_failure.h"
 #include "platform/message_box.h"
+#include "platform/os_error.h"
 #include "platform/services.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/prog.h"
@@ -109,15 +110,11 @@ QString pricina(Selhani selhani) {
     return QStringLiteral("kontrola slovíček po aktualizaci se nezdařila");
 }
 
-QString vetou(const QString& text) {
-    return text.left(1).toUpper() + text.mid(1);
-}
-
 // Without any answer the connection is to blame; a server that answered with an error is the service's.
 void oznamSelhani(const AktualizaceSlovniku* sluzba) {
     platform::inform(sluzba && sluzba->PosledniSelhani() == Selhani::ChybaSluzby
-                         ? vetou(kSluzbaSelhala) + QStringLiteral(", zkuste to prosím později")
-                         : vetou(kNepripojeno));
+                         ? platform::asSentenceStart(kSluzbaSelhala) + QStringLiteral(", zkuste to prosím později")
+                         : platform::asSentenceStart(kNepripojeno));
 }
 
 // A run that ends early keeps every word it stored: each is whole, and the next run writes them again.

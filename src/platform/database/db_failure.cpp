@@ -14,7 +14,7 @@ namespace {
 
 // The cause as the first sentence of a message.
 QString sentence(const QString& cause) {
-    return cause.left(1).toUpper() + cause.mid(1) + QStringLiteral(". ");
+    return asSentenceStart(cause) + QStringLiteral(". ");
 }
 
 QString messageOf(DbFault fault) {

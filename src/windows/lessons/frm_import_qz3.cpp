@@ -64,8 +64,7 @@ frmImportQZ3::frmImportQZ3(const QString& Cesta, QWidget* parent)
     r.Add(QStringLiteral("show"), QStringLiteral("Zobrazit"), R::Tlacitko, 53);
     r.Add(QStringLiteral("kat3_2"), QString(), R::KonecSkupiny);
     connect(&r, &R::Click, this, &frmImportQZ3::ribbonClick);
-    // Tab walks the tool bar too, before the list as they are read; the first key goes to the list.
-    r.setFocusPolicy(Qt::TabFocus);
+    // The first key goes to the list, not to the tool bar that Tab reads before it.
     m_prehled->setFocus();
     m_prehled->FormatovaniSlupce().NactiVypisSlovicek();
     resizeEvent(nullptr);

@@ -20,14 +20,13 @@ frmStitky::frmStitky(C_Stitky& stitky, QWidget* parent)
     m_ribbon->Add(QStringLiteral("show"), QStringLiteral("Zobrazit"), MyRibbon::Tlacitko, 58);
     m_ribbon->Add(QStringLiteral("del"), QStringLiteral("Odstranit"), MyRibbon::Tlacitko, 59);
     m_ribbon->Add(QStringLiteral("kat1_2"), QString(), MyRibbon::KonecSkupiny);
-    // Tab walks the tool bar too, before the list as they are read; the first key goes to the list.
-    m_ribbon->setFocusPolicy(Qt::TabFocus);
     m_prehled = new Prehled(this);
     m_prehled->FormatovaniSlupce().NactiVypisStitku();
     m_prehled->Seznam(&m_seznam);
     m_prehled->setNicNenalezeno(QStringLiteral("Nemáte vytvořeny žádné skupiny."));
     okna::menitelnaVelikost(*this);
     m_prehled->ZobrazPrehled(0);
+    // The first key goes to the list, not to the tool bar that Tab reads before it.
     m_prehled->setFocus();
     connect(m_ribbon, &MyRibbon::Click, this, &frmStitky::Click);
 }

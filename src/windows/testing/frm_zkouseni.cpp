@@ -94,8 +94,6 @@ void frmzkouseni::stopa(const QString& procedura) {
 void frmzkouseni::vytvorOvladace() {
     m_ribbon = new controls::MyRibbon(this);
     m_ribbon->setObjectName(QStringLiteral("MyRibbon1"));
-    // Tab reaches the bar; the first focus of every question still goes to what it is answered with.
-    m_ribbon->setFocusPolicy(Qt::TabFocus);
     okna::umisti(*m_ribbon, 0, 0, 15135, controls::MyRibbon::kVyska);
     m_ribbon->setHodnoceni([] { return Uzivatel().GetVlastnost(35).toInt(); });
     m_picture1 = new platform::drawing::SurfaceWidget(this);
