@@ -146,8 +146,10 @@ void watchEndDialog() {
     auto actions = std::make_shared<QStringList>(
         qEnvironmentVariable("TARVENIX_DRIVE_END").split(u',', Qt::SkipEmptyParts));
     QObject::connect(timer, &QTimer::timeout, [actions] {
+        // Answered once it is the active window: the release of a key that opened it then reaches the
+        // program, in the window behind or in the dialog, and is not lost with a dialog already gone.
         auto* dialog = qobject_cast<windows::frmZkouseniKonec*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
             return;
         const QString title =
             dialog->dokonceno()->isVisible() ? dialog->dokonceno()->text() : dialog->predcasne()->text();
