@@ -1,6 +1,7 @@
 #include "windows/hlavni_stranka.h"
 
 #include "core/c_user.h"
+#include "platform/digit_keys.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/aktivace_formulare.h"
 #include "windows/frm_hry.h"
@@ -10,6 +11,8 @@
 #include "windows/statistics/frm_statistka.h"
 #include "windows/statistics/frm_statistka_souhrn.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <array>
 #include <functional>
@@ -47,6 +50,39 @@ void klavesa(QWidget& stranka, QKeySequence klavesy, std::function<void()> akce)
     QObject::connect(zkratka, &QShortcut::activated, &stranka, std::move(akce));
 }
 
+// Alt with a key of the main row's digits 1 to 7 picks the menu's entry, on the same keys whatever the
+// layout: a shortcut would miss Alt+ž, the key of 6 on the Czech layout. It takes the key before the
+// control with the focus, which would type "ž" into a text box.
+class AltCislice final : public QObject {
+public:
+    AltCislice(QWidget& stranka, std::function<void(int)> akce)
+        : QObject(&stranka), m_stranka(stranka), m_akce(std::move(akce)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget != &m_stranka && !m_stranka.isAncestorOf(widget))
+            return false;
+        const auto* klavesa = static_cast<QKeyEvent*>(event);
+        if ((klavesa->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) !=
+            Qt::AltModifier)
+            return false;
+        const int cislice = platform::digitOfKey(*klavesa);
+        if (cislice < 1 || cislice > kPolozkaNastaveni + 1)
+            return false;
+        m_akce(cislice - 1);
+        return true;
+    }
+
+private:
+    QWidget& m_stranka;
+    std::function<void(int)> m_akce;
+};
+
 } // namespace
 
 QString jmenoStranky(int cislo) {
@@ -66,9 +102,7 @@ HlavniStranka::HlavniStranka(int cislo)
             [this] { menuClick((m_cislo + 1) % kPocetHlavnichStranek); });
     klavesa(*this, QKeySequence(Qt::CTRL | Qt::Key_PageUp),
             [this] { menuClick((m_cislo + kPocetHlavnichStranek - 1) % kPocetHlavnichStranek); });
-    for (int polozka = 0; polozka <= kPolozkaNastaveni; ++polozka)
-        klavesa(*this, QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + polozka)),
-                [this, polozka] { menuClick(polozka); });
+    new AltCislice(*this, [this](int polozka) { menuClick(polozka); });
 }
 
 void HlavniStranka::Zobraz() {

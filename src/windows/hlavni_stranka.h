@@ -2,7 +2,8 @@
 // page menu at its top and switches to the page the user picks. A page with contents of its own builds
 // them in Nacti; until theirs are built the others show their caption, the menu and the skin background.
 // The keyboard reaches every page from every page: Ctrl+PgDn and Ctrl+PgUp go to the next and the previous
-// page, Alt+1 to Alt+7 to the menu's entries (Alt+7 the settings), and Tab walks the menu too.
+// page, Alt+1 to Alt+7 to the menu's entries (Alt+7 the settings) on the main row's keys of those digits
+// whatever the layout, and Tab walks the menu too.
 #pragma once
 
 #include "ui/controls/q_menu.h"

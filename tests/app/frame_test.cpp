@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +157,57 @@ TEST_F(Frame, CtrlPageKeysAndAltNumbersReachEveryPageAndTheSettings) {
             << QKeySequence(klavesy).toString().toStdString();
     }
     EXPECT_EQ(settings.shown, 1) << "Alt+7";
+    nastavOknaUzivatele(predtim);
+}
+
+// On the Czech layout the main row gives "+ěščřžýáíé" and the digits only with Shift: Alt with those keys
+// opens the pages as Alt with the digits does on the US layout, Alt+Shift as before, and from the filter
+// box too, which types nothing.
+TEST_F(Frame, AltWithTheMainRowsKeysOfTheCzechLayoutReachesEveryPageAndTheSettings) {
+    RecordedSettings settings;
+    OknaUzivatele* predtim = nastavOknaUzivatele(&settings);
+    windows::OtevriStranku(0, m_zkouseni);
+    app::frmMain& ram = app::frmmain();
+    ram.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ram));
+    struct Krok {
+        int klavesa;
+        const char16_t* text;
+        Qt::KeyboardModifiers modifikatory;
+        int cislo;
+    };
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const Krok kroky[] = {{0x17D, u"ž", alt, 5},
+                          {0x11A, u"ě", alt, 1},
+                          {0x158, u"ř", alt, 4},
+                          {0x10C, u"č", alt, 3},
+                          {Qt::Key_Plus, u"+", alt, 0},
+                          {0x160, u"š", alt, 2},
+                          {Qt::Key_6, u"6", alt | Qt::ShiftModifier, 5},
+                          {Qt::Key_Yacute, u"ý", alt, 5},
+                          {Qt::Key_Aacute, u"á", alt, 5}};
+    for (const Krok& k : kroky) {
+        const QString text = QString::fromUtf16(k.text);
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(k.klavesa), text,
+                            k.modifikatory);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(Main_hlavni::AktualniFormular(), nullptr);
+        EXPECT_EQ(Main_hlavni::AktualniFormular()->objectName(), windows::jmenoStranky(k.cislo))
+            << text.toStdString();
+    }
+    EXPECT_EQ(settings.shown, 1) << "Alt+ý; Alt+á is no entry's";
+
+    windows::OtevriStranku(0, m_zkouseni);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+    QPointer<QLineEdit> filtr = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(filtr, nullptr) << "F3 goes to the filter box";
+    const QString predKlavesou = filtr->text();
+    QTest::sendKeyEvent(QTest::Click, filtr, static_cast<Qt::Key>(0x11A), QStringLiteral("ě"), alt);
+    ASSERT_NE(Main_hlavni::AktualniFormular(), nullptr);
+    EXPECT_EQ(Main_hlavni::AktualniFormular()->objectName(), windows::jmenoStranky(1));
+    ASSERT_FALSE(filtr.isNull());
+    EXPECT_EQ(filtr->text(), predKlavesou) << "nothing typed into the filter box";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     nastavOknaUzivatele(predtim);
 }
 

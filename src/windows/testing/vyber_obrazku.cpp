@@ -1,6 +1,7 @@
 #include "windows/testing/vyber_obrazku.h"
 
 #include "core/main_hlavni.h"
+#include "platform/digit_keys.h"
 #include "platform/drawing/picture_units.h"
 #include "platform/numerics.h"
 #include "vocabulary/c_slovicko.h"
@@ -218,8 +219,11 @@ void VyberObrazku::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool bezModifikatoru = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const int cislice = event->key() - Qt::Key_1;
-    if (bezModifikatoru && cislice >= 0 && cislice < kPocet) {
+    // A digit picks with Shift too: the Czech layout gives the digits with Shift, "+ěščřžýáíé" without.
+    const bool bezPrikazu =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const int cislice = platform::digitOfKey(*event) - 1;
+    if (bezPrikazu && cislice >= 0 && cislice < kPocet) {
         if (!event->isAutoRepeat()) {
             m_kurzor = static_cast<int16_t>(cislice);
             vyber(m_kurzor);

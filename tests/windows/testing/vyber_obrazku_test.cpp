@@ -5,6 +5,7 @@
 #include "vocabulary/sluzba_medii.h"
 #include "windows/testing/vyber_obrazku.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,7 +31,8 @@ protected:
         // 9375 × 4687 twips: cells of 2343.75 twips.
         grid.resize(625, 312);
         grid.show();
-        QObject::connect(&grid, &windows::VyberObrazku::Vybrano, [this](int16_t& i) { vybrane.push_back(i); });
+        QObject::connect(&grid, &windows::VyberObrazku::Vybrano,
+                         [this](int16_t& i) { vybrane.push_back(i); });
     }
     C_slovicko* slovo(const QString& obrazek) {
         auto& s = slova.emplace_back(std::make_unique<C_slovicko>());
@@ -213,6 +215,39 @@ TEST_F(VyberObrazkuTest, DigitsOneToEightPickTheirCellAndSpaceOrEitherEnterPicks
         EXPECT_EQ(vybrane, std::vector<int16_t>{static_cast<int16_t>(bunka)});
         EXPECT_EQ(roh(bunka), qRgb(255, 255, 255));
         vybrane.clear();
+    }
+}
+
+// The Czech layout gives "+ěščřžýáíé" on the main row and the digits with Shift: both pick as the digits
+// do on the US layout, the keys of 9 and 0 lie outside the cells, and with Ctrl or Alt no key picks.
+TEST_F(VyberObrazkuTest, TheMainRowsKeysOfTheCzechLayoutPickWithAndWithoutShift) {
+    napln(8);
+    ASSERT_TRUE(testsupport::mys::fokus(grid));
+    struct Klavesa {
+        int klavesa;
+        const char16_t* text;
+        Qt::KeyboardModifiers modifikatory;
+        int bunka; // -1: picks nothing
+    };
+    const Klavesa klavesy[] = {{Qt::Key_Plus, u"+", Qt::NoModifier, 0},
+                               {0x11A, u"ě", Qt::NoModifier, 1},
+                               {0x158, u"ř", Qt::NoModifier, 4},
+                               {Qt::Key_Aacute, u"á", Qt::NoModifier, 7},
+                               {Qt::Key_3, u"3", Qt::ShiftModifier, 2},
+                               {Qt::Key_8, u"8", Qt::ShiftModifier, 7},
+                               {Qt::Key_Iacute, u"í", Qt::NoModifier, -1},
+                               {Qt::Key_Eacute, u"é", Qt::NoModifier, -1},
+                               {0x17D, u"ž", Qt::AltModifier, -1},
+                               {Qt::Key_6, u"6", Qt::AltModifier | Qt::ShiftModifier, -1},
+                               {0x160, u"š", Qt::ControlModifier, -1}};
+    for (const Klavesa& k : klavesy) {
+        const QString text = QString::fromUtf16(k.text);
+        vybrane.clear();
+        ASSERT_EQ(QApplication::focusWidget(), &grid);
+        QTest::sendKeyEvent(QTest::Click, &grid, static_cast<Qt::Key>(k.klavesa), text, k.modifikatory);
+        EXPECT_EQ(vybrane,
+                  k.bunka < 0 ? std::vector<int16_t>{} : std::vector<int16_t>{static_cast<int16_t>(k.bunka)})
+            << text.toStdString();
     }
 }
 
