@@ -2,6 +2,7 @@
 
 #include "app/frm_main.h"
 #include "learning/c_zkouseni.h"
+#include "support/keyboard_layouts.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/q_menu.h"
 #include "windows/aktivace_formulare.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSet>
 #include <cstdio>
 #include <xcb/xcb.h>
 
@@ -27,20 +29,35 @@ void print(const QString& text) {
 
 // Counts the key releases that reach the program from the X server, each once, before Qt handles it: also
 // the release of a key whose press opened a modal dialog, which Qt then holds back from the blocked window.
+// It knows the keys still held too: xdotool adds Shift by itself for a character the layout gives with Shift
+// (a digit on the Czech layout), whose release comes after the key's own.
 class KeyReleases : public QAbstractNativeEventFilter {
 public:
     KeyReleases() { qApp->installNativeEventFilter(this); }
     int count() const { return m_count; }
+    bool held() const { return !m_held.isEmpty(); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type == QByteArrayLiteral("xcb_generic_event_t") &&
-            (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_KEY_RELEASE)
+        if (type != QByteArrayLiteral("xcb_generic_event_t"))
+            return false;
+        const auto* event = static_cast<const xcb_key_press_event_t*>(message);
+        switch (event->response_type & ~0x80) {
+        case XCB_KEY_PRESS:
+            m_held.insert(event->detail);
+            break;
+        case XCB_KEY_RELEASE:
+            m_held.remove(event->detail);
             ++m_count;
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
     int m_count = 0;
+    QSet<xcb_keycode_t> m_held;
 };
 
 void pressKeys(const QString& keys) {
@@ -51,8 +68,9 @@ void pressKeys(const QString& keys) {
         expected += static_cast<int>(name.count(u'+')) + 1;
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + names);
-    const bool done =
-        pumpUntil([&] { return xdotool.state() == QProcess::NotRunning && releases.count() >= expected; });
+    const bool done = pumpUntil([&] {
+        return xdotool.state() == QProcess::NotRunning && releases.count() >= expected && !releases.held();
+    });
     if (!done)
         print(QStringLiteral("TIMEOUT|xkeys"));
 }
@@ -128,11 +146,13 @@ bool runKeyStep(const QString& name, const QString& argument) {
     } else if (name == QStringLiteral("focus")) {
         printFocus();
     } else if (name == QStringLiteral("xpick") || name == QStringLiteral("xarrowsto")) {
-        const int place = picturePlace(argument);
+        const int place = picturePlace(argument.section(u':', 0, 0));
+        const QString layout = argument.section(u':', 1);
         if (place < 0)
             print(QStringLiteral("NOPICTURE|") + name);
         else if (name == QStringLiteral("xpick"))
-            pressKeys(QString::number(place + 1));
+            pressKeys(layout.isEmpty() ? QString::number(place + 1)
+                                       : testsupport::mainRowKey(layout, place + 1));
         else if (const QString arrows = arrowsTo(place); !arrows.isEmpty())
             pressKeys(arrows);
     } else {

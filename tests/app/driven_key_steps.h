@@ -7,8 +7,9 @@
 //                   the entry or the button the focus frame sits on in a page menu or a tool bar, the
 //                   focused cell of the picture grid, else -
 //   xpick:WHICH     presses with xdotool the digit of the test window's right picture (WHICH "right") or
-//                   of the first wrong one not yet struck ("wrong"); prints NOPICTURE|xpick without a picture
-//                   question
+//                   of the first wrong one not yet struck ("wrong"), as a digit (with Shift where the layout
+//                   gives it so); xpick:WHICH:LAYOUT presses the main row's key of the digit as the layout
+//                   ("us", "cz") gives it without Shift; prints NOPICTURE|xpick without a picture question
 //   xarrowsto:right presses with xdotool the arrows that move the picture grid's focus frame to the right
 //                   picture (NOPICTURE|xarrowsto without a picture question)
 #pragma once

@@ -1,11 +1,13 @@
 // The main pages and the test window from the keyboard alone, on a real X server with a window manager, as
 // a user presses the keys (xdotool): the lesson list has the first key whenever page 0 is shown, and Tab,
 // the tool bar's arrows, Ctrl+PgDn/PgUp and Alt+number reach the commands of page 0 and every page; in the
-// test window Tab reaches the tool bar, whose keys press its buttons, and Esc opens the end dialog.
+// test window Tab reaches the tool bar, whose keys press its buttons, and Esc opens the end dialog. Each
+// runs under the US and the Czech layout, whose main row gives "+ěščřžýáíé" and the digits with Shift.
 #include "core/c_user.h"
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
 #include "support/child_process.h"
+#include "support/keyboard_layouts.h"
 #include "support/x_server.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +17,12 @@ namespace {
 using testsupport::StagedProgram;
 using testsupport::XServer;
 
-class KeyboardRoad : public ::testing::Test {
+// Under each keyboard layout, on the same physical keys.
+class KeyboardRoad : public ::testing::TestWithParam<QString> {
 protected:
     void SetUp() override {
         if (!m_x.ready())
-            GTEST_SKIP() << "needs Xvfb, openbox, xprop and xdotool";
+            GTEST_SKIP() << "needs Xvfb, openbox, xprop, xdotool and setxkbmap";
         m_staged.addDeliveredData();
         // The preview before a test, the detail panel shown, page 0 on its first lesson to start on.
         set({std::pair{1, "True"}, {16, "True"}, {10, "0"}, {26, "0"}});
@@ -56,12 +59,17 @@ protected:
         return names;
     }
 
-    const XServer m_x;
+    // Alt with the main row's key of the digit, as the layout gives it without Shift ("alt+zcaron").
+    static QString alt(int digit) {
+        return QStringLiteral("alt+") + testsupport::mainRowKey(GetParam(), digit);
+    }
+
+    const XServer m_x{GetParam()};
     StagedProgram m_staged{QStringLiteral(TARVENIX_TEST_DRIVEN)};
 };
 
 // The preview that Enter opens has its own word list under the keys too.
-TEST_F(KeyboardRoad, TheFirstKeyOnPageZeroGoesToTheLessonListAfterTheLoginAndAfterThePreview) {
+TEST_P(KeyboardRoad, TheFirstKeyOnPageZeroGoesToTheLessonListAfterTheLoginAndAfterThePreview) {
     const auto result = run(QStringLiteral("focus;lessons;xkeys:Down;lessons;xkeys:Return;state;focus;"
                                            "previewback;focus;xkeys:Down Return;state"));
     ASSERT_TRUE(result.finished) << result.out.toStdString();
@@ -82,7 +90,7 @@ TEST_F(KeyboardRoad, TheFirstKeyOnPageZeroGoesToTheLessonListAfterTheLoginAndAft
 // The test preview read by Tab as it stands on the screen: the word list, the links under it from left to
 // right ("Zpět", then "Spustit"), the tool bar, and round; Shift+Tab and the bar's arrows, and Space on
 // "Zpět" going back to page 0 as a click does.
-TEST_F(KeyboardRoad, TabWalksTheTestPreviewInReadingOrderThroughBothLinks) {
+TEST_P(KeyboardRoad, TabWalksTheTestPreviewInReadingOrderThroughBothLinks) {
     const auto result =
         run(QStringLiteral("xkeys:Return;focus;xkeys:Tab;focus;xkeys:Tab;focus;xkeys:Tab;focus;"
                            "xkeys:Tab;focus;xkeys:shift+Tab Right;focus;xkeys:Tab Tab;focus;"
@@ -101,12 +109,14 @@ TEST_F(KeyboardRoad, TabWalksTheTestPreviewInReadingOrderThroughBothLinks) {
     EXPECT_EQ(pages(result), QStringList{QStringLiteral("frmVyberSkupiny")}) << "\"Zpět\" went back";
 }
 
-TEST_F(KeyboardRoad, TabArrowsAndPageKeysReachThePagesAndTheCommandsOfPageZero) {
-    const auto result = run(QStringLiteral(
-        "xkeys:ctrl+Next;focus;xkeys:alt+6;focus;xkeys:ctrl+Prior;focus;xkeys:alt+3;focus;xkeys:alt+1;focus;"
-        "xkeys:shift+Tab shift+Tab;focus;xkeys:Return;state;previewback;"
-        "xkeys:Tab Tab Tab;focus;xkeys:Return;state;previewback;"
-        "xkeys:shift+Tab shift+Tab shift+Tab;focus;xkeys:Right Right Return;focus"));
+TEST_P(KeyboardRoad, TabArrowsAndPageKeysReachThePagesAndTheCommandsOfPageZero) {
+    const auto result =
+        run(QStringLiteral(
+                "xkeys:ctrl+Next;focus;xkeys:%1;focus;xkeys:ctrl+Prior;focus;xkeys:%2;focus;xkeys:%3;focus;"
+                "xkeys:shift+Tab shift+Tab;focus;xkeys:Return;state;previewback;"
+                "xkeys:Tab Tab Tab;focus;xkeys:Return;state;previewback;"
+                "xkeys:shift+Tab shift+Tab shift+Tab;focus;xkeys:Right Right Return;focus")
+                .arg(alt(6), alt(3), alt(1)));
     ASSERT_TRUE(result.finished) << result.out.toStdString();
     EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
         << result.out.toStdString();
@@ -127,7 +137,7 @@ TEST_F(KeyboardRoad, TabArrowsAndPageKeysReachThePagesAndTheCommandsOfPageZero) 
 
 // The answer box has the first key; Shift+Tab goes up to the tool bar, whose Enter presses "Karta"; Esc
 // opens the end dialog, and after "Pokračovat >" the same question waits with the focus where it was.
-TEST_F(KeyboardRoad, TheTestWindowsToolBarIsReachedByTabAndEscOpensTheEndDialog) {
+TEST_P(KeyboardRoad, TheTestWindowsToolBarIsReachedByTabAndEscOpensTheEndDialog) {
     // No chooser: the test type in list position 3 asks typed answers.
     set({std::pair{2, "False"}, {5, "3"}});
     const auto result =
@@ -159,18 +169,21 @@ TEST_F(KeyboardRoad, TheTestWindowsToolBarIsReachedByTabAndEscOpensTheEndDialog)
 }
 
 // The picture choice from the keyboard: the grid has the first key with the focus frame on its first cell, a
-// digit strikes a wrong picture and then picks the right one, Enter goes on from "Pokračovat >", and the
-// arrows with Space pick the next word's picture.
-TEST_F(KeyboardRoad, ThePicturesArePickedWithDigitsAndWithArrowsAndSpace) {
+// digit (with Shift on the Czech layout) strikes a wrong picture, the main row's key of the right one as the
+// layout gives it without Shift ("ě" for 2 on the Czech layout) picks it, Enter goes on from "Pokračovat >",
+// and the arrows with Space pick the next word's picture.
+TEST_P(KeyboardRoad, ThePicturesArePickedWithDigitsAndWithArrowsAndSpace) {
     // No chooser: the test type in list position 7 is the picture choice, guessing again after a miss.
     set({std::pair{2, "False"}, {5, "7"}});
     QStringList lessons;
     for (int i = 1; i <= 60; ++i)
         lessons << QString::number(i);
-    const auto result = run(QStringLiteral("starttest:") + lessons.join(u',') +
-                            QStringLiteral(";question;focus;xpick:wrong;question;focus;xpick:right;question;"
-                                           "focus;xkeys:Return;question;focus;xarrowsto:right;xkeys:space;"
-                                           "question"));
+    const auto result =
+        run(QStringLiteral("starttest:") + lessons.join(u',') +
+            QStringLiteral(";question;focus;xpick:wrong;question;focus;xpick:right:") + GetParam() +
+            QStringLiteral(";question;"
+                           "focus;xkeys:Return;question;focus;xarrowsto:right;xkeys:space;"
+                           "question"));
     ASSERT_TRUE(result.finished) << result.out.toStdString();
     for (const char* failure : {"TIMEOUT", "NOPICTURE"})
         EXPECT_TRUE(testsupport::outputLines(result, QString::fromLatin1(failure)).isEmpty())
@@ -192,5 +205,10 @@ TEST_F(KeyboardRoad, ThePicturesArePickedWithDigitsAndWithArrowsAndSpace) {
     EXPECT_EQ(focus[3], QStringLiteral("FOCUS|frmzkouseni|VyberObrazku1|0"));
     EXPECT_EQ(questions[4], questions[3].section(u'|', 0, -2) + QStringLiteral("|evaluated"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, KeyboardRoad, ::testing::ValuesIn(testsupport::keyboardLayouts()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 } // namespace

@@ -46,9 +46,13 @@ bool waitUntil(const std::function<bool()>& condition) {
     return waitUntilFor(condition, kDeadlineMs);
 }
 
-XServer::XServer() {
-    for (const char* program : {"Xvfb", "openbox", "xprop", "xdotool"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+XServer::XServer(const QString& layout) {
+    QStringList programs{QStringLiteral("Xvfb"), QStringLiteral("openbox"), QStringLiteral("xprop"),
+                         QStringLiteral("xdotool")};
+    if (!layout.isEmpty())
+        programs << QStringLiteral("setxkbmap");
+    for (const QString& program : programs)
+        if (QStandardPaths::findExecutable(program).isEmpty())
             return;
     // Tests running side by side may pick the same free number: the server that loses the race ends at
     // once, and the other server's lock names the winner, so the loser tries the next number.
@@ -96,6 +100,11 @@ XServer::XServer() {
         m_manager.start(QStringLiteral("openbox"), {});
         m_ready = waitUntilFor(managed, kDeadlineMs / kManagerAttempts);
     }
+    // Only once the manager holds the server open: a server that its last client leaves starts afresh, with
+    // its own keyboard.
+    if (m_ready && !layout.isEmpty())
+        m_ready =
+            runTool(QStringLiteral("setxkbmap"), m_display, {QStringLiteral("-layout"), layout}, nullptr);
 }
 
 XServer::~XServer() {

@@ -1,5 +1,6 @@
 // A real X server for the tests that a user's keys and a window manager must reach: Xvfb on a free
-// display, with openbox managing its windows, and xdotool to press keys as a user does.
+// display, with openbox managing its windows, xdotool to press keys as a user does, and the keyboard
+// layout the user has set (setxkbmap).
 #pragma once
 
 #include <QProcess>
@@ -11,12 +12,14 @@ namespace testsupport {
 
 class XServer {
 public:
-    XServer();
+    // The server's keyboard has the layout named ("us", "cz"), or the server's own without a name.
+    explicit XServer(const QString& layout = {});
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
-    // False when a tool is missing or the server or the manager did not come up; the test then skips.
+    // False when a tool is missing or the server, its layout or the manager did not come up; the test then
+    // skips.
     bool ready() const { return m_ready; }
     const QString& display() const { return m_display; }
     // The environment entries that put a child program on this server.
