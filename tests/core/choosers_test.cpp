@@ -7,6 +7,7 @@
 #include "core/windows/seznamy_slozek.h"
 #include "platform/user_data.h"
 #include "support/enter_keys.h"
+#include "support/focus_contrast.h"
 #include "ui/controls/button_w.h"
 #include "ui/list/prehled.h"
 #include "windows_fixture.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -110,6 +112,43 @@ TEST_F(ChoosersTest, TheLessonFileChooserStartsInSetting45AndStoresTheFolderOnOk
         QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton);
     });
     EXPECT_EQ(FileSystem().VyberSouobor(), slozka + QStringLiteral("/b.txt"));
+}
+
+// How clearly a list's selected row stands out from the list's ground, measured right of its text.
+double vyrazneniVyberu(QListWidget& seznam) {
+    const QRect radek = seznam.visualItemRect(seznam.currentItem());
+    const QImage obraz = seznam.viewport()->grab().toImage();
+    return kontrast(obraz.pixel(radek.right() - 3, radek.center().y()),
+                    seznam.palette().color(QPalette::Active, QPalette::Base).rgb());
+}
+
+// Tab walks the chooser; the list it reaches shows its selection strongly, the one it left only softly.
+TEST_F(ChoosersTest, TheListWithTheFocusShowsItsSelectionStrongestInTheLessonFileChooser) {
+    const QString slozka = soubory(QStringLiteral("lekce"), {"a.ltx", "b.ltx"});
+    QDir().mkpath(slozka + QStringLiteral("/vnorena"));
+    Uzivatel().SetVlastnost(45, 2, slozka, true);
+    naOkne<frmFileSystemVyberSoubor>([&](frmFileSystemVyberSoubor& okno) {
+        okno.File1().setCurrentRow(1);
+        const auto tabemNa = [](QWidget& cil) {
+            for (int i = 0; i < 12 && QApplication::focusWidget() != &cil; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            return QApplication::focusWidget() == &cil;
+        };
+        ASSERT_TRUE(tabemNa(okno.Dir1()));
+        const double slozkySFokusem = vyrazneniVyberu(okno.Dir1());
+        const double souboryBezFokusu = vyrazneniVyberu(okno.File1());
+        ASSERT_TRUE(tabemNa(okno.File1()));
+        const double slozkyBezFokusu = vyrazneniVyberu(okno.Dir1());
+        const double souborySFokusem = vyrazneniVyberu(okno.File1());
+        for (const double s : {slozkySFokusem, souborySFokusem})
+            EXPECT_GE(s, kZretelnyKontrast);
+        for (const double bez : {slozkyBezFokusu, souboryBezFokusu}) {
+            EXPECT_LT(bez, kZretelnyKontrast);
+            EXPECT_GT(bez, 1.1) << "the selection still shows without the focus";
+        }
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    FileSystem().VyberSouobor();
 }
 
 TEST_F(ChoosersTest, TheLessonFileChooserListsLessonFilesInAnyCaseAndEveryFileOnRequest) {

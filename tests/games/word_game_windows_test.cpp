@@ -13,6 +13,7 @@
 #include "platform/numerics.h"
 #include "platform/random_source.h"
 #include "support/enter_keys.h"
+#include "support/focus_contrast.h"
 #include "support/keyboard_walk.h"
 #include "support/scripted_game_windows.h"
 #include "ui/controls/my_timer.h"
@@ -45,7 +46,8 @@ protected:
     }
     QStringList rekordyKrabice() {
         QStringList vysledek;
-        for (auto r = fixture.db().query(QStringLiteral("SELECT slovo, score, user FROM rekordyKrabice ORDER BY id"));
+        for (auto r = fixture.db().query(
+                 QStringLiteral("SELECT slovo, score, user FROM rekordyKrabice ORDER BY id"));
              !r.eof(); r.moveNext())
             vysledek << r.field(0).toString() + u'|' + r.field(1).toString() + u'|' + r.field(2).toString();
         return vysledek;
@@ -105,8 +107,8 @@ protected:
 TEST_F(WordGameWindows, WordRowKeys) {
     struct Pripad {
         const char* nazev;
-        const char* text;    // the row before
-        int psat;            // the caret before
+        const char* text; // the row before
+        int psat;         // the caret before
         bool vyhodnoceno;
         std::vector<int> klavesy; // Qt keys; 0 types the letters of `psani`
         const char* psani;
@@ -404,7 +406,8 @@ TEST_F(WordGameWindows, WordBoxHoldsTheFocusWhileTheRoundRuns) {
         {"a letter tile", [&] { QTest::mouseClick(&okno.pismenka(), Qt::LeftButton, {}, dlazdice); }},
         {"Vložit", [&] { klik(okno.cmdVstup()); }},
         {"a word removed from the list", [&] { dvojklik(okno.Prehled1(), 0); }},
-        {"no to the evaluation", [&] {
+        {"no to the evaluation",
+         [&] {
              zpravy.answer(platform::MsgAnswer::No);
              klik(okno.cmdVyhodnotit());
          }},
@@ -477,10 +480,14 @@ TEST_F(WordGameWindows, TabReachesVyhodnotitThroughStopsThatShowTheFocusAndItsKe
         const QImage cilBezFokusu = cil.surface().image().copy();
         const QImage startBezFokusu = start.surface().image().copy();
         ocekavejTab({&cil});
-        EXPECT_NE(cil.surface().image(), cilBezFokusu) << "the target word shows the focus";
+        EXPECT_GE(testsupport::kontrastZmeny(cilBezFokusu, cil.surface().image()),
+                  testsupport::kZretelnyKontrast)
+            << "the target word shows the focus clearly on its highlighted cells";
         ocekavejTab({&okno.cmdVyhodnotit(), &start});
         EXPECT_EQ(cil.surface().image(), cilBezFokusu) << "and no more once it left";
-        EXPECT_NE(start.surface().image(), startBezFokusu) << "the start word shows the focus";
+        EXPECT_GE(testsupport::kontrastZmeny(startBezFokusu, start.surface().image()),
+                  testsupport::kZretelnyKontrast)
+            << "the start word shows the focus clearly";
         ocekavejTab({&okno.radek(1), &okno.radek(2), &okno.radek(3), &cil, &okno.cmdVyhodnotit()});
         QTest::keyClick(QApplication::focusWidget(), klavesa, modifikator);
         EXPECT_EQ(okno.lblPopis().text(), QStringLiteral("Správně na 2 pokusy"));

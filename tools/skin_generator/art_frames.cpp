@@ -25,13 +25,15 @@ Vzhled vzhledTlacitka(QChar stav) {
     return {kLineStrong, 1, kFrameCentre};
 }
 
-// The three looks of a list frame: the centre stays white, the border carries the state.
+// The three looks of a list frame: the centre stays white, the border carries the state. The list draws the
+// current and flagged rows with the first look while it has the focus and with the third one without, so
+// the strongest border marks where the keys go; the second look is the hovered row's.
 Vzhled vzhledRamecku(QChar stav) {
     if (stav == u'A')
         return {QColor(0x8F, 0xB3, 0xDD), 1.5, kFrameCentre};
     if (stav == u'D')
-        return {kAccent, 2.5, kFrameCentre};
-    return {kLine, 1, kFrameCentre};
+        return {kLineStrong, 2.5, kFrameCentre};
+    return {kAccent, 2.5, kFrameCentre};
 }
 
 } // namespace

@@ -184,6 +184,52 @@ void klavesyPosuvniku(QScrollBar& posuvnik) {
     new RamecekPosuvniku(posuvnik);
 }
 
+namespace {
+
+// The style draws a list's selection alike whether the list has the focus or not, so in an active window
+// nothing told where the keys go. With the focus the selection keeps the style's strong highlight; without
+// it, a light tint of the same colour under the ordinary text.
+class VyberPodleFokusu : public QObject {
+public:
+    explicit VyberPodleFokusu(QAbstractItemView& seznam) : QObject(&seznam) {
+        obarvi(seznam, seznam.hasFocus());
+        seznam.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            obarvi(*static_cast<QWidget*>(watched), event->type() == QEvent::FocusIn);
+        return false;
+    }
+
+private:
+    static void obarvi(QWidget& seznam, bool fokus) {
+        constexpr double kPodilTonu = 0.25; // of the highlight in the tint, the rest is the list's ground
+        const QPalette styl = QApplication::palette(&seznam);
+        QPalette paleta = seznam.palette();
+        for (const QPalette::ColorGroup skupina : {QPalette::Active, QPalette::Inactive}) {
+            const QColor zvyrazneni = styl.color(skupina, QPalette::Highlight);
+            const QColor podklad = styl.color(skupina, QPalette::Base);
+            const auto smes = [&](int a, int b) {
+                return static_cast<int>(a * kPodilTonu + b * (1 - kPodilTonu));
+            };
+            const QColor ton(smes(zvyrazneni.red(), podklad.red()), smes(zvyrazneni.green(), podklad.green()),
+                             smes(zvyrazneni.blue(), podklad.blue()));
+            paleta.setColor(skupina, QPalette::Highlight, fokus ? zvyrazneni : ton);
+            paleta.setColor(skupina, QPalette::HighlightedText,
+                            styl.color(skupina, fokus ? QPalette::HighlightedText : QPalette::Text));
+        }
+        seznam.setPalette(paleta);
+    }
+};
+
+} // namespace
+
+void vyberUkazujeFokus(QAbstractItemView& seznam) {
+    new VyberPodleFokusu(seznam);
+}
+
 int vybranyRadek(const QListWidget& seznam) {
     const QList<QListWidgetItem*> vybrane = seznam.selectedItems();
     return vybrane.isEmpty() ? -1 : seznam.row(vybrane.first());

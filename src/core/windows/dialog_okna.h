@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QString>
 
+class QAbstractItemView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -46,6 +47,9 @@ controls::ButtonW* tlacitko(QWidget* rodic, const QString& titulek, int vlevo, i
 // A horizontal bar that sets a value: Tab stops at it, shows the dotted focus frame, and the arrows move it,
 // the right arrow to the right (a scroll bar's keys are inverted for documents).
 void klavesyPosuvniku(QScrollBar& posuvnik);
+// A list box whose selection shows the strong highlight only while the list has the focus, and a light
+// tint of it otherwise, so the user sees which list the keys go to.
+void vyberUkazujeFokus(QAbstractItemView& seznam);
 // The selected row of a list box, -1 with none. A list box that takes the focus gets a current row
 // without selecting it; only a selection is the user's choice.
 int vybranyRadek(const QListWidget& seznam);

@@ -63,6 +63,7 @@ bool SeznamJednotek::setDrive(const QString& cesta) {
 SeznamSlozek::SeznamSlozek(QWidget* parent) : QListWidget(parent) {
     setFont(pismo(8.25));
     setIconSize(QSize(16, 16));
+    vyberUkazujeFokus(*this);
     connect(this, &QListWidget::itemDoubleClicked, this, &SeznamSlozek::otevriVybranou);
 }
 
@@ -129,6 +130,7 @@ void otevri(SeznamJednotek& jednotky, SeznamSlozek& slozky, const QString& uloze
 SeznamSouboru::SeznamSouboru(const QString& vzor, QWidget* parent)
     : QListWidget(parent), m_vzory(vzor.split(u';', Qt::SkipEmptyParts)) {
     setFont(pismo(8.25));
+    vyberUkazujeFokus(*this);
 }
 
 void SeznamSouboru::setPath(const QString& cesta) {

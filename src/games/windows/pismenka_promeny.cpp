@@ -186,13 +186,10 @@ void PismenkaPromeny::Zobrazit() {
     s.line(0, h - kMezera, m_delkaSlova * h, h - kMezera);
     s.line(0, 0, 0, vyska());
     s.line(m_delkaSlova * h - kMezera, 0, m_delkaSlova * h - kMezera, vyska());
-    // A row that takes no typing shows no caret, so Tab's stop on it shows a dotted frame in the caret's
-    // colour instead, which stands out on every colour of the cells.
-    if (m_maFokus && m_vyhodnoceno) {
-        s.setDrawStyle(platform::drawing::DrawStyle::Dot);
-        s.box(3 * kMezera, 3 * kMezera, m_delkaSlova * h - 4 * kMezera, vyska() - 4 * kMezera, kOranzova);
-        s.setDrawStyle(platform::drawing::DrawStyle::Solid);
-    }
+    // A row that takes no typing shows no caret, so Tab's stop on it shows the focus frame instead.
+    if (m_maFokus && m_vyhodnoceno)
+        nakresliRamecekFokusu(3 * kMezera, 3 * kMezera, m_delkaSlova * h - 4 * kMezera,
+                              vyska() - 4 * kMezera);
     ukaz();
 }
 

@@ -1,6 +1,6 @@
 // One word of the "Metamorphosis" ladder: a row of up to ten square letter cells with a caret. The row is
 // coloured by its state (highlighted, judged right or wrong, or being typed, the caret cell orange while
-// the row has the focus; a row that takes no typing shows a dotted orange frame instead) and hands the keys
+// the row has the focus; a row that takes no typing shows the dotted focus frame instead) and hands the keys
 // that leave it to its window as signals.
 #pragma once
 

@@ -9,17 +9,17 @@ struct Napoveda {
     const char* vysvetleni = nullptr;
 };
 
-// The texts are the program's own and stay as they are written, slips included.
+// The texts are the program's own, in correct Czech: a spelling or grammar slip is mended here, never kept.
 constexpr Napoveda kNapovedy[] = {
     {1, "Nastaví filtr lekcí", "Zobrazí formulář, který umožní nastavit, jaké lekce se mají zobrazit"},
     {2, "Zobrazí pouze lekce, které jsou v této skupině"},
     {3, "Vybranou lekci/vybrané lekce přidá do skupiny lekcí.",
      "Skupiny lekcí slouží k rychlému třídění lekcí."},
-    {4, "Zobrazí formulář pro editaci lekci"},
+    {4, "Zobrazí formulář pro editaci lekce"},
     {5, "Vytvoří novou lekci"},
     {7, "Zobrazí formulář pro nastavení generování lekce"},
     {8, "Znovu vygeneruje slovíčka se stejným nastavením"},
-    {9, "Zobrazí kartu informací o slovíčku", "Na kartě o slovíčko naleznete všechny informace o slovíčku"},
+    {9, "Zobrazí kartu informací o slovíčku", "Na kartě o slovíčku naleznete všechny informace o slovíčku"},
     {10, "Umožní vytisknout vybraná slovíčka"},
     {11, "Seřadí slovíčka podle abecedy"},
     {12, "Seřadí slovíčka podle aktuální znalosti"},
@@ -28,12 +28,12 @@ constexpr Napoveda kNapovedy[] = {
     {15, "Umožňuje zobrazit pouze slovíčka, která byla naposledy použita ve stanoveném časovém intervalu"},
     {16, "Umožní přidat slovíčko do lekce"},
     {17, "Umožní změnit název a popis lekce"},
-    {19, "Odstraní vybrané slovíčko ze lekce",
-     "Toto slovíčko nadále zůstane ve slovníku a pokud je použito i v jiných lekcích tak v nich zůstane "
+    {19, "Odstraní vybrané slovíčko z lekce",
+     "Toto slovíčko nadále zůstane ve slovníku, a pokud je použito i v jiných lekcích, tak v nich zůstane "
      "také. Odstraní slovíčko pouze z vybrané lekce."},
     {20, "Umožní editaci vybraného slovíčka"},
     {21, "Umožní exportovat lekci",
-     "Exportovaná lekce se uloží na zvolené místo na pevném disku odkud bude možné ji přesunout na jiný "
+     "Exportovaná lekce se uloží na zvolené místo na pevném disku, odkud bude možné ji přesunout na jiný "
      "počítač, kde se použije funkce import"},
     {22, "Hledaný text bude vyhledávat v angličtině"},
     {23, "Hledaný text bude vyhledávat v českém překladu"},
@@ -49,7 +49,7 @@ constexpr Napoveda kNapovedy[] = {
     {31, "Umožní importovat exportovanou lekci"},
     {32, "Odstraní vybranou lekci"},
     {39, "Spustí zkoušení/Přejde k další obrazovce"},
-    {40, "spustí zkoušení"},
+    {40, "Spustí zkoušení"},
     {41, "Spustí zkoušení"},
     {42, "Hledaný text bude vyhledávat v angličtině"},
     {46, "Ukončí hru, proběhne návrat do výběru her"},

@@ -54,11 +54,13 @@ void DrawnControl::nakresliRamecekFokusu(double x1, double y1, double x2, double
 }
 
 void nakresliRamecekFokusu(platform::drawing::RasterSurface& s, double x1, double y1, double x2, double y2) {
-    constexpr uint32_t kBarvaRamecku = 0xC0C0C0;
-    s.setDrawStyle(platform::drawing::DrawStyle::Dot);
-    s.setDrawMode(platform::drawing::DrawMode::MergePenNot);
-    s.box(x1, y1, x2, y2, kBarvaRamecku);
+    // Dark dots with light gaps: one of the two stands out on every ground, light, grey, dark or coloured.
+    constexpr uint32_t kTecky = 0x000000, kMezery = 0xFFFFFF;
     s.setDrawMode(platform::drawing::DrawMode::CopyPen);
+    s.setDrawStyle(platform::drawing::DrawStyle::Solid);
+    s.box(x1, y1, x2, y2, kMezery);
+    s.setDrawStyle(platform::drawing::DrawStyle::Dot);
+    s.box(x1, y1, x2, y2, kTecky);
     s.setDrawStyle(platform::drawing::DrawStyle::Solid);
 }
 

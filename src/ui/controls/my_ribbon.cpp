@@ -288,7 +288,7 @@ void MyRibbon::SetSelected(const QString& Idstr, bool aSetSelected) {
         if (p.Idstr != Idstr)
             continue;
         p.selected = aSetSelected;
-        NakresliTlacitko(i, p.left, i == m_stisknuty);
+        NakresliTlacitko(i, p.left, i == m_aktivni);
         ukaz();
         return;
     }
@@ -384,8 +384,16 @@ void MyRibbon::klik(int index) {
     const QString idstr = m_polozky[static_cast<size_t>(index)].Idstr;
     QPointer<MyRibbon> self(this);
     Q_EMIT Click(idstr);
-    if (self)
+    if (!self)
+        return;
+    // The clicked button counts as no longer hovered until the pointer moves over it again, and shows at
+    // once the mark its handler may have toggled; a leave then finds nothing to redraw.
+    if (m_aktivni == index)
         m_aktivni = -1;
+    if (jeTlacitko(index)) {
+        NakresliTlacitko(index, m_polozky[static_cast<size_t>(index)].left, index == m_aktivni);
+        ukaz();
+    }
 }
 
 int MyRibbon::dalsiTlacitko(int od, int smer) const {

@@ -59,6 +59,8 @@ void StatText::Zobraz() {
     platform::drawing::RasterSurface& s = m_plocha->surface();
     const double h = vyskaRadku();
     const double w = s.width();
+    // The bar is arranged first, so the rows are drawn from the value it shows afterwards.
+    UmistiPosuvnik(h);
     s.cls();
     const int prvni = m_srol->isHidden() ? 0 : m_srol->Value();
     for (int i = 0; i < pocet(); ++i) {
@@ -87,13 +89,14 @@ void StatText::Zobraz() {
                               s.height() - okraj - platform::kTwipsPerPixel);
     }
     m_plocha->update();
-    UmistiPosuvnik(h);
     m_kresli = false;
 }
 
 void StatText::UmistiPosuvnik(double h) {
     const double viditelne = h > 0 ? m_plocha->surface().height() / h : 0;
     if (viditelne >= pocet() + 1) {
+        // All rows fit, so the first one is shown: a later filling that needs the bar starts at the top.
+        m_srol->setValue(0);
         m_srol->hide();
         setFocusPolicy(Qt::NoFocus);
         return;

@@ -118,6 +118,44 @@ TEST_F(RibbonTest, ASelectedButtonShowsTheHoverFaceUnderThePointer) {
     EXPECT_EQ(bar.tvar(2), 'D');
 }
 
+TEST_F(RibbonTest, AToggledMarkShowsAtOnceAndStaysWhenThePointerLeaves) {
+    postav();
+    // The host toggles the print button's mark on each click, as the pages do with their mode buttons.
+    bool vybrano = false;
+    QObject::connect(&bar, &MyRibbon::Click, [&](const QString& idstr) {
+        if (idstr == QStringLiteral("print"))
+            bar.SetSelected(idstr, vybrano = !vybrano);
+    });
+    for (const char ocekavany : {'D', 'N', 'D'}) {
+        mys::pohyb(bar, stredTlacitka(2), kStred);
+        mys::klik(bar, stredTlacitka(2), kStred);
+        EXPECT_EQ(bar.tvar(2), ocekavany) << "after the click";
+        mys::odchod(bar);
+        EXPECT_EQ(bar.tvar(2), ocekavany) << "after the pointer left";
+    }
+    // By the keys, once the mouse has pressed the button before, and with the pointer resting on it.
+    ASSERT_TRUE(mys::fokus(bar));
+    QTest::keyClick(&bar, Qt::Key_Right);
+    ASSERT_EQ(bar.idstr(bar.kurzor()), QStringLiteral("print"));
+    for (const char ocekavany : {'N', 'D'}) {
+        QTest::keyClick(&bar, Qt::Key_Space);
+        EXPECT_EQ(bar.tvar(2), ocekavany) << "after the key";
+    }
+    mys::pohyb(bar, stredTlacitka(2), kStred);
+    EXPECT_EQ(bar.tvar(2), 'A');
+    QTest::keyClick(&bar, Qt::Key_Space);
+    EXPECT_EQ(bar.tvar(2), 'N') << "after the key under the pointer";
+    mys::odchod(bar);
+    EXPECT_EQ(bar.tvar(2), 'N');
+    // Another button under the pointer keeps its hover face, and loses it when the pointer leaves.
+    mys::pohyb(bar, stredTlacitka(1), kStred);
+    QTest::keyClick(&bar, Qt::Key_Space);
+    EXPECT_EQ(bar.tvar(2), 'D');
+    EXPECT_EQ(bar.tvar(1), 'A');
+    mys::odchod(bar);
+    EXPECT_EQ(bar.tvar(1), 'N');
+}
+
 TEST_F(RibbonTest, TheFrameOfASelectedToggleRunsBelowItsCaption) {
     // The bottom rows of the selected face, where its frame runs, across the button.
     const auto spodekTlacitka = [this](const QString& titulek) {
@@ -151,7 +189,7 @@ TEST_F(RibbonTest, TheCardTipHasAnEmptyLineAndShowsAmpersandsLiterally) {
     karta.setHtml(bar.tip()->html());
     EXPECT_EQ(karta.toPlainText(),
               QStringLiteral("Karta\nZobrazí kartu informací o slovíčku\n\n"
-                             "Na kartě o slovíčko naleznete všechny informace o slovíčku"));
+                             "Na kartě o slovíčku naleznete všechny informace o slovíčku"));
     EXPECT_TRUE(bar.tip()->html().contains(QStringLiteral("<b>Karta</b>")));
 
     mys::pohyb(bar, stredTlacitka(2), kStred);

@@ -2,6 +2,7 @@
 // and the three click events, from the mouse and from the keys.
 #include "control_events.h"
 #include "skin_fixture.h"
+#include "support/focus_contrast.h"
 #include "ui/builtin/control_pictures.h"
 #include "ui/controls/sound_play.h"
 
@@ -229,4 +230,28 @@ TEST_F(SoundPlayKeysTest, OnlyTheFocusedIconShowsTheFocusFrame) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     for (size_t j = 0; j < oblasti.size(); ++j)
         EXPECT_EQ(tvar(oblasti[j]), bez[j]) << j;
+}
+
+// A judged answer box draws the icons on grey, the picture mode on white: on both the focused icon's frame
+// stands out clearly along each of its four edges, so Tab's stop on a sound is never mistaken for a button.
+TEST_F(SoundPlayKeysTest, TheFocusFrameStandsOutOnTheGreyAndTheWhiteGround) {
+    for (const int barva : {0, 1}) {
+        SCOPED_TRACE(barva);
+        m_ikony->setBarvaPozadi(barva);
+        m_ikony->Nakresli(0);
+        for (QWidget* oblast : {m_ikony->oblastReproduktoru(), m_ikony->oblastAm(), m_ikony->oblastBr()}) {
+            const QImage bez = tvar(oblast);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), oblast);
+            const QImage s = tvar(oblast);
+            const int w = s.width();
+            const int h = s.height();
+            for (const QRect okraj :
+                 {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+                EXPECT_GE(testsupport::kontrastZmeny(bez, s, okraj), testsupport::kZretelnyKontrast)
+                    << oblast->objectName().toStdString() << " " << okraj.x() << "," << okraj.y();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(m_text->hasFocus());
+    }
 }

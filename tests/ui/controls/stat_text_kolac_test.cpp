@@ -1,7 +1,9 @@
 // The statistics text (rows, scroll bar range, painting from the scroll position) and the answer pie
 // (which values draw, the switch spoke, a kept picture).
+#include "control_events.h"
 #include "platform/numerics.h"
 #include "skin_fixture.h"
+#include "support/focus_contrast.h"
 #include "ui/controls/kolac.h"
 #include "ui/controls/srol.h"
 #include "ui/controls/stat_text.h"
@@ -79,6 +81,36 @@ TEST_F(StatTextTest, PaintsFromTheScrollPosition) {
               druhy.copy(1, 1, druhy.width() - 20, radek - 1));
 }
 
+// Filled again while scrolled down (the word card after its word was edited), picture and bar agree: the
+// rows drawn are those from the bar's value, and the next arrow click moves both by one row.
+TEST_F(StatTextTest, AFillingAfterScrollingDrawsFromTheBarsValue) {
+    // The picture of fourteen rows shown from the first row `od`, in a control that was never scrolled.
+    const auto vzor = [this](int od) {
+        StatText t;
+        velikost(t, 8);
+        napln(t, 14);
+        t.posuvnik().setValue(od);
+        return t.plocha().surface().image().copy();
+    };
+    StatText t;
+    velikost(t, 8);
+    t.show();
+    napln(t, 14);
+    t.posuvnik().setValue(4);
+    ASSERT_EQ(t.plocha().surface().image(), vzor(4));
+    napln(t, 14);
+    const int hodnota = t.posuvnik().Value();
+    EXPECT_EQ(t.plocha().surface().image(), vzor(hodnota)) << "the bar stands at " << hodnota;
+
+    QWidget* dolu = t.posuvnik().childAt(t.posuvnik().width() / 2, t.posuvnik().height() - 2);
+    ASSERT_NE(dolu, nullptr);
+    const QPointF kde(dolu->width() / 2.0, dolu->height() / 2.0);
+    testsupport::mys::posli(*dolu, QEvent::MouseButtonPress, kde, Qt::LeftButton, Qt::LeftButton);
+    testsupport::mys::posli(*dolu, QEvent::MouseButtonRelease, kde, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(t.posuvnik().Value(), hodnota + 1);
+    EXPECT_EQ(t.plocha().surface().image(), vzor(hodnota + 1));
+}
+
 // While rows are out of sight Tab stops at the text, which shows the focus frame and scrolls by the keys
 // as its scroll bar does, never past either end; with every row in sight it is no Tab stop.
 TEST_F(StatTextTest, TheKeysScrollItWhileRowsAreOutOfSight) {
@@ -98,7 +130,9 @@ TEST_F(StatTextTest, TheKeysScrollItWhileRowsAreOutOfSight) {
     ASSERT_EQ(t.posuvnik().Max(), 16);
     QTest::keyClick(&pole, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &t);
-    EXPECT_NE(t.plocha().surface().image(), bezFokusu);
+    EXPECT_GE(testsupport::kontrastZmeny(bezFokusu, t.plocha().surface().image()),
+              testsupport::kZretelnyKontrast)
+        << "the focus frame stands out on the white ground";
     const struct {
         Qt::Key klavesa;
         int radek;

@@ -4,11 +4,13 @@
 #include "platform/drawing/surface_widget.h"
 #include "platform/interval_timer.h"
 #include "support/built_skin.h"
+#include "support/focus_contrast.h"
 #include "ui/controls/srol.h"
 #include "ui/list/prehled.h"
 #include "ui/skin/c_skiny.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
@@ -385,6 +387,41 @@ TEST_F(PrehledTest, FrameSetsOfHoveredFlaggedAndCurrentItems) {
     klavesa(Qt::Key_Down, Qt::ControlModifier); // item 3 current, not flagged: only the dotted rectangle
     m_prehled.Nakresli(true);
     EXPECT_EQ(levyOkraj(m_prehled, 3), qRgb(255, 255, 255));
+}
+
+// The current row's frame is strongest where the keys go: clear while the list has the focus, calmer once
+// another control of the window took it, and never the reverse.
+TEST_F(PrehledTest, TheCurrentRowsFrameIsStrongestWhileTheListHasTheFocus) {
+    QWidget okno;
+    Prehled seznam(&okno);
+    seznam.setGeometry(0, 0, 437, 220);
+    QLineEdit pole(&okno);
+    pole.setGeometry(0, 230, 100, 20);
+    seznam.FormatovaniSlupce().setX(0, 600); // texts clear of the frames' left edges
+    FixtureList polozky = FixtureList::ocislovane(10);
+    seznam.Seznam(&polozky);
+    seznam.ZobrazPrehled(1);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    const PrehledGeometrie g = seznam.geometrie();
+    const QRect levyOkraj(0, static_cast<int>(g.horni(1) / 15), 4,
+                          static_cast<int>((g.dolni(1) - g.horni(1)) / 15));
+    QImage bila(seznam.plocha().size(), QImage::Format_RGB32);
+    bila.fill(Qt::white);
+    const auto sila = [&] {
+        seznam.Nakresli(true);
+        return testsupport::kontrastZmeny(bila, seznam.plocha().surface().image(), levyOkraj);
+    };
+    seznam.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(seznam.hasFocus());
+    const double sFokusem = sila();
+    pole.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(pole.hasFocus());
+    const double bezFokusu = sila();
+    EXPECT_GE(sFokusem, testsupport::kZretelnyKontrast);
+    EXPECT_GT(sFokusem, bezFokusu + 1) << "with the focus " << sFokusem << ", without " << bezFokusu;
+    EXPECT_GT(bezFokusu, 1.2) << "the current row still shows without the focus";
 }
 
 // Whether the top edge of item i's frame is dotted (dark and light pixels along it) rather than whole.
