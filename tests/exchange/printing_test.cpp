@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,21 +31,6 @@
 namespace {
 using namespace testsupport::fixture;
 using testsupport::PdfPrinters;
-
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(120000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pages(const QString& pdf) {
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    for (const QString& line : info.split(u'\n'))
-        if (line.startsWith(QStringLiteral("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
 
 class Printing : public ::testing::Test {
 protected:
@@ -130,12 +114,13 @@ TEST_F(Printing, RowsFillA4PagesOfBothListings) {
         int pages;
     } cases[] = {{7, true, 1}, {8, true, 2}, {37, false, 1}, {38, false, 2}};
     for (const auto& c : cases)
-        EXPECT_EQ(pages(print(c.words, c.large)), c.pages) << c.words << (c.large ? " large" : " small");
+        EXPECT_EQ(testsupport::pdfPageCount(print(c.words, c.large)), c.pages)
+            << c.words << (c.large ? " large" : " small");
 }
 
 TEST_F(Printing, AnEmptyListIsOnePageWithTheFooterAndWordsAreReadable) {
     const QString empty = testsupport::pdfText(print(0, true));
-    EXPECT_EQ(pages(printers.file(QStringLiteral("B"))), 1);
+    EXPECT_EQ(testsupport::pdfPageCount(printers.file(QStringLiteral("B"))), 1);
     QStringList words = empty.simplified().split(u' ');
     words.sort();
     EXPECT_EQ(words, (QStringList{"1", "Tarvenix", "Vytisknuto", "programu", "v"}));

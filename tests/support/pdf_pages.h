@@ -30,6 +30,17 @@ inline QList<QImage> pdfPages(const QString& pdf, int dpi) {
     return pages;
 }
 
+// The number of pages of the file; -1 when it cannot be read.
+inline int pdfPageCount(const QString& pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(120000);
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
 // The text of every page; empty when the file cannot be read.
 inline QString pdfText(const QString& pdf) {
     QProcess reader;
@@ -44,10 +55,15 @@ struct PdfWord {
     QRectF twips;
 };
 
-// The words of every page in reading order, each with its box; none when the file cannot be read.
-inline QList<PdfWord> pdfWords(const QString& pdf) {
+// The words of every page, or of page `page` (from 1) alone, in reading order, each with its box; none
+// when the file cannot be read.
+inline QList<PdfWord> pdfWords(const QString& pdf, int page = 0) {
+    QStringList args{QStringLiteral("-bbox")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+             << QString::number(page);
     QProcess reader;
-    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    reader.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
     reader.waitForFinished(120000);
     static const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
