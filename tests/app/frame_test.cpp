@@ -52,6 +52,14 @@ protected:
         platform::setProgramFolder(QString());
     }
 
+    // Page 0 in the active frame, where the keys reach it.
+    void ukazPrvniStranku() {
+        windows::OtevriStranku(0, m_zkouseni);
+        app::frmMain& ram = app::frmmain();
+        ram.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ram));
+    }
+
     QTemporaryDir m_folder;
     // The games page draws words for the games as it opens.
     platform::SetClock m_hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
@@ -141,10 +149,7 @@ TEST_F(Frame, EveryMainPageShownHasTheFocusOnTheControlItIsFor) {
 TEST_F(Frame, CtrlPageKeysAndAltNumbersReachEveryPageAndTheSettings) {
     RecordedSettings settings;
     OknaUzivatele* predtim = nastavOknaUzivatele(&settings);
-    windows::OtevriStranku(0, m_zkouseni);
-    app::frmMain& ram = app::frmmain();
-    ram.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ram));
+    ASSERT_NO_FATAL_FAILURE(ukazPrvniStranku());
     const std::pair<QKeyCombination, int> kroky[] = {
         {Qt::CTRL | Qt::Key_PageDown, 1}, {Qt::CTRL | Qt::Key_PageUp, 0}, {Qt::CTRL | Qt::Key_PageUp, 5},
         {Qt::CTRL | Qt::Key_PageDown, 0}, {Qt::ALT | Qt::Key_3, 2},       {Qt::ALT | Qt::Key_6, 5},
@@ -166,10 +171,7 @@ TEST_F(Frame, CtrlPageKeysAndAltNumbersReachEveryPageAndTheSettings) {
 TEST_F(Frame, AltWithTheMainRowsKeysOfTheCzechLayoutReachesEveryPageAndTheSettings) {
     RecordedSettings settings;
     OknaUzivatele* predtim = nastavOknaUzivatele(&settings);
-    windows::OtevriStranku(0, m_zkouseni);
-    app::frmMain& ram = app::frmmain();
-    ram.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ram));
+    ASSERT_NO_FATAL_FAILURE(ukazPrvniStranku());
     struct Krok {
         int klavesa;
         const char16_t* text;

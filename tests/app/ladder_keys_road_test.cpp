@@ -1,9 +1,11 @@
 // "Metamorphosis" played as a user plays it, in the real program on a real X server with a window manager:
 // the pair typed into the settings, each word of the ladder typed and closed with Enter without a click
-// into the first row, "Vyhodnotit" clicked with the pointer, and both windows closed by their close boxes.
+// into the first row, "Vyhodnotit" clicked with the pointer, and both windows closed by their close boxes;
+// under the US and the Czech layout.
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
 #include "support/child_process.h"
+#include "support/keyboard_layouts.h"
 #include "support/x_server.h"
 
 #include <QProcess>
@@ -59,10 +61,8 @@ void inDatabase(const StagedProgram& staged, const std::function<void(platform::
     work(db);
 }
 
-TEST(LadderKeysProcess, EachWordTypedAndClosedWithEnterMakesARightLadder) {
-    const XServer x;
-    if (!x.ready())
-        GTEST_SKIP() << "needs Xvfb, openbox, xprop and xdotool";
+// The game played on a ready server, under the layout it has.
+void playUnder(const XServer& x) {
     StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
     staged.addDeliveredData();
     // The ladder's words are in the dictionary; the pair has no record yet.
@@ -122,6 +122,16 @@ TEST(LadderKeysProcess, EachWordTypedAndClosedWithEnterMakesARightLadder) {
                 .toStdString(),
             "cat|dog|2");
     });
+}
+
+TEST(LadderKeysProcess, EachWordTypedAndClosedWithEnterMakesARightLadder) {
+    for (const QString& layout : testsupport::keyboardLayouts()) {
+        SCOPED_TRACE(layout.toStdString());
+        const XServer x(layout);
+        if (!x.ready())
+            GTEST_SKIP() << "needs Xvfb, openbox, xprop, xdotool and setxkbmap";
+        playUnder(x);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The first start from the keyboard alone, on a real X server with a window manager, as a user presses the
 // keys (xdotool): Enter on the empty login window opens "Přidat uživatele", the new user is typed into the
-// real new-user window, and the next Enter, either of the two, logs that user in.
+// real new-user window, and the next Enter, either of the two, logs that user in; under the US and the Czech
+// layout.
 #include "support/child_process.h"
+#include "support/keyboard_layouts.h"
 #include "support/x_server.h"
 
 #include <gtest/gtest.h>
@@ -12,29 +14,31 @@ using testsupport::StagedProgram;
 using testsupport::XServer;
 
 TEST(LoginKeysRoad, EnterAddsTheFirstUserWhoHasTheFocusSoTheNextEnterLogsThemIn) {
-    const XServer x;
-    if (!x.ready())
-        GTEST_SKIP() << "needs Xvfb, openbox, xprop and xdotool";
-    for (const char* enter : {"Return", "KP_Enter"}) {
-        SCOPED_TRACE(enter);
-        const StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
-        staged.addDeliveredData();
-        const auto result =
-            staged.run({},
-                       x.environment() + QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=keys:") +
-                                                         QString::fromLatin1(enter) + QStringLiteral(":Eva"),
-                                                     QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
-                                                     QStringLiteral("TARVENIX_DRIVE=end")},
-                       600000);
-        ASSERT_TRUE(result.finished) << result.out.toStdString();
-        EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
-            << result.out.toStdString();
-        EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("LOGINFOCUS")),
-                  QStringList{QStringLiteral("LOGINFOCUS|Prehled")})
-            << "the user list, not \"Přidat uživatele\", has the focus once the user is created";
-        EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("CREATED")),
-                  QStringList{QStringLiteral("CREATED|1|Eva")})
-            << result.out.toStdString() << result.err.toStdString();
+    for (const QString& layout : testsupport::keyboardLayouts()) {
+        const XServer x(layout);
+        if (!x.ready())
+            GTEST_SKIP() << "needs Xvfb, openbox, xprop, xdotool and setxkbmap";
+        for (const char* enter : {"Return", "KP_Enter"}) {
+            SCOPED_TRACE(layout.toStdString() + " " + enter);
+            const StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
+            staged.addDeliveredData();
+            const auto result = staged.run(
+                {},
+                x.environment() + QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=keys:") +
+                                                  QString::fromLatin1(enter) + QStringLiteral(":Eva"),
+                                              QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
+                                              QStringLiteral("TARVENIX_DRIVE=end")},
+                600000);
+            ASSERT_TRUE(result.finished) << result.out.toStdString();
+            EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
+                << result.out.toStdString();
+            EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("LOGINFOCUS")),
+                      QStringList{QStringLiteral("LOGINFOCUS|Prehled")})
+                << "the user list, not \"Přidat uživatele\", has the focus once the user is created";
+            EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("CREATED")),
+                      QStringList{QStringLiteral("CREATED|1|Eva")})
+                << result.out.toStdString() << result.err.toStdString();
+        }
     }
 }
 
