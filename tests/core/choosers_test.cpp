@@ -128,9 +128,10 @@ TEST_F(ChoosersTest, TheListWithTheFocusShowsItsSelectionStrongestInTheLessonFil
     QDir().mkpath(slozka + QStringLiteral("/vnorena"));
     Uzivatel().SetVlastnost(45, 2, slozka, true);
     naOkne<frmFileSystemVyberSoubor>([&](frmFileSystemVyberSoubor& okno) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
         okno.File1().setCurrentRow(1);
         const auto tabemNa = [](QWidget& cil) {
-            for (int i = 0; i < 12 && QApplication::focusWidget() != &cil; ++i)
+            for (int i = 0; i < 12 && QApplication::focusWidget() && QApplication::focusWidget() != &cil; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             return QApplication::focusWidget() == &cil;
         };

@@ -480,12 +480,14 @@ TEST_F(WordGameWindows, TabReachesVyhodnotitThroughStopsThatShowTheFocusAndItsKe
         const QImage cilBezFokusu = cil.surface().image().copy();
         const QImage startBezFokusu = start.surface().image().copy();
         ocekavejTab({&cil});
-        EXPECT_GE(testsupport::kontrastZmeny(cilBezFokusu, cil.surface().image()),
+        // Pixels of the fixed words' light yellow cells, where a frame crossing no line must show.
+        const QRgb zluta = qRgb(0xFF, 0xFF, 0xC0);
+        EXPECT_GE(testsupport::kontrastZmeny(cilBezFokusu, cil.surface().image(), {}, zluta),
                   testsupport::kZretelnyKontrast)
             << "the target word shows the focus clearly on its highlighted cells";
         ocekavejTab({&okno.cmdVyhodnotit(), &start});
         EXPECT_EQ(cil.surface().image(), cilBezFokusu) << "and no more once it left";
-        EXPECT_GE(testsupport::kontrastZmeny(startBezFokusu, start.surface().image()),
+        EXPECT_GE(testsupport::kontrastZmeny(startBezFokusu, start.surface().image(), {}, zluta),
                   testsupport::kZretelnyKontrast)
             << "the start word shows the focus clearly";
         ocekavejTab({&okno.radek(1), &okno.radek(2), &okno.radek(3), &cil, &okno.cmdVyhodnotit()});

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace testsupport {
 
@@ -27,7 +28,10 @@ inline double kontrast(QRgb a, QRgb b) {
 
 // The strongest contrast of a pixel of `po` against the same pixel of `pred`, within the rectangle (the
 // whole picture when it is empty): how clearly what was drawn in between shows; 1 when nothing changed.
-inline double kontrastZmeny(const QImage& pred, const QImage& po, QRect kde = {}) {
+// Given a ground colour, only pixels that had it count: a frame crossing a black line or a letter does
+// not stand out for that.
+inline double kontrastZmeny(const QImage& pred, const QImage& po, QRect kde = {},
+                            std::optional<QRgb> podklad = {}) {
     const QImage a = pred.convertToFormat(QImage::Format_RGB32);
     const QImage b = po.convertToFormat(QImage::Format_RGB32);
     if (kde.isEmpty())
@@ -36,7 +40,8 @@ inline double kontrastZmeny(const QImage& pred, const QImage& po, QRect kde = {}
     double nejvic = 1;
     for (int y = kde.top(); y <= kde.bottom(); ++y)
         for (int x = kde.left(); x <= kde.right(); ++x)
-            nejvic = std::max(nejvic, kontrast(a.pixel(x, y), b.pixel(x, y)));
+            if (!podklad || (a.pixel(x, y) & 0xFFFFFFu) == (*podklad & 0xFFFFFFu))
+                nejvic = std::max(nejvic, kontrast(a.pixel(x, y), b.pixel(x, y)));
     return nejvic;
 }
 

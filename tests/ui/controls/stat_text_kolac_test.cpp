@@ -130,7 +130,7 @@ TEST_F(StatTextTest, TheKeysScrollItWhileRowsAreOutOfSight) {
     ASSERT_EQ(t.posuvnik().Max(), 16);
     QTest::keyClick(&pole, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), &t);
-    EXPECT_GE(testsupport::kontrastZmeny(bezFokusu, t.plocha().surface().image()),
+    EXPECT_GE(testsupport::kontrastZmeny(bezFokusu, t.plocha().surface().image(), {}, qRgb(255, 255, 255)),
               testsupport::kZretelnyKontrast)
         << "the focus frame stands out on the white ground";
     const struct {
