@@ -1,26 +1,15 @@
 // Printed pages at their edges: a row whose bottom meets the printable height exactly still fits and the
 // next starts a page, each page's footer carries its own number at the bottom corners, and in the print
 // dialog each control drives its own choice: the layout buttons the listing, the list the printer.
-#include "core/c_user.h"
 #include "exchange/frm_print.h"
-#include "exchange/tisk_slovicek.h"
-#include "platform/clock.h"
-#include "platform/printers.h"
-#include "platform/services.h"
-#include "support/fixture_database.h"
+#include "printing_fixture.h"
 #include "support/pdf_pages.h"
-#include "support/scripted_messages.h"
 #include "ui/controls/button_w.h"
-#include "vocabulary/c_slovicko_kolekce.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 using namespace testsupport::fixture;
@@ -29,63 +18,13 @@ using namespace testsupport::fixture;
 // exactly 37 one-line rows of 400 twips.
 constexpr double kSirka = 12000, kVyska = 16800;
 
-// PDF printers of that page size, each writing a file named after it.
-class MaleTiskarny final : public platform::Printers {
-public:
-    MaleTiskarny(QStringList nazvy, QString vychozi, QString slozka)
-        : m_nazvy(std::move(nazvy)), m_vychozi(std::move(vychozi)), m_slozka(std::move(slozka)) {}
-    QStringList deviceNames() const override { return m_nazvy; }
-    QString defaultName() const override { return m_vychozi; }
-    std::unique_ptr<QPagedPaintDevice> printer(const QString& nazev) const override {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(soubor(nazev));
-        p->setPageSize(QPageSize(QSizeF(kSirka / 20, kVyska / 20), QPageSize::Point));
-        p->setFullPage(true);
-        p->setPageMargins(QMarginsF(0, 0, 0, 0));
-        return p;
-    }
-    QString soubor(const QString& nazev) const {
-        return QDir(m_slozka).filePath(nazev + QStringLiteral(".pdf"));
-    }
-
-private:
-    QStringList m_nazvy;
-    QString m_vychozi;
-    QString m_slozka;
-};
-
-class PrintLayout : public ::testing::Test {
+class PrintLayout : public testsupport::PrintingFixture {
 protected:
+    PrintLayout() : PrintingFixture(QPageSize(QSizeF(kSirka / 20, kVyska / 20), QPageSize::Point)) {}
     void SetUp() override {
-        fixture.logInProgramUser(kPetr);
+        PrintingFixture::SetUp();
         testsupport::fillLessonCases(fixture.db());
     }
-    // The first `pocet` words in the chosen listing, printed on printer B; the file.
-    QString tiskni(int pocet, bool velky) {
-        C_slovicko_kolekce slova;
-        if (pocet > 0) { // a limit of 0 loads every word
-            slova.SetLimit(static_cast<int16_t>(pocet));
-            slova.NactiVse();
-        }
-        EXPECT_EQ(slova.Count(), pocet);
-        exchange::cTiskSlovicek job;
-        job.Seznam(slova);
-        if (velky)
-            job.FormatovaniSlupce().NactiVypisSlovicekTisk();
-        else
-            job.FormatovaniSlupce().NactiVypisSlovicekTiskSmall();
-        EXPECT_TRUE(job.Tiskni());
-        return tiskarny.soubor(QStringLiteral("B"));
-    }
-
-    testsupport::FixtureDatabase fixture;
-    QTemporaryDir slozka;
-    MaleTiskarny tiskarny{{"A", "B", "C"}, "B", slozka.path()};
-    platform::ScopedPrinters nainstalovane{tiskarny};
-    testsupport::ScriptedMessages zpravy;
-    platform::SetClock hodiny{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
-    platform::ScopedServices sluzby{{.clock = &hodiny, .messages = &zpravy}};
 };
 
 TEST_F(PrintLayout, ARowEndingExactlyAtThePrintableHeightStillFitsTheNextStartsAPage) {
@@ -97,7 +36,7 @@ TEST_F(PrintLayout, ARowEndingExactlyAtThePrintableHeightStillFitsTheNextStartsA
                    {75, false, 3}, {7, true, 1},   {8, true, 2}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::to_string(p.slov) + (p.velky ? " large" : " one-line"));
-        const QString pdf = tiskni(p.slov, p.velky);
+        const QString pdf = print(p.slov, p.velky);
         ASSERT_EQ(testsupport::pdfPageCount(pdf), p.stran);
         // Each page's footer carries that page's own number, below every row.
         for (int strana = 1; strana <= p.stran; ++strana) {
@@ -114,7 +53,7 @@ TEST_F(PrintLayout, ARowEndingExactlyAtThePrintableHeightStillFitsTheNextStartsA
 }
 
 TEST_F(PrintLayout, TheFooterStandsAtTheBottomCornersOfThePrintableWidth) {
-    const QList<testsupport::PdfWord> slova = testsupport::pdfWords(tiskni(0, false));
+    const QList<testsupport::PdfWord> slova = testsupport::pdfWords(print(0, false));
     const auto najdi = [&](const char* text) {
         for (const testsupport::PdfWord& w : slova)
             if (w.text == QString::fromUtf8(text))
@@ -146,7 +85,7 @@ TEST_F(PrintLayout, EachControlOfTheDialogDrivesItsOwnChoice) {
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.soubor) + (p.velky ? " large" : " one-line"));
         for (const char* n : {"A", "B", "C"})
-            QFile::remove(tiskarny.soubor(QString::fromLatin1(n)));
+            QFile::remove(printers.file(QString::fromLatin1(n)));
         C_slovicko_kolekce slova;
         slova.SetLimit(8);
         slova.NactiVse();
@@ -162,19 +101,19 @@ TEST_F(PrintLayout, EachControlOfTheDialogDrivesItsOwnChoice) {
         ASSERT_TRUE(volba.isChecked());
         QTest::mouseClick(&dialog.cmdTisk(), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
-        const QString pdf = tiskarny.soubor(QString::fromLatin1(p.soubor));
+        const QString pdf = printers.file(QString::fromLatin1(p.soubor));
         ASSERT_TRUE(QFile::exists(pdf));
         EXPECT_EQ(testsupport::pdfPageCount(pdf), p.stran);
         for (const char* n : {"A", "B", "C"})
             if (QString::fromLatin1(n) != QString::fromLatin1(p.soubor))
-                EXPECT_FALSE(QFile::exists(tiskarny.soubor(QString::fromLatin1(n)))) << n;
+                EXPECT_FALSE(QFile::exists(printers.file(QString::fromLatin1(n)))) << n;
         EXPECT_EQ(exchange::AktualniTiskarna(), QString::fromLatin1(p.soubor));
     }
 }
 
 // With no printer of the current printer's name the first is offered.
 TEST_F(PrintLayout, WithoutThePrinterOfTheCurrentNameTheFirstIsOffered) {
-    MaleTiskarny jine{{"X", "Y"}, "Z", slozka.path()};
+    testsupport::PdfPrinters jine{{"X", "Y"}, "Z", folder.path()};
     platform::ScopedPrinters pouzij{jine};
     C_slovicko_kolekce slova;
     exchange::cTiskSlovicek job;

@@ -2,6 +2,7 @@
 // footer, text cutting, and the print dialog's printer choice.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
+#include "printing_fixture.h"
 #include "exchange/frm_print.h"
 #include "exchange/tisk_slovicek.h"
 #include "platform/clock.h"
@@ -10,7 +11,6 @@
 #include "support/child_process.h"
 #include "support/fixture_database.h"
 #include "support/pdf_pages.h"
-#include "support/pdf_printers.h"
 #include "support/scripted_messages.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/pronunciation_renderer.h"
@@ -32,33 +32,8 @@ namespace {
 using namespace testsupport::fixture;
 using testsupport::PdfPrinters;
 
-class Printing : public ::testing::Test {
+class Printing : public testsupport::PrintingFixture {
 protected:
-    void SetUp() override { fixture.logInProgramUser(kPetr); }
-
-    // Prints `count` words in the chosen listing and answers the file.
-    QString print(int count, bool large) {
-        C_slovicko_kolekce words;
-        words.SetLimit(static_cast<int16_t>(count));
-        if (count > 0)
-            words.NactiVse();
-        else
-            words.clear();
-        return print(words, large);
-    }
-
-    // Prints the words in the chosen listing and answers the file.
-    QString print(C_slovicko_kolekce& words, bool large) {
-        exchange::cTiskSlovicek job;
-        job.Seznam(words);
-        if (large)
-            job.FormatovaniSlupce().NactiVypisSlovicekTisk();
-        else
-            job.FormatovaniSlupce().NactiVypisSlovicekTiskSmall();
-        EXPECT_TRUE(job.Tiskni());
-        return printers.file(QStringLiteral("B"));
-    }
-
     // Gives the dog a black picture of that size in pixels.
     void dogsPicture(QSize size) {
         QDir(fixture.folder()).mkpath(QStringLiteral("PicBank"));
@@ -97,13 +72,6 @@ protected:
     }
 
     static constexpr int kDpi = 72;
-    testsupport::FixtureDatabase fixture;
-    QTemporaryDir folder;
-    PdfPrinters printers{{"A", "B", "C"}, "B", folder.path()};
-    platform::ScopedPrinters installed{printers};
-    testsupport::ScriptedMessages messages;
-    platform::SetClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
-    platform::ScopedServices services{{.clock = &clock, .messages = &messages}};
 };
 
 TEST_F(Printing, RowsFillA4PagesOfBothListings) {

@@ -1,5 +1,5 @@
-// Printers for tests: each writes a PDF file named after it into a folder, A4 with no margins, so a page
-// is about 16838 twips high.
+// Printers for tests: each writes a PDF file named after it into a folder, with no margins, on A4 (a page
+// about 16838 twips high) unless another page size is given.
 #pragma once
 
 #include "platform/printers.h"
@@ -12,15 +12,16 @@ namespace testsupport {
 
 class PdfPrinters final : public platform::Printers {
 public:
-    PdfPrinters(QStringList names, QString def, QString folder)
-        : m_names(std::move(names)), m_default(std::move(def)), m_folder(std::move(folder)) {}
+    PdfPrinters(QStringList names, QString def, QString folder, QPageSize page = QPageSize(QPageSize::A4))
+        : m_names(std::move(names)), m_default(std::move(def)), m_folder(std::move(folder)),
+          m_page(std::move(page)) {}
     QStringList deviceNames() const override { return m_names; }
     QString defaultName() const override { return m_default; }
     std::unique_ptr<QPagedPaintDevice> printer(const QString& name) const override {
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(file(name));
-        p->setPageSize(QPageSize(QPageSize::A4));
+        p->setPageSize(m_page);
         p->setFullPage(true);
         p->setPageMargins(QMarginsF(0, 0, 0, 0));
         return p;
@@ -31,6 +32,7 @@ private:
     QStringList m_names;
     QString m_default;
     QString m_folder;
+    QPageSize m_page;
 };
 
 } // namespace testsupport

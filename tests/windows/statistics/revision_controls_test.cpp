@@ -38,19 +38,11 @@ protected:
         }
     }
     windows::frmStatistka& otevri() {
-        app::frmmain().resize(1100, 900);
-        m_stranka = qobject_cast<windows::frmStatistka*>(windows::OtevriStranku(3, zkouseni));
-        EXPECT_NE(m_stranka, nullptr);
+        m_stranka = &otevriStranku<windows::frmStatistka>(3);
         return *m_stranka;
     }
     void datum(std::function<void(frmDatum&)> akce) {
-        bool otevreno = false;
-        naOkne<frmDatum>([&](frmDatum& d) {
-            otevreno = true;
-            akce(d);
-        });
-        Q_EMIT m_stranka->MyRibbon1().Click(QStringLiteral("date"));
-        EXPECT_TRUE(otevreno);
+        dialogZRibbonu<frmDatum>(m_stranka->MyRibbon1(), QStringLiteral("date"), std::move(akce));
     }
     static void uloz(const std::map<int, int>& hodnoty) {
         for (const auto& [i, h] : hodnoty)

@@ -2,6 +2,7 @@
 // and words of the tests' own users written straight into the database.
 #pragma once
 
+#include "app/frm_main.h"
 #include "app/startup.h"
 #include "core/windows_fixture.h"
 #include "learning/c_zkouseni.h"
@@ -12,6 +13,7 @@
 #include "windows/hlavni_stranka.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace statisticstest {
 
@@ -42,6 +44,27 @@ protected:
                                 platform::db::Value::boolean(false), 1, 1, 0, 0});
     }
     void TearDown() override { app::uvolniOknaStartu(); }
+    // Opens main page `cislo` of a frame of 1100 × 900 on the running test.
+    template <typename Stranka>
+    Stranka& otevriStranku(int cislo) {
+        app::frmmain().resize(1100, 900);
+        auto* stranka = qobject_cast<Stranka*>(windows::OtevriStranku(cislo, zkouseni));
+        EXPECT_NE(stranka, nullptr);
+        return *stranka;
+    }
+    // Presses the ribbon's command, which opens a dialog of type `Dialog`, and runs the action on the dialog
+    // once it is up; fails when no such dialog came.
+    template <typename Dialog>
+    static void dialogZRibbonu(controls::MyRibbon& ribbon, const QString& prikaz,
+                               std::function<void(Dialog&)> akce) {
+        bool otevreno = false;
+        naOkne<Dialog>([&](Dialog& d) {
+            otevreno = true;
+            akce(d);
+        });
+        Q_EMIT ribbon.Click(prikaz);
+        EXPECT_TRUE(otevreno) << prikaz.toStdString();
+    }
     C_zkouseni zkouseni;
     // The draw and a started test shuffle with the program's one random source.
     platform::SeededRandom nahoda{11};

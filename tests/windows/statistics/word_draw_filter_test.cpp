@@ -25,19 +25,12 @@ constexpr int kPocet = 12, kUroven = 13, kJak = 14, kDruh = 15, kZvuk = 36, kObr
 class WordDrawFilter : public StatisticsPages {
 protected:
     windows::frmGenerator& otevri() {
-        app::frmmain().resize(1100, 900);
-        m_stranka = qobject_cast<windows::frmGenerator*>(windows::OtevriStranku(1, zkouseni));
-        EXPECT_NE(m_stranka, nullptr);
+        m_stranka = &otevriStranku<windows::frmGenerator>(1);
         return *m_stranka;
     }
     void filtr(std::function<void(frmGeneratorUroven&)> akce) {
-        bool otevreno = false;
-        naOkne<frmGeneratorUroven>([&](frmGeneratorUroven& f) {
-            otevreno = true;
-            akce(f);
-        });
-        Q_EMIT m_stranka->MyRibbon1().Click(QStringLiteral("seturoven"));
-        EXPECT_TRUE(otevreno);
+        dialogZRibbonu<frmGeneratorUroven>(m_stranka->MyRibbon1(), QStringLiteral("seturoven"),
+                                           std::move(akce));
     }
     void uloz(const std::map<int, int>& hodnoty) {
         for (const auto& [i, h] : hodnoty) {

@@ -1,8 +1,8 @@
 // Where the picture choice draws: each word's picture centred in its own cell, four to a row, in the order
 // the words were added; a picture too tall for its cell halved; the pressed picture moved by 100 twips;
 // and the two lines that close the grid on the right and at the bottom.
+#include "obrazky_medii.h"
 #include "vocabulary/c_slovicko.h"
-#include "vocabulary/sluzba_medii.h"
 #include "windows/testing/vyber_obrazku.h"
 
 #include <QTest>
@@ -12,21 +12,9 @@
 
 namespace {
 
-constexpr QRgb kObrazek = qRgb(40, 40, 40);
+constexpr QRgb kObrazek = testsupport::kBarvaObrazku;
 constexpr QRgb kBila = qRgb(255, 255, 255);
 constexpr double kBunka = 625.0 / 4; // pixels
-
-// Pictures by name: "wWxH.jpg" is a picture of W × H pixels in the picture colour.
-class MediaSRozmery : public BezMedii {
-public:
-    bool ObsahujeObrazek(const QString&) override { return true; }
-    QImage NactiObrazekSlovicka(const C_slovicko& s) override {
-        const QStringList rozmer = s.ObrazekStr().section(u'.', 0, 0).mid(1).split(u'x');
-        QImage obraz(rozmer[0].toInt(), rozmer[1].toInt(), QImage::Format_RGB32);
-        obraz.fill(kObrazek);
-        return obraz;
-    }
-};
 
 class PicturePlaces : public ::testing::Test {
 protected:
@@ -64,7 +52,7 @@ protected:
         EXPECT_NEAR(nakresleno.height(), ocekavano.height(), 1);
     }
 
-    MediaSRozmery media;
+    testsupport::ObrazkyMedii media;
     ScopedMedia m_media{media};
     std::vector<std::unique_ptr<C_slovicko>> slova;
     windows::VyberObrazku grid;

@@ -1,5 +1,6 @@
 // The picture choice: places kept for refused words, picking by press and release or from the keyboard, the
 // focus frame, marks, sizes of the drawn pictures and the lock.
+#include "obrazky_medii.h"
 #include "ui/controls/control_events.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/sluzba_medii.h"
@@ -13,17 +14,7 @@
 
 namespace {
 
-// Pictures by name: "wWxH.jpg" is a grey picture of W × H pixels.
-class ObrazkyMedii : public BezMedii {
-public:
-    bool ObsahujeObrazek(const QString&) override { return true; }
-    QImage NactiObrazekSlovicka(const C_slovicko& s) override {
-        const QStringList rozmer = s.ObrazekStr().section(u'.', 0, 0).mid(1).split(u'x');
-        QImage obraz(rozmer[0].toInt(), rozmer[1].toInt(), QImage::Format_RGB32);
-        obraz.fill(qRgb(40, 40, 40));
-        return obraz;
-    }
-};
+using testsupport::ObrazkyMedii;
 
 class VyberObrazkuTest : public ::testing::Test {
 protected:
