@@ -11,6 +11,7 @@
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "ui/skin/c_skiny.h"
+#include "windows/klavesy_seznamu.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/slovicka_v_prehledu.h"
 
@@ -48,6 +49,7 @@ frmSlovnik::frmSlovnik()
     connect(m_ribbon, &controls::MyRibbon::Click, this, &frmSlovnik::ribbonClick);
     connect(m_ribbon, &controls::MyRibbon::TextChange, this, &frmSlovnik::hledej);
     connect(m_prehled, &Prehled::KeyUp, this, &frmSlovnik::ZpracujKlavesu);
+    hledaniCtrlF(*m_prehled, *m_ribbon);
 }
 
 frmSlovnik::~frmSlovnik() = default;

@@ -70,7 +70,7 @@ private:
     void ribbonClick(const QString& Idstr);
     void jazyk(bool cesky);
     void pridat();
-    void ZpracujKlavesu(int KeyCode, int Shift);
+    void ZpracujKlavesu(int KeyCode);
     C_slovicko* aktualni() const;
     void naAktualnim(void (C_slovicko::*akce)());
     void EditujSlovicko();

@@ -108,9 +108,9 @@ void frmSlovnik::pridat() {
     cil->PridatSlovicko(slovicko->ID());
 }
 
-void frmSlovnik::ZpracujKlavesu(int KeyCode, int Shift) {
+void frmSlovnik::ZpracujKlavesu(int KeyCode) {
     klavesaSeznamuSlovicek(
-        KeyCode, Shift, [this] { EditujSlovicko(); }, [this] { m_ribbon->SetFocusTextBox(); },
+        KeyCode, [this] { EditujSlovicko(); }, [this] { m_ribbon->SetFocusTextBox(); },
         [this] { KartaSlovicka(); });
 }
 

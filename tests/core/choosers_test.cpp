@@ -8,6 +8,7 @@
 #include "platform/user_data.h"
 #include "support/enter_keys.h"
 #include "support/focus_contrast.h"
+#include "support/keyboard_walk.h"
 #include "ui/controls/button_w.h"
 #include "ui/list/prehled.h"
 #include "windows_fixture.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -105,6 +107,7 @@ TEST_F(ChoosersTest, TheLessonFileChooserStartsInSetting45AndStoresTheFolderOnOk
         EXPECT_EQ(okno.File1().item(0)->text(), QStringLiteral("a.LTX"));
         EXPECT_EQ(okno.File1().item(2)->text(), QStringLiteral("d.qzl"));
         Uzivatel().SetVlastnost(45, 2, QStringLiteral("/jinde"), true);
+        okno.File1().clearSelection();
         QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton);
         EXPECT_TRUE(okno.isVisible()) << "no file is selected";
         EXPECT_EQ(radek(kPetr, 45), slozka);
@@ -150,6 +153,44 @@ TEST_F(ChoosersTest, TheListWithTheFocusShowsItsSelectionStrongestInTheLessonFil
         QTest::keyClick(&okno, Qt::Key_Escape);
     });
     FileSystem().VyberSouobor();
+}
+
+// The chooser opens in its file list, and the file that shows as current there, as it opens or after Tab
+// comes back to the list, is the chosen one: Enter, main or keypad, or "OK" takes it without an arrow first.
+TEST_F(ChoosersTest, TheFileThatShowsCurrentInTheFocusedListIsTakenByEnterOrOk) {
+    const QString slozka = soubory(QStringLiteral("lekce"), {"b.txt", "a.LTX"});
+    Uzivatel().SetVlastnost(45, 2, slozka, true);
+    const struct {
+        const char* jak;
+        std::function<void(frmFileSystemVyberSoubor&)> vezmi;
+    } pripady[] = {
+        {"Enter", [](frmFileSystemVyberSoubor&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        {"keypad Enter",
+         [](frmFileSystemVyberSoubor&) {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+         }},
+        {"Tab round to the list, then Enter",
+         [](frmFileSystemVyberSoubor& okno) {
+             okno.File1().clearSelection();
+             ocekavejTab({&okno.chkVse(), &okno.cmdOK()});
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+             ASSERT_EQ(QApplication::focusWidget(), &okno.File1());
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }},
+        {"OK", [](frmFileSystemVyberSoubor& okno) { QTest::mouseClick(&okno.cmdOK(), Qt::LeftButton); }},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.jak);
+        naOkne<frmFileSystemVyberSoubor>([&](frmFileSystemVyberSoubor& okno) {
+            const ZavriNaKonci zavri(okno);
+            ASSERT_TRUE(aktivuj(okno));
+            ASSERT_EQ(QApplication::focusWidget(), &okno.File1());
+            EXPECT_EQ(okno.File1().FileName(), QStringLiteral("a.LTX"));
+            p.vezmi(okno);
+        });
+        EXPECT_EQ(FileSystem().VyberSouobor(), slozka + QStringLiteral("/a.LTX"));
+    }
 }
 
 TEST_F(ChoosersTest, TheLessonFileChooserListsLessonFilesInAnyCaseAndEveryFileOnRequest) {

@@ -15,6 +15,9 @@
 #include "platform/drawing/surface_widget.h"
 #include "platform/numerics.h"
 #include "support/built_skin.h"
+#include "support/enter_keys.h"
+#include "support/keyboard_walk.h"
+#include "ui/controls/icon_area.h"
 #include "ui/controls/pismenka.h"
 #include "windows/frm_slovnik.h"
 
@@ -370,6 +373,76 @@ TEST_F(GameWindows, HangmanHintOnTheAskedWordClosesOnContinue) {
     zk.NapovedaObesenec();
     EXPECT_TRUE(videno);
     EXPECT_FALSE(slovo->PouzitoVeHre());
+}
+
+// A solved word hands the focus to "Pokračovat >", since the offer that had it is gone: Enter, main or
+// keypad, goes on at once.
+TEST_F(GameWindows, ASolvedWordHandsTheFocusToContinue) {
+    C_slovicko* slovo = pridej(1, QStringLiteral("cat"));
+    ASSERT_EQ(zk.DalsiSlovicko(), slovo);
+    for (const testsupport::Klavesa& enter : testsupport::kEnterKeys) {
+        SCOPED_TRACE(enter.nazev);
+        bool videno = false;
+        naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+            videno = true;
+            const testsupport::ZavriNaKonci zavri(okno);
+            ASSERT_TRUE(testsupport::aktivuj(okno));
+            // Keys go to the control with the focus, or to the window while none has it.
+            for (const char znak : {'c', 'a', 't'}) {
+                QWidget* fokus = QApplication::focusWidget();
+                QTest::keyClick(fokus ? fokus : &okno, znak);
+            }
+            ASSERT_TRUE(okno.lblSpravne().isVisible());
+            ASSERT_EQ(QApplication::focusWidget(), &okno.cmdPokracovat());
+            QTest::keyClick(QApplication::focusWidget(), enter.klavesa, enter.modifikatory);
+            EXPECT_FALSE(okno.isVisible()) << "the hint closes on continue";
+        });
+        zk.NapovedaObesenec();
+        EXPECT_TRUE(videno);
+    }
+}
+
+// The secret word's button above the secret column is a Tab stop after the grid and shows its focus; Space
+// or either Enter on it does what its click does: nothing before the evaluation, the secret word in the
+// legend after it.
+TEST_F(GameWindows, TheSecretWordButtonWorksFromTheKeyboard) {
+    C_slovicko* cat = pridej(1, QStringLiteral("cat"), QStringLiteral("kočka"));
+    ASSERT_EQ(zk.DalsiSlovicko(), cat);
+    pridej(2, QStringLiteral("act"), QStringLiteral("čin"));
+    pridej(3, QStringLiteral("tab"), QStringLiteral("záložka"));
+    pridej(4, QStringLiteral("bat"), QStringLiteral("netopýr"));
+    games::c_hry_Krizovka& krizovka = hryOken.Krizovka();
+    krizovka.setZobrazitCesky(true);
+    krizovka.setZobrazitObrazek(false);
+    bool videno = false;
+    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+        videno = true;
+        const testsupport::ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(testsupport::aktivuj(okno));
+        ASSERT_EQ(QApplication::focusWidget(), &okno.picv());
+        OblastIkony& tajenka = okno.cmdTajenka();
+        const QImage bezFokusu = tajenka.surface().image().copy();
+        testsupport::ocekavejTab({&tajenka});
+        EXPECT_NE(tajenka.surface().image(), bezFokusu) << "the button shows the focus";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("čin")) << "the secret word waits for the evaluation";
+
+        testsupport::ocekavejTab({&okno.cmdVyhodnotit()});
+        EXPECT_EQ(tajenka.surface().image(), bezFokusu) << "and no more once it left";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(okno.cmdZobrazit().isVisible());
+        for (const testsupport::Klavesa& k : testsupport::kKlavesyStisku) {
+            SCOPED_TRACE(k.nazev);
+            QTest::mouseClick(&okno.picv(), Qt::LeftButton, {}, okno.stredBunky(1, 14));
+            ASSERT_EQ(okno.lblCesky().text(), QStringLiteral("záložka"));
+            testsupport::ocekavejTab({&tajenka});
+            QTest::keyClick(QApplication::focusWidget(), k.klavesa, k.modifikatory);
+            EXPECT_EQ(okno.lblAnglicky().text(), QStringLiteral("cat"));
+            EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("kočka"));
+        }
+    });
+    zk.NapovedaKrizovka();
+    EXPECT_TRUE(videno);
 }
 
 TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {

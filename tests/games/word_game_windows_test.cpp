@@ -494,6 +494,9 @@ TEST_F(WordGameWindows, TabReachesVyhodnotitThroughStopsThatShowTheFocusAndItsKe
         QTest::keyClick(QApplication::focusWidget(), klavesa, modifikator);
         EXPECT_EQ(okno.lblPopis().text(), QStringLiteral("Správně na 2 pokusy"));
         EXPECT_EQ(promeny.Rekord(), 2);
+        // The judged ladder: the focus on "Ukončit", and Tab on to "Nový pokus" beside it, as they read.
+        EXPECT_EQ(QApplication::focusWidget(), &okno.cmdKonec());
+        ocekavejTab({&okno.cmdOpakovat()});
     }
 }
 
@@ -711,6 +714,19 @@ TEST_F(WordGameWindows, MetamorphosisSettingsTakeTheStartWordTypedAsTheyOpen) {
         EXPECT_EQ(okno.txtSlovoB().text(), QString::fromLatin1(p.posledniB));
         okno.close();
     }
+}
+
+// The settings open on the start word, and Tab goes on as the dialog reads: the target word with "Výzva"
+// beside it, "Ok", then from the top the length with "Náhodně" beside it, and round.
+TEST_F(WordGameWindows, MetamorphosisSettingsTabFollowsReadingOrder) {
+    games::C_hry_Promeny promeny;
+    games::frmHryPromenyNastaveni okno(promeny);
+    okno.show();
+    ASSERT_TRUE(testsupport::aktivuj(okno));
+    ASSERT_EQ(QApplication::focusWidget(), &okno.txtSlovoA());
+    ocekavejTab({&okno.txtSlovoB(), &okno.cmdVyzva(), &okno.cmdOk(), &okno.cmbPocet(), &okno.cmdNahoda(),
+                 &okno.txtSlovoA()});
+    okno.close();
 }
 
 TEST_F(WordGameWindows, MetamorphosisLadderAndEndDialog) {

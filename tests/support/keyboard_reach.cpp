@@ -27,10 +27,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <vector>
 #include <map>
 #include <set>
 
@@ -89,6 +92,57 @@ bool jenUkazuje(const QWidget& w) {
         return e->isReadOnly();
     if (const auto* e = qobject_cast<const QPlainTextEdit*>(&w))
         return e->isReadOnly();
+    return false;
+}
+
+// A box the user types into, or a list or a choice the user picks from: what a window that has one is
+// for. An answer box already judged, a word of the ladder already judged and a list with nothing in it
+// offer nothing more.
+bool vstup(const QWidget& w) {
+    if (jenUkazuje(w))
+        return false;
+    if (const auto* t = qobject_cast<const TxtRich*>(&w))
+        return t->Enabled();
+    if (const auto* p = qobject_cast<const games::PismenkaPromeny*>(&w))
+        return !p->Vyhodnoceno();
+    if (const auto* p = qobject_cast<const Prehled*>(&w))
+        return p->Seznam() && p->Seznam()->Count() > 0;
+    return qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QTextEdit*>(&w) ||
+           qobject_cast<const QPlainTextEdit*>(&w) || qobject_cast<const QAbstractItemView*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QRadioButton*>(&w) ||
+           qobject_cast<const controls::OptionSetting*>(&w) || qobject_cast<const windows::VyberObrazku*>(&w);
+}
+
+// Windows whose first focus is rightly on something else than their boxes and lists, with why.
+struct PrvniFokus {
+    const char* okno;
+    const char* proc;
+};
+constexpr PrvniFokus kJinyPrvniFokus[] = {
+    {"frmNastaveni", "it opens on \"Ok\", so Enter closes it at once; its page list comes last in the Tab order"},
+    {"windows::frmNastaveniZkouseni",
+     "it opens on its first button, as the program's settings open on \"Ok\"; the page list comes last"},
+    {"windows::frmSlovickoKarta",
+     "a card to read: it opens on \"Editovat slovíčko\"; the page list comes last in the Tab order"},
+    {"games::frmHryScrable",
+     "the letters are laid with the mouse; the tool bar that opens with the focus holds the game's commands, "
+     "and the list beside the board only shows the last turn's words"},
+};
+
+bool jinyPrvniFokus(const QWidget& okno) {
+    return std::any_of(std::begin(kJinyPrvniFokus), std::end(kJinyPrvniFokus), [&](const PrvniFokus& v) {
+        return qstrcmp(okno.metaObject()->className(), v.okno) == 0;
+    });
+}
+
+// The windows whose opening was checked: a window the gallery shows again, after a user's steps, has its
+// focus where those steps left it.
+bool uzOtevrene(QWidget& okno) {
+    static std::vector<QPointer<QWidget>> otevrena;
+    std::erase_if(otevrena, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (std::find(otevrena.begin(), otevrena.end(), &okno) != otevrena.end())
+        return true;
+    otevrena.emplace_back(&okno);
     return false;
 }
 
@@ -203,17 +257,26 @@ bool jinaZastavka(const QWidget& okno, const QWidget& fokus) {
     });
 }
 
-Pruchod projdi(QWidget& okno) {
-    Pruchod pruchod;
+// Makes the window the active one, as a user's click does; false when it cannot be.
+bool aktivuj(QWidget& okno) {
     okno.activateWindow();
-    if (!QTest::qWaitForWindowActive(&okno)) {
-        pruchod.zaseknuti = QStringLiteral("the window could not be made active");
-        return pruchod;
-    }
+    if (!QTest::qWaitForWindowActive(&okno))
+        return false;
     // A window shown again keeps its platform window's activation, which its widgets lost when it was
     // hidden; they are given it as the first activation gives it, with the first focus.
     if (!okno.isActiveWindow())
         QApplication::setActiveWindow(&okno);
+    return true;
+}
+
+const QString kNeaktivni = QStringLiteral("the window could not be made active");
+
+Pruchod projdi(QWidget& okno) {
+    Pruchod pruchod;
+    if (!aktivuj(okno)) {
+        pruchod.zaseknuti = kNeaktivni;
+        return pruchod;
+    }
     const QPointer<QWidget> puvodni = QApplication::focusWidget();
     const QPointer<QWidget> hlidane(&okno);
     // Each Tab moves on by one stop, so a whole round takes fewer presses than the window has widgets.
@@ -294,6 +357,41 @@ QStringList& nalezyBehu() {
 
 } // namespace
 
+QSet<const QWidget*> vychoziTlacitka(const QWidget& okno) {
+    QSet<const QWidget*> vychozi;
+    for (const QPushButton* b : okno.findChildren<QPushButton*>())
+        if (b->isDefault())
+            vychozi.insert(b);
+    return vychozi;
+}
+
+QStringList chybyOtevreni(QWidget& okno, const QString& nazev, const QSet<const QWidget*>& vychoziPredtim) {
+    QStringList nalezy;
+    if (!aktivuj(okno))
+        return {QStringLiteral("%1: %2").arg(nazev, kNeaktivni)};
+    QWidget* fokus = QApplication::focusWidget();
+    const auto jeVstupem = [&](const QWidget* w) {
+        for (; w && w != &okno; w = w->parentWidget())
+            if (vstup(*w))
+                return true;
+        return false;
+    };
+    if (!jeVstupem(fokus) && !jinyPrvniFokus(okno)) {
+        const QList<QWidget*> ovladace = okno.findChildren<QWidget*>();
+        const auto prvniVstup = std::find_if(ovladace.begin(), ovladace.end(), [&](const QWidget* w) {
+            return vstup(*w) && (w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() &&
+                   viditelnyVOkne(okno, *w);
+        });
+        if (prvniVstup != ovladace.end())
+            nalezy << QStringLiteral("%1: the first focus is on %2, not in %3")
+                          .arg(nazev, fokus ? popis(*fokus) : QStringLiteral("nothing"), popis(**prvniVstup));
+    }
+    for (const QPushButton* b : okno.findChildren<QPushButton*>())
+        if (b->isDefault() && b != fokus && !vychoziPredtim.contains(b))
+            nalezy << QStringLiteral("%1: %2 became the default button by itself").arg(nazev, popis(*b));
+    return nalezy;
+}
+
 QStringList nedosazitelne(QWidget& okno, const QString& nazev) {
     const Pruchod pruchod = projdi(okno);
     QStringList nalezy;
@@ -317,8 +415,12 @@ QStringList nedosazitelne(QWidget& okno, const QString& nazev) {
     return nalezy;
 }
 
-void zkontrolujKlavesnici(QWidget& okno, const QString& nazev) {
-    for (const QString& n : nedosazitelne(okno, nazev))
+void zkontrolujKlavesnici(QWidget& okno, const QString& nazev,
+                          const std::optional<QSet<const QWidget*>>& vychoziPredtim) {
+    const QStringList otevreni = !vychoziPredtim || uzOtevrene(okno)
+                                     ? QStringList()
+                                     : chybyOtevreni(okno, nazev, *vychoziPredtim);
+    for (const QString& n : otevreni + nedosazitelne(okno, nazev))
         if (!nalezyBehu().contains(n))
             nalezyBehu() << n;
 }

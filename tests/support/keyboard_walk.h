@@ -45,6 +45,15 @@ inline void ocekavejTab(const QList<QWidget*>& poradi) {
     }
 }
 
+// Ctrl+F as a quick typist gives it, each key to the control that has the focus then: Ctrl down, F down,
+// Ctrl up, and F up last, with no Ctrl held.
+inline void rychleCtrlF() {
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_F);
+}
+
 // The ids of the buttons under the focus frame as Right walks the focused bar from Home, once round.
 inline QStringList tlacitkaKlavesami(controls::MyRibbon& ribbon) {
     QStringList ids;

@@ -1,6 +1,7 @@
 // The keys every dialog with an "Ok" shares, on the real windows: Enter with the focus where the dialog
 // opens presses "Ok" and Esc cancels without it; Tab reaches every control; a multi-line box keeps its
 // Enter; fixed dialogs offer no minimise or maximise button.
+#include "core/windows/dialog_okna.h"
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
@@ -23,7 +24,9 @@
 #include "windows/statistics/frm_datum.h"
 #include "windows/statistics/frm_generator_uroven.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <memory>
@@ -175,6 +178,33 @@ TEST_F(DialogKeys, FixedDialogsHaveNoMinimiseOrMaximiseButton) {
         EXPECT_TRUE(priznaky.testFlag(Qt::CustomizeWindowHint)) << d.nazev;
         EXPECT_FALSE(priznaky.testAnyFlags(Qt::WindowMinMaxButtonsHint)) << d.nazev;
         EXPECT_EQ(okno->minimumSize(), okno->maximumSize()) << d.nazev;
+    }
+}
+
+// A push button takes Enter only while it has the focus: Enter in a box presses the dialog's "Ok", not the
+// small button beside the box that Qt would have made the default, and Enter on that button presses it.
+TEST_F(DialogKeys, EnterPressesAPushButtonOnlyWhenItHasTheFocus) {
+    for (const Klavesa& enter : kEnterKeys) {
+        SCOPED_TRACE(enter.nazev);
+        QDialog okno;
+        okna::pripravDialog(okno, QStringLiteral("Zkouška"), 4000, 2000, okna::Pozadi::Bile);
+        auto* pole = okna::policko(&okno, 120, 120, 2000, 315);
+        auto* vyber = new QPushButton(QStringLiteral("..."), &okno);
+        okna::umisti(*vyber, 2200, 120, 375, 375);
+        controls::ButtonW* tlacitko = okna::tlacitko(&okno, QStringLiteral("Ok"), 120, 1000);
+        pole->setFocus();
+        ukaz(okno);
+        ASSERT_EQ(QApplication::focusWidget(), pole);
+        QSignalSpy vybery(vyber, &QPushButton::clicked);
+        QSignalSpy stisky(tlacitko, &controls::ButtonW::Click);
+        EXPECT_FALSE(vyber->isDefault());
+        stiskni(okno, enter.klavesa, enter.modifikatory);
+        EXPECT_EQ(vybery.count(), 0);
+        EXPECT_EQ(stisky.count(), 1);
+        vyber->setFocus();
+        stiskni(okno, enter.klavesa, enter.modifikatory);
+        EXPECT_EQ(vybery.count(), 1);
+        EXPECT_EQ(stisky.count(), 1);
     }
 }
 

@@ -209,6 +209,17 @@ TEST_F(DictionaryWindowTest, TabReachesTheToolBarWhoseKeysPressItsButtons) {
     EXPECT_EQ(slovicka.zaznam, QStringList{"editor " + prvni}) << "the bar's \"Karta\" opens the editor";
 }
 
+// Ctrl+F in the list goes back to the search box as it goes down, also when Ctrl is let go before F.
+TEST_F(DictionaryWindowTest, CtrlFInTheListActsAsItGoesDownEvenWhenCtrlIsLetGoFirst) {
+    okno.Slovo(QStringLiteral("ca"));
+    okno.show();
+    ASSERT_TRUE(testsupport::aktivuj(okno));
+    testsupport::ocekavejTab({&okno.prehled()});
+    testsupport::rychleCtrlF();
+    EXPECT_EQ(QApplication::focusWidget(), okno.ribbon().textovePole());
+    EXPECT_EQ(okno.ribbon().textovePole()->text(), QStringLiteral("ca")) << "no F typed into the box";
+}
+
 TEST_F(DictionaryWindowTest, NoResultShowsItsMessage) {
     okno.Slovo(QStringLiteral("zzz"));
     okno.show();

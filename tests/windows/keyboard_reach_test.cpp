@@ -2,6 +2,7 @@
 // that Tab never reaches are found, by name; the same window made reachable passes. What only shows
 // something, and what is hidden or disabled, is no target; a list's scroll bar goes with its list.
 #include "support/built_skin.h"
+#include "core/windows/dialog_okna.h"
 #include "support/keyboard_reach.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/my_ribbon.h"
@@ -188,6 +189,47 @@ TEST_F(KeyboardReach, WhatIsHiddenDisabledOrOnlyShowsIsNoTarget) {
     mimo.setFocusPolicy(Qt::NoFocus);
     mimo.show();
     EXPECT_EQ(nalezy(okno), radky(QStringList()));
+}
+
+// How a window opens: the first focus belongs in the box or list it has, and a push button is its default
+// only where the window made it so before it showed. Left to Qt, a dialog makes the first push button
+// after the focus its default; the program's Enter handling keeps it from that.
+TEST_F(KeyboardReach, AFirstFocusBesideTheBoxAndAnAccidentalDefaultAreNamed) {
+    const QString fokusNaBoxu =
+        QStringLiteral("okno: the first focus is on QCheckBox \"výslovnost\", not in QLineEdit");
+    const QString vychoziSamo = QStringLiteral("okno: QPushButton \"...\" became the default button by itself");
+    const struct {
+        const char* nazev;
+        bool enterDialogu;
+        bool vychoziNastavene;
+        bool fokusNaBox;
+        QStringList nalezy;
+    } pripady[] = {
+        {"Qt's own default", false, false, false, {vychoziSamo}},
+        {"a default the window made", false, true, false, {}},
+        {"the program's Enter", true, false, false, {}},
+        {"the first focus on a check box", true, false, true, {fokusNaBoxu}},
+        {"both", false, false, true, {fokusNaBoxu, vychoziSamo}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QDialog dialog;
+        dialog.resize(400, 200);
+        QCheckBox box(QStringLiteral("výslovnost"), &dialog);
+        box.setGeometry(10, 10, 150, 24);
+        QLineEdit pole(&dialog);
+        pole.setGeometry(10, 50, 200, 24);
+        QPushButton vyber(QStringLiteral("..."), &dialog);
+        vyber.setGeometry(220, 50, 30, 24);
+        if (p.enterDialogu)
+            okna::enterDialogu(dialog);
+        if (p.vychoziNastavene)
+            vyber.setDefault(true);
+        (p.fokusNaBox ? static_cast<QWidget&>(box) : pole).setFocus();
+        const QSet<const QWidget*> predtim = testsupport::vychoziTlacitka(dialog);
+        dialog.show();
+        EXPECT_EQ(radky(testsupport::chybyOtevreni(dialog, QStringLiteral("okno"), predtim)), radky(p.nalezy));
+    }
 }
 
 // The gallery shows a window, hides it and shows it again for its next picture.

@@ -103,13 +103,17 @@ bool ContactSheet::save(const QString& path) const {
 }
 
 QImage grabShown(QWidget& widget) {
+    // A window the sheet showed itself has had a user's steps, and its focus is where they left it.
+    std::optional<QSet<const QWidget*>> defaults;
+    if (!widget.isVisible())
+        defaults = testsupport::vychoziTlacitka(widget);
     widget.show();
     QCoreApplication::processEvents();
     testsupport::zkontrolujTitulky(widget, windowName(widget));
     const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The bare controls some sheets show alone are walked inside the windows that hold them.
     if (keyWalk() && qobject_cast<QDialog*>(&widget))
-        testsupport::zkontrolujKlavesnici(widget, windowName(widget));
+        testsupport::zkontrolujKlavesnici(widget, windowName(widget), defaults);
     widget.hide();
     return image;
 }
@@ -123,7 +127,7 @@ QImage grabFrame() {
     testsupport::zkontrolujTitulky(ram, ram.windowTitle());
     const QImage image = ram.grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (keyWalk())
-        testsupport::zkontrolujKlavesnici(ram, ram.windowTitle());
+        testsupport::zkontrolujKlavesnici(ram, ram.windowTitle(), testsupport::vychoziTlacitka(ram));
     return image;
 }
 

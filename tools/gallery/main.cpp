@@ -80,11 +80,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Every window drawn was checked; with --captions a caption that does not fit fails the run, with
-    // --keys a control the keyboard cannot reach.
+    // --keys a window that opens with its focus or default button astray, or a control the keyboard cannot
+    // reach.
     for (const QString& chyba : testsupport::nalezeneChyby())
         std::fprintf(stderr, "caption does not fit: %s\n", qPrintable(chyba));
     for (const QString& chyba : testsupport::nedosazeneOvladace())
-        std::fprintf(stderr, "out of the keyboard's reach: %s\n", qPrintable(chyba));
+        std::fprintf(stderr, "keyboard: %s\n", qPrintable(chyba));
     const bool selhalo = (kontrola && !testsupport::nalezeneChyby().isEmpty()) ||
                          (klavesy && !testsupport::nedosazeneOvladace().isEmpty());
     return selhalo ? 3 : 0;

@@ -18,6 +18,7 @@
 #include "support/scripted_game_windows.h"
 #include "ui/builtin/gallows_pictures.h"
 #include "ui/controls/button_w.h"
+#include "ui/controls/icon_area.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -32,22 +33,39 @@ QSize velikostObrazovek() {
 const QString kOk = QStringLiteral("Ok");
 const char* const kPotvrzujeEnter = "potvrzujeEnter";
 
-// Presses the dialog's "Ok" (or the button named to confirm it) on an Enter that no control of the dialog
-// took for itself (a single-line box, a closed list, a scroll bar pass it on), as a default push button
-// would be; a multi-line box and a focused button keep their Enter.
-class EnterStiskneOk final : public QObject {
+// Enter in a dialog. A focused push button takes it as a click, as it takes Space. Any other Enter that no
+// control of the dialog took for itself (a single-line box, a closed list, a scroll bar pass it on) presses
+// the dialog's "Ok" (or the button named to confirm it), as a default push button would be; a multi-line
+// box and a focused drawn button keep their Enter. A push button is the dialog's default only where the
+// dialog makes it so: as a dialog shows, Qt would make the first push button of the Tab chain the default,
+// and an Enter in a box or on a check box would then press a button the user never chose (the "..." of a
+// picture name).
+class EnterDialogu final : public QObject {
 public:
-    explicit EnterStiskneOk(QDialog& dialog) : QObject(&dialog), m_dialog(dialog) {
+    explicit EnterDialogu(QDialog& dialog) : QObject(&dialog), m_dialog(dialog) {
         dialog.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override {
-        if (objekt != &m_dialog || udalost->type() != QEvent::KeyPress)
+        if (objekt != &m_dialog)
+            return QObject::eventFilter(objekt, udalost);
+        // The show event comes before the dialog looks for a default among the buttons that take it.
+        if (udalost->type() == QEvent::Show) {
+            for (QPushButton* tlacitko : m_dialog.findChildren<QPushButton*>())
+                tlacitko->setAutoDefault(false);
+            return QObject::eventFilter(objekt, udalost);
+        }
+        if (udalost->type() != QEvent::KeyPress)
             return QObject::eventFilter(objekt, udalost);
         const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
         if (klavesa != Qt::Key_Return && klavesa != Qt::Key_Enter)
             return QObject::eventFilter(objekt, udalost);
+        auto* zamereny = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (zamereny && m_dialog.isAncestorOf(zamereny) && zamereny->isEnabled()) {
+            zamereny->click();
+            return true;
+        }
         for (controls::ButtonW* tlacitko : m_dialog.findChildren<controls::ButtonW*>()) {
             const bool potvrzuje = tlacitko->caption() == kOk || tlacitko->property(kPotvrzujeEnter).toBool();
             if (potvrzuje && tlacitko->isVisible() && tlacitko->isEnabled()) {
@@ -60,6 +78,21 @@ protected:
 
 private:
     QDialog& m_dialog;
+};
+
+// Keeps from the box the focus the dialog announces as it shows; the box hears of the focus when the dialog
+// becomes active, and leaves its text unselected then.
+class BezOhlaseniFokusu final : public QObject {
+public:
+    explicit BezOhlaseniFokusu(QLineEdit& box) : QObject(&box), m_box(box) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        return objekt == &m_box && udalost->type() == QEvent::FocusIn && !m_box.hasFocus();
+    }
+
+private:
+    QLineEdit& m_box;
 };
 
 } // namespace
@@ -77,7 +110,7 @@ void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
         priznaky |= Qt::Tool;
     dialog.setWindowFlags(priznaky);
     dialog.setModal(true);
-    new EnterStiskneOk(dialog);
+    enterDialogu(dialog);
     dialog.setFixedSize(platform::twipsToPixels(sirka), platform::twipsToPixels(vyska));
     dialog.setWindowIcon(QApplication::windowIcon());
     QPalette paleta = dialog.palette();
@@ -94,6 +127,15 @@ void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska
     }
     dialog.setPalette(paleta);
     dialog.setAutoFillBackground(true);
+}
+
+void enterDialogu(QDialog& dialog) {
+    new EnterDialogu(dialog);
+}
+
+void prvniFokusZaTextem(QLineEdit& box) {
+    new BezOhlaseniFokusu(box);
+    box.setFocus();
 }
 
 void menitelnaVelikost(QDialog& dialog) {

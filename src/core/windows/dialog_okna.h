@@ -1,7 +1,8 @@
 // What every dialog of the user, settings and chooser windows shares: the modal window of a fixed size in
 // twips with the program's icon and its background (plain white or the skin's small background), controls
 // placed in twips, and the Arial fonts of the Central European character set. Esc closes every dialog and
-// Enter presses its "Ok", unless the control with the focus takes the key for itself.
+// Enter presses its "Ok", unless the control with the focus takes the key for itself; a push button is
+// pressed by Enter only when it has the focus or the dialog made it its default.
 #pragma once
 
 #include <QDialog>
@@ -29,10 +30,17 @@ QWidget* vlastnik();
 // task bar.
 void pripravDialog(QDialog& dialog, const QString& titulek, int sirka, int vyska, Pozadi pozadi,
                    bool nastroj = true);
+// Enter in the dialog: a focused push button takes it, else the dialog's "Ok"; no push button becomes the
+// default unless the dialog makes it so. Prepared dialogs have it already.
+void enterDialogu(QDialog& dialog);
 // Lets a prepared dialog be resized by the user, starting at its designed size.
 void menitelnaVelikost(QDialog& dialog);
 // Enter presses this button as it presses an "Ok", for a dialog whose confirming button has another caption.
 void potvrzujeEnter(controls::ButtonW& tlacitko);
+// The box takes the dialog's first focus with the caret after its text. As it shows, a dialog tells its
+// first focus that it came by Tab before the box has the focus, and the box would select its text, which
+// the first key would then replace.
+void prvniFokusZaTextem(QLineEdit& box);
 // Places a control (twips).
 void umisti(QWidget& w, int vlevo, int nahore, int sirka, int vyska);
 // Arial of the given size in points, Central European letters included.

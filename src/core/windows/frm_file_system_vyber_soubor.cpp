@@ -19,6 +19,7 @@ frmFileSystemVyberSoubor::frmFileSystemVyberSoubor(QWidget* parent) : QDialog(pa
     m_vse->setFont(okna::pismo(8.25));
     okna::umisti(*m_vse, 120, 4440, 3255, 315);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setDefault(true);
     okna::umisti(*m_ok, 4320, 4440, 1275, 450);
     auto* storno = new QPushButton(QStringLiteral("Storno"), this);
     okna::umisti(*storno, 5670, 4440, 1320, 435);
@@ -30,6 +31,8 @@ frmFileSystemVyberSoubor::frmFileSystemVyberSoubor(QWidget* parent) : QDialog(pa
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
     okna::otevri(*m_drive, *m_dir, Uzivatel().GetVlastnost(45).toString(), okna::Ucel::Cteni);
+    // The chooser is for a file: it opens in the file list, whose first file is then chosen.
+    m_file->setFocus();
 }
 
 void frmFileSystemVyberSoubor::potvrd() {

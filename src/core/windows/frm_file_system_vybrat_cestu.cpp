@@ -13,6 +13,7 @@ frmFileSystemVybratCestu::frmFileSystemVybratCestu(QWidget* parent) : QDialog(pa
     m_dir = new okna::SeznamSlozek(this);
     okna::umisti(*m_dir, 120, 480, 3375, 4590);
     m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setDefault(true);
     okna::umisti(*m_ok, 720, 5280, 1275, 450);
     auto* storno = new QPushButton(QStringLiteral("Storno"), this);
     okna::umisti(*storno, 2115, 5280, 1320, 435);
@@ -22,6 +23,8 @@ frmFileSystemVybratCestu::frmFileSystemVybratCestu(QWidget* parent) : QDialog(pa
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 
     okna::otevri(*m_drive, *m_dir, Uzivatel().GetVlastnost(45).toString(), okna::Ucel::Zapis);
+    // The chooser is for a folder: it opens in the folder list.
+    m_dir->setFocus();
 }
 
 void frmFileSystemVybratCestu::potvrd() {

@@ -149,6 +149,12 @@ void SeznamSouboru::zobrazVse(bool vse) {
     setPath(m_cesta);
 }
 
+void SeznamSouboru::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    if (QListWidgetItem* polozka = currentItem(); polozka && selectedItems().isEmpty())
+        polozka->setSelected(true);
+}
+
 QString SeznamSouboru::FileName() const {
     const QListWidgetItem* polozka = currentItem();
     return polozka && polozka->isSelected() ? polozka->text() : QString();

@@ -69,6 +69,11 @@ public:
     // The selected file's name; empty with none selected.
     QString FileName() const;
 
+protected:
+    // The row the list shows as current when Tab brings the focus is the one chosen, so Enter and "OK"
+    // take it without an arrow or Space first.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     QStringList m_vzory;
     QString m_cesta;

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "ui/controls/background_piece.h"
 #include "ui/controls/button_w.h"
+#include "ui/controls/icon_area.h"
 #include "ui/skin/c_skiny.h"
 #include "vocabulary/c_slovicko.h"
 
@@ -69,9 +70,10 @@ frmHryKrizovka::frmHryKrizovka(QWidget* parent) : QDialog(parent) {
     m_picv->setFocusPolicy(Qt::StrongFocus);
     m_picv->setMouseTracking(true);
     m_picv->installEventFilter(this);
-    m_cmdTajenka = new platform::drawing::SurfaceWidget(this);
+    m_cmdTajenka = new OblastIkony(this);
     m_cmdTajenka->setCursor(Qt::PointingHandCursor);
-    m_cmdTajenka->installEventFilter(this);
+    connect(m_cmdTajenka, &OblastIkony::klik, this, &frmHryKrizovka::ZobrazTajenku);
+    connect(m_cmdTajenka, &OblastIkony::zmenaFokusu, this, &frmHryKrizovka::NakresliTlacitkoTajenky);
 
     m_picAslovicko = new QLabel(this);
     okna::umisti(*m_picAslovicko, kVlevoLegendy, 120, kSirkaLegendy, kVyskaLegendy);
@@ -150,6 +152,7 @@ void frmHryKrizovka::NakresliTlacitkoTajenky() {
         s.paintPicture(skin->RibbonButtonObrM(kIkonaTajenky), 0, 0, {}, platform::drawing::RasterOp::And);
         s.paintPicture(skin->RibbonButtonObr(kIkonaTajenky), 0, 0, {}, platform::drawing::RasterOp::Or);
     }
+    m_cmdTajenka->dokresliRamecekFokusu();
     m_cmdTajenka->update();
 }
 

@@ -1,6 +1,7 @@
 // "X-Word", the window of one crossword: the grid of rows around the secret column with a caret for
 // typing, the legend of the caret's row (Czech meaning, explanation, picture, and the English after the
-// evaluation), "Vyhodnotit" that judges every row and records it as an answer of the running test,
+// evaluation), the secret word's button above the secret column (a click, or Space or Enter after Tab from
+// the grid), "Vyhodnotit" that judges every row and records it as an answer of the running test,
 // "Zobrazit řešení", and "Pokračovat >" that builds the next crossword of an endless game or closes a
 // hint. Esc closes it as the close box does. The window grows in height until the rows of a long secret
 // word fit.
@@ -12,6 +13,7 @@
 #include <QImage>
 
 class C_slovicko;
+class OblastIkony;
 class QLabel;
 namespace controls {
 class ButtonW;
@@ -36,7 +38,8 @@ public:
     const KrizovkaMrizka& mrizka() const { return m_mrizka; }
     // The grid's box, which takes the keys and the mouse.
     platform::drawing::SurfaceWidget& picv() const { return *m_picv; }
-    platform::drawing::SurfaceWidget& cmdTajenka() const { return *m_cmdTajenka; }
+    // The secret word's button: a click, or Space or Enter once Tab is on it.
+    OblastIkony& cmdTajenka() const { return *m_cmdTajenka; }
     QLabel& picAslovicko() const { return *m_picAslovicko; }
     QLabel& lblLegenda() const { return *m_lblLegenda; }
     QLabel& lblCesky() const { return *m_lblCesky; }
@@ -70,7 +73,7 @@ private:
     KrizovkaMrizka m_mrizka;
     QImage m_pozadi;
     platform::drawing::SurfaceWidget* m_picv;
-    platform::drawing::SurfaceWidget* m_cmdTajenka;
+    OblastIkony* m_cmdTajenka;
     QLabel* m_picAslovicko;
     QLabel* m_lblLegenda;
     QLabel* m_lblCeskyPopis;

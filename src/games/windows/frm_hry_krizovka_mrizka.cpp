@@ -1,5 +1,4 @@
-// The X-Word window's grid: drawing the rows, and the keys and the mouse of the grid and of the secret
-// word's button.
+// The X-Word window's grid: drawing the rows, and the keys and the mouse of the grid.
 #include "games/c_hry_krizovka.h"
 #include "games/windows/frm_hry_krizovka.h"
 #include "platform/drawing/surface_widget.h"
@@ -67,10 +66,6 @@ void frmHryKrizovka::klavesa(const QKeyEvent& udalost) {
 }
 
 bool frmHryKrizovka::eventFilter(QObject* objekt, QEvent* udalost) {
-    if (objekt == m_cmdTajenka && udalost->type() == QEvent::MouseButtonPress) {
-        ZobrazTajenku();
-        return true;
-    }
     if (objekt != m_picv || !m_krizovka)
         return QDialog::eventFilter(objekt, udalost);
     switch (udalost->type()) {

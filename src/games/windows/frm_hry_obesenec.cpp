@@ -157,6 +157,8 @@ void frmHryObesenec::KonecKola() {
     }
     m_cmdPokracovat->show();
     m_cmdVyhledat->show();
+    // The offer that had the focus is gone; Enter goes on to the next word.
+    m_cmdPokracovat->setFocus();
 }
 
 void frmHryObesenec::NastavObrazek() {

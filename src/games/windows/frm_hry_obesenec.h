@@ -1,8 +1,8 @@
 // "Hangman", the window of one puzzle or of a series: the gallows stage, the secret word as tiles, eight
 // offered letters to click while the puzzle runs, the tried letters, "Správně" or "Špatně" at the end of a
 // puzzle and the score strip of the series. Letters are tried by typing them or by clicking an offered one;
-// "Pokračovat >" plays the series on (its end in the games' message box) or closes a hint puzzle. Esc
-// closes the window as its close box does.
+// "Pokračovat >" plays the series on (its end in the games' message box) or closes a hint puzzle, and takes
+// the focus as a puzzle ends. Esc closes the window as its close box does.
 #pragma once
 
 #include "games/obesenec_kolo.h"

@@ -55,8 +55,9 @@ frmHryPromeny::frmHryPromeny(C_hry_Promeny& promeny, QWidget* parent)
         m_ikony[static_cast<size_t>(i)] = ikona;
     }
     m_cmdVyhodnotit = okna::tlacitko(this, QStringLiteral("Vyhodnotit"), 4800, 6120);
-    m_cmdOpakovat = okna::tlacitko(this, QStringLiteral("Nový pokus"), 0, 0);
+    // "Ukončit" stands left of "Nový pokus", and Tab comes to it first.
     m_cmdKonec = okna::tlacitko(this, QStringLiteral("Ukončit"), 0, 0);
+    m_cmdOpakovat = okna::tlacitko(this, QStringLiteral("Nový pokus"), 0, 0);
     for (QWidget* w : std::initializer_list<QWidget*>{m_cmdVyhodnotit, m_cmdOpakovat, m_cmdKonec})
         w->hide();
     m_lblRekordPopis = rekordovyPopisek(this, 600, 255, 9.75);
@@ -203,6 +204,8 @@ void frmHryPromeny::Vyhodnot() {
     okna::umisti(*m_cmdOpakovat, kVlevo + 1575 * 5 / 4, nahore, 1575, 615);
     m_cmdKonec->show();
     m_cmdOpakovat->show();
+    // "Vyhodnotit" that had the focus is gone; Enter ends the game, and Tab goes on to "Nový pokus".
+    m_cmdKonec->setFocus();
 }
 
 void frmHryPromeny::Opakovat() {

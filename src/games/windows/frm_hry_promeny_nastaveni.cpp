@@ -32,12 +32,13 @@ frmHryPromenyNastaveni::frmHryPromenyNastaveni(C_hry_Promeny& promeny, QWidget* 
     m_cmbPocet = seznamNastaveni(
         this, {QStringLiteral("3 písmena"), QStringLiteral("4 písmena"), QStringLiteral("5 písmen")},
         kNastaveniDelky, 3480, 2520, 1335);
-
+    // Made in reading order, which Tab follows: the length with "Náhodně" beside it, the start word, the
+    // target word with "Výzva" beside it, and "Ok".
+    m_cmdNahoda = okna::tlacitko(this, QStringLiteral("Náhodně"), 5040, 2280);
     okna::popisek(this, QStringLiteral("Počáteční slovo"), 1560, 2700, 1800, 255);
     m_txtSlovoA = okna::policko(this, 1560, 3000, 3015, 600, false, 20.25);
     okna::popisek(this, QStringLiteral("Cílové slovo"), 1560, 4620, 3015, 255);
     m_txtSlovoB = okna::policko(this, 1560, 4920, 3015, 630, false, 20.25);
-    m_cmdNahoda = okna::tlacitko(this, QStringLiteral("Náhodně"), 5040, 2280);
     m_cmdVyzva = okna::tlacitko(this, QStringLiteral("Výzva"), 5040, 4920);
     m_cmdOk = okna::tlacitko(this, QStringLiteral("Ok"), 5040, 5760);
     m_label2 = okna::popisek(this, QStringLiteral("Nejvyšší skóre"), 5160, 3960, 1335, 255);

@@ -577,8 +577,13 @@ bool Prehled::eventFilter(QObject* watched, QEvent* event) {
 // A key the list does not use (Esc, F1, Left, ...) goes on to the window, so Esc closes a dialog whose list
 // has the focus.
 void Prehled::keyPressEvent(QKeyEvent* event) {
-    if (!klavesa(platform::keyCode(*event), platform::shiftState(event->modifiers())))
+    const int kod = platform::keyCode(*event);
+    const int shift = platform::shiftState(event->modifiers());
+    QPointer<Prehled> zivy(this);
+    if (!klavesa(kod, shift))
         event->ignore();
+    if (zivy)
+        Q_EMIT KeyDown(kod, shift);
 }
 
 void Prehled::keyReleaseEvent(QKeyEvent* event) {

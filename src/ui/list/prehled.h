@@ -73,6 +73,8 @@ Q_SIGNALS:
     void ZmenaOznaceni();
     void OpakovaneOznaceni();
     void KeyUp(int KeyCode, int Shift);
+    // A key went down on the list, after the list's own handling of it.
+    void KeyDown(int KeyCode, int Shift);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

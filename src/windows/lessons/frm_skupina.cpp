@@ -19,7 +19,6 @@ namespace {
 QPushButton* tlacitkoSkupin(QWidget* rodic, const QString& titulek, int vlevo) {
     auto* b = new QPushButton(titulek, rodic);
     b->setFont(okna::pismo(8.25));
-    b->setAutoDefault(false);
     okna::umisti(*b, vlevo, 4080, 1215, 375);
     return b;
 }

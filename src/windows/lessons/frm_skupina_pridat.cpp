@@ -8,6 +8,7 @@
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/slovicka_v_prehledu.h"
+#include "windows/klavesy_seznamu.h"
 #include "windows/lessons/frm_slovicko_pridat.h"
 
 #include <QLineEdit>
@@ -51,6 +52,7 @@ frmSkupinaPridat::frmSkupinaPridat(C_skupina& skupina, PoPridani ukazPridane, QW
     // The first key searches.
     r.SetFocusTextBox();
     connect(&prehled(), &Prehled::Spusteni, this, &frmSkupinaPridat::PridejVybrane);
+    hledaniCtrlF(prehled(), r);
     // The empty box at load raises no text change of its own: the empty search runs here.
     hledej(QString());
 }
@@ -107,8 +109,8 @@ void frmSkupinaPridat::textEnter() {
         prehled().setFocus();
 }
 
-void frmSkupinaPridat::dalsiKlavesa(int klavesa, int shift) {
-    if (klavesa == platform::kKlavesaF3 || (klavesa == platform::kKlavesaF && shift == platform::kCtrlMask))
+void frmSkupinaPridat::dalsiKlavesa(int klavesa) {
+    if (klavesa == platform::kKlavesaF3)
         ribbon().SetFocusTextBox();
 }
 

@@ -40,7 +40,7 @@ private:
     void smer(bool cesky);
     void ribbonClick(const QString& Idstr);
     void textEnter();
-    void dalsiKlavesa(int klavesa, int shift) override;
+    void dalsiKlavesa(int klavesa) override;
     void poUprave() override;
     void PridejVybrane();
     void VytvorSlovicko(const QString& text);

@@ -69,7 +69,7 @@ void frmSkupinaSlovicka::pridat() {
     m_skupina.PridatSlovickoForm(QString());
 }
 
-void frmSkupinaSlovicka::dalsiKlavesa(int klavesa, int) {
+void frmSkupinaSlovicka::dalsiKlavesa(int klavesa) {
     if (klavesa == platform::kKlavesaDelete)
         OdeberSlovicko();
 }

@@ -24,7 +24,7 @@ public:
 
 private:
     void ribbonClick(const QString& Idstr);
-    void dalsiKlavesa(int klavesa, int shift) override;
+    void dalsiKlavesa(int klavesa) override;
     void poUprave() override;
     void OdeberSlovicko();
     void pridat();

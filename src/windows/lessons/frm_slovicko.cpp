@@ -47,6 +47,8 @@ frmSlovicko::frmSlovicko(C_slovicko& slovicko, QWidget* parent) : QDialog(parent
     ZobrazStranku(QStringLiteral("slovicko"));
 
     NactiSlovicko();
+    // The editor opens in the English word, the caret after it.
+    okna::prvniFokusZaTextem(*m_txtAnglicky);
     connect(m_menu, &controls::OptionSetting::Click, this, &frmSlovicko::ZobrazStranku);
     connect(m_cmdOK, &controls::ButtonW::Click, this, &frmSlovicko::ok);
     // Only the user's typing converts: the stored code stays as it is until the box is edited.

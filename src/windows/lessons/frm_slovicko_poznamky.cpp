@@ -38,6 +38,8 @@ frmSlovickoPoznamky::frmSlovickoPoznamky(C_slovicko& slovicko, QWidget* parent)
     m_txtPoznamka->setTabChangesFocus(true);
 
     m_txtPoznamka->setPlainText(slovicko.Poznamka());
+    // The window is for the note; the icon's arrows come before it only as they read.
+    m_txtPoznamka->setFocus();
     m_ikona = slovicko.PoznamkaIco();
     ZobrazIkonu();
     connect(m_cmdNext, &QPushButton::clicked, this, [this] {

@@ -32,27 +32,26 @@ QPushButton* male(QWidget* rodic, const QString& text, int vlevo, int nahore) {
 frmSlovickoPridat::frmSlovickoPridat(PoVytvoreni poVytvoreni, QWidget* parent)
     : QDialog(parent), m_poVytvoreni(std::move(poVytvoreni)) {
     okna::pripravDialog(*this, QStringLiteral("Vytvořit nové slovíčko"), 5805, 7485, okna::Pozadi::Bile);
-    m_check1 = zaskrtavatko(360);
-    m_chcVyslovnost = zaskrtavatko(960);
-    m_chcCesky = zaskrtavatko(1920);
-    m_chcVysvetleni = zaskrtavatko(2520);
-    m_chcPridatDalsi = zaskrtavatko(6360, QStringLiteral("Po vložení přidat další"));
-    m_chcPridatDalsi->hide();
-    m_check1->setChecked(true);
-    m_check1->setEnabled(false);
-
     okna::popisek(this, QStringLiteral("anglicky:"), 840, 360, 1620, 405, 14.25);
     okna::popisek(this, QStringLiteral("výslovnost:"), 840, 960, 1620, 405, 14.25);
     okna::popisek(this, QStringLiteral("česky:"), 840, 1920, 1620, 405, 14.25);
     okna::popisek(this, QStringLiteral("vysvětlení:"), 840, 2520, 1620, 405, 14.25);
     okna::popisek(this, QStringLiteral("obrázek:"), 840, 5040, 1620, 405, 14.25);
     okna::popisek(this, QStringLiteral("zvuk"), 840, 5640, 1620, 405, 14.25);
+    // Made row by row, so Tab goes as the rows read: each box before its entry, then the picture's and the
+    // recording's buttons, then "Vytvořit" and "Konec".
+    m_check1 = zaskrtavatko(360);
+    m_check1->setChecked(true);
+    m_check1->setEnabled(false);
     m_txtAnglicky = pole(360);
+    m_chcVyslovnost = zaskrtavatko(960);
     m_txtVyslovnost = pole(960);
     m_lblVyslovnost = okna::popisek(this, QString(), 2520, 1440, 975, 375, 12);
     m_picVyslovnost = new ObrazekVyslovnosti(this);
     okna::umisti(*m_picVyslovnost, 3720, 1440, 1695, 375);
+    m_chcCesky = zaskrtavatko(1920);
     m_txtCesky = pole(1920);
+    m_chcVysvetleni = zaskrtavatko(2520);
     m_txtVysvetleni = new QPlainTextEdit(this);
     m_txtVysvetleni->setFont(okna::pismo(12));
     m_txtVysvetleni->setTabChangesFocus(true);
@@ -62,15 +61,19 @@ frmSlovickoPridat::frmSlovickoPridat(PoVytvoreni poVytvoreni, QWidget* parent)
     m_txtObrazek = okna::policko(this, 2520, 5040, 2175, 375, false, 12);
     m_txtObrazek->setEnabled(false);
     m_txtObrazek->setText(kZadny);
+    QPushButton* cmdObrazekAdd = male(this, QStringLiteral("..."), 4800, 5040);
+    QPushButton* cmdObrazekDel = male(this, QStringLiteral("X"), 5280, 5040);
     m_txtZvuk = okna::policko(this, 2520, 5640, 2175, 375, false, 12);
     m_txtZvuk->setEnabled(false);
     m_txtZvuk->setText(kZadny);
-    QPushButton* cmdObrazekAdd = male(this, QStringLiteral("..."), 4800, 5040);
-    QPushButton* cmdObrazekDel = male(this, QStringLiteral("X"), 5280, 5040);
     QPushButton* cmdZvukAdd = male(this, QStringLiteral("..."), 4800, 5640);
     QPushButton* cmdZvukDel = male(this, QStringLiteral("X"), 5280, 5640);
+    m_chcPridatDalsi = zaskrtavatko(6360, QStringLiteral("Po vložení přidat další"));
+    m_chcPridatDalsi->hide();
     m_cmdOk = okna::tlacitko(this, QStringLiteral("Vytvořit"), 2400, 6720);
     m_cmdKonec = okna::tlacitko(this, QStringLiteral("Konec"), 4080, 6720);
+    // An Enter that no entry walks on (on a check box) creates the word, as the dialog's "Ok" would.
+    okna::potvrzujeEnter(*m_cmdOk);
 
     const auto povol = [](QCheckBox* box, QWidget* pole) {
         connect(box, &QCheckBox::toggled, pole, &QWidget::setEnabled);
@@ -103,9 +106,8 @@ frmSlovickoPridat::frmSlovickoPridat(PoVytvoreni poVytvoreni, QWidget* parent)
     connect(cmdZvukDel, &QPushButton::clicked, this, [this] { m_txtZvuk->setText(kZadny); });
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmSlovickoPridat::vytvorit);
     connect(m_cmdKonec, &controls::ButtonW::Click, this, &QDialog::reject);
-    setTabOrder(m_txtAnglicky, m_txtVyslovnost);
-    setTabOrder(m_txtVyslovnost, m_txtCesky);
-    setTabOrder(m_txtCesky, m_txtVysvetleni);
+    // The dialog is for the English word: the user types it at once, after the text it was given.
+    okna::prvniFokusZaTextem(*m_txtAnglicky);
 }
 
 frmSlovickoPridat::~frmSlovickoPridat() = default;

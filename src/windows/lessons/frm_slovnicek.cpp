@@ -65,6 +65,7 @@ frmSlovnicek::frmSlovnicek() : HlavniStranka(kSlovnicek) {
     connect(m_prehled, &Prehled::ZmenaOznaceni, &m_tmrSlovicko, &platform::IntervalTimer::start);
     connect(m_prehled, &Prehled::OpakovaneOznaceni, this, &frmSlovnicek::prehrajAktualni);
     connect(m_prehled, &Prehled::KeyUp, this, &frmSlovnicek::ZpracujKlavesu);
+    hledaniCtrlF(*m_prehled, *m_ribbon);
     connect(&m_tmrSlovicko, &platform::IntervalTimer::timeout, this, &frmSlovnicek::prehrajAktualni);
 
     ObnovSeznam();
@@ -142,9 +143,9 @@ void frmSlovnicek::EditujSlovicko() {
         slovicko->Edituj();
 }
 
-void frmSlovnicek::ZpracujKlavesu(int KeyCode, int Shift) {
+void frmSlovnicek::ZpracujKlavesu(int KeyCode) {
     klavesaSeznamuSlovicek(
-        KeyCode, Shift, [this] { EditujSlovicko(); }, [this] { m_ribbon->SetFocusTextBox(); },
+        KeyCode, [this] { EditujSlovicko(); }, [this] { m_ribbon->SetFocusTextBox(); },
         [this] { KartaSlovicka(); });
 }
 

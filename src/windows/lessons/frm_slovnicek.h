@@ -37,7 +37,7 @@ protected:
 private:
     void PrepniRezim(bool pouzeVyzkousena);
     void ObnovSeznam();
-    void ZpracujKlavesu(int KeyCode, int Shift);
+    void ZpracujKlavesu(int KeyCode);
     void KartaSlovicka();
     void EditujSlovicko();
     C_slovicko* aktualni() const;

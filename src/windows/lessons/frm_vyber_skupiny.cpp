@@ -6,6 +6,7 @@
 #include "learning/c_stitky.h"
 #include "learning/c_zkouseni.h"
 #include "platform/key_codes.h"
+#include "windows/klavesy_seznamu.h"
 #include "platform/message_box.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
@@ -66,6 +67,7 @@ frmVyberSkupiny::frmVyberSkupiny()
     // A click on the current row shows its lesson afresh, whatever the panel last showed.
     connect(m_prehled, &Prehled::OpakovaneOznaceni, this, &frmVyberSkupiny::ZmenaOznaceni);
     connect(m_prehled, &Prehled::KeyUp, this, &frmVyberSkupiny::KeyUp);
+    hledaniCtrlF(*m_prehled, *m_ribbon);
     connect(m_cmdPokracovat, &controls::Button::Click, this, &frmVyberSkupiny::SpustitZkouseni);
     connect(m_ribbon, &controls::MyRibbon::Click, this, &frmVyberSkupiny::ToolBar_click);
     connect(m_ribbon, &controls::MyRibbon::TextChange, this, &frmVyberSkupiny::TextChange);
@@ -181,17 +183,13 @@ void frmVyberSkupiny::SpustitZkouseni() {
         close();
 }
 
-void frmVyberSkupiny::KeyUp(int KeyCode, int Shift) {
+void frmVyberSkupiny::KeyUp(int KeyCode) {
     switch (KeyCode) {
     case 113: // F2
         UpravLekci();
         break;
     case 114: // F3
         m_ribbon->SetFocusTextBox();
-        break;
-    case 70: // Ctrl+F
-        if (Shift == platform::kCtrlMask)
-            m_ribbon->SetFocusTextBox();
         break;
     case 115: // F4
         UpravSlovickaLekce();

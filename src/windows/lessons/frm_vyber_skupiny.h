@@ -60,7 +60,7 @@ protected:
 private:
     void rozvrzeni();
     void SpustitZkouseni();
-    void KeyUp(int KeyCode, int Shift);
+    void KeyUp(int KeyCode);
     // The lesson at the list's current position; none for an empty list or no current position.
     C_skupina* aktualniLekce() const;
     void UpravSlovickaLekce();

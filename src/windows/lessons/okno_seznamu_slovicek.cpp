@@ -47,16 +47,16 @@ C_slovicko* OknoSeznamuSlovicek::aktualniSlovicko() const {
     return m_zdroj ? m_zdroj->SlovickoNa(m_prehled->ListIndex()) : nullptr;
 }
 
-void OknoSeznamuSlovicek::ZpracujKlavesu(int klavesa, int shift) {
+void OknoSeznamuSlovicek::ZpracujKlavesu(int klavesa) {
     if (klavesa == platform::kKlavesaF2)
         EditujSlovicko();
     else if (klavesa == platform::kKlavesaF4)
         KartaSlovicka();
     else
-        dalsiKlavesa(klavesa, shift);
+        dalsiKlavesa(klavesa);
 }
 
-void OknoSeznamuSlovicek::dalsiKlavesa(int, int) {}
+void OknoSeznamuSlovicek::dalsiKlavesa(int) {}
 
 void OknoSeznamuSlovicek::KartaSlovicka() {
     if (C_slovicko* s = aktualniSlovicko()) {

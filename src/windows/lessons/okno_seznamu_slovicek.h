@@ -37,7 +37,7 @@ protected:
     // The word at the list's current position; none in an empty list.
     C_slovicko* aktualniSlovicko() const;
     // Called for a key released in the list other than F2 and F4.
-    virtual void dalsiKlavesa(int klavesa, int shift);
+    virtual void dalsiKlavesa(int klavesa);
     // After the card or the editor closed.
     virtual void poUprave() = 0;
     void KartaSlovicka();
@@ -46,7 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void ZpracujKlavesu(int klavesa, int shift);
+    void ZpracujKlavesu(int klavesa);
     void restartCasovace();
     void tikCasovace();
 

@@ -8,6 +8,7 @@
 #include "learning/zavreny_vyber_typu.h"
 #include "lesson_page_fixture.h"
 #include "support/enter_keys.h"
+#include "support/keyboard_walk.h"
 #include "support/vybrane_soubory.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/link_buttons.h"
@@ -129,6 +130,21 @@ TEST_F(LessonChooser, EnterInTheFilterBoxHandsTheFocusToTheList) {
         EXPECT_EQ(aktualni(stranka), "Moje zvířata");
         EXPECT_EQ(filtr->text(), QStringLiteral("Moje")) << "nothing typed into the filter";
     }
+}
+
+// Ctrl+F in the list puts the caret into the filter box as it goes down, also for a quick typist who lets
+// Ctrl go before F; the list's row stays where it was.
+TEST_F(LessonChooser, CtrlFActsAsItGoesDownEvenWhenCtrlIsLetGoFirst) {
+    frmVyberSkupiny& stranka = otevri();
+    QWidget& ram = app::frmmain();
+    ram.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ram));
+    ASSERT_EQ(QApplication::focusWidget(), &stranka.Prehled1());
+    const QString radek = aktualni(stranka);
+    testsupport::rychleCtrlF();
+    EXPECT_EQ(QApplication::focusWidget(), stranka.MyRibbon1().textovePole());
+    EXPECT_EQ(stranka.MyRibbon1().textovePole()->text(), QString()) << "no F typed into the filter";
+    EXPECT_EQ(aktualni(stranka), radek);
 }
 
 TEST_F(LessonChooser, AStoredGroupComesBackMarkedAndAGroupChosenWithItsButtonDoesNot) {

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -116,6 +118,77 @@ TEST_F(LessonWordsTest, AddsFindsCreatesAndRemovesWords) {
     jidlo->UpravSlovicka();
     EXPECT_FALSE(noveId.isEmpty());
     EXPECT_EQ(nactiLekci(fixture::kFood)->Count(), 3);
+}
+
+// Enter on a word not found opens the new word dialog in its English box, the caret after the text it was
+// given, so the user types on; each Enter, main or keypad, walks on to the entry of the next ticked box and
+// the last one creates the word. Tab goes as the rows read. No push button is the dialog's default: an Enter
+// on a check box creates the word as well, and none presses the picture's "..." or "X".
+TEST_F(LessonWordsTest, TheNewWordDialogOpensInTheEnglishBoxAndEnterWalksOnToTheWord) {
+    std::unique_ptr<C_skupina> jidlo = nactiLekci(fixture::kFood);
+    ASSERT_EQ(jidlo->Count(), 2);
+    const auto vytvor = [&](frmSkupinaPridat& pridat, const QString& slovo,
+                            const std::function<void(frmSlovickoPridat&)>& vDialogu) {
+        bool otevreno = false;
+        naOkne<frmSlovickoPridat>([&](frmSlovickoPridat& nove) {
+            otevreno = true;
+            const ZavriNaKonci zavri(nove);
+            ASSERT_TRUE(aktivuj(nove));
+            for (const QPushButton* b : nove.findChildren<QPushButton*>())
+                EXPECT_FALSE(b->isDefault()) << b->text().toStdString();
+            ASSERT_EQ(QApplication::focusWidget(), &nove.txtAnglicky()) << "the first key types the word";
+            EXPECT_EQ(nove.txtAnglicky().cursorPosition(), slovo.size());
+            EXPECT_FALSE(nove.txtAnglicky().hasSelectedText());
+            vDialogu(nove);
+        });
+        ASSERT_TRUE(aktivuj(pridat));
+        QTest::keyClicks(QApplication::focusWidget(), slovo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(otevreno);
+    };
+    naOkne<frmSkupinaPridat>([&](frmSkupinaPridat& pridat) {
+        const ZavriNaKonci zavri(pridat);
+        vytvor(pridat, QStringLiteral("qqxz"), [](frmSlovickoPridat& nove) {
+            QList<QWidget*> poradi{&nove.chcVyslovnost(), &nove.txtVyslovnost(), &nove.chcCesky(),
+                                   &nove.txtCesky(),      &nove.chcVysvetleni(), &nove.txtVysvetleni()};
+            for (QPushButton* b : nove.findChildren<QPushButton*>())
+                poradi << b;
+            poradi << &nove.cmdOk() << &nove.cmdKonec() << &nove.txtAnglicky();
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("y"));
+            EXPECT_EQ(nove.txtAnglicky().text(), QStringLiteral("qqxzy"));
+            ocekavejTab(poradi);
+            // Enter and the keypad's Enter in turn, each to the entry with the focus.
+            const QList<std::pair<QWidget*, QString>> cesta{{&nove.txtVyslovnost(), QStringLiteral("kju")},
+                                                           {&nove.txtCesky(), QStringLiteral("fronta")},
+                                                           {&nove.txtVysvetleni(), QStringLiteral("a line")}};
+            for (qsizetype i = 0; i < cesta.size(); ++i) {
+                const Klavesa& enter = kEnterKeys[static_cast<size_t>(i) % kEnterKeys.size()];
+                QTest::keyClick(QApplication::focusWidget(), enter.klavesa, enter.modifikatory);
+                ASSERT_EQ(QApplication::focusWidget(), cesta[i].first) << enter.nazev;
+                QTest::keyClicks(QApplication::focusWidget(), cesta[i].second);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_FALSE(nove.isVisible()) << "the word is created";
+        });
+        ASSERT_EQ(jidlo->Count(), 3);
+        const C_slovicko* prvni = nullptr;
+        for (int i = 0; i < jidlo->Count(); ++i)
+            if (jidlo->Item(i)->Anglicky() == QStringLiteral("qqxzy"))
+                prvni = jidlo->Item(i);
+        ASSERT_NE(prvni, nullptr);
+        EXPECT_EQ(prvni->Cesky(), QStringLiteral("fronta"));
+        EXPECT_EQ(prvni->Vysvetleni(), QStringLiteral("a line"));
+        EXPECT_EQ(prvni->ObrazekStr(), QStringLiteral("<none>"));
+
+        vytvor(pridat, QStringLiteral("qqwv"), [](frmSlovickoPridat& nove) {
+            ocekavejTab({&nove.chcVyslovnost()});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_FALSE(nove.isVisible()) << "Enter on a check box creates the word";
+        });
+        EXPECT_EQ(jidlo->Count(), 4);
+    });
+    jidlo->PridatSlovickoForm(QString());
+    EXPECT_EQ(nactiLekci(fixture::kFood)->Count(), 4);
 }
 
 TEST_F(LessonWordsTest, AnEmptyLessonShowsItsTextAndKeysDoNothing) {
