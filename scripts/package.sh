@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/tarvenix_<version>_amd64.deb and checks it with lintian, which must
 # report no error. The package takes the delivered data.dat as the content builder made it
-# (build/delivery/), never the staged one that runs of build/Tarvenix/tarvenix write to.
+# (build/Tarvenix/delivery/), never the staged one that runs of build/Tarvenix/tarvenix write to.
 # Install it with `apt install ./build/tarvenix_*.deb`.
 set -euo pipefail
 cd "$(dirname "$0")/.."

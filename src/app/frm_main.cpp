@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "core/c_user.h"
+#include "core/hand_off_done.h"
 #include "core/main_hlavni.h"
 #include "learning/c_skupina.h"
 #include "learning/c_zkouseni.h"
@@ -34,7 +35,7 @@ void trace(const QString& procedura, const QString& detail) {
 
 frmMain::frmMain()
     : m_timer1(QStringLiteral("frmmain"), std::chrono::milliseconds(500),
-               [this](const QString& hodnota) { zpracujPredani(hodnota); }) {
+               [this](const platform::SettingsStore::QueueEntry& entry) { zpracujPredani(entry); }) {
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Tarvenix"));
     C_User& uzivatel = Uzivatel();
@@ -64,9 +65,16 @@ QSize frmMain::velikostKUlozeni() const {
     return (isMinimized() ? normalGeometry() : geometry()).size();
 }
 
-void frmMain::zpracujPredani(const QString& hodnota) {
+void frmMain::zpracujPredani(const platform::SettingsStore::QueueEntry& predani) {
+    const QString& hodnota = predani.value;
     if (jeSouborLekce(hodnota)) {
+        // Stored before the program ended, while "Import proběhl" was open: the lesson is there once.
+        if (handOffDone(Uzivatel().Databaze(), predani.id)) {
+            trace(QStringLiteral("timer"), QStringLiteral("imported already ") + hodnota);
+            return;
+        }
         C_skupina lekce;
+        lekce.setPredani(predani.id);
         if (!lekce.Import(hodnota))
             return;
         platform::inform(QStringLiteral("Import proběhl"));

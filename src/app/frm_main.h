@@ -30,7 +30,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void zpracujPredani(const QString& hodnota);
+    void zpracujPredani(const platform::SettingsStore::QueueEntry& predani);
     void vyberImportovanouLekci();
     void ulozStavOkna();
 

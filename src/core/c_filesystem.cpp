@@ -438,11 +438,11 @@ QString C_fileSystem::importuj(const QString& path, const QString& nazev, const 
         return kZadny;
     const QString cil = QStringLiteral("user_") + QString::number(Uzivatel().GetId()) + u'_' + nazev;
     const QString slozka = slozkaUzivatele(medium);
-    if (!platform::makeUserFolder(slozka))
-        throw std::runtime_error("cannot make the folder " + slozka.toStdString());
+    if (const std::optional<QString> chyba = platform::makeUserFolder(slozka))
+        throw std::runtime_error("cannot make the folder " + slozka.toStdString() + ": " + chyba->toStdString());
     const QString cesta = *platform::resolveInFolder(slozka, cil);
     if (const std::optional<QString> chyba =
-            platform::copyWhole(*zdroj, cesta, platform::userFileMode(), platform::ExistingTarget::Replace))
+            platform::copyWhole(*zdroj, cesta, platform::kUserFileMode, platform::ExistingTarget::Replace))
         throw std::runtime_error("cannot copy " + zdroj->toStdString() + ": " + chyba->toStdString());
     return cil;
 }

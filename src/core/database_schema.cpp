@@ -232,6 +232,8 @@ QString schemaSql() {
     sql += table("seting", {{"id", Counter}});
     sql += table("trasovani", {{"id", Counter}});
 
+    sql += handOffSql();
+
     sql += QStringLiteral("PRAGMA user_version = %1;\n").arg(kSchemaVersion);
     return sql;
 }
@@ -254,6 +256,15 @@ QString wordSearchSql() {
                  kept);
     sql += index("popis_slova_slovo", "popis_slova", "slovo, idw, user", false, kept);
     sql += index("popis_slova_idw_user", "popis_slova", "idw, user", false, kept);
+    return sql;
+}
+
+QString handOffSql() {
+    using enum Kind;
+    constexpr Existing kept = Existing::Kept;
+    // The id of the entry in the hand-off queue, one row per entry.
+    QString sql = table("predani", {{"id", Text, NotNull}}, kept);
+    sql += index("predani_id", "predani", "id", true, kept);
     return sql;
 }
 

@@ -25,11 +25,17 @@ void addWordSearch(platform::db::Connection& connection) {
     connection.executeScript(QStringLiteral("ANALYZE slovnik; ANALYZE popis_slova;"));
 }
 
+// Version 4 adds the table that makes a handed-over lesson file imported once.
+void addHandOffs(platform::db::Connection& connection) {
+    connection.executeScript(handOffSql());
+}
+
 struct Step {
     int reaches;
     void (*run)(platform::db::Connection&);
 };
-constexpr Step kSteps[] = {{2, rebuildCzechIndexes}, {kVerzeHledani, addWordSearch}};
+constexpr Step kSteps[] = {
+    {2, rebuildCzechIndexes}, {kVerzeHledani, addWordSearch}, {kVerzePredani, addHandOffs}};
 static_assert(std::size(kSteps) > 0 && kSteps[std::size(kSteps) - 1].reaches == kSchemaVersion,
               "the last step reaches the program's version");
 

@@ -58,7 +58,7 @@ void HandOffPoll::poll() {
                 continue;
             prevzate().insert(entry.id);
             if (!entry.value.isEmpty())
-                m_action(entry.value);
+                m_action(entry);
             if (!platform::SettingsStore().removeEntry(kAplikace, kSekce, kKlic, entry.id))
                 zapisChybu(QStringLiteral("RegDel"));
             dalsi = true;

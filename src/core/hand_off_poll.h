@@ -13,7 +13,8 @@
 
 class HandOffPoll {
 public:
-    using Action = std::function<void(const QString& value)>;
+    // Given the whole entry: its value, and its id, which stays the same until the entry is removed.
+    using Action = std::function<void(const platform::SettingsStore::QueueEntry& entry)>;
 
     // Each poll writes the trace line (traceObject, "timer", "") and acts on the waiting entries.
     HandOffPoll(QString traceObject, std::chrono::milliseconds interval, Action action);

@@ -11,12 +11,12 @@
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_veta.h"
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace exchange {
 namespace {
-
-const QString kImportSelhal = QStringLiteral("Import neproběhl v pořádku");
 
 void trasuj(const char* procedura, const QString& detail) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("ImportQZ4"), QString::fromLatin1(procedura), detail);
@@ -33,14 +33,24 @@ QString obrazek(const QString& Cesta, const QString& nazev) {
 }
 
 // Refuses a file of more words than a lesson can hold, before anything is stored.
-bool prilisMnoho(qsizetype slov) {
+bool prilisMnoho(const QString& Cesta, qsizetype slov) {
     if (slov <= kNejviceSlovLekce)
         return false;
     trasuj("prilisMnoho", QString::number(slov));
-    platform::inform(QStringLiteral("Soubor lekce má více než %1 slovíček, takovou lekci program nenačte. "
-                                    "Import se neprovedl a nic se neuložilo.")
-                         .arg(kNejviceSlovLekce));
+    odmitniSouborLekce(Cesta, Odmitnuti::PrilisMnohoSlov);
     return true;
+}
+
+// Stores the lesson's part of an import as one save. A full disk, a lock or a folder that cannot be
+// written is told in the import's own message, the one box the user gets; false then.
+bool ulozImport(const std::function<void()>& ulozeni) {
+    const std::optional<platform::db::DbFault> chyba = platform::db::saveNaming(Uzivatel().Databaze(), ulozeni);
+    if (!chyba)
+        return true;
+    trasuj("ulozImport", platform::db::causeOf(*chyba));
+    platform::inform(QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, import můžete zopakovat.")
+                         .arg(platform::db::causeOf(*chyba)));
+    return false;
 }
 
 // A user's word of the item with its forms and sentences, stored; its new id.
@@ -81,9 +91,14 @@ QString ImportujSlovicko(const PolozkaLTX& p, const QString& nazevObrazku) {
 } // namespace
 
 bool CteckySouboru::ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) {
+    if (UseknutyLTX(text)) {
+        trasuj("ImportujPolozky", QStringLiteral("useknuty"));
+        odmitniSouborLekce(Cesta, Odmitnuti::Useknuty);
+        return false;
+    }
     const QList<PolozkaLTX> polozky = RozeberLTX(text);
     trasuj("ImportujPolozky", QString::number(polozky.size()));
-    if (prilisMnoho(polozky.size()))
+    if (prilisMnoho(Cesta, polozky.size()))
         return false;
     // The pictures are copied first, so the transaction holds no file work; a copy of a lesson that is
     // then not stored is only an unused file.
@@ -92,7 +107,7 @@ bool CteckySouboru::ImportujPolozky(C_skupina& skupina, const QString& Cesta, co
         obrazky << (p.IdSlova > 0 ? QString() : obrazek(Cesta, p.obrazek));
     // One save: a failure or a kill leaves no part of the lesson.
     const QString id = skupina.ID();
-    const bool ulozeno = platform::db::save(Uzivatel().Databaze(), [&] {
+    const bool ulozeno = ulozImport([&] {
         skupina.Uloz();
         QStringList slova;
         for (qsizetype i = 0; i < polozky.size(); ++i) {
@@ -101,27 +116,27 @@ bool CteckySouboru::ImportujPolozky(C_skupina& skupina, const QString& Cesta, co
         }
         skupina.PridatSlovicka(slova);
     });
-    if (!ulozeno) {
+    if (!ulozeno)
         skupina.setID(id);
-        platform::inform(kImportSelhal);
-        return false;
-    }
-    return true;
+    return ulozeno;
 }
 
 bool CteckySouboru::ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) {
     const std::optional<SouborQZ3> soubor = RozeberQZ3(text);
     if (!soubor) {
         // Neither format's header: a text of some other kind, chosen by mistake.
-        oznamNeniSouborLekce(Cesta);
+        odmitniSouborLekce(Cesta, Odmitnuti::NeniLekce);
         return false;
     }
-    if (prilisMnoho(soubor->radky.size()))
+    if (prilisMnoho(Cesta, soubor->radky.size()))
         return false;
     skupina.setNazev(skupina.NazevImportu(soubor->nazev));
     skupina.setPopis(soubor->popis);
-    if (!skupina.Uloz())
+    const QString id = skupina.ID();
+    if (!ulozImport([&] { skupina.Uloz(); })) {
+        skupina.setID(id);
         return false;
+    }
     for (const RadekQZ3& r : soubor->radky)
         skupina.AddWordQZ3(r.anglicky, r.cesky, r.vysvetleni, r.zvuk, r.obrazek, r.vyslovnost);
     skupina.SpusteniImportu(Cesta);

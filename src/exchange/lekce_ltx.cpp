@@ -102,4 +102,18 @@ QList<PolozkaLTX> RozeberLTX(const QString& text) {
     return polozky;
 }
 
+bool UseknutyLTX(const QString& text) {
+    const QString otevreni = QStringLiteral("<item>");
+    const QString zavreni = QStringLiteral("</item>");
+    const qsizetype posledni = text.lastIndexOf(zavreni);
+    const QStringView zbytek = QStringView(text).mid(posledni < 0 ? 0 : posledni + zavreni.size());
+    if (zbytek.contains(otevreni))
+        return true;
+    // Cut inside the opening tag itself.
+    for (qsizetype delka = 1; delka < otevreni.size(); ++delka)
+        if (zbytek.endsWith(QStringView(otevreni).left(delka)))
+            return true;
+    return false;
+}
+
 } // namespace exchange

@@ -41,5 +41,9 @@ struct PolozkaLTX {
 QList<QString> Bloky(const QString& text, const QString& tag);
 // Every item of the file that can be imported, in the file's order.
 QList<PolozkaLTX> RozeberLTX(const QString& text);
+// True when an "<item>" opens after the last "</item>" (or in a file without any), or the text ends inside
+// such an opening tag: the file was cut short inside that item, and the items before it are not the whole
+// lesson.
+bool UseknutyLTX(const QString& text);
 
 } // namespace exchange

@@ -44,6 +44,10 @@ public:
     void setKeyWords(const QString& keyWords) { m_keyWords = keyWords; }
     // Deleted for this user: set only by OdstranSkupinu.
     bool Odstraneno() const { return m_odstraneno; }
+    // The entry of the hand-off queue that this new lesson is imported from, or empty: the save that first
+    // stores the lesson marks that entry done too (core/hand_off_done.h).
+    const QString& Predani() const { return m_predani; }
+    void setPredani(const QString& predani) { m_predani = predani; }
 
     // Figures of the lesson list: words, words the user has practised, average knowledge in percent and
     // the average level weight. Kept in 32 bits, so large lessons do not overflow.
@@ -124,6 +128,7 @@ private:
     QString m_popis;
     QString m_keyWords;
     bool m_odstraneno = false;
+    QString m_predani;
     int32_t m_count = 0;
     int32_t m_countUsage = 0;
     int32_t m_avg = 0;

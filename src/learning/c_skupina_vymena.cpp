@@ -60,14 +60,13 @@ bool C_skupina::Import(const QString& Cesta) {
     }
     if (QFileInfo(Cesta).size() > kNejvetsiSouborLekce) {
         // Read whole, such a file would hold the program for minutes and fill the database for good.
-        platform::inform(QStringLiteral("Soubor lekce je větší než 20 MB, takový soubor program nenačte. "
-                                        "Import se neprovedl a nic se neuložilo."));
+        odmitniSouborLekce(Cesta, Odmitnuti::PrilisVelky);
         return false;
     }
     m_slovicka = std::make_unique<C_slovicko_kolekce>();
     const QString text = FileSystem().LoadStrFile(Cesta);
     if (!jeText(text)) {
-        oznamNeniSouborLekce(Cesta);
+        odmitniSouborLekce(Cesta, Odmitnuti::NeniLekce);
         return false;
     }
     const QString nazev = HodnotaTagu(text, QStringLiteral("name"));

@@ -3,6 +3,7 @@
 
 #include "core/c_user.h"
 #include "core/db_init.h"
+#include "core/hand_off_done.h"
 #include "core/main_hlavni.h"
 #include "learning/c_skupina.h"
 #include "platform/database/connection.h"
@@ -65,6 +66,8 @@ bool CDB_skupiny::Uloz(C_skupina& Skupina) {
             const int64_t nejvyssi =
                 m_db.scalar(QStringLiteral("SELECT MAX(link) FROM clanky WHERE user > 0")).toInt64();
             id = nejvyssi >= C_skupina::kPrvniUzivatelska ? nejvyssi + 1 : C_skupina::kPrvniUzivatelska;
+            if (!Skupina.Predani().isEmpty())
+                markHandOffDone(m_db, Skupina.Predani());
         }
         const Value link(static_cast<long long>(id));
         m_db.insertRow(QStringLiteral("clanky"),

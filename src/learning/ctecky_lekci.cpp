@@ -1,5 +1,6 @@
 #include "learning/ctecky_lekci.h"
 
+#include "learning/c_skupina.h"
 #include "platform/installed.h"
 #include "platform/services.h"
 
@@ -17,7 +18,27 @@ CteckyLekci* nastavCteckyLekci(CteckyLekci* ctecky) {
     return g_ctecky.install(ctecky);
 }
 
-void oznamNeniSouborLekce(const QString& Cesta) {
-    platform::inform(QStringLiteral("Soubor %1 není soubor lekce. Import se neprovedl a nic se neuložilo.")
-                         .arg(QDir::toNativeSeparators(Cesta)));
+namespace {
+
+// What follows the file's name in the message.
+QString duvod(Odmitnuti proc) {
+    switch (proc) {
+    case Odmitnuti::NeniLekce:
+        break;
+    case Odmitnuti::PrilisVelky:
+        return QStringLiteral("je větší než %1 MB, takový soubor program nenačte")
+            .arg(C_skupina::kNejvetsiSouborLekce / (1024 * 1024));
+    case Odmitnuti::PrilisMnohoSlov:
+        return QStringLiteral("má více než %1 slovíček, takovou lekci program nenačte").arg(kNejviceSlovLekce);
+    case Odmitnuti::Useknuty:
+        return QStringLiteral("je neúplný, končí uprostřed slovíčka");
+    }
+    return QStringLiteral("není soubor lekce");
+}
+
+} // namespace
+
+void odmitniSouborLekce(const QString& Cesta, Odmitnuti proc) {
+    platform::inform(QStringLiteral("Soubor %1 %2. Import se neprovedl a nic se neuložilo.")
+                         .arg(QDir::toNativeSeparators(Cesta), duvod(proc)));
 }

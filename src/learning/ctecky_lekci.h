@@ -19,14 +19,19 @@ public:
     virtual bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
     // Reads a lesson file of the earlier format: names and saves the lesson from its first line, appends
     // every word with AddWordQZ3 and ends with the lesson's SpusteniImportu with the path. A text without
-    // that format's header is no lesson file: it gets oznamNeniSouborLekce and false.
-    // Both refuse a file of more than kNejviceSlovLekce words with a message, before anything is stored.
+    // that format's header is no lesson file: it is refused as Odmitnuti::NeniLekce and gives false.
+    // Both refuse a file of more than kNejviceSlovLekce words, and the exchange-file reader one cut short
+    // inside an item, with a message, before anything is stored.
     virtual bool ImportujSoubor(C_skupina& skupina, const QString& Cesta, const QString& text) = 0;
 };
 
-// Tells the user that the file at Cesta is no lesson file at all (other data, or a text of another kind),
-// so nothing was imported.
-void oznamNeniSouborLekce(const QString& Cesta);
+// Why a lesson file is refused before anything of it is stored: no lesson file at all (other data, or a
+// text of another kind), larger than C_skupina::kNejvetsiSouborLekce, more words than kNejviceSlovLekce,
+// or cut short inside an item.
+enum class Odmitnuti { NeniLekce, PrilisVelky, PrilisMnohoSlov, Useknuty };
+
+// Tells the user that the file at Cesta was refused and why, naming the file, and that nothing was stored.
+void odmitniSouborLekce(const QString& Cesta, Odmitnuti proc);
 
 // The installed readers, or nullptr when none are installed.
 CteckyLekci* cteckyLekci();

@@ -2,11 +2,15 @@
 
 #include "platform/os_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -65,7 +69,56 @@ std::optional<QString> putInPlace(const QString& copy, const QString& target, Ex
     return systemError();
 }
 
+// The temporary file of a copy: the target's name, six random characters and ".part".
+QString temporaryName(const QString& target) {
+    return target + QStringLiteral(".XXXXXX.part");
+}
+
+// Made 0600, so no other user can open the copy before it has its mode, and locked for the copy's life.
+// Where the system makes it without a name at first, it is locked before its name appears; elsewhere a
+// sweep of another start may remove the new file before it is locked, and then a new one is made.
+std::unique_ptr<QTemporaryFile> openTemporary(const QString& target, std::optional<QString>& failure) {
+    for (;;) {
+        auto copy = std::make_unique<QTemporaryFile>(temporaryName(target));
+        if (!copy->open()) {
+            failure = fileErrorCause(*copy);
+            return nullptr;
+        }
+        if (::flock(copy->handle(), LOCK_EX) != 0) {
+            failure = systemError();
+            return nullptr;
+        }
+        // Asking for the name gives a file made without one its name.
+        if (copy->fileName().isEmpty()) {
+            failure = fileErrorCause(*copy);
+            return nullptr;
+        }
+        struct stat info {};
+        if (::fstat(copy->handle(), &info) != 0) {
+            failure = systemError();
+            return nullptr;
+        }
+        if (info.st_nlink > 0)
+            return copy;
+    }
+}
+
 } // namespace
+
+void removeInterruptedCopies(const QString& folder) {
+    const QDir dir(folder);
+    const QString pattern = QStringLiteral("*.") + QString(6, u'?') + QStringLiteral(".part");
+    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden)) {
+        const QByteArray path = native(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        // Free only when no copy holds it: the copy that made it has ended without giving it its name.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
 
 std::optional<QString> copyWhole(const QString& source, const QString& target, QFileDevice::Permissions mode,
                                  ExistingTarget existing) {
@@ -74,15 +127,15 @@ std::optional<QString> copyWhole(const QString& source, const QString& target, Q
     QFile from(source);
     if (!from.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fileErrorCause(from);
-    // Made 0600, so no other user can open the copy before it has its mode.
-    QTemporaryFile copy(target + QStringLiteral(".XXXXXX.part"));
-    if (!copy.open())
-        return fileErrorCause(copy);
-    if (!copy.setPermissions(mode))
-        return fileErrorCause(copy);
-    if (std::optional<QString> failure = writeCopy(from, copy))
+    std::optional<QString> failure;
+    const std::unique_ptr<QTemporaryFile> copy = openTemporary(target, failure);
+    if (!copy)
         return failure;
-    if (std::optional<QString> failure = putInPlace(copy.fileName(), target, existing))
+    if (!copy->setPermissions(mode))
+        return fileErrorCause(*copy);
+    if ((failure = writeCopy(from, *copy)))
+        return failure;
+    if ((failure = putInPlace(copy->fileName(), target, existing)))
         return failure;
     syncFolder(QFileInfo(target).absolutePath());
     return std::nullopt;

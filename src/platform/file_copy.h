@@ -19,4 +19,9 @@ enum class ExistingTarget { Replace, Keep };
 std::optional<QString> copyWhole(const QString& source, const QString& target, QFileDevice::Permissions mode,
                                  ExistingTarget existing);
 
+// Removes from the folder the temporary files of copies that were cut short (killed, or the machine went
+// down) before their target was whole. A copy holds its temporary file locked until it ends, so the file of
+// a copy that another process is still making stays.
+void removeInterruptedCopies(const QString& folder);
+
 } // namespace platform

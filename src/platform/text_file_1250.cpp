@@ -86,7 +86,8 @@ TextFileError appendLine1250(const QString& path, const QString& line) {
     if (!bytes)
         return TextFileError::NotRepresentable;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // The trace log holds what the user typed: made for the user alone.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return TextFileError::CannotOpen;
     if (file.write(*bytes) != bytes->size())
         return TextFileError::CannotWrite;

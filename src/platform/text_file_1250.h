@@ -25,7 +25,7 @@ TextReadResult readTextUtf8Or1250(const QString& path);
 // that Windows-1250 cannot hold is reported and nothing is written.
 TextFileError writeText1250(const QString& path, const QString& text);
 
-// Appends one line ended by CR LF, opening and closing the file for the line.
+// Appends one line ended by CR LF, opening and closing the file for the line; a new file is 0600.
 TextFileError appendLine1250(const QString& path, const QString& line);
 
 // The text as Windows-1250 bytes, or nothing when a character has no place in that code page.

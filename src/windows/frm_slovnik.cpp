@@ -40,7 +40,7 @@ void stopa(const QString& procedura, const QString& detail = {}) {
 frmSlovnik::frmSlovnik()
     : m_ribbon(new controls::MyRibbon(this)), m_prehled(new Prehled(this)),
       m_predavani(QStringLiteral("frmslovnik"), 100ms,
-                  [this](const QString& hodnota) { prevezmi(hodnota); }) {
+                  [this](const platform::SettingsStore::QueueEntry& entry) { prevezmi(entry.value); }) {
     setObjectName(QStringLiteral("frmSlovnik"));
     setWindowTitle(QStringLiteral("Slovník - Tarvenix"));
     setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

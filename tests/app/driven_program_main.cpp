@@ -47,7 +47,11 @@
 //                          new-user window, logs that user in and prints CREATED|id|name; "keys:ENTER:NAME"
 //                          does the same from the keys pressed on a real X server (createByKeys)
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
-//   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; unset installs none
+//   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; "hold": the reader prints its
+//                          IMPORT line and waits for good before it stores the lesson (to be killed there);
+//                          unset installs none
+//   TARVENIX_DRIVE_HOLD_BOX  the text of a message box that prints HELD|text once it would show and then
+//                          waits for good (to be killed while the user reads it)
 //   TARVENIX_DRIVE_LESSON_FILE  the path that the lesson-file chooser hands over (the other choosers close)
 //   TARVENIX_DRIVE_DURING_IMPORT_BOX  an argument handed over by a second start while "Import proběhl"
 //                          is open; the frame's hand-off poll then ticks twice before the box closes
@@ -59,7 +63,7 @@
 // Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
 // the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
 // DICTVIEW|word|title|tool bar captions|words found (the dictionary window),
-// IMPORT|path, ANSWERED|Import proběhl (the box closed), QZ3|rows left, SETTINGS, CHILD|exit code,
+// IMPORT|path, ANSWERED|Import proběhl (the box closed), HELD|box text, QZ3|rows left, SETTINGS, CHILD|exit code,
 // LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined), LIST|items|first cell of each,
 // ";"-joined, EXCLUDED|words (";"-joined), RUNNING|words, CHOOSER|title|current row.
 #include "app/aplikace.h"
@@ -379,10 +383,17 @@ private:
     QString m_login;
 };
 
-// Lesson-file readers that report the file and read it, or fail, as the script says.
+// Reports what the run is at, then waits for the kill that a test sends.
+[[noreturn]] void holdUntilKilled(const QString& report) {
+    print(report);
+    for (;;)
+        ::pause();
+}
+
+// Lesson-file readers that report the file and read it, fail, or hold before storing, as the script says.
 class ScriptedReaders final : public CteckyLekci {
 public:
-    explicit ScriptedReaders(bool succeeds) : m_succeeds(succeeds) {}
+    explicit ScriptedReaders(QString outcome) : m_outcome(std::move(outcome)) {}
     // A file read stores its lesson, as the real reader does.
     bool ImportujPolozky(C_skupina& skupina, const QString& Cesta, const QString&) override {
         return read(Cesta) && skupina.Uloz();
@@ -391,10 +402,12 @@ public:
 
 private:
     bool read(const QString& cesta) const {
+        if (m_outcome == QStringLiteral("hold"))
+            holdUntilKilled(QStringLiteral("IMPORT|") + cesta);
         print(QStringLiteral("IMPORT|") + cesta);
-        return m_succeeds;
+        return m_outcome == QStringLiteral("ok");
     }
-    bool m_succeeds;
+    QString m_outcome;
 };
 
 // The program's boxes, but a second start hands its line over while "Import proběhl" is open.
@@ -403,6 +416,9 @@ public:
     BoxesWithHandOver(platform::MessageBoxes& boxes, QString argument)
         : m_boxes(boxes), m_argument(std::move(argument)) {}
     platform::MsgAnswer show(const platform::Message& message) override {
+        if (const QString held = qEnvironmentVariable("TARVENIX_DRIVE_HOLD_BOX");
+            !held.isEmpty() && message.text == held)
+            holdUntilKilled(QStringLiteral("HELD|") + message.text);
         if (message.text == QStringLiteral("Import proběhl") && !m_argument.isEmpty()) {
             startAgain({m_argument});
             // The ticks that a modal box lets through while it is open.
@@ -839,7 +855,7 @@ int main(int argc, char** argv) {
     nastavOknaUzivatele(&userWindows);
     std::optional<ScriptedReaders> readers;
     if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_IMPORT")) {
-        readers.emplace(qEnvironmentVariable("TARVENIX_DRIVE_IMPORT") == QStringLiteral("ok"));
+        readers.emplace(qEnvironmentVariable("TARVENIX_DRIVE_IMPORT"));
         nastavCteckyLekci(&*readers);
     }
     std::optional<testsupport::VybraneSoubory> choosers;

@@ -321,9 +321,9 @@ TEST_F(KilledImport, AKillAtARandomMomentOfTheImportLeavesTheWholeLessonOrNoneAn
                 kSlov, static_cast<long long>(importMs), zadnych);
 }
 
-// On a full disk the import stops at its first failed row: the user reads why, then that the import did
-// not happen, and the program goes on with none of the lesson stored. Once there is room again, the same
-// file imports whole. (The lesson is large enough to need pages the full database does not have.)
+// On a full disk the import stops at its first failed row: the user reads in one box that the import did
+// not happen and why, and the program goes on with none of the lesson stored. Once there is room again,
+// the same file imports whole. (The lesson is large enough to need pages the full database does not have.)
 TEST_F(KilledImport, OnAFullDiskTheImportSaysWhyStoresNothingAndImportsOnceThereIsRoom) {
     const auto plny = [this](const QString& kroky) {
         return staged.run({},
@@ -344,8 +344,9 @@ TEST_F(KilledImport, OnAFullDiskTheImportSaysWhyStoresNothingAndImportsOnceThere
     const auto run = plny(QStringLiteral("press:Import;room;press:Import;end"));
     ASSERT_TRUE(run.finished) << run.err.toStdString();
     EXPECT_EQ(run.exitCode, 0);
-    const QStringList boxes = startBoxes + QStringList{plnyDisk, QStringLiteral("MSGBOX|information|ok|"
-                                                                                "Tarvenix|Import neproběhl v pořádku")};
+    const QStringList boxes =
+        startBoxes + QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Import neproběhl v pořádku: na "
+                                                "disku není dost místa. Nic se neuložilo, import můžete zopakovat.")};
     EXPECT_EQ(testsupport::messageBoxes(run).join(u'\n').toStdString(), boxes.join(u'\n').toStdString());
     const Stav s = stav();
     EXPECT_EQ(s.kontrola, QStringLiteral("ok"));

@@ -410,6 +410,63 @@ TEST(StartUpProcess, AHandOverWhileImportProbehlIsOpenIsHandledOnceAfterIt) {
     EXPECT_EQ(handOff(), "");
 }
 
+// Starts the driven program and kills it (kill -9) once it has printed a line of the kind; the line.
+QString killAtLine(const StagedProgram& staged, const QStringList& arguments, const char* kind,
+                   const QStringList& environment) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : environment)
+        env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    program.setProcessEnvironment(env);
+    program.start(staged.program(), arguments);
+    QString line;
+    while (!line.startsWith(QLatin1String(kind) + u'|') &&
+           (program.canReadLine() || program.waitForReadyRead(testsupport::kChildLimitMs)))
+        if (program.canReadLine())
+            line = QString::fromUtf8(program.readLine()).trimmed();
+    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    program.waitForFinished(testsupport::kChildLimitMs);
+    return line;
+}
+
+int janasLessons(const StagedProgram& staged) {
+    platform::db::Connection db;
+    db.open(staged.filePath("data.dat"), core::kConnectString);
+    return db.scalar("SELECT COUNT(*) FROM clanky WHERE user = ? AND NOT odstraneno", {testsupport::fixture::kJana}).toInt();
+}
+
+// A lesson file handed over by a start is imported once. Killed while "Import proběhl" is open (the lesson
+// stored), the next start only removes the entry; killed before the lesson is stored, the next start imports
+// it, once.
+TEST(StartUpProcess, AHandedOverLessonFileIsImportedOnceWhereverAKillEndsTheRun) {
+    const Driven staged;
+    clearHandOff();
+    const LessonFile lesson("Jednou.LTX");
+    const QStringList jana{"TARVENIX_DRIVE_LOGIN=2", "TARVENIX_MSGBOX_ANSWERS=ok"};
+    const int before = janasLessons(staged);
+
+    EXPECT_EQ(killAtLine(staged, {"Jednou.LTX"}, "HELD",
+                         jana + QStringList{"TARVENIX_DRIVE_IMPORT=ok", "TARVENIX_DRIVE_HOLD_BOX=Import proběhl"}),
+              "HELD|Import proběhl");
+    EXPECT_EQ(janasLessons(staged), before + 1);
+    EXPECT_EQ(handOff(), QDir::current().absoluteFilePath("Jednou.LTX")) << "the entry outlived the kill";
+    const auto next = drive(staged, {}, "untilhandled;end", jana + QStringList{"TARVENIX_DRIVE_IMPORT=ok"});
+    EXPECT_EQ(lines(next, "IMPORT"), QStringList()) << next.out.toStdString();
+    EXPECT_TRUE(testsupport::messageBoxes(next).isEmpty()) << next.err.toStdString();
+    EXPECT_EQ(janasLessons(staged), before + 1);
+    EXPECT_EQ(handOff(), "");
+
+    EXPECT_EQ(killAtLine(staged, {"Jednou.LTX"}, "IMPORT", jana + QStringList{"TARVENIX_DRIVE_IMPORT=hold"}),
+              "IMPORT|" + QDir::current().absoluteFilePath("Jednou.LTX"));
+    EXPECT_EQ(janasLessons(staged), before + 1) << "killed before the lesson was stored";
+    const auto again = drive(staged, {}, "until:ANSWERED;untilhandled;end",
+                             jana + QStringList{"TARVENIX_DRIVE_IMPORT=ok"});
+    EXPECT_EQ(lines(again, "IMPORT"), QStringList{"IMPORT|" + QDir::current().absoluteFilePath("Jednou.LTX")});
+    EXPECT_EQ(testsupport::messageBoxes(again), QStringList{"MSGBOX|information|ok|Tarvenix|Import proběhl"});
+    EXPECT_EQ(janasLessons(staged), before + 2);
+    EXPECT_EQ(handOff(), "");
+}
+
 TEST(StartUpProcess, TheFramesStateAndSizeComeBackAtTheNextStart) {
     const Driven staged;
     const QStringList jana{"TARVENIX_DRIVE_LOGIN=2"};

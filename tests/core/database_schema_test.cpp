@@ -71,6 +71,7 @@ TEST(DatabaseSchema, HasEveryTableAndColumnTheProgramUses) {
         {"trasovani", ""},
         {"popis_slova", "idw user slovo"},
         {"slovnik_delky", "n"},
+        {"predani", "id"},
     };
     for (const auto& [table, columns] : tables) {
         const QSet<QString> present = columnsOf(fixture.db(), QString::fromLatin1(table));

@@ -141,6 +141,17 @@ TEST(DatabaseUpgradeToSearch, AFileOfVersion2GetsTheSearchTablesFilledFromItsWor
     EXPECT_EQ(integrity(db), QStringLiteral("ok"));
 }
 
+// A file of version 3 gets the table that marks the handed-over lesson files whose lesson is stored.
+TEST(DatabaseUpgradeToHandOffs, AFileOfVersion3GetsTheTableOfHandOffs) {
+    testsupport::FixtureDatabase fixture;
+    fixture.db().executeScript(QStringLiteral("DROP TABLE predani; PRAGMA user_version = 3"));
+    ASSERT_TRUE(core::upgradeDatabase(fixture.db()));
+    EXPECT_EQ(fixture.db().scalar(QStringLiteral("PRAGMA user_version")).toInt(), core::kSchemaVersion);
+    fixture.db().execute(QStringLiteral("INSERT INTO predani (id) VALUES (?)"), {QStringLiteral("a")});
+    EXPECT_EQ(fixture.db().scalar(QStringLiteral("SELECT id FROM predani")).toString(), QStringLiteral("a"));
+    EXPECT_EQ(integrity(fixture.db()), QStringLiteral("ok"));
+}
+
 TEST(DatabaseSchema, ANewFileIsMadeAtTheProgramsVersionAndNeedsNoUpgrade) {
     testsupport::FixtureDatabase fixture;
     EXPECT_EQ(fixture.db().scalar(QStringLiteral("PRAGMA user_version")).toInt(), core::kSchemaVersion);

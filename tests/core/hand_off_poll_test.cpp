@@ -1,4 +1,6 @@
+#include "core/hand_off_done.h"
 #include "core/hand_off_poll.h"
+#include "support/fixture_database.h"
 #include "support/child_process.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,11 @@ void handOff(const QString& value) {
     ASSERT_TRUE(handOver(value));
 }
 
+// An action that looks at the entry's value alone.
+HandOffPoll::Action onValue(std::function<void(const QString&)> action) {
+    return [action](const platform::SettingsStore::QueueEntry& entry) { action(entry.value); };
+}
+
 QStringList handedOff() {
     QStringList values;
     for (const auto& entry : handedOver())
@@ -23,17 +30,17 @@ QStringList handedOff() {
 
 TEST(HandOffPoll, AnEmptyValueDoesNothing) {
     QStringList acted;
-    HandOffPoll poll("frmmain", 500ms, [&](const QString& v) { acted << v; });
+    HandOffPoll poll("frmmain", 500ms, onValue([&](const QString& v) { acted << v; }));
     poll.poll();
     EXPECT_TRUE(acted.isEmpty());
 }
 
 TEST(HandOffPoll, ActsOnAValueOnceThenDeletesIt) {
     QStringList acted;
-    HandOffPoll poll("frmmain", 500ms, [&](const QString& v) {
+    HandOffPoll poll("frmmain", 500ms, onValue([&](const QString& v) {
         acted << v;
         EXPECT_EQ(handedOff(), QStringList{v}) << "the value is deleted only after the action";
-    });
+    }));
     handOff("apple");
     poll.poll();
     poll.poll();
@@ -45,13 +52,13 @@ TEST(HandOffPoll, ActsOnAValueOnceThenDeletesIt) {
 // of the starts, the same word twice included.
 TEST(HandOffPoll, ValuesHandedOverBeforeOrDuringAPollAreAllTakenInTheirOrder) {
     QStringList acted;
-    HandOffPoll poll("frmmain", 500ms, [&](const QString& v) {
+    HandOffPoll poll("frmmain", 500ms, onValue([&](const QString& v) {
         acted << v;
         if (v == "apple") {
             const auto saved = testsupport::runChild(testsupport::helperProgram(), {"handover", "mango"});
             EXPECT_EQ(saved.exitCode, 0);
         }
-    });
+    }));
     handOff("apple");
     handOff("pear");
     handOff("apple2");
@@ -65,11 +72,11 @@ TEST(HandOffPoll, ValuesHandedOverBeforeOrDuringAPollAreAllTakenInTheirOrder) {
 // is not taken again, the next one is.
 TEST(HandOffPoll, TwoPollsOfOneProgramNeverTakeTheSameValue) {
     QStringList acted;
-    HandOffPoll dictionary("frmslovnik", 100ms, [&](const QString& v) { acted << "dictionary " + v; });
-    HandOffPoll frame("frmmain", 500ms, [&](const QString& v) {
+    HandOffPoll dictionary("frmslovnik", 100ms, onValue([&](const QString& v) { acted << "dictionary " + v; }));
+    HandOffPoll frame("frmmain", 500ms, onValue([&](const QString& v) {
         acted << "frame " + v;
         dictionary.poll();
-    });
+    }));
     handOff("apple");
     handOff("pear");
     frame.poll();
@@ -80,12 +87,12 @@ TEST(HandOffPoll, TwoPollsOfOneProgramNeverTakeTheSameValue) {
 TEST(HandOffPoll, NoPollStartsWhileAnActionRuns) {
     QStringList acted;
     HandOffPoll* self = nullptr;
-    HandOffPoll poll("frmslovnik", 100ms, [&](const QString& v) {
+    HandOffPoll poll("frmslovnik", 100ms, onValue([&](const QString& v) {
         acted << v;
         // A modal box keeps the timer firing; those polls must not act on the same value again.
         self->poll();
         self->poll();
-    });
+    }));
     self = &poll;
     handOff("word;Lekce");
     poll.poll();
@@ -101,10 +108,10 @@ TEST(HandOffPoll, TheStartedTimerPollsByItselfNoSoonerThanItsInterval) {
     QStringList acted;
     QElapsedTimer sinceStart;
     qint64 actedAfter = -1;
-    HandOffPoll poll("frmslovnik", 300ms, [&](const QString& v) {
+    HandOffPoll poll("frmslovnik", 300ms, onValue([&](const QString& v) {
         acted << v;
         actedAfter = sinceStart.elapsed();
-    });
+    }));
     EXPECT_FALSE(poll.isActive());
     handOff("apple");
     sinceStart.start();
@@ -117,6 +124,29 @@ TEST(HandOffPoll, TheStartedTimerPollsByItselfNoSoonerThanItsInterval) {
     EXPECT_GE(actedAfter, 300 * 90 / 100);
     EXPECT_FALSE(poll.isActive());
     EXPECT_EQ(handedOff(), QStringList());
+}
+
+// A mark says that an entry's lesson is stored; marking the next entry drops the marks of entries that have
+// left the queue, so there are never more marks than entries.
+TEST(HandOffDone, MarksEntriesDoneAndDropsTheMarksOfEntriesThatLeftTheQueue) {
+    testsupport::FixtureDatabase fixture;
+    platform::db::Connection& db = fixture.db();
+    handOff("first.LTX");
+    handOff("second.LTX");
+    const auto entries = handedOver();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_FALSE(handOffDone(db, entries[0].id));
+    markHandOffDone(db, entries[0].id);
+    EXPECT_TRUE(handOffDone(db, entries[0].id));
+    EXPECT_FALSE(handOffDone(db, entries[1].id));
+    EXPECT_FALSE(handOffDone(db, QString())) << "an entry without an id is never marked";
+
+    ASSERT_TRUE(platform::SettingsStore().removeEntry("QZ4", "set", "command", entries[0].id));
+    markHandOffDone(db, entries[1].id);
+    EXPECT_FALSE(handOffDone(db, entries[0].id));
+    EXPECT_TRUE(handOffDone(db, entries[1].id));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM predani")).toInt(), 1);
+    ASSERT_TRUE(platform::SettingsStore().removeEntry("QZ4", "set", "command", entries[1].id));
 }
 
 } // namespace

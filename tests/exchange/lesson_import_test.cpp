@@ -10,6 +10,7 @@
 #include "learning/c_skupina.h"
 #include "learning/lesson_fakes.h"
 #include "platform/clock.h"
+#include "platform/database/db_failure.h"
 #include "platform/services.h"
 #include "platform/text_file_1250.h"
 #include "support/file_bytes.h"
@@ -283,15 +284,13 @@ TEST_F(LtxImport, AStoreThatFailsEndsTheImportWithItsMessageAndKeepsNoPartOfTheI
     // The folder stops being writable: every store fails from here on.
     Uzivatel().Databaze().executeScript(QStringLiteral("PRAGMA query_only = ON"));
     messages.answer(platform::MsgAnswer::Ok);
-    messages.answer(platform::MsgAnswer::Ok);
     const int slov = pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE user = ?"), {kPetr});
     EXPECT_FALSE(ctecky.ImportujPolozky(*skupina, QDir(slozka.path()).filePath(QStringLiteral("lekce.LTX")),
                                         slovo(QStringLiteral("cat.jpg"), tvar(0)) +
                                             QStringLiteral("<item><id>%1</id></item>").arg(kDog)));
-    ASSERT_EQ(messages.shown().size(), 2u);
-    EXPECT_TRUE(messages.shown()[0].text.startsWith(QStringLiteral("Program nemůže zapisovat do své složky.")))
-        << messages.shown()[0].text.toStdString();
-    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Import neproběhl v pořádku"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Import neproběhl v pořádku: program nemůže zapisovat do "
+                                                       "své složky. Nic se neuložilo, import můžete zopakovat."));
     Uzivatel().Databaze().executeScript(QStringLiteral("PRAGMA query_only = OFF"));
     EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE user = ?"), {kPetr}), slov);
     EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM ntvary WHERE tvar = 't0'"), {}), 0);
@@ -307,7 +306,18 @@ QString stopyImportu(platform::db::Connection& db) {
     return pocty.join(u'|');
 }
 
-class LtxImportFaults : public LtxImport, public ::testing::WithParamInterface<testsupport::PoruchaPripad> {};
+class LtxImportFaults : public LtxImport, public ::testing::WithParamInterface<testsupport::PoruchaPripad> {
+protected:
+    // The one box of a failed import: the import's, naming the fault's cause.
+    static QString zpravaImportu(testsupport::Porucha porucha) {
+        using platform::db::DbFault;
+        const DbFault fault = porucha == testsupport::Porucha::Zamek      ? DbFault::Locked
+                              : porucha == testsupport::Porucha::PlnyDisk ? DbFault::DiskFull
+                                                                          : DbFault::Unwritable;
+        return QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, import můžete zopakovat.")
+            .arg(platform::db::causeOf(fault));
+    }
+};
 
 TEST_P(LtxImportFaults, AStoreThatFailsLeavesNoPartOfTheLessonAndTheFileImportsWholeAfterwards) {
     const QString dlouhy = QStringLiteral("dlouhé vysvětlení ").repeated(400);
@@ -321,15 +331,13 @@ TEST_P(LtxImportFaults, AStoreThatFailsLeavesNoPartOfTheLessonAndTheFileImportsW
     ASSERT_EQ(platform::writeText1250(cesta, QStringLiteral("<name>Hříbata</name>\n") + polozky),
               platform::TextFileError::None);
     const QString predtim = stopyImportu(db());
-    messages.answer(platform::MsgAnswer::Ok).answer(platform::MsgAnswer::Ok);
+    messages.answer(platform::MsgAnswer::Ok);
     {
         testsupport::VyvolanaPorucha porucha(GetParam().porucha, fixture.path());
         EXPECT_FALSE(skupina->Import(cesta));
     }
-    ASSERT_EQ(messages.shown().size(), 2u);
-    EXPECT_TRUE(testsupport::jeZpravaPoruchy(messages.shown()[0].text, GetParam()))
-        << messages.shown()[0].text.toStdString();
-    EXPECT_EQ(messages.shown()[1].text, QStringLiteral("Import neproběhl v pořádku"));
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, zpravaImportu(GetParam().porucha));
     EXPECT_EQ(stopyImportu(db()), predtim);
     EXPECT_EQ(skupina->ID(), QStringLiteral("0"));
     EXPECT_EQ(okna.otevrena, (QStringList{"Prosím čekejte", "konec čekání"}));
@@ -340,6 +348,27 @@ TEST_P(LtxImportFaults, AStoreThatFailsLeavesNoPartOfTheLessonAndTheFileImportsW
         pocet(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE titulek = ?"), {QStringLiteral("Hříbata")}),
         1);
     EXPECT_EQ(znovu.Slovicka()->Count(), 4);
+}
+
+// A file of the earlier format stores its lesson before the matching window: a fault there is told in the
+// import's one box too, and no window opens. (The description is long enough to need a page of its own.)
+TEST_P(LtxImportFaults, AStoreThatFailsOnAnEarlierFormatFileGivesTheImportsOneBox) {
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("lekce.QZL"));
+    ASSERT_EQ(platform::writeText1250(cesta, QStringLiteral("Zvířata/inf:") +
+                                                 QStringLiteral("dlouhý popis ").repeated(800) +
+                                                 QStringLiteral("\nx\ndog\n-\nanimal\npes\ndog.jpg\ndog.wav\n-")),
+              platform::TextFileError::None);
+    const QString predtim = stopyImportu(db());
+    messages.answer(platform::MsgAnswer::Ok);
+    {
+        testsupport::VyvolanaPorucha porucha(GetParam().porucha, fixture.path());
+        EXPECT_FALSE(skupina->Import(cesta));
+    }
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].text, zpravaImportu(GetParam().porucha));
+    EXPECT_EQ(stopyImportu(db()), predtim);
+    EXPECT_EQ(skupina->ID(), QStringLiteral("0"));
+    EXPECT_FALSE(okna.otevrena.join(u',').contains(QStringLiteral("QZ3")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFault, LtxImportFaults, ::testing::ValuesIn(testsupport::poruchy()),
@@ -361,12 +390,15 @@ TEST_F(LtxImport, AFileOver20MBOrOfMoreThan5000WordsIsRefusedBeforeAnythingIsSto
             << "dog.jpg"
             << "dog.wav"
             << "-";
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("velka.LTX"));
     const QString velky =
-        QStringLiteral("Soubor lekce je větší než 20 MB, takový soubor program nenačte. Import "
-                       "se neprovedl a nic se neuložilo.");
+        QStringLiteral("Soubor %1 je větší než 20 MB, takový soubor program nenačte. Import "
+                       "se neprovedl a nic se neuložilo.")
+            .arg(cesta);
     const QString mnoho =
-        QStringLiteral("Soubor lekce má více než 5000 slovíček, takovou lekci program nenačte. "
-                       "Import se neprovedl a nic se neuložilo.");
+        QStringLiteral("Soubor %1 má více než 5000 slovíček, takovou lekci program nenačte. "
+                       "Import se neprovedl a nic se neuložilo.")
+            .arg(cesta);
     constexpr qsizetype k20MB = 20 * 1024 * 1024;
     const struct {
         const char* nazev;
@@ -381,7 +413,6 @@ TEST_F(LtxImport, AFileOver20MBOrOfMoreThan5000WordsIsRefusedBeforeAnythingIsSto
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
-        const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("velka.LTX"));
         ASSERT_TRUE(testsupport::writeFileBytes(cesta, p.obsah));
         const QString predtim = stopyImportu(db());
         const size_t zprav = messages.shown().size();
@@ -401,6 +432,61 @@ TEST_F(LtxImport, AFileOver20MBOrOfMoreThan5000WordsIsRefusedBeforeAnythingIsSto
         EXPECT_EQ(stopyImportu(db()), predtim);
         EXPECT_EQ(lekce.ID(), QStringLiteral("0"));
         EXPECT_FALSE(okna.otevrena.join(u',').contains(QStringLiteral("QZ3"))) << "no matching window";
+    }
+}
+
+// A file cut short (a copy or a download that stopped) ends inside an item: it is refused whole, naming the
+// file, however far the cut lies, and nothing of it is stored. A file whose items are all closed reads as
+// before, whatever follows its last item.
+TEST_F(LtxImport, AFileCutShortInsideAnItemIsRefusedAndOneWithEveryItemClosedIsRead) {
+    QString polozky;
+    for (int i = 0; i < 24; ++i)
+        polozky += QStringLiteral("<item><id></id><slovo>word%1</slovo><popis>slovo %1</popis>%2</item>\r\n")
+                       .arg(i)
+                       .arg(tvar(i));
+    const QString cely = QStringLiteral("<name>Useknutá</name>\r\n<ldesc>Popis</ldesc>\r\n") + polozky;
+    const qsizetype dvanacta = cely.indexOf(QStringLiteral("<item>"), cely.indexOf(QStringLiteral("word11")) - 30);
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("useknuta.LTX"));
+    const QString useknuty =
+        QStringLiteral("Soubor %1 je neúplný, končí uprostřed slovíčka. Import se neprovedl a nic se neuložilo.")
+            .arg(cesta);
+    const struct {
+        const char* nazev;
+        QString text;
+        int slov; // -1: refused
+    } pripady[] = {
+        {"cut in the middle of the twelfth item", cely.left(cely.indexOf(QStringLiteral("slovo 11"))), -1},
+        {"cut inside a form of the twelfth item", cely.left(cely.indexOf(QStringLiteral("t11</tvar>"))), -1},
+        {"cut right after an item opened", cely.left(dvanacta + 6), -1},
+        {"cut inside the last closing tag", cely.left(cely.lastIndexOf(QStringLiteral("</item>")) + 5), -1},
+        {"cut inside the first item", cely.left(cely.indexOf(QStringLiteral("word0")) + 2), -1},
+        {"cut inside the opening tag of the twelfth item", cely.left(dvanacta + 3), -1},
+        {"every item closed", cely, 24},
+        {"every item closed, then blank lines", cely + QStringLiteral("\r\n\r\n"), 24},
+        {"a stray closing tag after the last item", cely + QStringLiteral("</item>\r\n"), 24},
+        {"an item whose form is not closed", cely + QStringLiteral("<item><id></id><slovo>last</slovo><ntvar>"
+                                                                 "<tvar>x</tvar></item>"),
+         25},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ASSERT_TRUE(testsupport::writeFileBytes(cesta, *platform::encode1250(p.text)));
+        const QString predtim = stopyImportu(db());
+        const size_t zprav = messages.shown().size();
+        if (p.slov < 0)
+            messages.answer(platform::MsgAnswer::Ok);
+        C_skupina lekce;
+        EXPECT_EQ(lekce.Import(cesta), p.slov >= 0);
+        if (p.slov < 0) {
+            ASSERT_EQ(messages.shown().size(), zprav + 1);
+            EXPECT_EQ(messages.shown().back().text, useknuty);
+            EXPECT_EQ(stopyImportu(db()), predtim);
+            EXPECT_EQ(lekce.ID(), QStringLiteral("0"));
+            continue;
+        }
+        EXPECT_EQ(messages.shown().size(), zprav);
+        EXPECT_EQ(lekce.Slovicka()->Count(), p.slov);
+        ASSERT_TRUE(lekce.OdstranSkupinu());
     }
 }
 
@@ -477,7 +563,7 @@ TEST_F(LtxImport, OnlyAFileWithoutEitherFormatsHeaderIsNamedAsNotALessonFile) {
         {"a table of words", "dog;pes\ncat;kočka\n", neniLekce, {}},
         {"a web page", "<html><head><title>dog</title></head><body>pes</body></html>", neniLekce, {}},
         {"an exchange file whose items are all faulty",
-         "<name>Vadná</name>\n<item><id>abc</id></item><item><slovo></slovo></item><item>",
+         "<name>Vadná</name>\n<item><id>abc</id></item><item><slovo></slovo></item><item><id>0</id></item>",
          QString(),
          {"Prosím čekejte", "konec čekání"}},
         {"an earlier file whose last record is cut",

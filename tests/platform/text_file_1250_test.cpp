@@ -1,5 +1,6 @@
 #include "platform/text_file_1250.h"
 #include "support/file_bytes.h"
+#include "support/file_mode.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,11 +55,13 @@ TEST_F(TextFile1250, RewriteReplacesTheWholeFile) {
     EXPECT_EQ(fileBytes(path("d.txt")), QByteArray("nov\xFD\r\n"));
 }
 
-TEST_F(TextFile1250, AppendAddsOneCrLfLinePerCall) {
+// The file it makes (the trace log, which holds what the user typed) is the user's alone.
+TEST_F(TextFile1250, AppendAddsOneCrLfLinePerCallToAPrivateFile) {
     ASSERT_EQ(platform::appendLine1250(path("e.txt"), QStringLiteral("první")),
               platform::TextFileError::None);
     ASSERT_EQ(platform::appendLine1250(path("e.txt"), QString()), platform::TextFileError::None);
     EXPECT_EQ(fileBytes(path("e.txt")), QByteArray("prvn\xED\r\n\r\n"));
+    EXPECT_EQ(testsupport::fileMode(path("e.txt")), 0600);
 }
 
 TEST_F(TextFile1250, MissingFileReadsEmptyAndCreatesNothingButMissingFolderFails) {

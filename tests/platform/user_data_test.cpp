@@ -11,9 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
@@ -81,7 +83,8 @@ TEST_F(CopyWhole, AFailedCopyLeavesNoTargetAndNoTemporaryFile) {
 }
 
 // The copying process is killed while it is halfway through the source, which a pipe holds back: the
-// target's name never appears. A later copy makes it whole.
+// target's name never appears, and what it left is removed as an interrupted copy's. A later copy makes it
+// whole.
 TEST_F(CopyWhole, ACopyKilledHalfwayLeavesNoTargetAndTheNextOneIsWhole) {
     const QString pipe = path(QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -99,6 +102,10 @@ TEST_F(CopyWhole, ACopyKilledHalfwayLeavesNoTargetAndTheNextOneIsWhole) {
     ASSERT_TRUE(copying.waitForFinished());
     writer.close();
     EXPECT_FALSE(QFile::exists(target));
+    const QStringList parts{QStringLiteral("*.part")};
+    EXPECT_EQ(QDir(home.path()).entryList(parts, QDir::Files | QDir::Hidden).size(), 1) << "what the kill left";
+    platform::removeInterruptedCopies(home.path());
+    EXPECT_EQ(QDir(home.path()).entryList(parts, QDir::Files | QDir::Hidden), QStringList());
 
     const QString source = write(QStringLiteral("source"), half + half);
     const auto whole =
@@ -108,13 +115,23 @@ TEST_F(CopyWhole, ACopyKilledHalfwayLeavesNoTargetAndTheNextOneIsWhole) {
     EXPECT_EQ(fileMode(target), 0600);
 }
 
+// A staged folder as the build leaves it and its owner's runs use it: the owner's database, and the
+// delivered one that the build keeps untouched in delivery/.
 class UserData : public ::testing::Test {
 protected:
     UserData() {
         platform::setProgramFolder(program.path());
-        QFile delivered(QDir(program.path()).filePath(QStringLiteral("data.dat")));
-        EXPECT_TRUE(delivered.open(QIODevice::WriteOnly));
-        delivered.write("delivered");
+        writeIn(program.path(), QStringLiteral("data.dat"), "the owner's users and answers");
+        writeIn(program.path(), QStringLiteral("delivery/data.dat"), "delivered");
+    }
+    static void writeIn(const QString& folder, const QString& name, const QByteArray& bytes, int mode = 0644) {
+        const QString path = QDir(folder).filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode));
     }
     ~UserData() override {
         platform::setUserDataFolder(QString());
@@ -129,7 +146,6 @@ TEST_F(UserData, TheFirstStartCopiesTheDeliveredDatabasePrivatelyAndANewerOneNev
     const QString folder = QDir(home.path()).filePath(QStringLiteral("share/Tarvenix"));
     platform::setUserDataFolder(folder);
     ASSERT_TRUE(platform::userDataApart());
-    EXPECT_EQ(platform::userFileMode(), kPrivate);
 
     EXPECT_EQ(platform::prepareUserData(), std::nullopt);
     const QString copy = QDir(folder).filePath(QStringLiteral("data.dat"));
@@ -141,10 +157,7 @@ TEST_F(UserData, TheFirstStartCopiesTheDeliveredDatabasePrivatelyAndANewerOneNev
     ASSERT_TRUE(user.open(QIODevice::WriteOnly));
     user.write("the user's answers");
     user.close();
-    QFile newer(QDir(program.path()).filePath(QStringLiteral("data.dat")));
-    ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
-    newer.write("a newer delivery");
-    newer.close();
+    writeIn(program.path(), QStringLiteral("delivery/data.dat"), "a newer delivery");
     EXPECT_EQ(platform::prepareUserData(), std::nullopt);
     EXPECT_EQ(fileBytes(copy), QByteArray("the user's answers"));
 }
@@ -154,7 +167,7 @@ TEST_F(UserData, TheFirstStartCopiesTheDeliveredDatabasePrivatelyAndANewerOneNev
 TEST_F(UserData, TheFirstStartRemovesTheLogFilesOfADeletedDatabaseOnly) {
     const QDir folder(QDir(home.path()).filePath(QStringLiteral("Tarvenix")));
     platform::setUserDataFolder(folder.path());
-    ASSERT_TRUE(platform::makeUserFolder(folder.path()));
+    ASSERT_EQ(platform::makeUserFolder(folder.path()), std::nullopt);
     const QStringList sides = {QStringLiteral("data.dat-journal"), QStringLiteral("data.dat-shm"),
                                QStringLiteral("data.dat-wal")};
     const auto plant = [&](const QStringList& names) {
@@ -193,25 +206,85 @@ TEST_F(UserData, ALogOfADeletedDatabaseThatCannotBeRemovedIsReportedInCzech) {
     EXPECT_FALSE(folder.exists(QStringLiteral("data.dat")));
 }
 
-TEST_F(UserData, AFolderThatCannotBeMadeIsReportedInCzech) {
+// The message names the folder and says why it cannot be made, in Czech.
+TEST_F(UserData, AFolderThatCannotBeMadeIsReportedWithItsCauseInCzech) {
     QFile blocker(QDir(home.path()).filePath(QStringLiteral("share")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString folder = QDir(home.path()).filePath(QStringLiteral("share/Tarvenix"));
     platform::setUserDataFolder(folder);
     EXPECT_EQ(platform::prepareUserData(),
-              QStringLiteral("Nelze vytvořit složku pro data uživatele: ") + folder);
+              QStringLiteral("Nelze vytvořit složku pro data uživatele %1: část cesty není složka").arg(folder));
 }
 
-TEST_F(UserData, AWritableStagedFolderKeepsHoldingItsUsersData) {
+// The owner's database, its logs, the trace log and the media their imports brought become private, also
+// where an earlier start left them readable; what the build delivered stays readable for the others.
+TEST_F(UserData, AWritableStagedFolderKeepsHoldingItsUsersDataPrivately) {
     EXPECT_FALSE(platform::programInstalled());
     EXPECT_FALSE(platform::userDataApart());
     EXPECT_EQ(platform::userDataFolder(), program.path());
-    EXPECT_EQ(platform::userFileMode(), kShared);
+    const QStringList own{"data.dat-wal", "data.dat-shm", "log.txt", "PicBank/user_2_cat.jpg",
+                          "SndBank/user_2_cat.wav"};
+    for (const QString& name : own)
+        writeIn(program.path(), name, "the owner's", 0644);
+    const QStringList delivered{"PicBank/cat.jpg", "SndBank/cat.wav"};
+    for (const QString& name : delivered)
+        writeIn(program.path(), name, "delivered", 0644);
     const QStringList before = QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
     EXPECT_EQ(platform::prepareUserData(), std::nullopt);
     EXPECT_EQ(QDir(program.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     EXPECT_FALSE(QDir(home.path()).exists(QStringLiteral("Tarvenix")));
+    const QDir staged(program.path());
+    EXPECT_EQ(fileMode(staged.filePath(QStringLiteral("data.dat"))), 0600);
+    for (const QString& name : own)
+        EXPECT_EQ(fileMode(staged.filePath(name)), 0600) << name.toStdString();
+    for (const QString& name : delivered + QStringList{QStringLiteral("delivery/data.dat")})
+        EXPECT_EQ(fileMode(staged.filePath(name)), 0644) << name.toStdString();
+    for (const char* media : {"PicBank", "SndBank", "delivery"})
+        EXPECT_EQ(fileMode(staged.filePath(QString::fromLatin1(media))) & 0005, 0005) << media;
+    EXPECT_EQ(fileBytes(staged.filePath(QStringLiteral("data.dat"))), QByteArray("the owner's users and answers"));
+}
+
+// Another OS user's first start of the staged folder (apart, as the folder is not theirs to write) takes
+// the delivered database, never the one the folder's owner works in; an earlier version's folder and
+// files left readable become private.
+TEST_F(UserData, AnotherUsersFirstStartOfAStagedFolderTakesTheDeliveredDatabaseOnly) {
+    const QString folder = QDir(home.path()).filePath(QStringLiteral("Tarvenix"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/PicBank")));
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    writeIn(folder, QStringLiteral("PicBank/user_1_dog.jpg"), "imported", 0644);
+    platform::setUserDataFolder(folder);
+    EXPECT_EQ(platform::prepareUserData(), std::nullopt);
+    EXPECT_EQ(fileBytes(QDir(folder).filePath(QStringLiteral("data.dat"))), QByteArray("delivered"));
+    EXPECT_EQ(fileMode(folder), 0700);
+    EXPECT_EQ(fileMode(folder + QStringLiteral("/PicBank")), 0700);
+    EXPECT_EQ(fileMode(folder + QStringLiteral("/PicBank/user_1_dog.jpg")), 0600);
+}
+
+// What a copy killed halfway left is removed at the next start, in the data folder and its media folders;
+// a file of the same kind that a running copy still holds stays, as does anything else.
+TEST_F(UserData, TheNextStartRemovesTheLeftoversOfAnInterruptedCopy) {
+    const QDir folder(QDir(home.path()).filePath(QStringLiteral("Tarvenix")));
+    platform::setUserDataFolder(folder.path());
+    const QStringList leftovers{"data.dat.Ab12Cd.part", "PicBank/user_2_cat.jpg.xY34zW.part",
+                                "SndBank/user_2_cat.wav.000000.part"};
+    for (const QString& name : leftovers)
+        writeIn(folder.path(), name, "half", 0600);
+    const QStringList kept{"notes.part", "PicBank/cat.part.jpg"};
+    for (const QString& name : kept)
+        writeIn(folder.path(), name, "other", 0600);
+    writeIn(folder.path(), QStringLiteral("data.dat.Runnin.part"), "being copied", 0600);
+    QFile running(folder.filePath(QStringLiteral("data.dat.Runnin.part")));
+    ASSERT_TRUE(running.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(running.handle(), LOCK_EX), 0);
+
+    EXPECT_EQ(platform::prepareUserData(), std::nullopt);
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(folder.exists(name)) << name.toStdString();
+    for (const QString& name : kept + QStringList{QStringLiteral("data.dat.Runnin.part")})
+        EXPECT_TRUE(folder.exists(name)) << name.toStdString();
+    EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("data.dat"))), QByteArray("delivered"));
 }
 
 } // namespace
