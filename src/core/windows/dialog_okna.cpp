@@ -166,6 +166,8 @@ QFont pismo(double body, bool tucne, bool kurziva) {
 QLabel* popisek(QWidget* rodic, const QString& text, int vlevo, int nahore, int sirka, int vyska,
                 double body) {
     auto* l = new QLabel(text, rodic);
+    // A user's name or any other stored text in a label may hold "<" or "&": shown as it is.
+    l->setTextFormat(Qt::PlainText);
     l->setFont(pismo(body));
     l->setAttribute(Qt::WA_TranslucentBackground);
     umisti(*l, vlevo, nahore, sirka, vyska);

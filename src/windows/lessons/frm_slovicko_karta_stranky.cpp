@@ -17,8 +17,10 @@ namespace {
 
 constexpr int kStrankaSirka = 5955, kStrankaVyska = 3900;
 
+// The word's own texts may hold "<" or "&": they are shown as they are, never read as markup.
 QLabel* text(QWidget* rodic, int vlevo, int nahore, int sirka, int vyska, const QFont& pismo) {
     auto* l = new QLabel(rodic);
+    l->setTextFormat(Qt::PlainText);
     l->setFont(pismo);
     l->setAttribute(Qt::WA_TranslucentBackground);
     okna::umisti(*l, vlevo, nahore, sirka, vyska);

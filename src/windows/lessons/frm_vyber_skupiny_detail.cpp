@@ -23,9 +23,11 @@ namespace {
 // The system colour of button text, as the layout table gives it.
 constexpr uint32_t kBarvaTextuTlacitka = 0x80000012;
 
-// A centred, transparent label in bold Arial over the title picture, wrapped at its width.
+// A centred, transparent label in bold Arial over the title picture, wrapped at its width. A lesson's name
+// or description may hold "<" or "&" (an imported file's too): shown as they are, never read as markup.
 QLabel* textNaObrazku(QWidget* rodic) {
     auto* l = new QLabel(rodic);
+    l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     l->setWordWrap(true);
     l->setAttribute(Qt::WA_TranslucentBackground);

@@ -1,6 +1,8 @@
-// The lesson filter dialog on Petr's lesson list: filling applies and stores nothing (a group filter that
-// names a deleted group stays), every change applies all four filters and stores settings 4, 28, 29 and
-// 30 at once, Esc keeps what was applied without reloading, and "Ok" asks the caller to reload.
+// The lesson filter dialog on Petr's lesson list: filling shows each filter in its own control and applies
+// and stores nothing (a group filter that names a deleted group stays), every change applies all four
+// filters and stores settings 4, 28, 29 and 30 at once, Esc keeps what was applied without reloading, and
+// "Ok" asks the caller to reload.
+#include "core/windows/dialog_okna.h"
 #include "lesson_windows_fixture.h"
 #include "ui/controls/button_w.h"
 #include "windows/lessons/frm_filtr.h"
@@ -51,6 +53,38 @@ TEST_F(FilterDialog, FillingShowsTheFiltersAndNeitherAppliesNorStoresAnything) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(filtry(), (QStringList{"zví", "Smazaná", "3", "7"}));
     EXPECT_EQ(radky(), predtim);
+}
+
+// Each filter in its own control, with values other than the defaults and different from each other.
+TEST_F(FilterDialog, FillingShowsEachFilterInItsOwnControl) {
+    const struct {
+        const char* text;
+        const char* skupina;
+        int16_t uroven;
+        int32_t edit;
+        int radek;
+        const char* urovenText;
+        QRadioButton& (frmFiltr::*volba)();
+    } pripady[] = {
+        {"", "", 0, 0, 0, "vše", &frmFiltr::optEditAll},
+        {"tea; <b>&", "Čísla", 6, 1, 2, "ADVANCED", &frmFiltr::optEditEdit},
+        {"žlutý \"kůň\"", "Oblíbené", 1, 2, 1, "STARTER", &frmFiltr::optEditAdd},
+        {"", "Oblíbené", 2, 0, 1, "ELEMENTARY", &frmFiltr::optEditAll},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.text);
+        lekce().setFiltr(QString::fromUtf8(p.text));
+        lekce().setKeyWord(QString::fromUtf8(p.skupina));
+        lekce().setFiltrUroven(p.uroven);
+        lekce().setFiltrEdit(p.edit);
+        EXPECT_FALSE(vOkne([&p](frmFiltr& okno) {
+            EXPECT_EQ(okno.txtFiltr().text(), QString::fromUtf8(p.text));
+            EXPECT_EQ(okna::vybranyRadek(okno.lstStitky()), p.radek);
+            EXPECT_TRUE((okno.*p.volba)().isChecked());
+            EXPECT_EQ(okno.cmbUroven().currentText(), QString::fromUtf8(p.urovenText));
+            QTest::keyClick(&okno, Qt::Key_Escape);
+        }));
+    }
 }
 
 TEST_F(FilterDialog, EveryChangeAppliesAndStoresAllFourFiltersAtOnce) {

@@ -7,6 +7,7 @@
 #include "learning/c_zkouseni.h"
 #include "lesson_windows_fixture.h"
 #include "support/program_pictures.h"
+#include "support/typed_text.h"
 #include "support/ribbon_press.h"
 #include "ui/list/prehled.h"
 #include "windows/aktivace_formulare.h"
@@ -63,7 +64,7 @@ protected:
     static void napis(windows::frmVyberSkupiny& stranka, const QString& text) {
         QLineEdit* pole = stranka.MyRibbon1().textovePole();
         pole->clear();
-        QTest::keyClicks(pole, text);
+        napisText(pole, text);
     }
     static void klavesa(windows::frmVyberSkupiny& stranka, Qt::Key klavesa,
                         Qt::KeyboardModifiers shift = {}) {

@@ -2,121 +2,12 @@
 // "bee": the letter mode lists only his answered words, typing searches all words and unmarks the letter,
 // "česky" searches the Czech meanings, the current word plays one second after the last change or at once
 // when pressed again, the keys reach the word card and editor, and "Tisk" finds no printer.
-#include "app/frm_main.h"
-#include "app/startup.h"
-#include "core/slova_popisu.h"
-#include "learning/c_zkouseni.h"
-#include "lesson_windows_fixture.h"
-#include "platform/interval_timer.h"
-#include "ui/controls/option_setting.h"
-#include "ui/list/prehled.h"
-#include "vocabulary/c_slovicko.h"
-#include "vocabulary/okna_slovicka.h"
-#include "vocabulary/sluzba_medii.h"
-#include "windows/lessons/frm_slovnicek.h"
-
-#include <QLineEdit>
+#include "small_dictionary_fixture.h"
 
 namespace {
 
 using namespace testsupport;
 using namespace testsupport::fixture;
-using windows::frmSlovnicek;
-
-// Hears every word played, by its English text.
-class SlyseneZvuky final : public BezMedii {
-public:
-    void PrehrajZvukSlovicka(const C_slovicko& slovicko) override { slysene << slovicko.Anglicky(); }
-    QStringList slysene;
-};
-
-// The word card and editor, opened from the page.
-class OtevreneKarty final : public OknaSlovicka {
-public:
-    bool Edituj(C_slovicko& s) override { return otevrene << "editor " + s.Anglicky(), false; }
-    bool ZobrazPoznamku(C_slovicko&) override { return false; }
-    void Karta(C_slovicko& s) override { otevrene << "karta " + s.Anglicky(); }
-    bool EditujVetu(C_slovicko_veta&) override { return false; }
-    bool EditujTvar(C_slovicko_tvary&) override { return false; }
-    bool JeTiskarna() override { return false; }
-    void TiskSlovicek(C_slovicko_kolekce&) override {}
-    QStringList otevrene;
-};
-
-class SmallDictionary : public LessonWindowsFixture {
-protected:
-    void SetUp() override {
-        LessonWindowsFixture::SetUp();
-        const struct {
-            int idw;
-            const char* slovo;
-            const char* popis;
-            bool odpoved;
-        } slova[] = {{40, "apple", "jablko", true},
-                     {41, "ant", "mravenec", true},
-                     {42, "arm", "paže", false},
-                     {43, "car", "auto", false},
-                     {44, "bee", "včela", false}};
-        for (const auto& s : slova) {
-            fixture.db().insertRow(QStringLiteral("slovnik"),
-                                   {"idw", "idw_puvodni", "user", "slovo", "popis", "obrazek", "zvuk",
-                                    "obsahujeobrazek", "obsahujezvuk", "uroven", "druh", "forma", "anglictina"},
-                                   {s.idw, 0, 0, QString::fromUtf8(s.slovo), QString::fromUtf8(s.popis),
-                                    QStringLiteral("<none>"), QString::fromUtf8(s.slovo),
-                                    platform::db::Value::boolean(false), platform::db::Value::boolean(true), 1,
-                                    1, 0, 0});
-            core::zapisSlovaPopisu(fixture.db(), s.idw, 0, QString::fromUtf8(s.popis));
-            if (s.odpoved)
-                fixture.db().insertRow(QStringLiteral("slovnik_statistika"),
-                                       {"idw", "idz", "user", "odpoved", "MinCas", "spravne"},
-                                       {s.idw, 1, kPetr, QString::fromUtf8(s.slovo), kDnes,
-                                        platform::db::Value::boolean(true)});
-        }
-        app::frmmain().resize(1100, 1000);
-        stranka = qobject_cast<frmSlovnicek*>(windows::OtevriStranku(4, zkouseni));
-        ASSERT_NE(stranka, nullptr);
-    }
-    void TearDown() override {
-        app::uvolniOknaStartu();
-        LessonWindowsFixture::TearDown();
-    }
-
-    // The English words listed, in order.
-    QStringList slova() const {
-        QStringList s;
-        for (int16_t i = 0; i < stranka->slovicka().Count(); ++i)
-            s << stranka->slovicka().Item(i)->Anglicky();
-        return s;
-    }
-    bool oznaceno(const QString& text) const {
-        for (int i = 0; i < stranka->MyRibbon1().pocet(); ++i)
-            if (stranka->MyRibbon1().text(i) == text)
-                return stranka->MyRibbon1().vybrany(i);
-        return false;
-    }
-    void pismeno(QChar p) { mys::klik(stranka->OptionSetting1(), 300, 450 * (p.unicode() - u'A') + 225); }
-    void hledej(const QString& text) {
-        QLineEdit* pole = stranka->MyRibbon1().textovePole();
-        pole->clear();
-        QTest::keyClicks(pole, text);
-    }
-    // A press on the list's current word.
-    void stiskniAktualni() {
-        Prehled& p = stranka->Prehled1();
-        const PrehledGeometrie g = p.geometrie();
-        const int y = static_cast<int>((g.horni(p.ListIndex()) + g.dolni(p.ListIndex())) / 2 / 15);
-        QTest::mousePress(&p.plocha(), Qt::LeftButton, {}, QPoint(100, y));
-        QTest::mouseRelease(&p.plocha(), Qt::LeftButton, {}, QPoint(100, y));
-    }
-
-    platform::ManualTimers casovace;
-    SlyseneZvuky zvuky;
-    ScopedMedia media{zvuky};
-    OtevreneKarty karty;
-    ScopedOkna okna{karty};
-    C_zkouseni zkouseni;
-    frmSlovnicek* stranka = nullptr;
-};
 
 TEST_F(SmallDictionary, LetterModeListsOnlyTheWordsTheUserHasAnswered) {
     EXPECT_EQ(app::frmmain().windowTitle(), QStringLiteral("Slovníček - Tarvenix"));
