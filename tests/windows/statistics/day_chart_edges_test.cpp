@@ -1,42 +1,28 @@
 // The day chart's hover panel at each edge of the plot box: right of and above its point, to the left of
 // the point near the right edge, 100 twips from the top where it would reach above the box; and the dot
 // that follows the hovered point as the chart is drawn again.
+#include "day_chart_fixture.h"
 #include "platform/numerics.h"
-#include "statistics_fixture.h"
-#include "windows/statistics/graf_statistika_souhrn.h"
-
-#include <QApplication>
-#include <QMouseEvent>
 
 namespace {
 
 using namespace statisticstest;
 using platform::twipsToPixels;
-using windows::GrafStatistikaSouhrn;
 
 constexpr double kSirkaPanelu = 2775, kVyskaPanelu = 1335;
 constexpr QRgb kZelena = 0xFF00C000;
 
-class DayChartEdges : public StatisticsPages {
+class DayChartEdges : public DayChart {
 protected:
-    void SetUp() override {
-        StatisticsPages::SetUp();
-        graf.resize(600, 400);
-        graf.show();
-    }
-    double sirka() const { return graf.picv().surface().width(); }
     double vyska() const { return graf.picv().surface().height(); }
     double krok() const { return sirka() / (static_cast<double>(graf.body().size()) - 0.5); }
     double yBodu(int i) const {
         return vyska() - graf.body()[static_cast<size_t>(i)].celkem * vyska() / graf.maximum();
     }
-    // The pointer moved over the plot box onto point i, as the pointer's own move is delivered.
+    // The pointer moved over the plot box onto point i.
     void najedNa(int i) {
-        QWidget& picv = graf.picv();
-        const QPointF kde(std::min(picv.width() - 1, twipsToPixels(i * krok())), 2);
-        QMouseEvent e(QEvent::MouseMove, kde, picv.mapToGlobal(kde), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(&picv, &e);
+        const QRect p = graf.picv().geometry();
+        pohyb({p.left() + std::min(p.width() - 1, twipsToPixels(i * krok())), p.top() + 2});
         ASSERT_EQ(graf.najetyBod(), i);
     }
     // Green pixels of the plot box within 5 pixels of point i: the dot fills that square.
@@ -51,7 +37,6 @@ protected:
                     ++pocet;
         return pocet;
     }
-    GrafStatistikaSouhrn graf;
 };
 
 TEST_F(DayChartEdges, ThePanelKeepsInsideThePlotBoxAtEachEdge) {

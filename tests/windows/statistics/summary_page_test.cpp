@@ -4,6 +4,7 @@
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
 #include "platform/numerics.h"
+#include "day_chart_fixture.h"
 #include "statistics_fixture.h"
 #include "support/english_locale.h"
 #include "ui/controls/stat_text.h"
@@ -120,32 +121,6 @@ TEST_F(SummaryPage, TheChartFillsItsPlotBoxOnFirstShowingOnEveryVisitAndAfterARe
     ASSERT_NE(graf.size(), pred);
     ocekavejVyplneni(graf);
 }
-
-class DayChart : public StatisticsPages {
-protected:
-    void SetUp() override {
-        StatisticsPages::SetUp();
-        graf.resize(600, 400);
-        graf.show();
-    }
-    double sirka() const { return graf.picv().surface().width(); }
-    // The pointer moved to a point of the chart (pixels): the move goes to the widget under it, the plot
-    // box, the panel or the chart itself, and on through Qt's delivery as the pointer's own move goes.
-    void pohyb(QPoint bod) {
-        QWidget* pod = graf.childAt(bod);
-        QWidget& cil = pod ? *pod : graf;
-        const QPointF kde = cil.mapFrom(&graf, QPointF(bod));
-        QMouseEvent e(QEvent::MouseMove, kde, cil.mapToGlobal(kde), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(&cil, &e);
-    }
-    // The pointer over the plot box at this share of its width, at this height in it (pixels).
-    void pohybNadGrafem(double podil, int y = 2) {
-        const QRect p = graf.picv().geometry();
-        pohyb({p.left() + std::min(p.width() - 1, static_cast<int>(p.width() * podil)), p.top() + y});
-    }
-    GrafStatistikaSouhrn graf;
-};
 
 TEST_F(DayChart, GridLabelsRoundTheTotalUpToTheNextHundred) {
     graf.Add(kDnes - 1, 100);
