@@ -78,7 +78,7 @@ void BM_KontrolaSlovicek(benchmark::State& state) {
         state.PauseTiming();
         jednoSlovoZnovu(db);
         state.ResumeTiming();
-        if (!slovicka.SpravceSlovicek([&hotovo](int32_t n) {
+        if (slovicka.SpravceSlovicek([&hotovo](int32_t n) {
                 hotovo = n;
                 QCoreApplication::processEvents();
             }))
@@ -95,7 +95,7 @@ void BM_PrepocetUrovni(benchmark::State& state) {
         state.PauseTiming();
         jednoSlovoZnovu(db);
         state.ResumeTiming();
-        if (!slovicka.NormalizovatUrovenALL())
+        if (slovicka.NormalizovatUrovenALL())
             state.SkipWithError("not stored");
     }
 }

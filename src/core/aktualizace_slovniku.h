@@ -19,11 +19,12 @@ public:
         std::function<void(const QString&, const QString&, int32_t, int32_t)> slovicko;
     };
 
-    // Why the last probe, count or run failed: no answer came at all; the server answered, but with an
-    // error status, a reply too long, too slow or cut short, or something that is no count or page; a word
-    // or the stamp could not be stored (a full disk, a lock, a folder that cannot be written); or the check
-    // after the words failed, which has shown its own message.
-    enum class Selhani { Nepripojeno, ChybaSluzby, PlnyDisk, Zamceno, BezZapisu, Kontrola };
+    // Why the last probe, count or run failed: no server took the request; a server took it, but gave no
+    // answer in time, an error status, a reply too long, too slow or cut short, or something that is no
+    // count or page; the pages came not whole (one cut short where no length was declared, or fewer words
+    // than the service announced); or a word, its check or the stamp could not be stored (a full disk, a
+    // lock, a folder that cannot be written).
+    enum class Selhani { Nepripojeno, ChybaSluzby, Neuplna, PlnyDisk, Zamceno, BezZapisu };
 
     virtual ~AktualizaceSlovniku() = default;
     // True when the service answers with a number.
@@ -35,9 +36,10 @@ public:
     virtual std::optional<int32_t> PocetAktualizaci(int16_t od) = 0;
     virtual Selhani PosledniSelhani() const { return Selhani::Nepripojeno; }
     // Fetches and stores the changed words since setting 11 (since 0 with -1), then checks the media
-    // flags and level weights of all words; a run that failed before it stored a word checks nothing.
-    // True when every page was received and stored. A run that fails keeps the words stored before (each
-    // is whole, and a later run writes them again) and says why in PosledniSelhani.
+    // flags and level weights of all words, and only then stores the new stamp; a run that failed before
+    // it stored a word checks nothing. True when every page was received whole and stored, and the words
+    // checked. A run that fails keeps the words stored before (each is whole, and a later run writes them
+    // again) and says why in PosledniSelhani; it shows no message of its own.
     virtual bool AktualizujSlovicka(int16_t od, const Vystupy& vystupy) = 0;
 };
 

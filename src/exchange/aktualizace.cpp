@@ -35,11 +35,12 @@ void vypis(const std::function<void(const QString&)>& vystup, const QString& tex
         vystup(text);
 }
 
-// Only no answer at all is a failed connection. A server that answered failed as a service: with an error
-// status, a body too long, too slow or cut short, or a body that makes no sense.
+// Only a request that never reached a server is a failed connection. A server that took it failed as a
+// service: with no answer in time, an error status, a body too long, too slow or cut short, or a body that
+// makes no sense.
 AktualizaceSlovniku::Selhani selhaniOdpovedi(const Odpoved& odpoved) {
-    return odpoved.stav != 0 ? AktualizaceSlovniku::Selhani::ChybaSluzby
-                             : AktualizaceSlovniku::Selhani::Nepripojeno;
+    return odpoved.stav != 0 || odpoved.odeslano ? AktualizaceSlovniku::Selhani::ChybaSluzby
+                                                 : AktualizaceSlovniku::Selhani::Nepripojeno;
 }
 
 AktualizaceSlovniku::Selhani selhaniUlozeni(platform::db::DbFault chyba) {
@@ -87,6 +88,8 @@ std::optional<int32_t> Sluzba::pocet(int32_t odZmeny) {
     // A whole body that is no number (an error page) came with a status, so it is the service's failure.
     if (!cislo)
         m_selhani = selhaniOdpovedi(odpoved);
+    else
+        m_ohlaseno = Ohlaseni{odZmeny, *cislo};
     return cislo;
 }
 
@@ -135,13 +138,21 @@ bool Sluzba::zpracujStranku(const StrankaAktualizace& stranka, const Vystupy& vy
     return true;
 }
 
+// The words a run covers are whole once every page came whole and the pages held at least as many items as
+// the service announced for the start stamp; a page cut short where an item ends, with no length
+// declared, leaves only the count to tell. The stamp is stored last, once those words are stored and
+// checked: a run that ends before, a failure or a kill, leaves it where it was, and the next run fetches
+// and checks the same words again.
 bool Sluzba::AktualizujSlovicka(int16_t od, const Vystupy& vystupy) {
     m_polozek = 0;
     const int32_t odZmeny = od == -1 ? 0 : ulozenaZmena();
     m_nejvyssiZmena = odZmeny;
     vypis(vystupy.pocet, QString());
     vypis(vystupy.prubeh, QStringLiteral("Probíhá aktualizace slovíček"));
-    bool dokonceno = true;
+    const std::optional<int32_t> ohlaseno =
+        m_ohlaseno && m_ohlaseno->odZmeny == odZmeny ? m_ohlaseno->pocet : pocet(odZmeny);
+    bool dokonceno = ohlaseno.has_value();
+    int32_t bloku = 0;
     for (int strana = 0; strana <= kPosledniStrana && dokonceno; ++strana) {
         const Odpoved odpoved =
             stahni(kSkript, QStringLiteral("akce=akt&minzmena=%1&strana=%2").arg(odZmeny).arg(strana));
@@ -153,53 +164,69 @@ bool Sluzba::AktualizujSlovicka(int16_t od, const Vystupy& vystupy) {
         const StrankaAktualizace stranka = PrectiStranku(*odpoved.telo);
         if (stranka.konec)
             break;
-        if (stranka.bloku == 0) {
+        if (stranka.useknuta) {
+            stopa(QStringLiteral("AktualizujSlovicka"), QStringLiteral("stránka %1 useknutá").arg(strana));
+            m_selhani = Selhani::Neuplna;
+            dokonceno = false;
+        } else if (stranka.bloku == 0) {
             // A whole reply that holds no word and no end marker: an error page of the server's.
             m_selhani = Selhani::ChybaSluzby;
             dokonceno = false;
         } else {
+            bloku += stranka.bloku;
             dokonceno = zpracujStranku(stranka, vystupy);
         }
     }
+    if (dokonceno && bloku < *ohlaseno) {
+        stopa(QStringLiteral("AktualizujSlovicka"),
+              QStringLiteral("přijato %1 z %2 ohlášených").arg(bloku).arg(*ohlaseno));
+        m_selhani = Selhani::Neuplna;
+        dokonceno = false;
+    }
     if (!dokonceno)
         stopa(QStringLiteral("AktualizujSlovicka"), QStringLiteral("nedokončeno"));
-    C_User& uzivatel = Uzivatel();
-    if (dokonceno && m_nejvyssiZmena > ulozenaZmena()) {
-        const QString dnes = Main_hlavni::KratkeDatum(platform::clock().now().date());
-        const auto zapisZmenu = [&] {
-            uzivatel.SetVlastnost(kZmena, 2, QString::number(m_nejvyssiZmena), true, true);
-            uzivatel.SetVlastnost(kDatum, 2, dnes, true, true);
-        };
-        if (const std::optional<platform::db::DbFault> chyba =
-                platform::db::saveNaming(uzivatel.Databaze(), zapisZmenu)) {
-            m_selhani = selhaniUlozeni(*chyba);
-            dokonceno = false;
-        }
-    }
     // A run that stored no word changed nothing the passes look at; after a failure they would only make
     // the user wait.
     if (!dokonceno && m_polozek == 0)
         return false;
-    const bool zkontrolovano = zkontrolujSlovicka(vystupy);
-    if (!zkontrolovano && dokonceno)
-        m_selhani = Selhani::Kontrola;
-    return zkontrolovano && dokonceno;
+    if (const std::optional<platform::db::DbFault> chyba = zkontrolujSlovicka(vystupy)) {
+        if (dokonceno)
+            m_selhani = selhaniUlozeni(*chyba);
+        return false;
+    }
+    return dokonceno && ulozZmenu();
 }
 
-bool Sluzba::zkontrolujSlovicka(const Vystupy& vystupy) {
+bool Sluzba::ulozZmenu() {
+    C_User& uzivatel = Uzivatel();
+    if (m_nejvyssiZmena <= ulozenaZmena())
+        return true;
+    const QString dnes = Main_hlavni::KratkeDatum(platform::clock().now().date());
+    const std::optional<platform::db::DbFault> chyba = platform::db::saveNaming(uzivatel.Databaze(), [&] {
+        uzivatel.SetVlastnost(kZmena, 2, QString::number(m_nejvyssiZmena), true, true);
+        uzivatel.SetVlastnost(kDatum, 2, dnes, true, true);
+    });
+    if (chyba)
+        m_selhani = selhaniUlozeni(*chyba);
+    return !chyba;
+}
+
+std::optional<platform::db::DbFault> Sluzba::zkontrolujSlovicka(const Vystupy& vystupy) {
     CDB_Slovicko& slovicka = DB_Init::Slovicko();
     // Each label is shown, and the window painted, before its step starts; the media pass pumps events
     // with its counter.
     vypis(vystupy.prubeh, QStringLiteral("Probíhá kontrola slovíček"));
     vypis(vystupy.celkem, QString::number(slovicka.SlovicekCelkem()));
     QCoreApplication::processEvents();
-    const bool priznaky = slovicka.SpravceSlovicek([&vystupy](int32_t hotovo) {
-        vypis(vystupy.pocet, QString::number(hotovo));
-        QCoreApplication::processEvents();
-    });
+    const std::optional<platform::db::DbFault> priznaky =
+        slovicka.SpravceSlovicek([&vystupy](int32_t hotovo) {
+            vypis(vystupy.pocet, QString::number(hotovo));
+            QCoreApplication::processEvents();
+        });
     vypis(vystupy.prubeh, QStringLiteral("Přepočítání úrovně lekcí"));
     QCoreApplication::processEvents();
-    return slovicka.NormalizovatUrovenALL() && priznaky;
+    const std::optional<platform::db::DbFault> urovne = slovicka.NormalizovatUrovenALL();
+    return priznaky ? priznaky : urovne;
 }
 
 } // namespace Aktualizace

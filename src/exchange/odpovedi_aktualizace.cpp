@@ -163,7 +163,14 @@ StrankaAktualizace PrectiStranku(const QString& text) {
         stranka.konec = true;
         return stranka;
     }
-    RozdelBloky(text, QStringLiteral("<item>"), QStringLiteral("</item>"), [&stranka](const QString& blok) {
+    const QString otevreni = QStringLiteral("<item>");
+    const QString zavreni = QStringLiteral("</item>");
+    const qsizetype posledniZavreni = text.lastIndexOf(zavreni);
+    if (text.indexOf(otevreni, posledniZavreni < 0 ? 0 : posledniZavreni) >= 0) {
+        stranka.useknuta = true;
+        return stranka;
+    }
+    RozdelBloky(text, otevreni, zavreni, [&stranka](const QString& blok) {
         ++stranka.bloku;
         QString proc;
         if (auto polozka = prectiPolozku(blok, stranka.chybejicichTagu, proc))

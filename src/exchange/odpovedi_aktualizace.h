@@ -57,6 +57,8 @@ struct StrankaAktualizace {
     bool konec = false;
     // Item blocks found, usable or not.
     int32_t bloku = 0;
+    // An item opens and never closes: the page was cut short, and none of it counts.
+    bool useknuta = false;
     std::vector<PolozkaAktualizace> polozky;
     // One line for every item left out whole, saying why.
     QStringList vynechane;

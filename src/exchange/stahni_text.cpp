@@ -24,6 +24,7 @@ Odpoved StahniText(const QUrl& adresa, const Pripojeni& pripojeni) {
                                 pripojeni.celkovyLimitMs, pripojeni.nejvicBajtu});
     Odpoved vysledek;
     vysledek.stav = odpoved.stav;
+    vysledek.odeslano = odpoved.odeslano;
     vysledek.chyba = odpoved.chyba;
     if (odpoved.telo)
         vysledek.telo = platform::decode1250(*odpoved.telo);

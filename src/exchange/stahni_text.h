@@ -27,8 +27,10 @@ struct Odpoved {
     // The body, or nothing on a transport error, a time-out, a status other than 200 or a body over the
     // limit.
     std::optional<QString> telo;
-    // The HTTP status the server answered with; 0 when no status came (no connection at all).
+    // The HTTP status the server answered with; 0 when no status came.
     int stav = 0;
+    // A server took the request (platform::HttpOdpoved::odeslano).
+    bool odeslano = false;
     // Why no body came (platform::HttpOdpoved::chyba).
     QString chyba;
 };

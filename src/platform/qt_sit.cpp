@@ -26,6 +26,8 @@ HttpOdpoved QtSit::stahni(const HttpDotaz& dotaz) {
     pozadavek.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     pozadavek.setTransferTimeout(dotaz.casovyLimitMs);
     QNetworkReply* odpoved = relace.get(pozadavek);
+    bool odeslano = false;
+    QObject::connect(odpoved, &QNetworkReply::requestSent, odpoved, [&odeslano] { odeslano = true; });
     QByteArray telo;
     // Set when a limit of ours ended the reply, to say which.
     QString prerusenoProtoze;
@@ -59,6 +61,7 @@ HttpOdpoved QtSit::stahni(const HttpDotaz& dotaz) {
         prijmi();
     HttpOdpoved vysledek;
     vysledek.stav = odpoved->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    vysledek.odeslano = odeslano;
     if (!prerusenoProtoze.isEmpty())
         vysledek.chyba = prerusenoProtoze;
     else if (odpoved->error() == QNetworkReply::OperationCanceledError)

@@ -29,8 +29,10 @@ struct HttpOdpoved {
     // The body, or nothing on a transport error, a time-out, a status other than 200 or a body over the
     // limit.
     std::optional<QByteArray> telo;
-    // The HTTP status the server answered with; 0 when no status came (no connection at all).
+    // The HTTP status the server answered with; 0 when no status came.
     int stav = 0;
+    // The request went out on an open connection: a server took it, whether or not it answered.
+    bool odeslano = false;
     // Why no body came, for the trace: the transport's error, the limit that ended the reply; empty with a
     // body and with a status other than 200, which says it.
     QString chyba;

@@ -3,10 +3,13 @@
 // start-up; callers set the current collection or word just before each call.
 #pragma once
 
+#include "platform/database/db_failure.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class C_slovicko;
 class C_slovicko_kolekce;
@@ -52,9 +55,10 @@ public:
     void VypocitejPrumerSlovicka(const QString& IDw);
     void VypocitejPrumerVsech();
 
-    // Maintenance and the per-level summary. The media pass reports every 50 rows done.
-    bool SpravceSlovicek(const std::function<void(int32_t)>& postup);
-    bool NormalizovatUrovenALL();
+    // Maintenance and the per-level summary. The media pass reports every 50 rows done. The two passes
+    // show no message when they cannot be stored: they give back the fault, for the caller's message.
+    std::optional<platform::db::DbFault> SpravceSlovicek(const std::function<void(int32_t)>& postup);
+    std::optional<platform::db::DbFault> NormalizovatUrovenALL();
     int32_t SlovicekCelkem();
     void NactiStatistikuUrovne();
     QString StatistikaPodleUrovnePrumer(int16_t aUroven) const;

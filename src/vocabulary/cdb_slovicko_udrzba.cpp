@@ -40,7 +40,8 @@ const Priznak kPriznaky[] = {{"obrazek", "obsahujeobrazek", &SluzbaMedii::Kontro
 // row (the caller pumps events there). The flags are then written by two statements a flag in one
 // transaction, each matching the rows by their names, so a row whose flag is already right is not
 // written, and a row stored meanwhile under a name not looked up is left as its save set it.
-bool CDB_Slovicko::SpravceSlovicek(const std::function<void(int32_t)>& postup) {
+std::optional<platform::db::DbFault>
+CDB_Slovicko::SpravceSlovicek(const std::function<void(int32_t)>& postup) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("DB_slovicko"), QStringLiteral("SpravceSlovicek"), QString());
     platform::db::Connection& d = db();
     std::vector<std::array<QString, 2>> radky;
@@ -58,7 +59,7 @@ bool CDB_Slovicko::SpravceSlovicek(const std::function<void(int32_t)>& postup) {
         if (hotovo % kKrokPostupu == 0 && postup)
             postup(hotovo);
     }
-    return platform::db::save(d, [&] {
+    return platform::db::saveNaming(d, [&] {
         d.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS media_v_bankach (druh INTEGER, nazev TEXT, "
                                  "ma INTEGER, PRIMARY KEY (druh, nazev))"));
         d.execute(QStringLiteral("DELETE FROM temp.media_v_bankach"));
@@ -76,7 +77,7 @@ bool CDB_Slovicko::SpravceSlovicek(const std::function<void(int32_t)>& postup) {
     });
 }
 
-bool CDB_Slovicko::NormalizovatUrovenALL() {
+std::optional<platform::db::DbFault> CDB_Slovicko::NormalizovatUrovenALL() {
     platform::db::Connection& d = db();
     std::vector<int64_t> urovne;
     for (platform::db::Cursor r = d.query(
@@ -84,7 +85,7 @@ bool CDB_Slovicko::NormalizovatUrovenALL() {
          !r.eof(); r.moveNext())
         urovne.push_back(r.field(0).toInt64());
     // Only rows whose weight differs are written: after an update of a few words, a few rows.
-    return platform::db::save(d, [&] {
+    return platform::db::saveNaming(d, [&] {
         for (int64_t uroven : urovne) {
             const double vaha = uroven == 0 ? kVahaBezUrovne : std::pow(2.0, static_cast<double>(uroven - 1));
             d.execute(QStringLiteral("UPDATE slovnik SET ureven_norm = ?1 WHERE uroven = ?2 AND ureven_norm IS NOT ?1"),

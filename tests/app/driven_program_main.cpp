@@ -54,6 +54,8 @@
 //   TARVENIX_DRIVE_QZ3     the user in the matching window "Import z QZ3" (driven_qz3_steps.h)
 //   TARVENIX_DRIVE_FULL_AFTER_LOGIN  set: right after the login the database is filled to its page limit
 //                          (a full disk); the step "room" gives the room back
+//   TARVENIX_DRIVE_UPDATE_HALT  a status line of the settings update: once the update page shows it, the
+//                          program prints HALTED|status line and stops there for good, to be killed
 // Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
 // the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
 // DICTVIEW|word|title|tool bar captions|words found (the dictionary window),
@@ -124,6 +126,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -190,6 +193,19 @@ void runSettingsUpdate(C_User& user) {
     g_settingsUpdate = false;
     frmNastaveni window(&app::frmmain());
     window.User(user);
+    // Looks at every turn of the event loop the run pumps, so the halt comes right after the line is set,
+    // before the step it names does anything.
+    QTimer halt;
+    const QString haltAt = qEnvironmentVariable("TARVENIX_DRIVE_UPDATE_HALT");
+    QObject::connect(&halt, &QTimer::timeout, &window, [&window, haltAt] {
+        if (window.lblPrubeh().text() != haltAt)
+            return;
+        print(QStringLiteral("HALTED|") + haltAt);
+        for (;;)
+            ::pause();
+    });
+    if (!haltAt.isEmpty())
+        halt.start(0);
     QTimer::singleShot(0, &window, [&window] {
         namespace mys = testsupport::mys;
         mys::pohyb(window.OptionSetting1(), 300, 2200);

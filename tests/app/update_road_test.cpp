@@ -12,6 +12,10 @@
 #include "support/update_server.h"
 
 #include <QDate>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,14 +60,17 @@ protected:
     }
 
     // Jana runs the update from the settings window's page "Aktualizace", answering every message.
-    testsupport::ChildResult spust() {
-        return staged.run({}, {QStringLiteral("TARVENIX_DRIVE=settingsupdate;menu:6;end"),
-                               QStringLiteral("TARVENIX_DRIVE_LOGIN=2"),
-                               QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
-                               QStringLiteral("TARVENIX_UPDATE_URL=") + server.baseUrl(),
-                               QStringLiteral("http_proxy="), QStringLiteral("no_proxy=127.0.0.1"),
-                               QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")});
+    QStringList prostredi() const {
+        return {QStringLiteral("TARVENIX_DRIVE=settingsupdate;menu:6;end"),
+                QStringLiteral("TARVENIX_DRIVE_LOGIN=2"),
+                QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
+                QStringLiteral("TARVENIX_UPDATE_URL=") + server.baseUrl(),
+                QStringLiteral("http_proxy="),
+                QStringLiteral("no_proxy=127.0.0.1"),
+                QStringLiteral("LANG=C.UTF-8"),
+                QStringLiteral("LC_ALL=C.UTF-8")};
     }
+    testsupport::ChildResult spust() { return staged.run({}, prostredi()); }
     // The stored shipped words of the server's pages, as "English/Czech".
     QString slova() const {
         platform::db::Connection db;
@@ -129,6 +136,67 @@ TEST_F(UpdateRoadProcess, ASecondPageThatFailsSaysWhyAndKeepsTheFirstPagesWords)
     platform::db::Connection db;
     db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
     EXPECT_EQ(testsupport::storedSetting(db, 0, 11), QStringLiteral("100"));
+}
+
+// A kill -9 while the run checks the words it stored, as the media pass or the level recount begins: the
+// words are stored, but the stamp and the date stay as they were, so the next update fetches the same
+// words again, checks them, and only then records the stamp.
+TEST_F(UpdateRoadProcess, AKillDuringTheWordCheckLeavesTheStampSoTheNextUpdateChecksTheWordsAgain) {
+    const QString databaze = staged.filePath(QStringLiteral("data.dat"));
+    const QString cista = staged.filePath(QStringLiteral("cista.dat"));
+    ASSERT_TRUE(QFile::copy(databaze, cista));
+    const auto nezkontrolovanych = [&databaze] {
+        platform::db::Connection db;
+        db.open(databaze, core::kConnectString);
+        return db
+            .scalar(
+                QStringLiteral("SELECT count(*) FROM slovnik WHERE idw BETWEEN 900001 AND 900003 AND "
+                               "(obsahujeobrazek IS NULL OR obsahujezvuk IS NULL OR ureven_norm IS NULL)"))
+            .toInt();
+    };
+    for (const QString krok :
+         {QStringLiteral("Probíhá kontrola slovíček"), QStringLiteral("Přepočítání úrovně lekcí")}) {
+        SCOPED_TRACE(krok.toStdString());
+        QFile::remove(databaze + QStringLiteral("-wal"));
+        QFile::remove(databaze + QStringLiteral("-shm"));
+        QFile::remove(databaze);
+        ASSERT_TRUE(QFile::copy(cista, databaze));
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& promenna : prostredi())
+            env.insert(promenna.section(u'=', 0, 0), promenna.section(u'=', 1));
+        env.insert(QStringLiteral("TARVENIX_DRIVE_UPDATE_HALT"), krok);
+        program.setProcessEnvironment(env);
+        program.start(staged.program(), {});
+        ASSERT_TRUE(program.waitForStarted(testsupport::kChildLimitMs));
+        QString vystup;
+        while (!vystup.contains(QStringLiteral("HALTED|")) &&
+               program.waitForReadyRead(testsupport::kChildLimitMs))
+            vystup += QString::fromUtf8(program.readAllStandardOutput());
+        ASSERT_TRUE(vystup.contains(QStringLiteral("HALTED|") + krok)) << vystup.toStdString();
+        ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+        ASSERT_TRUE(program.waitForFinished(testsupport::kChildLimitMs));
+        {
+            platform::db::Connection db;
+            db.open(databaze, core::kConnectString);
+            EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            EXPECT_EQ(testsupport::storedSetting(db, 0, 11), QStringLiteral("100"));
+            EXPECT_EQ(testsupport::storedSetting(db, 0, 55), QString());
+        }
+        EXPECT_EQ(slova(), QStringLiteral("horse/kůň,pony/kůň,stallion/kůň"));
+        EXPECT_GT(nezkontrolovanych(), 0) << "killed before the check had stored everything";
+
+        const auto znovu = spust();
+        ASSERT_TRUE(znovu.finished) << znovu.out.toStdString();
+        const QStringList boxes = testsupport::messageBoxes(znovu);
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_TRUE(boxes.back().endsWith(QStringLiteral("|Aktualizace dokončena")))
+            << boxes.join(u'\n').toStdString();
+        EXPECT_EQ(nezkontrolovanych(), 0);
+        platform::db::Connection db;
+        db.open(databaze, core::kConnectString);
+        EXPECT_EQ(testsupport::storedSetting(db, 0, 11), QStringLiteral("130"));
+    }
 }
 
 } // namespace

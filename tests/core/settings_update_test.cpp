@@ -170,18 +170,22 @@ TEST_F(SettingsUpdateTest, AServerThatAnswersTheProbeOrTheCountWithAnErrorIsAFai
     }
 }
 
-// A network that records every request and answers it at once: "1" to a count, the end marker to a page
-// and an old version to the version check.
+// A network that records every request and answers it at once: "1" to a count, one word to the first
+// page, the end marker to the next and an old version to the version check.
 class ZaznamSite final : public platform::Sit {
 public:
     platform::HttpOdpoved stahni(const platform::HttpDotaz& dotaz) override {
         dotazy.push_back(dotaz);
-        const QString akce = QUrlQuery(dotaz.adresa).queryItemValue(QStringLiteral("akce"));
-        return {akce == QLatin1String("pocet") ? QByteArray("1")
-                : akce == QLatin1String("akt") ? QByteArray("nic nenalezeno! txtbreakpoint...")
-                                               : QByteArray("0"),
-                200,
-                {}};
+        const QUrlQuery dotazUrl(dotaz.adresa);
+        const QString akce = dotazUrl.queryItemValue(QStringLiteral("akce"));
+        const bool prvni = dotazUrl.queryItemValue(QStringLiteral("strana")) == QLatin1String("0");
+        platform::HttpOdpoved odpoved;
+        odpoved.stav = 200;
+        odpoved.telo = akce == QLatin1String("pocet") ? QByteArray("1")
+                       : akce != QLatin1String("akt") ? QByteArray("0")
+                       : prvni                        ? kPolozka
+                                                      : QByteArray("nic nenalezeno! txtbreakpoint...");
+        return odpoved;
     }
     void otestuj() override {}
     std::vector<platform::HttpDotaz> dotazy;
@@ -209,7 +213,8 @@ TEST_F(SettingsUpdateTest, EveryRequestOfTheUpdateCarriesTheProgramsLimits) {
     EXPECT_EQ(cesty, (QStringList{QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=0"),
                                   QStringLiteral("/download/TXversion.txt"),
                                   QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"),
-                                  QStringLiteral("/Orvanta4.php?akce=akt&minzmena=100&strana=0")}));
+                                  QStringLiteral("/Orvanta4.php?akce=akt&minzmena=100&strana=0"),
+                                  QStringLiteral("/Orvanta4.php?akce=akt&minzmena=100&strana=1")}));
 }
 
 // A run that fails at its second page, whatever the cause, says why as the first request's failure or a
@@ -218,8 +223,6 @@ TEST_F(SettingsUpdateTest, EveryRequestOfTheUpdateCarriesTheProgramsLimits) {
 // that fails at its first page has kept no word.
 TEST_F(SettingsUpdateTest, APageThatFailsSaysWhyKeepsTheEarlierWordsAndTheStoredDate) {
     const QString sluzba = QStringLiteral("služba pro aktualizaci slovíček selhala");
-    const QString pripojeni = QStringLiteral(
-        "program se nemůže připojit na internet, zkontrolujte prosím nastavení internetu a brány firewall");
     const QByteArray polozka61 = QByteArray(kPolozka).replace("<id>60</id>", "<id>61</id>");
     const QString zustala =
         QStringLiteral(". Slovíčka přijatá do té doby zůstala uložena; aktualizaci můžete spustit znovu.");
@@ -248,12 +251,17 @@ TEST_F(SettingsUpdateTest, APageThatFailsSaysWhyKeepsTheEarlierWordsAndTheStored
          {200, polozka61, UpdateReply::Kind::Cut},
          nullptr,
          sluzba + zustala},
+        {"cut mid-body without a length",
+         {200, kPolozka},
+         {200, polozka61, UpdateReply::Kind::CutUndeclared},
+         nullptr,
+         QStringLiteral("odpověď služby pro aktualizaci slovíček nepřišla celá") + zustala},
         {"closed without an answer",
          {200, kPolozka},
          {200, polozka61, UpdateReply::Kind::Close},
          nullptr,
-         pripojeni + zustala},
-        {"stalled", {200, kPolozka}, {200, {}, UpdateReply::Kind::Stall}, nullptr, pripojeni + zustala},
+         sluzba + zustala},
+        {"stalled", {200, kPolozka}, {200, {}, UpdateReply::Kind::Stall}, nullptr, sluzba + zustala},
         {"full disk",
          {200, kPolozka},
          {200, polozka61},
@@ -312,6 +320,67 @@ TEST_F(SettingsUpdateTest, APageThatFailsSaysWhyKeepsTheEarlierWordsAndTheStored
         EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
         EXPECT_EQ(radek(0, 55), QStringLiteral("1.5.2026"));
     }
+}
+
+// The pages came and were stored, but the word check after them cannot store the new word's flags or level
+// weight: the user reads one message, the update's, which names the cause, and not the database's own
+// besides. The stamp and the date stay, so the next run fetches and checks the word again.
+TEST_F(SettingsUpdateTest, AFaultDuringTheWordCheckShowsTheUpdatesMessageAlone) {
+    server.reply(kProbe, {200, "1"});
+    server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {200, "1"});
+    server.reply(strana(0), {200, kPolozka});
+    server.reply(strana(1), {200, "nic nenalezeno! txtbreakpoint..."});
+    pouzij(QUrl(server.baseUrl()));
+    const struct {
+        const PoruchaPripad& porucha;
+        const char* pricina;
+    } pripady[] = {{poruchy()[0], "databázi právě používá jiný program"},
+                   {poruchy()[1], "na disku není dost místa"},
+                   {poruchy()[2], "program nemůže zapisovat do své složky"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.porucha.nazev);
+        fixture.db().execute(QStringLiteral("DELETE FROM slovnik WHERE user = 0 AND idw = 60"));
+        std::optional<PoruchaPriZapisu> porucha;
+        porucha.emplace(p.porucha, 60, "slovnik", "idw", "UPDATE");
+        vOkne([&](frmNastaveni& okno) {
+            zpravy.answer(MsgAnswer::Ok);
+            const size_t predtim = zpravy.shown().size();
+            klik(okno.cmdAktualizace());
+            ASSERT_EQ(zpravy.shown().size(), predtim + 1) << "one message says it all";
+            EXPECT_EQ(zpravy.shown().back().text,
+                      QStringLiteral("Aktualizace nebyla dokončena: ") + QString::fromUtf8(p.pricina) +
+                          QStringLiteral(". Slovíčka přijatá do té doby zůstala uložena; aktualizaci můžete "
+                                         "spustit znovu."));
+            EXPECT_EQ(okno.lblAktualizace_min().text(),
+                      QStringLiteral("Poslední aktualizace proběhla dne 1.5.2026"));
+        });
+        porucha.reset();
+        EXPECT_EQ(fixture.db()
+                      .scalar(QStringLiteral("SELECT slovo FROM slovnik WHERE user = 0 AND idw = 60"))
+                      .toString(),
+                  QStringLiteral("kept"));
+        EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
+        EXPECT_EQ(radek(0, 55), QStringLiteral("1.5.2026"));
+    }
+}
+
+// A server that takes the probe's request and never answers is a service that failed, not a missing
+// connection; while the probe waits for it, the window takes no input and cannot be closed.
+TEST_F(SettingsUpdateTest, AServerThatNeverAnswersTheProbeIsAFailedServiceAndTheWindowWaits) {
+    server.reply(kProbe, {200, {}, UpdateReply::Kind::Stall});
+    pouzij(QUrl(server.baseUrl()));
+    vOkne([this](frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::Ok);
+        const PokusOZavreni pokus(okno);
+        klik(okno.cmdAktualizace());
+        EXPECT_TRUE(pokus.zkouseno) << "the window was disabled while the probe waited";
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_TRUE(okno.isEnabled());
+        ASSERT_EQ(zpravy.shown().size(), 1u);
+        EXPECT_EQ(zpravy.shown().back().text, kSelhala);
+        EXPECT_FALSE(okno.cmdAktualizace().isHidden());
+    });
+    EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
 }
 
 TEST_F(SettingsUpdateTest, TheLastUpdateDayShowsInCzechFormUnderAnEnglishSystem) {

@@ -128,6 +128,34 @@ TEST(ReplyReader, UnusableItemsAreLeftOutWholeAndTheEndMarkerStopsTheReading) {
     }
 }
 
+// A page cut short is told by an item that opens and never closes after the last one that closed; none
+// of its items is given. Text after the last item, and an opening inside an item, are not a cut.
+TEST(ReplyReader, APageWhoseLastItemNeverClosesIsCutShortAndGivesNothing) {
+    const QString cela = polozka("5") + polozka("6");
+    const struct {
+        const char* nazev;
+        QString text;
+        bool useknuta;
+        int32_t bloku;
+    } pripady[] = {
+        {"whole", cela, false, 2},
+        {"whole, a line end after", cela + QStringLiteral("\r\n"), false, 2},
+        {"an opening inside an item", polozka("5", QStringLiteral("<item>")) + polozka("6"), false, 2},
+        {"cut inside the last item", cela + polozka("7").left(40), true, 0},
+        {"cut inside a closing marker", cela.left(cela.size() - 3), true, 0},
+        {"cut right after an opening", cela + QStringLiteral("<item>"), true, 0},
+        {"nothing but an opened item", polozka("7").left(60), true, 0},
+        {"cut where an item ends", polozka("5"), false, 1},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const StrankaAktualizace stranka = PrectiStranku(p.text);
+        EXPECT_EQ(stranka.useknuta, p.useknuta);
+        EXPECT_EQ(stranka.bloku, p.bloku);
+        EXPECT_EQ(stranka.polozky.size(), static_cast<size_t>(p.bloku));
+    }
+}
+
 TEST(ReplyReader, AMissingIdIsCountedAndAnEmptyOneIsNot) {
     QString bezId = polozka("1");
     bezId.remove(QStringLiteral("<id>1</id>"));

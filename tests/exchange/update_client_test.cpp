@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -29,6 +30,7 @@ namespace {
 const QString kSkript = QStringLiteral("/Orvanta4.php");
 const QString kProbe = QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=0");
 const QString kVerze = QStringLiteral("/download/TXversion.txt");
+const QString kPocet = QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100");
 
 QString strana(int od, int cislo) {
     return QStringLiteral("/Orvanta4.php?akce=akt&minzmena=%1&strana=%2").arg(od).arg(cislo);
@@ -73,6 +75,8 @@ public:
         db.insertRow(QStringLiteral("vety"), {"idw", "user", "veta", "preklad"},
                      {17, 0, QStringLiteral("Old."), QStringLiteral("Staré.")});
         Uzivatel().SetVlastnost(11, 2, QStringLiteral("100"), true, true);
+        // A run counts its items against the service's count; no run here gets fewer than one.
+        server.reply(kPocet, {200, "1"});
     }
 
     Aktualizace::Sluzba sluzba(int casovyLimitMs = 30000, int celkovyLimitMs = 60000,
@@ -112,7 +116,7 @@ public:
 };
 
 // A server that answered, with an error status or with a whole body that is no count, failed as a
-// service; a connection that closes without an answer is no connection.
+// service; so did one that took the request and closed the connection without an answer.
 TEST_F(UpdateClientTest, ACountIsANumberReplyAndAnythingElseFailsTheProbe) {
     using Selhani = AktualizaceSlovniku::Selhani;
     const struct {
@@ -125,7 +129,7 @@ TEST_F(UpdateClientTest, ACountIsANumberReplyAndAnythingElseFailsTheProbe) {
                    {{200, "<html><body>Not here</body></html>"}, std::nullopt, Selhani::ChybaSluzby},
                    {{404, "<html><body>Not Found</body></html>"}, std::nullopt, Selhani::ChybaSluzby},
                    {{500, "5"}, std::nullopt, Selhani::ChybaSluzby},
-                   {{200, "5", UpdateReply::Kind::Close}, std::nullopt, Selhani::Nepripojeno}};
+                   {{200, "5", UpdateReply::Kind::Close}, std::nullopt, Selhani::ChybaSluzby}};
     for (const auto& p : pripady) {
         server.reply(kProbe, p.odpoved);
         auto klient = sluzba();
@@ -141,8 +145,8 @@ TEST_F(UpdateClientTest, ACountIsANumberReplyAndAnythingElseFailsTheProbe) {
 
 // A reply ends at the limits of its request. A server that answered, but too much, too slowly or cut
 // short, failed as a service, and the trace says why; a byte every 100 ms never stalls the transfer, so
-// only the overall deadline ends a reply that would take 40 s. Only a server that stays silent is no
-// connection.
+// only the overall deadline ends a reply that would take 40 s. A server that takes the request and stays
+// silent failed as a service too: the connection reached it.
 TEST_F(UpdateClientTest, ARequestEndsAtItsLimitsAndTheTraceSaysWhy) {
     using Selhani = AktualizaceSlovniku::Selhani;
     using Kind = UpdateReply::Kind;
@@ -173,7 +177,7 @@ TEST_F(UpdateClientTest, ARequestEndsAtItsLimitsAndTheTraceSaysWhy) {
         {"silent",
          {200, {}, Kind::Stall},
          std::nullopt,
-         Selhani::Nepripojeno,
+         Selhani::ChybaSluzby,
          QStringLiteral("CHYBA - HTTP 0 (1.5 s bez postupu): ")},
     };
     for (const auto& p : pripady) {
@@ -239,7 +243,8 @@ TEST_F(UpdateClientTest, TheRunAsksEveryPageWithTheStoredStampAndStoresTheHighes
     };
     EXPECT_TRUE(klient.AktualizujSlovicka(0, vystupy));
     EXPECT_EQ(server.queries(kSkript),
-              (std::vector<QString>{QStringLiteral("akce=akt&minzmena=100&strana=0"),
+              (std::vector<QString>{QStringLiteral("akce=pocet&minzmena=100"),
+                                    QStringLiteral("akce=akt&minzmena=100&strana=0"),
                                     QStringLiteral("akce=akt&minzmena=100&strana=1"),
                                     QStringLiteral("akce=akt&minzmena=100&strana=2")}));
     EXPECT_EQ(slova, (std::vector<QString>{QStringLiteral("one"), QStringLiteral("three")}));
@@ -338,7 +343,7 @@ TEST_F(UpdateClientTest, AFailedPageEndsTheRunWithoutAdvancingTheStamp) {
         server.reply(strana(100, 2), {200, kKonec});
         const size_t dotazu = server.queries(kSkript).size();
         EXPECT_FALSE(sluzba(1500, 3000).AktualizujSlovicka(0, {}));
-        EXPECT_EQ(server.queries(kSkript).size(), dotazu + 2);
+        EXPECT_EQ(server.queries(kSkript).size(), dotazu + 3) << "the count and two pages";
         EXPECT_EQ(slovo(60, 0), QStringLiteral("kept"));
         EXPECT_EQ(pocet(QStringLiteral("slovnik"), 61, 0), 0);
         EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("100"));
@@ -367,6 +372,62 @@ TEST_F(UpdateClientTest, AFailedRunChecksTheWordsOnlyWhenItStoredOne) {
         EXPECT_EQ(kroky.contains(QStringLiteral("Přepočítání úrovně lekcí")), p.kontrola);
         EXPECT_EQ(hodnota(QStringLiteral("SELECT count(*) FROM slovnik WHERE ureven_norm IS NULL")).toInt() == 0,
                   p.kontrola);
+    }
+}
+
+// A page whose connection closes mid-body with no length declared arrives without an error. An item that
+// opens and never closes tells that it was cut short: none of that page is stored. A page cut where an
+// item ends leaves only the service's count to tell: the pages held fewer items than it announced. Either
+// way the run fails as a reply that came not whole, the words stored before stay, and the stamp stays where
+// it was, so the next run fetches the missing words. The count the window asked for is not asked again.
+TEST_F(UpdateClientTest, APageCutShortWithoutALengthOrFewerItemsThanAnnouncedAreNotWhole) {
+    using Selhani = AktualizaceSlovniku::Selhani;
+    const QByteArray strana1 = polozka("61", "first", 300) + polozka("62", "second", 310);
+    const struct {
+        const char* nazev;
+        QByteArray pocet;
+        UpdateReply strana1;
+        bool dokonceno;
+        std::vector<int> ulozeno;
+    } pripady[] = {
+        {"cut inside an item",
+         "1",
+         {200, polozka("61", "first", 300), UpdateReply::Kind::CutUndeclared},
+         false,
+         {60}},
+        {"cut where an item ends", "3", {200, polozka("61", "first", 300)}, false, {60, 61}},
+        {"as many as announced", "2", {200, polozka("61", "first", 300)}, true, {60, 61}},
+        {"more than announced", "2", {200, strana1}, true, {60, 61, 62}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Uzivatel().SetVlastnost(11, 2, QStringLiteral("100"), true, true);
+        fixture.db().execute(QStringLiteral("DELETE FROM slovnik WHERE user = 0 AND idw BETWEEN 60 AND 62"));
+        fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE promena = '55'"));
+        server.reply(kPocet, {200, p.pocet});
+        server.reply(strana(100, 0), {200, polozka("60", "kept", 200)});
+        server.reply(strana(100, 1), p.strana1);
+        server.reply(strana(100, 2), {200, kKonec});
+        auto klient = sluzba();
+        ASSERT_EQ(klient.PocetAktualizaci(0), p.pocet.toInt());
+        const size_t pocetDotazu = server.queries(kSkript).size();
+        EXPECT_EQ(klient.AktualizujSlovicka(0, {}), p.dokonceno);
+        const std::vector<QString> dotazy = server.queries(kSkript);
+        EXPECT_EQ(std::count(dotazy.begin() + static_cast<std::ptrdiff_t>(pocetDotazu), dotazy.end(),
+                             QStringLiteral("akce=pocet&minzmena=100")),
+                  0);
+        std::vector<int> ulozeno;
+        for (int idw : {60, 61, 62})
+            if (pocet(QStringLiteral("slovnik"), idw, 0) == 1)
+                ulozeno.push_back(idw);
+        EXPECT_EQ(ulozeno, p.ulozeno);
+        if (p.dokonceno) {
+            EXPECT_NE(storedSetting(fixture.db(), 0, 11), QStringLiteral("100"));
+            continue;
+        }
+        EXPECT_EQ(klient.PosledniSelhani(), Selhani::Neuplna);
+        EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("100"));
+        EXPECT_EQ(storedSetting(fixture.db(), 0, 55), QString());
     }
 }
 

@@ -58,6 +58,8 @@ QString ChybaOdpovedi(const QByteArray& bajty) {
     const StrankaAktualizace stranka = PrectiStranku(text);
     if (stranka.konec && (stranka.bloku != 0 || !stranka.polozky.empty()))
         return QStringLiteral("items beside the end marker");
+    if (stranka.useknuta && (stranka.bloku != 0 || !stranka.polozky.empty()))
+        return QStringLiteral("items of a page cut short");
     if (static_cast<int64_t>(stranka.polozky.size()) + stranka.vynechane.size() != stranka.bloku)
         return QStringLiteral("%1 blocks but %2 items and %3 left out")
             .arg(stranka.bloku)

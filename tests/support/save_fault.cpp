@@ -74,15 +74,15 @@ void selze(sqlite3_context* kontext, int, sqlite3_value** hodnoty) {
 } // namespace
 
 PoruchaPriZapisu::PoruchaPriZapisu(const PoruchaPripad& porucha, int nastaveni, const char* tabulka,
-                                   const char* sloupec)
+                                   const char* sloupec, const char* zapis)
     : m_cil{nastaveni, porucha.rte} {
     platform::db::Connection& program = DB_Init::Databaze();
     EXPECT_EQ(sqlite3_create_function_v2(program.handle(), kFunkce, 1, SQLITE_UTF8, &m_cil, selze, nullptr,
                                          nullptr, nullptr),
               SQLITE_OK);
-    program.executeScript(QStringLiteral("CREATE TEMP TRIGGER porucha_pri_zapisu BEFORE INSERT ON %1 "
-                                         "BEGIN SELECT porucha_pri_zapisu(NEW.%2); END")
-                              .arg(QLatin1String(tabulka), QLatin1String(sloupec)));
+    program.executeScript(QStringLiteral("CREATE TEMP TRIGGER porucha_pri_zapisu BEFORE %1 ON %2 "
+                                         "BEGIN SELECT porucha_pri_zapisu(NEW.%3); END")
+                              .arg(QLatin1String(zapis), QLatin1String(tabulka), QLatin1String(sloupec)));
 }
 
 PoruchaPriZapisu::~PoruchaPriZapisu() {

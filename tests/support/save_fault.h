@@ -52,12 +52,13 @@ private:
 
 // A fault that strikes part-way through a save: the rows written before it stand in the save's
 // transaction, and writing the row of one setting fails as the fault makes the engine fail (its number).
-// Another table's row is chosen by the value of one of its columns (a word by its "idw" in "slovnik").
+// Another table's row is chosen by the value of one of its columns (a word by its "idw" in "slovnik"); the
+// write that fails is the row's insert, or with "UPDATE" a change of the stored row.
 // On the program's connection, for the object's life.
 class PoruchaPriZapisu {
 public:
     PoruchaPriZapisu(const PoruchaPripad& porucha, int nastaveni, const char* tabulka = "user_set",
-                     const char* sloupec = "promena");
+                     const char* sloupec = "promena", const char* zapis = "INSERT");
     ~PoruchaPriZapisu();
     PoruchaPriZapisu(const PoruchaPriZapisu&) = delete;
     PoruchaPriZapisu& operator=(const PoruchaPriZapisu&) = delete;

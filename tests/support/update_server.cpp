@@ -137,19 +137,22 @@ private:
             return;
         case UpdateReply::Kind::Whole:
         case UpdateReply::Kind::Cut:
+        case UpdateReply::Kind::CutUndeclared:
         case UpdateReply::Kind::Trickle:
             break;
         }
+        const bool declared = reply.kind != UpdateReply::Kind::CutUndeclared;
         QByteArray bytes =
             "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) +
-            "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
-            "\r\nConnection: close\r\n\r\n";
+            "\r\nContent-Type: text/plain\r\n" +
+            (declared ? "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n" : QByteArray()) +
+            "Connection: close\r\n\r\n";
         if (reply.kind == UpdateReply::Kind::Trickle) {
             socket->write(bytes);
             trickle(socket, reply.body);
             return;
         }
-        bytes += reply.kind == UpdateReply::Kind::Cut ? reply.body.left(reply.body.size() / 2) : reply.body;
+        bytes += reply.kind == UpdateReply::Kind::Whole ? reply.body : reply.body.left(reply.body.size() / 2);
         socket->write(bytes);
         socket->disconnectFromHost();
     }

@@ -16,11 +16,12 @@ namespace testsupport {
 
 struct UpdateReply {
     enum class Kind {
-        Whole, // status line, Content-Length and the whole body
-        Cut,   // the full Content-Length, half of the body, then the connection closes
-        Stall, // nothing is sent; the connection stays open until the server stops
-        Close, // the connection closes without an answer
-        Trickle, // status line and Content-Length at once, then one byte of the body every 100 ms
+        Whole,         // status line, Content-Length and the whole body
+        Cut,           // the full Content-Length, half of the body, then the connection closes
+        CutUndeclared, // no Content-Length, half of the body, then the connection closes
+        Stall,         // nothing is sent; the connection stays open until the server stops
+        Close,         // the connection closes without an answer
+        Trickle,       // status line and Content-Length at once, then one byte of the body every 100 ms
     };
     int status = 200;
     QByteArray body;

@@ -54,8 +54,8 @@ TEST(MaintenanceOnDeliveredData, EverySampledRowHasTheFlagsOfItsOwnNamesAndTheWe
 
     std::vector<int32_t> postup;
     CDB_Slovicko slovicka(db, Uzivatel());
-    ASSERT_TRUE(slovicka.SpravceSlovicek([&](int32_t n) { postup.push_back(n); }));
-    ASSERT_TRUE(slovicka.NormalizovatUrovenALL());
+    ASSERT_EQ(slovicka.SpravceSlovicek([&](int32_t n) { postup.push_back(n); }), std::nullopt);
+    ASSERT_EQ(slovicka.NormalizovatUrovenALL(), std::nullopt);
     const int radku = db.scalar(QStringLiteral("SELECT count(*) FROM slovnik")).toInt();
     ASSERT_EQ(postup.size(), static_cast<size_t>(radku / 50));
     EXPECT_EQ(postup.back(), radku / 50 * 50);

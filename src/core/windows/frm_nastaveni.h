@@ -109,6 +109,7 @@ private:
     void aktualizace();
     void vymazatDatabazi();
     void stavAktualizace(bool bezi);
+    void zaneprazdneno(bool ano);
     // The list of the update page shows these words; nothing with none.
     void ukazAktualizovane(std::unique_ptr<C_slovicko_kolekce> slovicka,
                            std::unique_ptr<core::ListSource> zdroj);

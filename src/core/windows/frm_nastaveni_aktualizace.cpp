@@ -52,13 +52,19 @@ void frmNastaveni::vytvorStrankuAktualizace(QWidget* stranka) {
 }
 
 void frmNastaveni::stavAktualizace(bool bezi) {
-    m_aktualizaceBezi = bezi;
     m_cmdAktualizace->setVisible(!bezi);
     m_lblPopisAktualizace->setVisible(!bezi);
     for (QWidget* w : std::initializer_list<QWidget*>{m_prog, m_lblPocet, m_lblLomitko, m_lblCelkem,
                                                       m_lblPrubeh, m_lblNahodne, m_prehled})
         w->setVisible(bezi);
-    setEnabled(!bezi);
+    zaneprazdneno(bezi);
+}
+
+// While the update or the reset waits for the server or the database, with events pumped, the window takes
+// no input and cannot be closed.
+void frmNastaveni::zaneprazdneno(bool ano) {
+    m_aktualizaceBezi = ano;
+    setEnabled(!ano);
 }
 
 void frmNastaveni::ZobrazPosledniAktualizaci() {
@@ -98,16 +104,16 @@ QString pricina(Selhani selhani) {
         return kNepripojeno;
     case Selhani::ChybaSluzby:
         return kSluzbaSelhala;
+    case Selhani::Neuplna:
+        return QStringLiteral("odpověď služby pro aktualizaci slovíček nepřišla celá");
     case Selhani::PlnyDisk:
         return platform::db::causeOf(platform::db::DbFault::DiskFull);
     case Selhani::Zamceno:
         return platform::db::causeOf(platform::db::DbFault::Locked);
     case Selhani::BezZapisu:
-        return platform::db::causeOf(platform::db::DbFault::Unwritable);
-    case Selhani::Kontrola:
         break;
     }
-    return QStringLiteral("kontrola slovíček po aktualizaci se nezdařila");
+    return platform::db::causeOf(platform::db::DbFault::Unwritable);
 }
 
 // Without any answer the connection is to blame; a server that answered with an error is the service's.
@@ -129,7 +135,10 @@ QString nedokonceno(Selhani selhani, bool neco) {
 
 void frmNastaveni::aktualizace() {
     AktualizaceSlovniku* sluzba = aktualizaceSlovniku();
+    // A server that takes the request and never answers keeps the probe waiting until its time-out.
+    zaneprazdneno(true);
     if (!sluzba || !sluzba->JeSluzbaDostupna()) {
+        zaneprazdneno(false);
         oznamSelhani(sluzba);
         return;
     }
@@ -215,9 +224,7 @@ void frmNastaveni::vymazatDatabazi() {
     VymazaniDatabaze* vymazani = vymazaniDatabaze();
     if (odpoved != platform::MsgAnswer::Yes || !vymazani)
         return;
-    m_aktualizaceBezi = true;
-    setEnabled(false);
+    zaneprazdneno(true);
     vymazani->VymazUzivatelskaData();
-    setEnabled(true);
-    m_aktualizaceBezi = false;
+    zaneprazdneno(false);
 }
