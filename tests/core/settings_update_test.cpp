@@ -87,6 +87,14 @@ protected:
         nainstaluj(
             std::make_unique<Aktualizace::Sluzba>(Aktualizace::Pripojeni{adresa, 1500, 3000, 4096}, 9042));
     }
+    // The local server's client, whose service announces and delivers one word, word 60, on its first page.
+    void jednoSlovo() {
+        server.reply(kProbe, {200, "1"});
+        server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {200, "1"});
+        server.reply(strana(0), {200, kPolozka});
+        server.reply(strana(1), {200, "nic nenalezeno! txtbreakpoint..."});
+        pouzij(QUrl(server.baseUrl()));
+    }
     void nainstaluj(std::unique_ptr<Aktualizace::Sluzba> klient) {
         m_klient = std::move(klient);
         m_predtim = nastavAktualizaciSlovniku(m_klient.get());
@@ -326,11 +334,7 @@ TEST_F(SettingsUpdateTest, APageThatFailsSaysWhyKeepsTheEarlierWordsAndTheStored
 // weight: the user reads one message, the update's, which names the cause, and not the database's own
 // besides. The stamp and the date stay, so the next run fetches and checks the word again.
 TEST_F(SettingsUpdateTest, AFaultDuringTheWordCheckShowsTheUpdatesMessageAlone) {
-    server.reply(kProbe, {200, "1"});
-    server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {200, "1"});
-    server.reply(strana(0), {200, kPolozka});
-    server.reply(strana(1), {200, "nic nenalezeno! txtbreakpoint..."});
-    pouzij(QUrl(server.baseUrl()));
+    jednoSlovo();
     const struct {
         const PoruchaPripad& porucha;
         const char* pricina;
@@ -403,11 +407,7 @@ TEST_F(SettingsUpdateTest, TheLastUpdateDayShowsInCzechFormUnderAnEnglishSystem)
 }
 
 TEST_F(SettingsUpdateTest, EscAndTheCloseButtonDoNotCloseTheWindowDuringARun) {
-    server.reply(kProbe, {200, "1"});
-    server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {200, "1"});
-    server.reply(strana(0), {200, kPolozka});
-    server.reply(strana(1), {200, "nic nenalezeno! txtbreakpoint..."});
-    pouzij(QUrl(server.baseUrl()));
+    jednoSlovo();
     vOkne([this](frmNastaveni& okno) {
         zpravy.answer(MsgAnswer::Ok);
         const PokusOZavreni pokus(okno);
@@ -455,11 +455,7 @@ TEST_F(SettingsUpdateTest, TheWordCheckAndTheRecountPaintTheirLabelsAndTheCounte
                                {3000 + i, 0, QStringLiteral("w%1").arg(i), QStringLiteral("<none>"),
                                 QStringLiteral("<none>"), 0, 0});
     t.commit();
-    server.reply(kProbe, {200, "1"});
-    server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {200, "1"});
-    server.reply(strana(0), {200, kPolozka});
-    server.reply(strana(1), {200, "nic nenalezeno! txtbreakpoint..."});
-    pouzij(QUrl(server.baseUrl()));
+    jednoSlovo();
     QStringList nakresleno;
     vOkne([this, &nakresleno](frmNastaveni& okno) {
         zpravy.answer(MsgAnswer::Ok);

@@ -139,6 +139,8 @@ TEST_F(DatabaseResetTest, TheWordsAndChangeStampOfTheUpdateSurviveTheReset) {
                   "<slovnidruh>1</slovnidruh><uroven>1</uroven><anglictina>0</anglictina><forma>0</forma>"
                   "<zmena>130</zmena></item>"});
     server.reply(strana.arg(1), {200, "nic nenalezeno! txtbreakpoint..."});
+    // The reset's run asks the count itself, to tell whether the pages came whole.
+    server.reply(QStringLiteral("/Orvanta4.php?akce=pocet&minzmena=100"), {200, "1"});
     Aktualizace::Pripojeni pripojeni;
     pripojeni.zaklad = QUrl(server.baseUrl());
     Aktualizace::Sluzba client(pripojeni, 9042);
@@ -147,7 +149,8 @@ TEST_F(DatabaseResetTest, TheWordsAndChangeStampOfTheUpdateSurviveTheReset) {
     EXPECT_TRUE(reset());
     expectEndNotice();
     EXPECT_EQ(server.queries(QStringLiteral("/Orvanta4.php")),
-              (std::vector<QString>{QStringLiteral("akce=akt&minzmena=100&strana=0"),
+              (std::vector<QString>{QStringLiteral("akce=pocet&minzmena=100"),
+                                    QStringLiteral("akce=akt&minzmena=100&strana=0"),
                                     QStringLiteral("akce=akt&minzmena=100&strana=1")}));
     EXPECT_EQ(storedSetting(fixture.db(), 0, 11), QStringLiteral("130"));
     EXPECT_NE(storedSetting(fixture.db(), 0, 55), QStringLiteral("1.12.2026"));
