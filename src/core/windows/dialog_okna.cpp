@@ -80,19 +80,26 @@ private:
     QDialog& m_dialog;
 };
 
-// Keeps from the box the focus the dialog announces as it shows; the box hears of the focus when the dialog
-// becomes active, and leaves its text unselected then.
-class BezOhlaseniFokusu final : public QObject {
+// Puts the caret after the box's text once the box has taken the focus the dialog opens with, however that
+// focus came (announced as a Tab, which selects the text); a later Tab into the box selects it as usual.
+class CaretZaTextem final : public QObject {
 public:
-    explicit BezOhlaseniFokusu(QLineEdit& box) : QObject(&box), m_box(box) { box.installEventFilter(this); }
+    explicit CaretZaTextem(QLineEdit& box) : QObject(&box), m_box(box) { box.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override {
-        return objekt == &m_box && udalost->type() == QEvent::FocusIn && !m_box.hasFocus();
+        if (m_prvni && objekt == &m_box && udalost->type() == QEvent::FocusIn) {
+            // The box selects its text as it handles the event, after this filter.
+            QMetaObject::invokeMethod(
+                &m_box, [this] { m_box.end(false); }, Qt::QueuedConnection);
+            m_prvni = !m_box.hasFocus();
+        }
+        return QObject::eventFilter(objekt, udalost);
     }
 
 private:
     QLineEdit& m_box;
+    bool m_prvni = true;
 };
 
 } // namespace
@@ -134,7 +141,7 @@ void enterDialogu(QDialog& dialog) {
 }
 
 void prvniFokusZaTextem(QLineEdit& box) {
-    new BezOhlaseniFokusu(box);
+    new CaretZaTextem(box);
     box.setFocus();
 }
 
