@@ -353,15 +353,17 @@ TEST_F(FileSystemTest, ImportedMediaAreCopiedUnderTheUsersNames) {
     file(QStringLiteral("import/lekce.LTX files/pes.br.wav"), "sound");
     file(QStringLiteral("import/x.jpg"), "outside");
     file(QStringLiteral("PicBank/user_3_pes.jpg"), "old");
-    // A private source file still gives a copy that the other users of the program folder can read.
+    // A source file that everyone may read still gives a copy that only its user reads, also in a staged
+    // program folder that other OS users share.
     QFile::setPermissions(QDir(program.path()).filePath(QStringLiteral("import/lekce.LTX files/pes.jpg")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                              QFileDevice::ReadOther);
 
     EXPECT_EQ(fs.ImportImageFile(lekce, QStringLiteral("pes.jpg")), QStringLiteral("user_3_pes.jpg"));
     EXPECT_EQ(fs.ImportSoundFile(lekce, QStringLiteral("pes.br.wav")), QStringLiteral("user_3_pes"));
     const QString copied = QDir(program.path()).filePath(QStringLiteral("PicBank/user_3_pes.jpg"));
     EXPECT_EQ(testsupport::fileBytes(copied), QByteArray("picture"));
-    EXPECT_EQ(testsupport::fileMode(copied), 0644);
+    EXPECT_EQ(testsupport::fileMode(copied), 0600);
     EXPECT_TRUE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("SndBank/user_3_pes.br.wav"))));
 
     const QStringList before =

@@ -317,6 +317,19 @@ protected:
         return QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, import můžete zopakovat.")
             .arg(platform::db::causeOf(fault));
     }
+    // Imports the file under the fault: one box, the import's, and nothing of the lesson stored.
+    void importujSPoruchou(const QString& cesta) {
+        const QString predtim = stopyImportu(db());
+        messages.answer(platform::MsgAnswer::Ok);
+        {
+            testsupport::VyvolanaPorucha porucha(GetParam().porucha, fixture.path());
+            EXPECT_FALSE(skupina->Import(cesta));
+        }
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_EQ(messages.shown()[0].text, zpravaImportu(GetParam().porucha));
+        EXPECT_EQ(stopyImportu(db()), predtim);
+        EXPECT_EQ(skupina->ID(), QStringLiteral("0"));
+    }
 };
 
 TEST_P(LtxImportFaults, AStoreThatFailsLeavesNoPartOfTheLessonAndTheFileImportsWholeAfterwards) {
@@ -330,16 +343,7 @@ TEST_P(LtxImportFaults, AStoreThatFailsLeavesNoPartOfTheLessonAndTheFileImportsW
     const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("lekce.LTX"));
     ASSERT_EQ(platform::writeText1250(cesta, QStringLiteral("<name>Hříbata</name>\n") + polozky),
               platform::TextFileError::None);
-    const QString predtim = stopyImportu(db());
-    messages.answer(platform::MsgAnswer::Ok);
-    {
-        testsupport::VyvolanaPorucha porucha(GetParam().porucha, fixture.path());
-        EXPECT_FALSE(skupina->Import(cesta));
-    }
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, zpravaImportu(GetParam().porucha));
-    EXPECT_EQ(stopyImportu(db()), predtim);
-    EXPECT_EQ(skupina->ID(), QStringLiteral("0"));
+    importujSPoruchou(cesta);
     EXPECT_EQ(okna.otevrena, (QStringList{"Prosím čekejte", "konec čekání"}));
 
     C_skupina znovu;
@@ -358,16 +362,7 @@ TEST_P(LtxImportFaults, AStoreThatFailsOnAnEarlierFormatFileGivesTheImportsOneBo
                                                  QStringLiteral("dlouhý popis ").repeated(800) +
                                                  QStringLiteral("\nx\ndog\n-\nanimal\npes\ndog.jpg\ndog.wav\n-")),
               platform::TextFileError::None);
-    const QString predtim = stopyImportu(db());
-    messages.answer(platform::MsgAnswer::Ok);
-    {
-        testsupport::VyvolanaPorucha porucha(GetParam().porucha, fixture.path());
-        EXPECT_FALSE(skupina->Import(cesta));
-    }
-    ASSERT_EQ(messages.shown().size(), 1u);
-    EXPECT_EQ(messages.shown()[0].text, zpravaImportu(GetParam().porucha));
-    EXPECT_EQ(stopyImportu(db()), predtim);
-    EXPECT_EQ(skupina->ID(), QStringLiteral("0"));
+    importujSPoruchou(cesta);
     EXPECT_FALSE(okna.otevrena.join(u',').contains(QStringLiteral("QZ3")));
 }
 
