@@ -34,14 +34,7 @@ protected:
     void SetUp() override {
         WindowsFixture::SetUp();
         for (const auto& v : kVychozi)
-            uloz(v.slot, QString::fromLatin1(v.hodnota));
-    }
-    void uloz(int slot, const QString& hodnota) {
-        fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE user = ? AND promena = ?"),
-                             {kPetr, QString::number(slot)});
-        fixture.db().insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"},
-                               {kPetr, QString::number(slot), hodnota});
-        Uzivatel().Login(kPetr);
+            nastav(v.slot, QString::fromLatin1(v.hodnota));
     }
     // Petr's stored settings that "Ok" writes.
     QMap<int, QString> ulozene() {
@@ -110,12 +103,12 @@ TEST_F(SettingsControls, EachControlOpensOnItsOwnStoredSettingAndTheOthersOnThei
         for (const auto& v : kVychozi)
             if (v.slot == p.slot)
                 vychozi = QString::fromLatin1(v.hodnota);
-        uloz(p.slot, QString::fromLatin1(p.hodnota));
+        nastav(p.slot, QString::fromLatin1(p.hodnota));
         vOkne([&p](frmNastaveni& okno) {
             EXPECT_EQ(stavOvladacu(okno), QString::fromLatin1(p.videt));
             QTest::keyClick(&okno, Qt::Key_Escape);
         });
-        uloz(p.slot, vychozi);
+        nastav(p.slot, vychozi);
     }
 }
 
@@ -165,7 +158,7 @@ TEST_F(SettingsControls, OkStoresEachControlInItsOwnSettingAndNoOther) {
         QMap<int, QString> ocekavane = predtim;
         ocekavane.insert(p.slot, QString::fromLatin1(p.ulozeno));
         EXPECT_EQ(ulozene(), ocekavane);
-        uloz(p.slot, predtim.value(p.slot));
+        nastav(p.slot, predtim.value(p.slot));
     }
 }
 
@@ -179,8 +172,8 @@ TEST_F(SettingsControls, TheMemoryBarsShowAndStoreTheEndsOfTheirRanges) {
     } pripady[] = {{1, 0, Qt::Key_Left, "1", "0%"}, {100, 99, Qt::Key_Right, "100", "99%"}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.pokusyText);
-        uloz(17, QString::number(p.pokusy));
-        uloz(18, QString::number(p.znalost));
+        nastav(17, QString::number(p.pokusy));
+        nastav(18, QString::number(p.znalost));
         vOkne([&p](frmNastaveni& okno) {
             ukazStranku(okno, 3);
             EXPECT_EQ(okno.lblPrumerZ().text(), QString::fromLatin1(p.pokusyText));
@@ -203,7 +196,7 @@ TEST_F(SettingsControls, ALoneUsersAutomaticLoginBoxShowsAndStoresSetting27) {
     fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE user = ?"), {kJana});
     for (const bool ulozeno : {true, false}) {
         SCOPED_TRACE(ulozeno);
-        uloz(27, ulozeno ? QStringLiteral("True") : QStringLiteral("False"));
+        nastav(27, ulozeno ? QStringLiteral("True") : QStringLiteral("False"));
         vOkne([ulozeno](frmNastaveni& okno) {
             ukazStranku(okno, 2);
             EXPECT_TRUE(okno.chcAutomatickePrihlaseni().isEnabled());

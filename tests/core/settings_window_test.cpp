@@ -32,13 +32,6 @@ using testsupport::fixture::kPetr;
 
 class SettingsWindowTest : public WindowsFixture {
 protected:
-    void nastav(int slot, const QString& hodnota) {
-        fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE user = ? AND promena = ?"),
-                             {kPetr, QString::number(slot)});
-        fixture.db().insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"},
-                               {kPetr, QString::number(slot), hodnota});
-        Uzivatel().Login(kPetr);
-    }
     // A row written again gets a new rowid.
     int64_t rowid(int slot) {
         return fixture.db()

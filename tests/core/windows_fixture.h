@@ -60,6 +60,14 @@ protected:
         return text;
     }
     QString radek(int user, int promena) { return storedSetting(fixture.db(), user, promena); }
+    // Petr's setting stored as that text, and read again as a login reads it.
+    void nastav(int slot, const QString& hodnota) {
+        fixture.db().execute(QStringLiteral("DELETE FROM user_set WHERE user = ? AND promena = ?"),
+                             {fixture::kPetr, QString::number(slot)});
+        fixture.db().insertRow(QStringLiteral("user_set"), {"user", "promena", "hodnota"},
+                               {fixture::kPetr, QString::number(slot), hodnota});
+        Uzivatel().Login(fixture::kPetr);
+    }
 
     BuiltSkin skin{QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)};
     FixtureDatabase fixture;
