@@ -104,9 +104,11 @@ TEST_F(PrintLayout, EachControlOfTheDialogDrivesItsOwnChoice) {
         const QString pdf = printers.file(QString::fromLatin1(p.soubor));
         ASSERT_TRUE(QFile::exists(pdf));
         EXPECT_EQ(testsupport::pdfPageCount(pdf), p.stran);
-        for (const char* n : {"A", "B", "C"})
-            if (QString::fromLatin1(n) != QString::fromLatin1(p.soubor))
+        for (const char* n : {"A", "B", "C"}) {
+            if (QString::fromLatin1(n) != QString::fromLatin1(p.soubor)) {
                 EXPECT_FALSE(QFile::exists(printers.file(QString::fromLatin1(n)))) << n;
+            }
+        }
         EXPECT_EQ(exchange::AktualniTiskarna(), QString::fromLatin1(p.soubor));
     }
 }

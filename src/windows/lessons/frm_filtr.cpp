@@ -28,6 +28,7 @@ frmFiltr::frmFiltr(QWidget* parent) : QDialog(parent) {
     okna::popisek(this, QStringLiteral("Filtrování pomocí skupin:"), 120, 960, 4800, 255);
     m_lstStitky = new QListWidget(this);
     m_lstStitky->setFont(okna::pismo(8.25));
+    okna::vyberUkazujeFokus(*m_lstStitky);
     okna::umisti(*m_lstStitky, 1080, 1320, 3735, 3000);
     okna::popisek(this, QStringLiteral("Filtrování podle editace:"), 5040, 600, 4095, 255);
     const char* const volby[] = {"Všechny", "Editované a vytvořené", "Vytvořené uživatelem"};

@@ -37,6 +37,7 @@ frmSkupina::frmSkupina(QWidget* parent) : QDialog(parent) {
     m_lblSkupiny = okna::popisek(this, QStringLiteral("Současné skupiny:"), 240, 1770, 3495, 255);
     m_lstSoucasne = new QListWidget(this);
     m_lstSoucasne->setFont(okna::pismo(8.25));
+    okna::vyberUkazujeFokus(*m_lstSoucasne);
     okna::umisti(*m_lstSoucasne, 240, 2025, 3495, 2010);
     m_cmdAdd = tlacitkoSkupin(this, QStringLiteral("Přidat"), 240);
     m_cmdDel = tlacitkoSkupin(this, QStringLiteral("Odstranit"), 1560);

@@ -49,6 +49,7 @@ void frmSlovickoKarta::vytvorStranky() {
     QWidget* vety = m_stranky.nova(this, QStringLiteral("vety"));
     m_vety = new QListWidget(vety);
     m_vety->setFont(okna::pismo(9.75));
+    okna::vyberUkazujeFokus(*m_vety);
     okna::umisti(*m_vety, 120, 120, kStrankaSirka - 240, kStrankaVyska - 240);
 
     vytvorStrankuStatistika();

@@ -92,6 +92,7 @@ void frmSlovicko::vytvorStrankyTvaruAVet() {
         QWidget* s = m_stranky.nova(this, Idstr);
         seznam = new QListWidget(s);
         seznam->setFont(okna::pismo(9.75));
+        okna::vyberUkazujeFokus(*seznam);
         okna::umisti(*seznam, 0, 0, 3975, kStrankaVyska);
         nove = prikaz(s, QStringLiteral("Nové"), 0);
         upravit = prikaz(s, QStringLiteral("Upravit"), 600);

@@ -19,6 +19,7 @@ frmStitkyAdd::frmStitkyAdd(C_Stitky& stitky, QWidget* parent) : QDialog(parent),
     okna::popisek(this, QStringLiteral("nebo vyberte z existujících skupin:"), 120, 1140, 4365, 255);
     m_list1 = new QListWidget(this);
     m_list1->setFont(okna::pismo(8.25));
+    okna::vyberUkazujeFokus(*m_list1);
     okna::umisti(*m_list1, 120, 1440, 4365, 2160);
     m_cmdOk = okna::tlacitko(this, QStringLiteral("Ok"), 2910, 3720);
 

@@ -109,12 +109,14 @@ TEST_F(LessonChooserOpening, TypingKeepsTheCurrentLessonWhileTheCountStaysAndThe
         EXPECT_EQ(radek(kPetr, 4), QString::fromUtf8(k.text));
         EXPECT_EQ(stranka.lekce().Count(), k.pocet);
         EXPECT_EQ(aktualni(stranka), QString::fromUtf8(k.aktualni));
-        if (k.pocet > 0)
+        if (k.pocet > 0) {
             EXPECT_EQ(stranka.PicTitlePage().LessonName().text(), aktualni(stranka));
+        }
         for (int i = 0; i < k.dolu; ++i)
             klavesa(stranka, Qt::Key_Down);
-        if (k.pocet > 0)
+        if (k.pocet > 0) {
             EXPECT_EQ(stranka.PicTitlePage().LessonName().text(), aktualni(stranka));
+        }
     }
     zavri(stranka);
 }
