@@ -108,6 +108,15 @@ protected:
         Uzivatel().Nastaveni();
     }
 
+    // Runs the update from the window and gives the one message it shows; more than one, or none, fails.
+    QString jedinaZprava(frmNastaveni& okno) {
+        zpravy.answer(MsgAnswer::Ok);
+        const size_t predtim = zpravy.shown().size();
+        klik(okno.cmdAktualizace());
+        EXPECT_EQ(zpravy.shown().size(), predtim + 1) << "one message says it all";
+        return zpravy.shown().size() == predtim + 1 ? zpravy.shown().back().text : QString();
+    }
+
     UpdateServer server;
 
 private:
@@ -309,12 +318,7 @@ TEST_F(SettingsUpdateTest, APageThatFailsSaysWhyKeepsTheEarlierWordsAndTheStored
         if (p.porucha)
             porucha.emplace(*p.porucha, 61, "slovnik", "idw");
         vOkne([&](frmNastaveni& okno) {
-            zpravy.answer(MsgAnswer::Ok);
-            const size_t predtim = zpravy.shown().size();
-            klik(okno.cmdAktualizace());
-            ASSERT_EQ(zpravy.shown().size(), predtim + 1) << "one message says it all";
-            EXPECT_EQ(zpravy.shown().back().text,
-                      QStringLiteral("Aktualizace nebyla dokončena: ") + p.zprava);
+            EXPECT_EQ(jedinaZprava(okno), QStringLiteral("Aktualizace nebyla dokončena: ") + p.zprava);
             EXPECT_TRUE(okno.isEnabled());
             EXPECT_FALSE(okno.cmdAktualizace().isHidden());
             EXPECT_EQ(okno.lblAktualizace_min().text(),
@@ -347,11 +351,7 @@ TEST_F(SettingsUpdateTest, AFaultDuringTheWordCheckShowsTheUpdatesMessageAlone) 
         std::optional<PoruchaPriZapisu> porucha;
         porucha.emplace(p.porucha, 60, "slovnik", "idw", "UPDATE");
         vOkne([&](frmNastaveni& okno) {
-            zpravy.answer(MsgAnswer::Ok);
-            const size_t predtim = zpravy.shown().size();
-            klik(okno.cmdAktualizace());
-            ASSERT_EQ(zpravy.shown().size(), predtim + 1) << "one message says it all";
-            EXPECT_EQ(zpravy.shown().back().text,
+            EXPECT_EQ(jedinaZprava(okno),
                       QStringLiteral("Aktualizace nebyla dokončena: ") + QString::fromUtf8(p.pricina) +
                           QStringLiteral(". Slovíčka přijatá do té doby zůstala uložena; aktualizaci můžete "
                                          "spustit znovu."));
