@@ -104,9 +104,7 @@ QList<PolozkaLTX> RozeberLTX(const QString& text) {
 
 bool UseknutyLTX(const QString& text) {
     const QString otevreni = QStringLiteral("<item>");
-    const QString zavreni = QStringLiteral("</item>");
-    const qsizetype posledni = text.lastIndexOf(zavreni);
-    const QStringView zbytek = QStringView(text).mid(posledni < 0 ? 0 : posledni + zavreni.size());
+    const QStringView zbytek = ZaPoslednimTagem(text, QStringLiteral("item"));
     if (zbytek.contains(otevreni))
         return true;
     // Cut inside the opening tag itself.

@@ -165,8 +165,7 @@ StrankaAktualizace PrectiStranku(const QString& text) {
     }
     const QString otevreni = QStringLiteral("<item>");
     const QString zavreni = QStringLiteral("</item>");
-    const qsizetype posledniZavreni = text.lastIndexOf(zavreni);
-    if (text.indexOf(otevreni, posledniZavreni < 0 ? 0 : posledniZavreni) >= 0) {
+    if (ZaPoslednimTagem(text, QStringLiteral("item")).contains(otevreni)) {
         stranka.useknuta = true;
         return stranka;
     }

@@ -154,7 +154,7 @@ TEST_F(UpdateRoadProcess, AKillDuringTheWordCheckLeavesTheStampSoTheNextUpdateCh
                                "(obsahujeobrazek IS NULL OR obsahujezvuk IS NULL OR ureven_norm IS NULL)"))
             .toInt();
     };
-    for (const QString krok :
+    for (const QString& krok :
          {QStringLiteral("Probíhá kontrola slovíček"), QStringLiteral("Přepočítání úrovně lekcí")}) {
         SCOPED_TRACE(krok.toStdString());
         QFile::remove(databaze + QStringLiteral("-wal"));
