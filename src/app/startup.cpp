@@ -13,6 +13,7 @@
 #include "learning/hry_zkouseni.h"
 #include "platform/clock.h"
 #include "platform/instance_lock.h"
+#include "platform/message_box.h"
 #include "platform/po_vykresleni.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
@@ -25,6 +26,7 @@
 #include "windows/hlavni_stranka.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
@@ -50,9 +52,23 @@ void zavriSplash() {
 }
 
 // A lesson file goes over as an absolute path, so that the running instance finds it from its own working
-// folder.
+// folder. A hand-off that cannot be stored would be lost without a word: the user is told why, and the
+// running program goes on as it was.
 void predej(const QString& radek) {
-    handOver(jeSouborLekce(radek) ? QFileInfo(radek).absoluteFilePath() : radek);
+    const bool lekce = jeSouborLekce(radek);
+    const QString hodnota = lekce ? QFileInfo(radek).absoluteFilePath() : radek;
+    const platform::SettingsStore::Written predano = handOver(hodnota);
+    if (predano)
+        return;
+    const QString text =
+        lekce ? QStringLiteral("Lekci ze souboru %1 se nepodařilo předat k importu: nastavení programu nelze "
+                               "uložit (%2). Lekci můžete importovat přímo v programu.")
+                    .arg(QDir::toNativeSeparators(hodnota), *predano.failure)
+              : QStringLiteral(
+                    "Slovíčko „%1“ se nepodařilo předat spuštěnému programu: nastavení programu nelze "
+                    "uložit (%2).")
+                    .arg(hodnota.section(u';', 0, 0), *predano.failure);
+    platform::messages().show({text, platform::MsgIcon::Error, platform::MsgButtons::Ok, {}});
 }
 
 // The login of step 10: the default user at once for a quick login, else the automatic login of the

@@ -418,8 +418,10 @@ QString C_fileSystem::VyberCestu() {
 
 void C_fileSystem::SaveStrFile(const QString& str, const QString& Cesta) const {
     trace(QStringLiteral("SaveStrFile"));
-    if (platform::writeText1250(Cesta, str + u'\n') != platform::TextFileError::None)
-        throw std::runtime_error("cannot write the text file " + Cesta.toStdString());
+    const platform::TextWriteResult zapis = platform::writeText1250(Cesta, str + u'\n');
+    if (zapis != platform::TextFileError::None)
+        throw std::runtime_error("cannot write the text file " + Cesta.toStdString() + ": " +
+                                 zapis.cause.toStdString());
 }
 
 QString C_fileSystem::LoadStrFile(const QString& Cesta) const {
@@ -439,7 +441,8 @@ QString C_fileSystem::importuj(const QString& path, const QString& nazev, const 
     const QString cil = QStringLiteral("user_") + QString::number(Uzivatel().GetId()) + u'_' + nazev;
     const QString slozka = slozkaUzivatele(medium);
     if (const std::optional<QString> chyba = platform::makeUserFolder(slozka))
-        throw std::runtime_error("cannot make the folder " + slozka.toStdString() + ": " + chyba->toStdString());
+        throw std::runtime_error("cannot make the folder " + slozka.toStdString() + ": " +
+                                 chyba->toStdString());
     const QString cesta = *platform::resolveInFolder(slozka, cil);
     if (const std::optional<QString> chyba =
             platform::copyWhole(*zdroj, cesta, platform::kUserFileMode, platform::ExistingTarget::Replace))

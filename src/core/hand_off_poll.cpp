@@ -17,17 +17,19 @@ QSet<QString>& prevzate() {
     return ids;
 }
 
-void zapisChybu(const QString& procedura) {
+void zapisChybu(const QString& procedura, const std::optional<QString>& pricina) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("registry"), procedura,
-                             QStringLiteral("CHYBA - nelze zapsat ") + kAplikace + u'/' + kSekce + u'/' + kKlic);
+                             QStringLiteral("CHYBA - nelze zapsat ") + kAplikace + u'/' + kSekce + u'/' +
+                                 kKlic + QStringLiteral(": ") + pricina.value_or(QString()));
 }
 
 } // namespace
 
-bool handOver(const QString& value) {
-    const bool ulozeno = platform::SettingsStore().append(kAplikace, kSekce, kKlic, value);
+platform::SettingsStore::Written handOver(const QString& value) {
+    platform::SettingsStore::Written ulozeno =
+        platform::SettingsStore().append(kAplikace, kSekce, kKlic, value);
     if (!ulozeno)
-        zapisChybu(QStringLiteral("RegSave"));
+        zapisChybu(QStringLiteral("RegSave"), ulozeno.failure);
     return ulozeno;
 }
 
@@ -59,8 +61,10 @@ void HandOffPoll::poll() {
             prevzate().insert(entry.id);
             if (!entry.value.isEmpty())
                 m_action(entry);
-            if (!platform::SettingsStore().removeEntry(kAplikace, kSekce, kKlic, entry.id))
-                zapisChybu(QStringLiteral("RegDel"));
+            const platform::SettingsStore::Written smazano =
+                platform::SettingsStore().removeEntry(kAplikace, kSekce, kKlic, entry.id);
+            if (!smazano)
+                zapisChybu(QStringLiteral("RegDel"), smazano.failure);
             dalsi = true;
             break;
         }

@@ -36,7 +36,7 @@ private:
     bool m_acting = false;
 };
 
-// Appends a command line to the hand-off queue. False when the store could not be written.
-bool handOver(const QString& value);
+// Appends a command line to the hand-off queue; false, with the cause, when the store could not be written.
+platform::SettingsStore::Written handOver(const QString& value);
 // The entries waiting in the hand-off queue, oldest first.
 QList<platform::SettingsStore::QueueEntry> handedOver();

@@ -5,10 +5,12 @@
 
 namespace {
 // A store that cannot be written loses the value; the trace tells why a hand-off went missing.
-void ZapisChybu(const registry& r, const QString& procedura) {
+void ZapisChybu(const registry& r, const QString& procedura, const platform::SettingsStore::Written& zapis) {
+    if (zapis)
+        return;
     Main_hlavni::ZapisDoLogu(QStringLiteral("registry"), procedura,
                              QStringLiteral("CHYBA - nelze zapsat ") + r.Appname() + u'/' + r.Section() +
-                                 u'/' + r.Key());
+                                 u'/' + r.Key() + QStringLiteral(": ") + zapis.failure.value_or(QString()));
 }
 } // namespace
 
@@ -17,14 +19,14 @@ void registry::RegGet() {
 }
 
 void registry::RegSave() {
-    if (!platform::SettingsStore().setValue(m_appname, m_section, m_key, m_setting))
-        ZapisChybu(*this, QStringLiteral("RegSave"));
+    ZapisChybu(*this, QStringLiteral("RegSave"),
+               platform::SettingsStore().setValue(m_appname, m_section, m_key, m_setting));
 }
 
 void registry::RegDel() {
     RegGet();
     if (m_setting.isEmpty())
         return;
-    if (!platform::SettingsStore().remove(m_appname, m_section, m_key))
-        ZapisChybu(*this, QStringLiteral("RegDel"));
+    ZapisChybu(*this, QStringLiteral("RegDel"),
+               platform::SettingsStore().remove(m_appname, m_section, m_key));
 }

@@ -28,6 +28,8 @@ QString osErrorCause(int errorNumber) {
     case EBUSY:
     case ETXTBSY:
         return QStringLiteral("soubor právě používá jiný program");
+    case EFBIG:
+        return QStringLiteral("soubor by byl větší, než systém dovoluje");
     case EIO:
         return QStringLiteral("disk se nepodařilo přečíst nebo na něj zapsat");
     case ENAMETOOLONG:

@@ -1,5 +1,8 @@
 #include "platform/settings_store.h"
 
+#include "platform/os_error.h"
+#include "platform/whole_file.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,10 +11,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -53,30 +56,37 @@ Loaded load(const QString& path) {
     return {document.object(), false};
 }
 
-bool store(const QString& path, const QJsonObject& root) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    return file.write(bytes) == bytes.size() && file.commit();
+// Why the lock could not be had, read at once after it failed.
+QString lockFailure(const QLockFile& lock) {
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return QStringLiteral("soubor nastavení právě zapisuje jiný program");
+    case QLockFile::PermissionError:
+        return osErrorCause(EACCES);
+    default:
+        // The lock file could not be made or written whole: the system said why.
+        return osErrorCause(errno != 0 ? errno : EIO);
+    }
 }
 
 // Reads, changes and writes the store while holding its lock. The change returns false to leave the
 // file as it is.
-bool change(const QString& path, const std::function<bool(QJsonObject&)>& edit) {
+SettingsStore::Written change(const QString& path, const std::function<bool(QJsonObject&)>& edit) {
+    errno = 0;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
+        return {osErrorCause(errno != 0 ? errno : EACCES)};
     QLockFile lock(path + QStringLiteral(".lock"));
+    errno = 0;
     if (!acquire(lock))
-        return false;
+        return {lockFailure(lock)};
     Loaded loaded = load(path);
     if (!edit(loaded.root))
-        return true;
+        return {};
     if (loaded.damaged) {
         QFile::remove(path + QStringLiteral(".bad"));
         QFile::rename(path, path + QStringLiteral(".bad"));
     }
-    return store(path, loaded.root);
+    return {writeWhole(path, QJsonDocument(loaded.root).toJson(QJsonDocument::Indented))};
 }
 
 QJsonValue stored(const QJsonObject& root, const QString& application, const QString& section,
@@ -144,18 +154,19 @@ QString SettingsStore::value(const QString& application, const QString& section,
     return lookup(load(m_path).root, application, section, key).value_or(QString());
 }
 
-bool SettingsStore::setValue(const QString& application, const QString& section, const QString& key,
-                             const QString& value) {
+SettingsStore::Written SettingsStore::setValue(const QString& application, const QString& section,
+                                               const QString& key, const QString& value) {
     // A value the store already holds is not written again: a write waits for the disk.
     if (stored(load(m_path).root, application, section, key) == QJsonValue(value))
-        return true;
+        return {};
     return change(m_path, [&](QJsonObject& root) {
         put(root, application, section, key, value);
         return true;
     });
 }
 
-bool SettingsStore::remove(const QString& application, const QString& section, const QString& key) {
+SettingsStore::Written SettingsStore::remove(const QString& application, const QString& section,
+                                             const QString& key) {
     return change(m_path, [&](QJsonObject& root) {
         if (stored(root, application, section, key).isUndefined())
             return false;
@@ -164,8 +175,8 @@ bool SettingsStore::remove(const QString& application, const QString& section, c
     });
 }
 
-bool SettingsStore::append(const QString& application, const QString& section, const QString& key,
-                           const QString& value) {
+SettingsStore::Written SettingsStore::append(const QString& application, const QString& section,
+                                             const QString& key, const QString& value) {
     return change(m_path, [&](QJsonObject& root) {
         QJsonArray entries;
         for (const QueueEntry& entry : entriesOf(stored(root, application, section, key)))
@@ -183,8 +194,8 @@ QList<SettingsStore::QueueEntry> SettingsStore::queue(const QString& application
     return entriesOf(stored(load(m_path).root, application, section, key));
 }
 
-bool SettingsStore::removeEntry(const QString& application, const QString& section, const QString& key,
-                                const QString& id) {
+SettingsStore::Written SettingsStore::removeEntry(const QString& application, const QString& section,
+                                                  const QString& key, const QString& id) {
     return change(m_path, [&](QJsonObject& root) {
         const QJsonValue value = stored(root, application, section, key);
         if (value.isString()) {

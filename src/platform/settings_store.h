@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -14,13 +15,20 @@ public:
     SettingsStore();
     explicit SettingsStore(QString filePath);
 
+    // How a change ended: true when the store holds it, else false with the Czech cause (os_error.h). A
+    // change that is not written leaves the file as it was.
+    struct Written {
+        std::optional<QString> failure;
+        explicit operator bool() const { return !failure; }
+    };
+
     // The stored value, or the empty text when there is none.
     QString value(const QString& application, const QString& section, const QString& key) const;
-    // Stores a value, replacing an earlier one. False when the store could not be written.
-    bool setValue(const QString& application, const QString& section, const QString& key,
-                  const QString& value);
-    // Deletes a key. False when the store could not be written; an absent key is no failure.
-    bool remove(const QString& application, const QString& section, const QString& key);
+    // Stores a value, replacing an earlier one.
+    Written setValue(const QString& application, const QString& section, const QString& key,
+                     const QString& value);
+    // Deletes a key; an absent key is no failure.
+    Written remove(const QString& application, const QString& section, const QString& key);
 
     // A queue of values under one key, which several processes append to: each entry has an id of its
     // own, so equal values stay apart and an entry is removed by its id alone.
@@ -28,14 +36,16 @@ public:
         QString id;
         QString value;
     };
-    // Appends a value at the end of the queue. False when the store could not be written.
-    bool append(const QString& application, const QString& section, const QString& key, const QString& value);
+    // Appends a value at the end of the queue.
+    Written append(const QString& application, const QString& section, const QString& key,
+                   const QString& value);
     // The entries in the order they were appended. A key that holds a single text is one entry with an
     // empty id.
     QList<QueueEntry> queue(const QString& application, const QString& section, const QString& key) const;
-    // Deletes the entry of that id; the key goes with its last entry. False when the store could not be
-    // written; an entry that is gone already is no failure.
-    bool removeEntry(const QString& application, const QString& section, const QString& key, const QString& id);
+    // Deletes the entry of that id; the key goes with its last entry. An entry that is gone already is no
+    // failure.
+    Written removeEntry(const QString& application, const QString& section, const QString& key,
+                        const QString& id);
 
     const QString& filePath() const { return m_path; }
     static QString defaultFilePath();

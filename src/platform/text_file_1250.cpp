@@ -1,12 +1,17 @@
 #include "platform/text_file_1250.h"
 
+#include "platform/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -66,30 +71,50 @@ TextReadResult readTextUtf8Or1250(const QString& path) {
     return readText(path, decodeUtf8Or1250);
 }
 
-TextFileError writeText1250(const QString& path, const QString& text) {
+TextWriteResult writeText1250(const QString& path, const QString& text) {
     QString crlf = text;
     crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     const auto bytes = encode1250(crlf);
     if (!bytes)
-        return TextFileError::NotRepresentable;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return TextFileError::CannotOpen;
-    if (file.write(*bytes) != bytes->size() || !file.commit())
-        return TextFileError::CannotWrite;
-    return TextFileError::None;
+        return {TextFileError::NotRepresentable, {}};
+    NewFile file(path, std::nullopt);
+    if (file.openFailure())
+        return {TextFileError::CannotOpen, *file.openFailure()};
+    std::optional<QString> failure = file.write(*bytes);
+    if (!failure)
+        failure = file.putInPlace(ExistingTarget::Replace);
+    if (failure)
+        return {TextFileError::CannotWrite, *failure};
+    return {};
 }
 
 TextFileError appendLine1250(const QString& path, const QString& line) {
     const auto bytes = encode1250(line + QStringLiteral("\r\n"));
     if (!bytes)
         return TextFileError::NotRepresentable;
-    QFile file(path);
     // The trace log holds what the user typed: made for the user alone.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
         return TextFileError::CannotOpen;
-    if (file.write(*bytes) != bytes->size())
+    struct stat before {};
+    if (::fstat(fd, &before) != 0) {
+        ::close(fd);
+        return TextFileError::CannotWrite;
+    }
+    bool whole = true;
+    for (qsizetype done = 0; whole && done < bytes->size();) {
+        const ssize_t written =
+            ::write(fd, bytes->constData() + done, static_cast<size_t>(bytes->size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        whole = written > 0;
+        done += whole ? written : 0;
+    }
+    if (!whole)
+        static_cast<void>(::ftruncate(fd, before.st_size));
+    if (::close(fd) != 0 || !whole)
         return TextFileError::CannotWrite;
     return TextFileError::None;
 }

@@ -14,6 +14,13 @@ struct TextReadResult {
     TextFileError error = TextFileError::None;
 };
 
+struct TextWriteResult {
+    TextFileError error = TextFileError::None;
+    QString cause; // the Czech cause of a failed open or write (os_error.h), empty otherwise
+
+    bool operator==(TextFileError other) const { return error == other; }
+};
+
 // Reads a whole file. A missing file reads as the empty text and creates nothing; a missing folder is an
 // error. CR LF and lone LF both end a line.
 TextReadResult readText1250(const QString& path);
@@ -21,11 +28,13 @@ TextReadResult readText1250(const QString& path);
 // character outside ASCII, is read as UTF-8 (without the mark).
 TextReadResult readTextUtf8Or1250(const QString& path);
 
-// Writes a whole file at once (write, then rename over the old one): "\n" becomes CR LF. A character
-// that Windows-1250 cannot hold is reported and nothing is written.
-TextFileError writeText1250(const QString& path, const QString& text);
+// Writes a whole file or nothing (whole_file.h): "\n" becomes CR LF. A character that Windows-1250 cannot
+// hold is reported and nothing is written. CannotOpen when the new file could not be made, CannotWrite when
+// it could not be written whole; an earlier file of that name stays as it was in both.
+TextWriteResult writeText1250(const QString& path, const QString& text);
 
-// Appends one line ended by CR LF, opening and closing the file for the line; a new file is 0600.
+// Appends one line ended by CR LF, opening and closing the file for the line; a new file is 0600. A line
+// that cannot be written whole is taken back, so the file never ends in a cut line.
 TextFileError appendLine1250(const QString& path, const QString& line);
 
 // The text as Windows-1250 bytes, or nothing when a character has no place in that code page.

@@ -29,21 +29,16 @@ QString bezpecnyNazev(QString nazev) {
     return nazev;
 }
 
-// Why the export file was not written, for the user: what to do differs for each cause.
-QString chybaExportu(platform::TextFileError chyba, const QString& cesta) {
-    const QString soubor =
-        QStringLiteral("Soubor %1 se nepodařilo uložit: ").arg(QDir::toNativeSeparators(cesta));
-    switch (chyba) {
-    case platform::TextFileError::NotRepresentable:
+// Why the export file was not written, for the user: what to do differs for each cause. An earlier file of
+// that name is still as it was.
+QString chybaExportu(const platform::TextWriteResult& chyba, const QString& cesta) {
+    if (chyba.error == platform::TextFileError::NotRepresentable)
         return QStringLiteral("Soubor nelze uložit: obsahuje znaky, které nelze zapsat.");
-    case platform::TextFileError::CannotOpen:
-        return soubor + QStringLiteral("do této složky nelze zapisovat. Vyberte jinou složku.");
-    case platform::TextFileError::CannotWrite:
-    case platform::TextFileError::None:
-        break;
-    }
-    return soubor + QStringLiteral("zápis se nezdařil (plný disk nebo chyba disku). Uvolněte místo na disku, "
-                                   "nebo vyberte jinou složku.");
+    const QString soubor = QStringLiteral("Soubor %1 se nepodařilo uložit: %2. ")
+                               .arg(QDir::toNativeSeparators(cesta), chyba.cause);
+    if (chyba.error == platform::TextFileError::CannotOpen)
+        return soubor + QStringLiteral("Vyberte jinou složku.");
+    return soubor + QStringLiteral("Uvolněte místo na disku, nebo vyberte jinou složku.");
 }
 
 } // namespace
@@ -189,7 +184,7 @@ bool C_slovicko_kolekce::Export(const QString& NazevPopisLekce, const QString& N
         return false;
     const QString cesta = slozka + bezpecnyNazev(nazev);
     // The file ends with one line end after the text, as every whole text file the program writes.
-    const platform::TextFileError chyba = platform::writeText1250(cesta, text + QStringLiteral("\r\n"));
+    const platform::TextWriteResult chyba = platform::writeText1250(cesta, text + QStringLiteral("\r\n"));
     if (chyba == platform::TextFileError::None) {
         platform::inform(QStringLiteral("Lekce byla exportována do ") + QDir::toNativeSeparators(cesta));
         return true;

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/fixture_database.h"
 #include "support/scripted_messages.h"
 
@@ -324,6 +325,60 @@ TEST(StartUpProcess, ASecondStartWithAWordOrALessonFileHandsItOverWithoutTheData
     ASSERT_TRUE(first.waitForFinished(testsupport::kChildLimitMs));
 }
 
+// A second start that cannot store its hand-off says why, in Czech, and ends; the settings file keeps the
+// queue and the path it had, for the running instance to go on with. A file size limit that the second
+// starts inherit stands for a disk with a few bytes left under the configuration folder.
+TEST(StartUpProcess, ASecondStartThatCannotHandOverSaysWhyAndTheSettingsFileStaysWhole) {
+    const Driven staged;
+    clearHandOff();
+    QByteArray before;
+    QString settingsFile;
+    {
+        const ProgramsSettingsStore store;
+        settingsFile = platform::SettingsStore::defaultFilePath();
+        ASSERT_TRUE(
+            platform::SettingsStore().setValue("TX", "set", "path", "/opt/tarvenix/bin/tarvenix.exe"));
+        ASSERT_TRUE(handOver(QStringLiteral("/home/eva/Čekající.LTX")));
+        before = fileBytes(settingsFile);
+    }
+    QProcess first;
+    first.start(testsupport::helperProgram(), {"lock"});
+    ASSERT_TRUE(first.waitForReadyRead(testsupport::kChildLimitMs));
+    ASSERT_EQ(QString::fromUtf8(first.readLine()).trimmed(), "alone");
+
+    const QString cause =
+        QStringLiteral("nastavení programu nelze uložit (soubor by byl větší, než systém dovoluje)");
+    const struct {
+        QString line;
+        QString box;
+    } cases[] = {
+        {QStringLiteral("Nova.LTX"),
+         QStringLiteral(
+             "MSGBOX|error|ok|Tarvenix|Lekci ze souboru %1 se nepodařilo předat k importu: %2. Lekci "
+             "můžete importovat přímo v programu.")
+             .arg(QDir::current().absoluteFilePath("Nova.LTX"), cause)},
+        {QStringLiteral("apple;Ovoce"),
+         QStringLiteral(
+             "MSGBOX|error|ok|Tarvenix|Slovíčko „apple“ se nepodařilo předat spuštěnému programu: %1.")
+             .arg(cause)},
+    };
+    for (const auto& c : cases) {
+        testsupport::ChildResult second;
+        {
+            const testsupport::FileSizeLimit limit(static_cast<rlim_t>(before.size()) + 8);
+            second = drive(staged, {c.line}, "windows;end", {"TARVENIX_MSGBOX_ANSWERS=ok"});
+        }
+        EXPECT_EQ(second.exitCode, 0);
+        EXPECT_TRUE(lines(second, "WINDOWS").isEmpty());
+        EXPECT_EQ(testsupport::messageBoxes(second), QStringList{c.box}) << second.err.toStdString();
+        EXPECT_EQ(fileBytes(settingsFile), before);
+    }
+    EXPECT_EQ(handOff(), QStringLiteral("/home/eva/Čekající.LTX"));
+    clearHandOff();
+    ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+    ASSERT_TRUE(first.waitForFinished(testsupport::kChildLimitMs));
+}
+
 TEST(StartUpProcess, TheRunningFramesPollShowsAHandedOverWordAndDeletesIt) {
     const Driven staged;
     const auto run = drive(staged, {"debug"}, "handover:pear;until:DICT;end", kScriptedEnglish);
@@ -370,16 +425,17 @@ TEST(StartUpProcess, ALessonFileOfTheOnlyInstanceIsImportedOnceStartUpIsOver) {
 TEST(StartUpProcess, SecondStartsInQuickSuccessionQueueTheirFilesAndEachIsImportedOnce) {
     const Driven staged;
     clearHandOff();
-    const QStringList names{"Fronta1.LTX", "Fronta2.LTX", "Fronta3.LTX", "Fronta4.LTX", "Fronta5.LTX",
-                            "Fronta6.LTX"};
+    const QStringList names{"Fronta1.LTX", "Fronta2.LTX", "Fronta3.LTX",
+                            "Fronta4.LTX", "Fronta5.LTX", "Fronta6.LTX"};
     std::vector<std::unique_ptr<LessonFile>> files;
     for (const QString& name : names)
         files.push_back(std::make_unique<LessonFile>(name));
-    const auto run = drive(staged, {}, QStringLiteral("handover:%1;handover:%2;handover:%3;handoverall:%4,%5,%6;"
-                                                      "untilhandled;end")
-                                           .arg(names[0], names[1], names[2], names[3], names[4], names[5]),
-                           {"TARVENIX_MSGBOX_ANSWERS=ok,ok,ok,ok,ok,ok", "TARVENIX_DRIVE_LOGIN=2",
-                            "TARVENIX_DRIVE_IMPORT=ok"});
+    const auto run = drive(
+        staged, {},
+        QStringLiteral("handover:%1;handover:%2;handover:%3;handoverall:%4,%5,%6;"
+                       "untilhandled;end")
+            .arg(names[0], names[1], names[2], names[3], names[4], names[5]),
+        {"TARVENIX_MSGBOX_ANSWERS=ok,ok,ok,ok,ok,ok", "TARVENIX_DRIVE_LOGIN=2", "TARVENIX_DRIVE_IMPORT=ok"});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(lines(run, "CHILD"), QStringList(6, "CHILD|0"));
     QStringList imported;
@@ -432,7 +488,10 @@ QString killAtLine(const StagedProgram& staged, const QStringList& arguments, co
 int janasLessons(const StagedProgram& staged) {
     platform::db::Connection db;
     db.open(staged.filePath("data.dat"), core::kConnectString);
-    return db.scalar("SELECT COUNT(*) FROM clanky WHERE user = ? AND NOT odstraneno", {testsupport::fixture::kJana}).toInt();
+    return db
+        .scalar("SELECT COUNT(*) FROM clanky WHERE user = ? AND NOT odstraneno",
+                {testsupport::fixture::kJana})
+        .toInt();
 }
 
 // A lesson file handed over by a start is imported once. Killed while "Import proběhl" is open (the lesson
@@ -445,9 +504,10 @@ TEST(StartUpProcess, AHandedOverLessonFileIsImportedOnceWhereverAKillEndsTheRun)
     const QStringList jana{"TARVENIX_DRIVE_LOGIN=2", "TARVENIX_MSGBOX_ANSWERS=ok"};
     const int before = janasLessons(staged);
 
-    EXPECT_EQ(killAtLine(staged, {"Jednou.LTX"}, "HELD",
-                         jana + QStringList{"TARVENIX_DRIVE_IMPORT=ok", "TARVENIX_DRIVE_HOLD_BOX=Import proběhl"}),
-              "HELD|Import proběhl");
+    EXPECT_EQ(
+        killAtLine(staged, {"Jednou.LTX"}, "HELD",
+                   jana + QStringList{"TARVENIX_DRIVE_IMPORT=ok", "TARVENIX_DRIVE_HOLD_BOX=Import proběhl"}),
+        "HELD|Import proběhl");
     EXPECT_EQ(janasLessons(staged), before + 1);
     EXPECT_EQ(handOff(), QDir::current().absoluteFilePath("Jednou.LTX")) << "the entry outlived the kill";
     const auto next = drive(staged, {}, "untilhandled;end", jana + QStringList{"TARVENIX_DRIVE_IMPORT=ok"});
@@ -459,9 +519,10 @@ TEST(StartUpProcess, AHandedOverLessonFileIsImportedOnceWhereverAKillEndsTheRun)
     EXPECT_EQ(killAtLine(staged, {"Jednou.LTX"}, "IMPORT", jana + QStringList{"TARVENIX_DRIVE_IMPORT=hold"}),
               "IMPORT|" + QDir::current().absoluteFilePath("Jednou.LTX"));
     EXPECT_EQ(janasLessons(staged), before + 1) << "killed before the lesson was stored";
-    const auto again = drive(staged, {}, "until:ANSWERED;untilhandled;end",
-                             jana + QStringList{"TARVENIX_DRIVE_IMPORT=ok"});
-    EXPECT_EQ(lines(again, "IMPORT"), QStringList{"IMPORT|" + QDir::current().absoluteFilePath("Jednou.LTX")});
+    const auto again =
+        drive(staged, {}, "until:ANSWERED;untilhandled;end", jana + QStringList{"TARVENIX_DRIVE_IMPORT=ok"});
+    EXPECT_EQ(lines(again, "IMPORT"),
+              QStringList{"IMPORT|" + QDir::current().absoluteFilePath("Jednou.LTX")});
     EXPECT_EQ(testsupport::messageBoxes(again), QStringList{"MSGBOX|information|ok|Tarvenix|Import proběhl"});
     EXPECT_EQ(janasLessons(staged), before + 2);
     EXPECT_EQ(handOff(), "");
@@ -685,9 +746,10 @@ TEST(LessonChooserProcess, AHandedOverLessonBecomesCurrentClearingTheTextFilterT
     for (const char* reader : {"ok", "fail"}) {
         SCOPED_TRACE(reader);
         const Driven staged;
-        const auto run = drive(staged, {}, "filter:Zvířata;lessons;handover:Predana.LTX;untilhandled;lessons;end",
-                               {"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=2",
-                                QStringLiteral("TARVENIX_DRIVE_IMPORT=") + reader});
+        const auto run =
+            drive(staged, {}, "filter:Zvířata;lessons;handover:Predana.LTX;untilhandled;lessons;end",
+                  {"TARVENIX_MSGBOX_ANSWERS=ok", "TARVENIX_DRIVE_LOGIN=2",
+                   QStringLiteral("TARVENIX_DRIVE_IMPORT=") + reader});
         const QStringList seznam = lines(run, "LESSONS");
         ASSERT_EQ(seznam.size(), 2) << run.err.toStdString();
         EXPECT_EQ(seznam[0], "LESSONS|0|Zvířata|Zvířata|1|");

@@ -29,6 +29,7 @@ TEST(OsError, EachUsualErrorNumberHasItsCzechCause) {
         {ENOTEMPTY, "složka není prázdná"},
         {EBUSY, "soubor právě používá jiný program"},
         {ETXTBSY, "soubor právě používá jiný program"},
+        {EFBIG, "soubor by byl větší, než systém dovoluje"},
         {EIO, "disk se nepodařilo přečíst nebo na něj zapsat"},
         {ENAMETOOLONG, "cesta k souboru je příliš dlouhá"},
         {EMFILE, "je otevřeno příliš mnoho souborů"},

@@ -106,7 +106,8 @@ TEST_F(SettingsStore, ALockHeldByAnotherWriterMakesTheSaveFail) {
     QDir().mkpath(m_dir.filePath("sub"));
     QLockFile held(m_store.filePath() + ".lock");
     ASSERT_TRUE(held.tryLock(0));
-    EXPECT_FALSE(m_store.setValue("QZ4", "set", "command", "apple"));
+    EXPECT_EQ(m_store.setValue("QZ4", "set", "command", "apple").failure,
+              QStringLiteral("soubor nastavení právě zapisuje jiný program"));
     EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
 }
 

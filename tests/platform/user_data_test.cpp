@@ -8,6 +8,7 @@
 #include "support/child_process.h"
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,6 +161,25 @@ TEST_F(UserData, TheFirstStartCopiesTheDeliveredDatabasePrivatelyAndANewerOneNev
     writeIn(program.path(), QStringLiteral("delivery/data.dat"), "a newer delivery");
     EXPECT_EQ(platform::prepareUserData(), std::nullopt);
     EXPECT_EQ(fileBytes(copy), QByteArray("the user's answers"));
+}
+
+// A disk that fills during the first start's copy: the message says why, no database stands under its
+// name and nothing of the copy is left, so the next start copies it whole.
+TEST_F(UserData, AFirstStartCopyThatCannotBeWrittenWholeSaysWhyAndLeavesNoDatabase) {
+    writeIn(program.path(), QStringLiteral("delivery/data.dat"), QByteArray(4000, 'd'));
+    const QString folder = QDir(home.path()).filePath(QStringLiteral("Tarvenix"));
+    platform::setUserDataFolder(folder);
+    const QString copy = QDir(folder).filePath(QStringLiteral("data.dat"));
+    {
+        const testsupport::FileSizeLimit limit(1000);
+        EXPECT_EQ(platform::prepareUserData(),
+                  QStringLiteral("Nelze vytvořit vlastní kopii databáze %1: soubor by byl větší, než systém "
+                                 "dovoluje")
+                      .arg(copy));
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(platform::prepareUserData(), std::nullopt);
+    EXPECT_EQ(fileBytes(copy), QByteArray(4000, 'd'));
 }
 
 // A program killed before the user deleted data.dat leaves the old file's log beside it; the fresh copy

@@ -1,6 +1,8 @@
 // The word collection: defaults, slots and the 2000-word cap (also during a load), the average level
 // weight, the counters, printing without a printer, and the exchange items and export file.
 #include "support/english_locale.h"
+#include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "word_fixture.h"
@@ -170,22 +172,47 @@ TEST_F(WordFixture, ExportWithoutAFolderWritesNothingAndWithoutANameUsesTheDate)
         << "today in Czech form under an English system";
 }
 
-// A failed export says why, so the user knows to choose another folder, and reports no success.
-TEST_F(WordFixture, AnExportIntoAFolderThatCannotBeWrittenSaysSo) {
+// A failed export says why, so the user knows to choose another folder or make room, reports no success
+// and leaves a file of that name as it was: a folder that is not there, and a write that fails part-way
+// (a file size limit stands for a full disk) over an earlier export.
+TEST_F(WordFixture, AFailedExportSaysWhyAndLeavesAnEarlierFileAsItWas) {
     QTemporaryDir slozka;
-    wordtest::ZnamaMedia media;
-    media.slozka = slozka.path() + QStringLiteral("/chybi/");
-    ScopedMedia m(media);
-    C_slovicko_kolekce k;
-    k.Add(7);
-    m_zpravy.answer(platform::MsgAnswer::Ok);
-    EXPECT_FALSE(k.Export(QStringLiteral("hlavička"), QStringLiteral("a.LTX")));
-    ASSERT_EQ(m_zpravy.shown().size(), 1u);
-    EXPECT_EQ(m_zpravy.shown()[0].text,
-              QStringLiteral("Soubor %1a.LTX se nepodařilo uložit: do této složky nelze "
-                             "zapisovat. Vyberte jinou složku.")
-                  .arg(media.slozka));
-    EXPECT_EQ(m_zpravy.shown()[0].icon, platform::MsgIcon::Error);
+    const QByteArray drivejsi = "<name>Dřívější</name>\r\n";
+    ASSERT_TRUE(testsupport::writeFileBytes(slozka.filePath(QStringLiteral("a.LTX")), drivejsi));
+    const struct {
+        const char* nazev;
+        QString podslozka;
+        rlim_t limit;
+        QString zprava;
+    } pripady[] = {
+        {"no folder", QStringLiteral("/chybi/"), RLIM_INFINITY,
+         QStringLiteral("soubor nebo složka neexistuje. Vyberte jinou složku.")},
+        {"full disk", QStringLiteral("/"), 100,
+         QStringLiteral(
+             "soubor by byl větší, než systém dovoluje. Uvolněte místo na disku, nebo vyberte jinou "
+             "složku.")},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        wordtest::ZnamaMedia media;
+        media.slozka = slozka.path() + p.podslozka;
+        ScopedMedia m(media);
+        C_slovicko_kolekce k;
+        for (int32_t id = 1; id <= 20; ++id)
+            k.Add(id);
+        const size_t predtim = m_zpravy.shown().size();
+        m_zpravy.answer(platform::MsgAnswer::Ok);
+        {
+            const testsupport::FileSizeLimit limit(p.limit);
+            EXPECT_FALSE(k.Export(QStringLiteral("hlavička"), QStringLiteral("a.LTX")));
+        }
+        ASSERT_EQ(m_zpravy.shown().size(), predtim + 1);
+        EXPECT_EQ(m_zpravy.shown().back().text,
+                  QStringLiteral("Soubor %1a.LTX se nepodařilo uložit: ").arg(media.slozka) + p.zprava);
+        EXPECT_EQ(m_zpravy.shown().back().icon, platform::MsgIcon::Error);
+        EXPECT_EQ(testsupport::fileBytes(slozka.filePath(QStringLiteral("a.LTX"))), drivejsi);
+        EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.LTX")});
+    }
 }
 
 } // namespace

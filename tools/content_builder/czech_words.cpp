@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <hunspell.hxx>
 
@@ -31,10 +30,10 @@ QStringList fortuneFiles() {
 
 QStringList manualFiles() {
     QStringList files;
-    for (const QFileInfo& section : QDir(kManuals).entryInfoList({QStringLiteral("man*")}, QDir::Dirs,
-                                                                 QDir::Name))
-        for (const QFileInfo& f :
-             QDir(section.absoluteFilePath()).entryInfoList({QStringLiteral("*.gz")}, QDir::Files, QDir::Name))
+    for (const QFileInfo& section :
+         QDir(kManuals).entryInfoList({QStringLiteral("man*")}, QDir::Dirs, QDir::Name))
+        for (const QFileInfo& f : QDir(section.absoluteFilePath())
+                                      .entryInfoList({QStringLiteral("*.gz")}, QDir::Files, QDir::Name))
             files << f.absoluteFilePath();
     return files;
 }
@@ -73,8 +72,8 @@ std::unique_ptr<Hunspell> speller() {
 }
 
 QString countsFile(const QString& cacheFolder) {
-    return QDir(cacheFolder).filePath(
-        QStringLiteral("czech-counts-%1.tsv").arg(inputDigest(CzechWords::files(), {})));
+    return QDir(cacheFolder)
+        .filePath(QStringLiteral("czech-counts-%1.tsv").arg(inputDigest(CzechWords::files(), {})));
 }
 
 } // namespace
@@ -93,15 +92,10 @@ CzechWords::CzechWords(const QString& cacheFolder) : m_speller(speller()) {
     }
     m_counts = countLemmas();
     QDir().mkpath(cacheFolder);
-    QSaveFile file(cached);
-    if (!file.open(QIODevice::WriteOnly))
-        throw ContentError(QStringLiteral("%1: nelze zapsat").arg(cached));
     QByteArray lines("lemma\tcount\n");
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         lines += it.key().toUtf8() + '\t' + QByteArray::number(it.value()) + '\n';
-    file.write(lines);
-    if (!file.commit())
-        throw ContentError(QStringLiteral("%1: nelze zapsat").arg(cached));
+    writeWhole(cached, lines);
 }
 
 CzechWords::~CzechWords() = default;

@@ -66,15 +66,14 @@ int RecordingStore::makeMissing(const std::vector<Recording>& recordings) const 
     const int count = std::min<int>(std::max(1, QThread::idealThreadCount()), static_cast<int>(lines.size()));
     std::vector<std::unique_ptr<QProcess>> workers;
     for (int w = 0; w < count; ++w) {
-        QFile share(shares.filePath(QString::number(w)));
-        if (!share.open(QIODevice::WriteOnly))
-            throw ContentError(QStringLiteral("nelze zapsat %1").arg(share.fileName()));
+        const QString share = shares.filePath(QString::number(w));
+        QByteArray bytes;
         for (size_t i = static_cast<size_t>(w); i < lines.size(); i += static_cast<size_t>(count))
-            share.write(lines[i]);
-        share.close();
+            bytes += lines[i];
+        writeWhole(share, bytes);
         auto worker = std::make_unique<QProcess>();
         worker->setProcessChannelMode(QProcess::ForwardedChannels);
-        worker->setStandardInputFile(share.fileName());
+        worker->setStandardInputFile(share);
         worker->start(m_worker, {QStringLiteral("--speak")});
         if (!worker->waitForStarted())
             throw ContentError(QStringLiteral("nelze spustit %1").arg(m_worker));

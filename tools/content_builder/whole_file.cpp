@@ -2,8 +2,8 @@
 #include "content_builder/whole_file.h"
 
 #include "content_builder/tsv_table.h"
+#include "platform/whole_file.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace content {
@@ -16,15 +16,8 @@ QByteArray readWhole(const QString& path) {
 }
 
 void writeWhole(const QString& path, const QByteArray& bytes) {
-    const QString partial = path + QStringLiteral(".part%1").arg(QCoreApplication::applicationPid());
-    QFile file(partial);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    const bool oldGone = !QFile::exists(path) || QFile::remove(path);
-    if (!written || !oldGone || !QFile::rename(partial, path)) {
-        QFile::remove(partial);
-        throw ContentError(QStringLiteral("nelze zapsat %1").arg(path));
-    }
+    if (const std::optional<QString> failure = platform::writeWhole(path, bytes))
+        throw ContentError(QStringLiteral("nelze zapsat %1: %2").arg(path, *failure));
 }
 
 } // namespace content

@@ -1,12 +1,11 @@
 #include "gif_writer.h"
 
+#include "platform/whole_file.h"
+
 #include <QFile>
 #include <QHash>
 #include <algorithm>
-#include <fcntl.h>
 #include <gif_lib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace skinart {
@@ -35,6 +34,11 @@ QImage sPaletou(const QImage& obrazek) {
     return rgb.convertToFormat(QImage::Format_Indexed8, Qt::AutoColor | Qt::ThresholdDither);
 }
 
+int pridej(GifFileType* gif, const GifByteType* data, int delka) {
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), delka);
+    return delka;
+}
+
 } // namespace
 
 bool zapisGif(const QImage& obrazek, const QString& cesta) {
@@ -48,17 +52,12 @@ bool zapisGif(const QImage& obrazek, const QString& cesta) {
         barvy[static_cast<size_t>(i)] = {static_cast<GifByteType>(qRed(tabulka[i])),
                                          static_cast<GifByteType>(qGreen(tabulka[i])),
                                          static_cast<GifByteType>(qBlue(tabulka[i]))};
-    // Readable by every user of an installed program folder, whatever the umask: the library's own open
-    // would make the file private to its owner.
-    const int soubor = ::open(QFile::encodeName(cesta).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (soubor < 0)
-        return false;
+    // The bytes are made in memory and written as a whole file.
+    QByteArray bajty;
     int chyba = 0;
-    GifFileType* gif = ::fchmod(soubor, 0644) == 0 ? EGifOpenFileHandle(soubor, &chyba) : nullptr;
-    if (!gif) {
-        ::close(soubor);
+    GifFileType* gif = EGifOpen(&bajty, pridej, &chyba);
+    if (!gif)
         return false;
-    }
     ColorMapObject* mapa = GifMakeMapObject(1 << bity, barvy.data());
     bool ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), bity, 0, mapa) == GIF_OK &&
               EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
@@ -66,7 +65,10 @@ bool zapisGif(const QImage& obrazek, const QString& cesta) {
         ok = EGifPutLine(gif, const_cast<GifPixelType*>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
     GifFreeMapObject(mapa);
     ok = EGifCloseFile(gif, &chyba) == GIF_OK && ok;
-    return ok;
+    // Readable by every user of an installed program folder, whatever the umask.
+    return ok && !platform::writeWhole(cesta, bajty) &&
+           QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 } // namespace skinart

@@ -1,8 +1,10 @@
 // Writes the default skin "zakladni" and the placeholder into a Skiny folder, or the program's icon into an
 // icon theme folder (hicolor) at the sizes desktops look for: run by the build.
 #include "art_icons.h"
+#include "platform/whole_file.h"
 #include "skin_art.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -16,7 +18,10 @@ bool zapisIkony(const QString& motiv) {
     for (const int strana : kVelikostiIkony) {
         const QDir slozka(QStringLiteral("%1/%2x%2/apps").arg(motiv).arg(strana));
         const QString soubor = slozka.filePath(QStringLiteral("tarvenix.png"));
-        if (!QDir().mkpath(slozka.path()) || !skinart::ikonaProgramu(strana).save(soubor, "PNG")) {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (!QDir().mkpath(slozka.path()) || !skinart::ikonaProgramu(strana).save(&png, "PNG") ||
+            platform::writeWhole(soubor, png.data())) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(soubor));
             return false;
         }

@@ -5,9 +5,11 @@
 #include "art_icons.h"
 #include "gif_writer.h"
 #include "palette.h"
+#include "platform/whole_file.h"
 #include "skin_sizes.h"
 #include "ui/skin/skin_names.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -91,10 +93,13 @@ bool zapisObrazek(const QImage& obrazek, const QString& cesta) {
     const QString pripona = QFileInfo(cesta).suffix().toLower();
     if (pripona == QLatin1String("gif"))
         return zapisGif(obrazek, cesta);
-    QImageWriter writer(cesta, pripona == QLatin1String("jpg") ? "jpeg" : "bmp");
+    QBuffer bajty;
+    bajty.open(QIODevice::WriteOnly);
+    QImageWriter writer(&bajty, pripona == QLatin1String("jpg") ? "jpeg" : "bmp");
     if (pripona == QLatin1String("jpg"))
         writer.setQuality(95);
-    return writer.write(obrazek.convertToFormat(QImage::Format_RGB32));
+    return writer.write(obrazek.convertToFormat(QImage::Format_RGB32)) &&
+           !platform::writeWhole(cesta, bajty.data());
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+// Files written whole or not at all. A new file is made beside its target under a temporary name and takes
+// the target's name only once every byte is written and on disk: a write that fails anywhere (a full disk,
+// a file size limit, at the last write, the sync or the close) is a failure with its Czech cause and leaves
+// no target or the earlier one as it was, never a cut or empty file under the real name.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFileDevice>
+#include <QString>
+#include <optional>
+#include <sys/types.h>
+
+namespace platform {
+
+// What putting a new file in place does with a target that already exists.
+enum class ExistingTarget { Replace, Keep };
+
+// A file being made for a target: "<target>.XXXXXX.part", created for the owner alone and locked for the
+// life of this object, so that a start which sweeps such files (removeInterruptedCopies) leaves it alone.
+// Whatever is not put in place is removed when the object ends.
+class NewFile {
+public:
+    // With a mode, the file gets exactly that mode. Without one it takes the mode of the target that it
+    // will replace, or the mode that the process gives any new file (0666 less its umask).
+    NewFile(QString target, std::optional<QFileDevice::Permissions> mode);
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    // Why the file could not be made; nothing when it is ready for writing.
+    const std::optional<QString>& openFailure() const { return m_failure; }
+
+    // Writes all the bytes or gives the cause why not.
+    std::optional<QString> write(QByteArrayView bytes);
+
+    // Puts the bytes on disk, closes the file and gives it the target's name. With Keep an existing
+    // target (also one another process put there meanwhile) stays, and that counts as success.
+    std::optional<QString> putInPlace(ExistingTarget existing);
+
+private:
+    std::optional<QString> open(std::optional<QFileDevice::Permissions> mode);
+
+    QString m_target;
+    QByteArray m_path; // the temporary file's name, in the system's encoding
+    int m_fd = -1;
+    std::optional<QString> m_failure;
+};
+
+// Replaces the target by a file of exactly these bytes, or leaves it as it was and gives the cause.
+std::optional<QString> writeWhole(const QString& target, QByteArrayView bytes);
+
+// Removes from the folder the temporary files of new files that were cut short (killed, or the machine went
+// down) before they were whole. A new file is locked until it ends, so one that another process is still
+// making stays.
+void removeInterruptedCopies(const QString& folder);
+
+} // namespace platform

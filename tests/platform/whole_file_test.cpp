@@ -1,0 +1,136 @@
+// Files written whole or not at all: every writer of the program under a write that fails part-way (a file
+// size limit stands for a full disk) tells the failure with its cause, leaves the earlier file as it was
+// and no temporary file beside it; a replaced file keeps its mode.
+#include "platform/file_copy.h"
+#include "platform/settings_store.h"
+#include "platform/text_file_1250.h"
+#include "platform/whole_file.h"
+#include "support/file_bytes.h"
+#include "support/file_mode.h"
+#include "support/file_size_limit.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using testsupport::fileBytes;
+using testsupport::fileMode;
+using testsupport::writeFileBytes;
+
+constexpr rlim_t kLimit = 1000;
+const QString kTooLarge = QStringLiteral("soubor by byl větší, než systém dovoluje");
+
+class WholeFile : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QStringList entries() const {
+        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Each writer writes the text as the whole target; the cause of a failure, nothing on success.
+struct Writer {
+    const char* name;
+    std::function<std::optional<QString>(const QString& folder, const QString& target, const QString& text)>
+        write;
+};
+
+const Writer kWriters[] = {
+    {"writeWhole", [](const QString&, const QString& target,
+                      const QString& text) { return platform::writeWhole(target, text.toUtf8()); }},
+    {"writeText1250",
+     [](const QString&, const QString& target, const QString& text) -> std::optional<QString> {
+         const platform::TextWriteResult result = platform::writeText1250(target, text);
+         if (result == platform::TextFileError::None)
+             return std::nullopt;
+         return result.cause;
+     }},
+    {"copyWhole",
+     [](const QString& folder, const QString& target, const QString&) -> std::optional<QString> {
+         // The source holds the text: it is written before the limit holds.
+         const QString source = QDir(folder).filePath(QStringLiteral("source/obr1.gif"));
+         return platform::copyWhole(source, target, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                    platform::ExistingTarget::Replace);
+     }},
+    {"SettingsStore",
+     [](const QString&, const QString& target, const QString& text) {
+         return platform::SettingsStore(target)
+             .setValue(QStringLiteral("TX"), QStringLiteral("set"), QStringLiteral("path"), text)
+             .failure;
+     }},
+};
+
+// Less than Qt's write buffer holds: a writer that wrote through it would meet the failure only at the
+// flush or the close.
+QString newText() {
+    return QString(4000, u'x');
+}
+
+TEST_F(WholeFile, AWriteThatFailsPartWayIsAFailureWithItsCauseAndTheEarlierFileStays) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("source")));
+    ASSERT_TRUE(writeFileBytes(path(QStringLiteral("source/obr1.gif")), newText().toUtf8()));
+    const QByteArray old = "{\"TX\": {\"set\": {\"path\": \"/opt/tarvenix\"}}}\n";
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        const QString target = path(QStringLiteral("target"));
+        ASSERT_TRUE(writeFileBytes(target, old));
+        ::chmod(QFile::encodeName(target).constData(), 0640);
+        std::optional<QString> failure;
+        {
+            const testsupport::FileSizeLimit limit(kLimit);
+            failure = writer.write(m_dir.path(), target, newText());
+        }
+        EXPECT_EQ(failure, kTooLarge);
+        EXPECT_EQ(fileBytes(target), old);
+        EXPECT_EQ(fileMode(target), 0640);
+        QStringList left = entries();
+        left.removeAll(QStringLiteral("target.lock"));
+        EXPECT_EQ(left, QStringList{QStringLiteral("target")});
+
+        // Without the limit the same write replaces the file whole.
+        EXPECT_EQ(writer.write(m_dir.path(), target, newText()), std::nullopt);
+        EXPECT_TRUE(fileBytes(target).contains(QByteArray(4000, 'x')));
+        QFile::remove(target);
+    }
+}
+
+TEST_F(WholeFile, ANewFileIsMadeAsTheProcessMakesAnyAndAReplacedOneKeepsItsMode) {
+    const mode_t umask = ::umask(022);
+    const QString target = path(QStringLiteral("lekce.LTX"));
+    EXPECT_EQ(platform::writeWhole(target, "první"), std::nullopt);
+    EXPECT_EQ(fileMode(target), 0644);
+    ::chmod(QFile::encodeName(target).constData(), 0600);
+    EXPECT_EQ(platform::writeWhole(target, "druhý"), std::nullopt);
+    EXPECT_EQ(fileBytes(target), QByteArray("druhý"));
+    EXPECT_EQ(fileMode(target), 0600);
+    ::umask(umask);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("lekce.LTX")});
+}
+
+TEST_F(WholeFile, AFileThatCannotBeMadeNamesItsCause) {
+    EXPECT_EQ(platform::writeWhole(path(QStringLiteral("chybi/lekce.LTX")), "x"),
+              QStringLiteral("soubor nebo složka neexistuje"));
+    const platform::TextWriteResult text = platform::writeText1250(path(QStringLiteral("chybi/a.txt")), "x");
+    EXPECT_EQ(text, platform::TextFileError::CannotOpen);
+    EXPECT_EQ(text.cause, QStringLiteral("soubor nebo složka neexistuje"));
+}
+
+// A trace line that does not fit is taken back: the log never ends in a cut line.
+TEST_F(WholeFile, AnAppendedLineIsWholeOrNotThere) {
+    const QString log = path(QStringLiteral("log.txt"));
+    const QByteArray before(kLimit - 20, 'a');
+    ASSERT_TRUE(writeFileBytes(log, before));
+    const testsupport::FileSizeLimit limit(kLimit);
+    EXPECT_EQ(platform::appendLine1250(log, QString(40, u'b')), platform::TextFileError::CannotWrite);
+    EXPECT_EQ(fileBytes(log), before);
+    EXPECT_EQ(platform::appendLine1250(log, QStringLiteral("ok")), platform::TextFileError::None);
+    EXPECT_EQ(fileBytes(log), before + "ok\r\n");
+}
+
+} // namespace
