@@ -3,6 +3,7 @@
 #include "platform/file_copy.h"
 #include "platform/os_error.h"
 #include "platform/program_folder.h"
+#include "platform/settings_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,6 +150,7 @@ std::optional<QString> prepareUserData() {
     removeInterruptedCopies(folder);
     for (const QString& medium : {QStringLiteral("PicBank"), QStringLiteral("SndBank")})
         removeInterruptedCopies(QDir(folder).filePath(medium));
+    removeInterruptedCopies(QFileInfo(SettingsStore::defaultFilePath()).absolutePath());
     if (!apart)
         return std::nullopt;
     const QString copy = QDir(folder).filePath(kDatabase);

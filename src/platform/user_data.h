@@ -25,8 +25,9 @@ std::optional<QString> makeUserFolder(const QString& folder);
 // Makes the user's data folder and, on the first start, copies the delivered data.dat into it, after
 // removing the log files (-wal, -shm, -journal) that a deleted database left beside it. A newer delivered
 // data.dat never replaces the user's copy. What only the user's runs wrote (the database, the trace log,
-// imported media) is made private, also where an earlier start left it readable, and what copies that were
-// cut short left (removeInterruptedCopies) is removed. The Czech message of a failure, nothing on success.
+// imported media) is made private, also where an earlier start left it readable, and what copies and
+// settings changes that were cut short left (removeInterruptedCopies) is removed. The Czech message of a
+// failure, nothing on success.
 std::optional<QString> prepareUserData();
 
 // Tests give the user a data folder of their own apart from the program folder; empty undoes it.

@@ -4,6 +4,7 @@
 // keeps holding its user's data itself.
 #include "platform/file_copy.h"
 #include "platform/program_folder.h"
+#include "platform/settings_store.h"
 #include "platform/user_data.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
@@ -104,7 +105,8 @@ TEST_F(CopyWhole, ACopyKilledHalfwayLeavesNoTargetAndTheNextOneIsWhole) {
     writer.close();
     EXPECT_FALSE(QFile::exists(target));
     const QStringList parts{QStringLiteral("*.part")};
-    EXPECT_EQ(QDir(home.path()).entryList(parts, QDir::Files | QDir::Hidden).size(), 1) << "what the kill left";
+    EXPECT_EQ(QDir(home.path()).entryList(parts, QDir::Files | QDir::Hidden).size(), 1)
+        << "what the kill left";
     platform::removeInterruptedCopies(home.path());
     EXPECT_EQ(QDir(home.path()).entryList(parts, QDir::Files | QDir::Hidden), QStringList());
 
@@ -125,7 +127,8 @@ protected:
         writeIn(program.path(), QStringLiteral("data.dat"), "the owner's users and answers");
         writeIn(program.path(), QStringLiteral("delivery/data.dat"), "delivered");
     }
-    static void writeIn(const QString& folder, const QString& name, const QByteArray& bytes, int mode = 0644) {
+    static void writeIn(const QString& folder, const QString& name, const QByteArray& bytes,
+                        int mode = 0644) {
         const QString path = QDir(folder).filePath(name);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
@@ -233,8 +236,9 @@ TEST_F(UserData, AFolderThatCannotBeMadeIsReportedWithItsCauseInCzech) {
     blocker.close();
     const QString folder = QDir(home.path()).filePath(QStringLiteral("share/Tarvenix"));
     platform::setUserDataFolder(folder);
-    EXPECT_EQ(platform::prepareUserData(),
-              QStringLiteral("Nelze vytvořit složku pro data uživatele %1: část cesty není složka").arg(folder));
+    EXPECT_EQ(
+        platform::prepareUserData(),
+        QStringLiteral("Nelze vytvořit složku pro data uživatele %1: část cesty není složka").arg(folder));
 }
 
 // The owner's database, its logs, the trace log and the media their imports brought become private, also
@@ -263,7 +267,8 @@ TEST_F(UserData, AWritableStagedFolderKeepsHoldingItsUsersDataPrivately) {
         EXPECT_EQ(fileMode(staged.filePath(name)), 0644) << name.toStdString();
     for (const char* media : {"PicBank", "SndBank", "delivery"})
         EXPECT_EQ(fileMode(staged.filePath(QString::fromLatin1(media))) & 0005, 0005) << media;
-    EXPECT_EQ(fileBytes(staged.filePath(QStringLiteral("data.dat"))), QByteArray("the owner's users and answers"));
+    EXPECT_EQ(fileBytes(staged.filePath(QStringLiteral("data.dat"))),
+              QByteArray("the owner's users and answers"));
 }
 
 // Another OS user's first start of the staged folder (apart, as the folder is not theirs to write) takes
@@ -299,7 +304,12 @@ TEST_F(UserData, TheNextStartRemovesTheLeftoversOfAnInterruptedCopy) {
     ASSERT_TRUE(running.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(running.handle(), LOCK_EX), 0);
 
+    // The settings store's folder too: a change killed while it wrote its new file.
+    const QString settings = QFileInfo(platform::SettingsStore::defaultFilePath()).absolutePath();
+    writeIn(settings, QStringLiteral("settings.json.Qw12Er.part"), "{\"half", 0600);
+
     EXPECT_EQ(platform::prepareUserData(), std::nullopt);
+    EXPECT_FALSE(QDir(settings).exists(QStringLiteral("settings.json.Qw12Er.part")));
     for (const QString& name : leftovers)
         EXPECT_FALSE(folder.exists(name)) << name.toStdString();
     for (const QString& name : kept + QStringList{QStringLiteral("data.dat.Runnin.part")})
