@@ -1,7 +1,7 @@
 // The lesson file readers: the exchange file's items written into a new lesson (ids, user words with
-// their picture, forms and sentences) as one save that a fault leaves whole or not at all, the limits on
-// a file's size and word count, files in UTF-8, the earlier format's parser, and the synonym rule of its
-// matching.
+// their picture, forms and sentences) as one save that a fault leaves whole or not at all, pictures of one
+// name in several lessons, the limits on a file's size and word count, files in UTF-8, the earlier format's
+// parser, and the synonym rule of its matching.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "exchange/ctecky_souboru.h"

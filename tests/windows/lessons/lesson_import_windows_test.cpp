@@ -2,7 +2,7 @@
 // "Import z QZ3" with the exact matches taken when it opens, "Synonyma", "Přidat" with the file's media,
 // "Hledat" through the add-word window, "Odstranit", the commands on an empty list; and the main road from
 // the lesson chooser's "Import" to a printed listing of the imported lesson; a match that cannot be stored
-// ends the matching with one message.
+// ends the matching with one message; new words whose media bear the names of another lesson's.
 #include "core/c_filesystem.h"
 #include "exchange/ctecky_souboru.h"
 #include "exchange/frm_print.h"
