@@ -2,7 +2,6 @@
 
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
-#include "platform/file_copy.h"
 #include "platform/folder_paths.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
@@ -432,29 +431,27 @@ QString C_fileSystem::LoadStrFile(const QString& Cesta) const {
     return precteno.text;
 }
 
-// Copies the medium as "user_<id>_<name>" into the user's own media folder, with the program's mode for
-// that folder rather than the source file's; a failed copy leaves the old file of that name whole.
-QString C_fileSystem::importuj(const QString& path, const QString& nazev, const QString& medium) const {
+// Copies the medium as "user_<id>_<name>", or a name of its own, into the user's own media folder, with the
+// program's mode for that folder rather than the source file's.
+QString C_fileSystem::importuj(const QString& path, const QString& nazev, DovozMedii::Druh druh,
+                               DovozMedii& dovoz) const {
     const std::optional<QString> zdroj = vSlozce(path + QStringLiteral(" files"), nazev);
     if (!zdroj || !FileExists(*zdroj))
         return kZadny;
     const QString cil = QStringLiteral("user_") + QString::number(Uzivatel().GetId()) + u'_' + nazev;
-    const QString slozka = slozkaUzivatele(medium);
+    const QString slozka = slozkaUzivatele(druh == DovozMedii::Druh::Zvuk ? QStringLiteral("SndBank")
+                                                                          : QStringLiteral("PicBank"));
     if (const std::optional<QString> chyba = platform::makeUserFolder(slozka))
         throw std::runtime_error("cannot make the folder " + slozka.toStdString() + ": " +
                                  chyba->toStdString());
-    const QString cesta = *platform::resolveInFolder(slozka, cil);
-    if (const std::optional<QString> chyba =
-            platform::copyWhole(*zdroj, cesta, platform::kUserFileMode, platform::ExistingTarget::Replace))
-        throw std::runtime_error("cannot copy " + zdroj->toStdString() + ": " + chyba->toStdString());
-    return cil;
+    return dovoz.zkopiruj(*zdroj, slozka, cil, druh);
 }
 
-QString C_fileSystem::ImportImageFile(const QString& Path, const QString& ImageStr) const {
-    return importuj(Path, ImageStr, QStringLiteral("PicBank"));
+QString C_fileSystem::ImportImageFile(const QString& Path, const QString& ImageStr, DovozMedii& dovoz) const {
+    return importuj(Path, ImageStr, DovozMedii::Druh::Obrazek, dovoz);
 }
 
-QString C_fileSystem::ImportSoundFile(const QString& Path, const QString& SoundStr) const {
-    const QString cil = importuj(Path, SoundStr, QStringLiteral("SndBank"));
+QString C_fileSystem::ImportSoundFile(const QString& Path, const QString& SoundStr, DovozMedii& dovoz) const {
+    const QString cil = importuj(Path, SoundStr, DovozMedii::Druh::Zvuk, dovoz);
     return cil == kZadny ? cil : ZakladZvuku(cil);
 }

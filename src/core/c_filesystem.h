@@ -5,6 +5,7 @@
 // uses it.
 #pragma once
 
+#include "core/dovoz_medii.h"
 #include "core/media_objects.h"
 #include "platform/folder_paths.h"
 
@@ -95,10 +96,11 @@ public:
     bool FileExists(const QString& FullFileName) const;
 
     // Copies a medium of the lesson file at Path (from the folder Path + " files") into the user's PicBank or
-    // SndBank as "user_<id>_<name>"; "<none>" when there is nothing to copy. ImportSoundFile answers the
-    // base name.
-    QString ImportImageFile(const QString& Path, const QString& ImageStr) const;
-    QString ImportSoundFile(const QString& Path, const QString& SoundStr) const;
+    // SndBank as "user_<id>_<name>", or under a name of its own where that one holds another file (see
+    // DovozMedii, which keeps what the import made); "<none>" when there is nothing to copy.
+    // ImportSoundFile answers the base name.
+    QString ImportImageFile(const QString& Path, const QString& ImageStr, DovozMedii& dovoz) const;
+    QString ImportSoundFile(const QString& Path, const QString& SoundStr, DovozMedii& dovoz) const;
     // The placeholder Skiny/err.gif, which stands for any picture that is missing; when it cannot be read
     // either, "Kritická chyba při načítání" and the program ends.
     QImage zastupnyObrazek() const;
@@ -122,7 +124,8 @@ private:
     std::optional<QString> zvukSlovickaAm() const;
     std::optional<QString> nazevTitulniho() const;
     void prehrajPrvni(const QString& zaklad, bool sBezPriznaku) const;
-    QString importuj(const QString& path, const QString& nazev, const QString& medium) const;
+    QString importuj(const QString& path, const QString& nazev, DovozMedii::Druh druh,
+                     DovozMedii& dovoz) const;
     QString vyberMedium(int typ, const QString& medium, const QString& MinSoubor) const;
     VyberySouboru& vybery() const;
 

@@ -23,9 +23,9 @@ void trasuj(const char* procedura, const QString& detail) {
 }
 
 // The picture copied from the file's media folder; a copy that fails counts as a missing picture.
-QString obrazek(const QString& Cesta, const QString& nazev) {
+QString obrazek(const QString& Cesta, const QString& nazev, DovozMedii& dovoz) {
     try {
-        return FileSystem().ImportImageFile(Cesta, nazev);
+        return FileSystem().ImportImageFile(Cesta, nazev, dovoz);
     } catch (const std::runtime_error& chyba) {
         trasuj("ImportImageFile", QString::fromLocal8Bit(chyba.what()));
         return QStringLiteral("<none>");
@@ -100,11 +100,12 @@ bool CteckySouboru::ImportujPolozky(C_skupina& skupina, const QString& Cesta, co
     trasuj("ImportujPolozky", QString::number(polozky.size()));
     if (prilisMnoho(Cesta, polozky.size()))
         return false;
-    // The pictures are copied first, so the transaction holds no file work; a copy of a lesson that is
-    // then not stored is only an unused file.
+    // The pictures are copied first, so the transaction holds no file work. Those this import made go again
+    // unless the lesson is stored; a kill before that leaves them only as unused files.
+    DovozMedii dovoz;
     QStringList obrazky;
     for (const PolozkaLTX& p : polozky)
-        obrazky << (p.IdSlova > 0 ? QString() : obrazek(Cesta, p.obrazek));
+        obrazky << (p.IdSlova > 0 ? QString() : obrazek(Cesta, p.obrazek, dovoz));
     // One save: a failure or a kill leaves no part of the lesson.
     const QString id = skupina.ID();
     const bool ulozeno = ulozImport([&] {
@@ -116,7 +117,9 @@ bool CteckySouboru::ImportujPolozky(C_skupina& skupina, const QString& Cesta, co
         }
         skupina.PridatSlovicka(slova);
     });
-    if (!ulozeno)
+    if (ulozeno)
+        dovoz.Ponech();
+    else
         skupina.setID(id);
     return ulozeno;
 }

@@ -2,6 +2,7 @@
 // fall-back, the order of recordings, spelling, usable names, choosers, text files and media import.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
+#include "core/dovoz_medii.h"
 #include "core/main_hlavni.h"
 #include "platform/message_box.h"
 #include "platform/program_folder.h"
@@ -352,26 +353,32 @@ TEST_F(FileSystemTest, ImportedMediaAreCopiedUnderTheUsersNames) {
     file(QStringLiteral("import/lekce.LTX files/pes.jpg"), "picture");
     file(QStringLiteral("import/lekce.LTX files/pes.br.wav"), "sound");
     file(QStringLiteral("import/x.jpg"), "outside");
-    file(QStringLiteral("PicBank/user_3_pes.jpg"), "old");
+    // Another lesson's picture of that name: it stays, and the copy takes a name of its own.
+    const QString old = file(QStringLiteral("PicBank/user_3_pes.jpg"), "old");
     // A source file that everyone may read still gives a copy that only its user reads, also in a staged
     // program folder that other OS users share.
     QFile::setPermissions(QDir(program.path()).filePath(QStringLiteral("import/lekce.LTX files/pes.jpg")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                               QFileDevice::ReadOther);
 
-    EXPECT_EQ(fs.ImportImageFile(lekce, QStringLiteral("pes.jpg")), QStringLiteral("user_3_pes.jpg"));
-    EXPECT_EQ(fs.ImportSoundFile(lekce, QStringLiteral("pes.br.wav")), QStringLiteral("user_3_pes"));
-    const QString copied = QDir(program.path()).filePath(QStringLiteral("PicBank/user_3_pes.jpg"));
+    DovozMedii dovoz;
+    EXPECT_EQ(fs.ImportImageFile(lekce, QStringLiteral("pes.jpg"), dovoz),
+              QStringLiteral("user_3_pes_2.jpg"));
+    EXPECT_EQ(fs.ImportSoundFile(lekce, QStringLiteral("pes.br.wav"), dovoz), QStringLiteral("user_3_pes"));
+    const QString copied = QDir(program.path()).filePath(QStringLiteral("PicBank/user_3_pes_2.jpg"));
     EXPECT_EQ(testsupport::fileBytes(copied), QByteArray("picture"));
     EXPECT_EQ(testsupport::fileMode(copied), 0600);
+    EXPECT_EQ(testsupport::fileBytes(old), QByteArray("old"));
     EXPECT_TRUE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("SndBank/user_3_pes.br.wav"))));
 
     const QStringList before =
         QDir(QDir(program.path()).filePath(QStringLiteral("PicBank"))).entryList(QDir::Files);
     Main_hlavni::ZapisovatLog = true;
     for (const char* name : {"../x.jpg", "/etc/passwd", "kocka.jpg", "", "sub/pes.jpg"}) {
-        EXPECT_EQ(fs.ImportImageFile(lekce, QString::fromLatin1(name)), QStringLiteral("<none>")) << name;
-        EXPECT_EQ(fs.ImportSoundFile(lekce, QString::fromLatin1(name)), QStringLiteral("<none>")) << name;
+        EXPECT_EQ(fs.ImportImageFile(lekce, QString::fromLatin1(name), dovoz), QStringLiteral("<none>"))
+            << name;
+        EXPECT_EQ(fs.ImportSoundFile(lekce, QString::fromLatin1(name), dovoz), QStringLiteral("<none>"))
+            << name;
     }
     Main_hlavni::ZapisovatLog = false;
     const QString log = platform::readText1250(Main_hlavni::CestaLogu()).text;
@@ -382,6 +389,190 @@ TEST_F(FileSystemTest, ImportedMediaAreCopiedUnderTheUsersNames) {
     EXPECT_EQ(QDir(QDir(program.path()).filePath(QStringLiteral("PicBank"))).entryList(QDir::Files), before);
     EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("user_3_x.jpg"))));
     EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath(QStringLiteral("import/user_3_x.jpg"))));
+}
+
+// The media of one lesson file imported for user 3, into the banks of the program folder.
+class MediaImportTest : public FileSystemTest {
+protected:
+    void SetUp() override {
+        fixture.logInProgramUser(3);
+        platform::setProgramFolder(program.path());
+        Uzivatel().SetVlastnost(25, 0, false);
+        QDir(program.path()).mkpath(QStringLiteral("import/lekce.LTX files"));
+    }
+    // A file of the lesson's media folder.
+    void medium(const QString& name, const QByteArray& bytes) {
+        file(QStringLiteral("import/lekce.LTX files/") + name, bytes);
+    }
+    QString lekce() const { return QDir(program.path()).filePath(QStringLiteral("import/lekce.LTX")); }
+    QString import(DovozMedii& dovoz, bool zvuk, const QString& name) {
+        return zvuk ? fs.ImportSoundFile(lekce(), name, dovoz) : fs.ImportImageFile(lekce(), name, dovoz);
+    }
+    // Both banks' files with their bytes.
+    QStringList banks() const {
+        const QDir dir(program.path());
+        return testsupport::folderBytes(dir.filePath(QStringLiteral("PicBank"))) +
+               testsupport::folderBytes(dir.filePath(QStringLiteral("SndBank")));
+    }
+
+    testsupport::FixtureDatabase fixture;
+};
+
+// The name a medium takes beside what a bank holds: the name the user's import gives it where that is free or
+// holds the same bytes, else one of its own that no file of the bank has, whatever its letter case; a
+// recording's name counts as taken by any file of its base name, which a word would play.
+TEST_F(MediaImportTest, ANameThatHoldsAnotherFileGivesTheMediumANameOfItsOwn) {
+    // The medium holds "A"; a file of the bank that holds it afterwards and was there before was shared. A
+    // file in SndBank is a recording.
+    const struct {
+        const char* co;
+        std::vector<std::pair<const char*, const char*>> banka; // the files there before, with their bytes
+        const char* nazev;
+        const char* vysledek;
+        const char* soubor; // the file that holds the medium afterwards
+    } cases[] = {
+        {"a free name", {}, "pes.jpg", "user_3_pes.jpg", "PicBank/user_3_pes.jpg"},
+        {"the same bytes",
+         {{"PicBank/user_3_pes.jpg", "A"}},
+         "pes.jpg",
+         "user_3_pes.jpg",
+         "PicBank/user_3_pes.jpg"},
+        {"the same bytes in another letter case",
+         {{"PicBank/User_3_Pes.JPG", "A"}},
+         "pes.jpg",
+         "User_3_Pes.JPG",
+         "PicBank/User_3_Pes.JPG"},
+        {"other bytes",
+         {{"PicBank/user_3_pes.jpg", "B"}},
+         "pes.jpg",
+         "user_3_pes_2.jpg",
+         "PicBank/user_3_pes_2.jpg"},
+        {"other bytes in another letter case, and the next name taken too",
+         {{"PicBank/USER_3_PES.JPG", "B"}, {"PicBank/user_3_PES_2.jpg", "C"}},
+         "pes.jpg",
+         "user_3_pes_3.jpg",
+         "PicBank/user_3_pes_3.jpg"},
+        {"a name without an extension",
+         {{"PicBank/user_3_pes", "B"}},
+         "pes",
+         "user_3_pes_2",
+         "PicBank/user_3_pes_2"},
+        {"the same recording",
+         {{"SndBank/user_3_pes.br.wav", "A"}},
+         "pes.br.wav",
+         "user_3_pes",
+         "SndBank/user_3_pes.br.wav"},
+        {"another recording",
+         {{"SndBank/user_3_pes.br.wav", "B"}},
+         "pes.br.wav",
+         "user_3_pes_2",
+         "SndBank/user_3_pes_2.br.wav"},
+        {"another recording's plain file",
+         {{"SndBank/user_3_pes.wav", "B"}},
+         "pes.br.wav",
+         "user_3_pes_2",
+         "SndBank/user_3_pes_2.br.wav"},
+        {"another recording's accent in another letter case",
+         {{"SndBank/USER_3_PES.AM.WAV", "B"}},
+         "pes.wav",
+         "user_3_pes_2",
+         "SndBank/user_3_pes_2.wav"},
+        {"a file of the base name that no word plays",
+         {{"SndBank/user_3_pes.jpg", "B"}},
+         "pes.wav",
+         "user_3_pes",
+         "SndBank/user_3_pes.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.co);
+        for (const char* banka : {"PicBank", "SndBank"}) {
+            QDir(QDir(program.path()).filePath(QLatin1String(banka))).removeRecursively();
+            QDir(program.path()).mkpath(QLatin1String(banka));
+        }
+        for (const auto& [nazev, bajty] : c.banka)
+            file(QLatin1String(nazev), bajty);
+        medium(QLatin1String(c.nazev), "A");
+        const QStringList predtim = banks();
+        const QString soubor = QLatin1String(c.soubor);
+        DovozMedii dovoz;
+        EXPECT_EQ(import(dovoz, soubor.startsWith(QStringLiteral("SndBank")), QLatin1String(c.nazev)),
+                  QLatin1String(c.vysledek));
+        EXPECT_EQ(testsupport::fileBytes(QDir(program.path()).filePath(soubor)), "A");
+        const QStringList potom = banks();
+        for (const QString& drivejsi : predtim)
+            EXPECT_TRUE(potom.contains(drivejsi)) << drivejsi.toStdString() << " stays as it was";
+        const bool sdileny =
+            std::any_of(c.banka.begin(), c.banka.end(), [&](const auto& f) { return soubor == f.first; });
+        EXPECT_EQ(potom.size(), predtim.size() + (sdileny ? 0 : 1));
+    }
+}
+
+// The files of one recording that an import brings keep one base name, the one its first file took, so a
+// word plays them together; another lesson's recording of the name stays its own.
+TEST_F(MediaImportTest, ARecordingsFilesKeepOneBaseName) {
+    file(QStringLiteral("SndBank/user_3_pes.wav"), "jiný");
+    medium(QStringLiteral("pes.br.wav"), "britský");
+    medium(QStringLiteral("pes.am.wav"), "americký");
+    medium(QStringLiteral("pes.wav"), "prostý");
+    DovozMedii dovoz;
+    for (const char* nazev : {"pes.br.wav", "pes.am.wav", "pes.wav"})
+        EXPECT_EQ(import(dovoz, true, QLatin1String(nazev)), QStringLiteral("user_3_pes_2")) << nazev;
+    dovoz.Ponech();
+
+    const struct {
+        const char* zvuk;
+        std::vector<const char*> prehrano;
+        bool br, am;
+    } slova[] = {
+        {"user_3_pes_2", {"prostý", "britský", "americký"}, true, true},
+        {"user_3_pes", {"jiný"}, false, false},
+    };
+    for (const auto& s : slova) {
+        SCOPED_TRACE(s.zvuk);
+        Slovo slovo;
+        slovo.zvuk = QLatin1String(s.zvuk);
+        fs.Slovicko(slovo);
+        sound.clear();
+        fs.PrehrajZvukSlovicka();
+        fs.PrehrajZvukSlovickaBr();
+        fs.PrehrajZvukSlovickaAm();
+        QStringList prehrano;
+        for (const RecordingSound::Play& p : sound.played())
+            prehrano << QString::fromUtf8(testsupport::fileBytes(p.path));
+        QStringList ocekavano;
+        for (const char* bajty : s.prehrano)
+            ocekavano << QString::fromUtf8(bajty);
+        EXPECT_EQ(prehrano, ocekavano);
+        EXPECT_EQ(fs.ObsahujeSlovickoBr(), s.br);
+        EXPECT_EQ(fs.ObsahujeSlovickoAm(), s.am);
+    }
+}
+
+// What an import made goes when its words are not stored; what it shared stays, and so does what was made
+// before the words that name it were stored.
+TEST_F(MediaImportTest, AnImportNotKeptRemovesOnlyTheFilesItMade) {
+    file(QStringLiteral("PicBank/user_3_pes.jpg"), "pes");
+    medium(QStringLiteral("pes.jpg"), "pes");
+    medium(QStringLiteral("kocka.jpg"), "kočka");
+    medium(QStringLiteral("kun.br.wav"), "kůň");
+    const QStringList predtim = banks();
+    QStringList ulozeno;
+    {
+        DovozMedii dovoz;
+        EXPECT_EQ(import(dovoz, false, QStringLiteral("pes.jpg")), QStringLiteral("user_3_pes.jpg"));
+        EXPECT_EQ(import(dovoz, false, QStringLiteral("kocka.jpg")), QStringLiteral("user_3_kocka.jpg"));
+        EXPECT_EQ(import(dovoz, false, QStringLiteral("kocka.jpg")), QStringLiteral("user_3_kocka.jpg"));
+        EXPECT_EQ(import(dovoz, true, QStringLiteral("kun.br.wav")), QStringLiteral("user_3_kun"));
+        dovoz.Zrus();
+        EXPECT_EQ(banks(), predtim) << "not stored";
+
+        EXPECT_EQ(import(dovoz, false, QStringLiteral("kocka.jpg")), QStringLiteral("user_3_kocka.jpg"));
+        dovoz.Ponech();
+        ulozeno = banks();
+        EXPECT_EQ(import(dovoz, true, QStringLiteral("kun.br.wav")), QStringLiteral("user_3_kun"));
+    }
+    EXPECT_EQ(ulozeno.size(), predtim.size() + 1);
+    EXPECT_EQ(banks(), ulozeno) << "the stored picture stays, the recording made after it goes";
 }
 
 // An installed program: the user's own data folder lies apart from the program folder of delivered media.
@@ -446,7 +637,8 @@ TEST_F(UserMediaTest, ImportsGoPrivatelyIntoTheUsersFolderAndChoosersListBothFol
                                      QFileDevice::ReadOther);
     const QStringList delivered = QDir(program.path() + QStringLiteral("/PicBank")).entryList(QDir::Files);
 
-    EXPECT_EQ(fs.ImportImageFile(lekce, QStringLiteral("pes.jpg")), QStringLiteral("user_3_pes.jpg"));
+    DovozMedii dovoz;
+    EXPECT_EQ(fs.ImportImageFile(lekce, QStringLiteral("pes.jpg"), dovoz), QStringLiteral("user_3_pes.jpg"));
     EXPECT_EQ(testsupport::fileBytes(own(QStringLiteral("PicBank/user_3_pes.jpg"))), QByteArray("picture"));
     EXPECT_EQ(testsupport::fileMode(own(QStringLiteral("PicBank/user_3_pes.jpg"))), 0600);
     EXPECT_EQ(testsupport::fileMode(own(QStringLiteral("PicBank"))), 0700);

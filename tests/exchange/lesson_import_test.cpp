@@ -1,7 +1,7 @@
 // The lesson file readers: the exchange file's items written into a new lesson (ids, user words with
-// their picture, forms and sentences) as one save that a fault leaves whole or not at all, the limits on
-// a file's size and word count, files in UTF-8, the earlier format's parser, and the synonym rule of its
-// matching.
+// their picture, forms and sentences) as one save that a fault leaves whole or not at all, pictures of one
+// name in several lessons, the limits on a file's size and word count, files in UTF-8, the earlier format's
+// parser, and the synonym rule of its matching.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "exchange/ctecky_souboru.h"
@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,11 @@ protected:
         QFile obrazek(QDir(slozka.path()).filePath(QStringLiteral("lekce.LTX files/cat.jpg")));
         obrazek.open(QIODevice::WriteOnly);
         obrazek.write("picture");
+        // The placeholder, shown for a picture that is missing.
+        QDir(fixture.folder()).mkpath(QStringLiteral("Skiny"));
+        QImage zastupny(1, 1, QImage::Format_RGB32);
+        zastupny.fill(Qt::white);
+        zastupny.save(QDir(fixture.folder()).filePath(QStringLiteral("Skiny/err.gif")), "BMP");
         nastavCteckyLekci(&ctecky);
         skupina.emplace();
     }
@@ -77,6 +83,50 @@ protected:
         return vysledek;
     }
     QStringList picBank() { return QDir(QDir(fixture.folder()).filePath(QStringLiteral("PicBank"))).entryList(QDir::Files); }
+    // PicBank's files with their bytes.
+    QStringList obsahPicBank() {
+        return testsupport::folderBytes(QDir(fixture.folder()).filePath(QStringLiteral("PicBank")));
+    }
+
+    // A picture of a lesson file: its name and the width of the image it holds, which tells the lessons'
+    // pictures of one name apart.
+    struct Obrazek {
+        const char* nazev;
+        int sirka;
+    };
+    // "<nazev>.LTX" with a user word for each picture, named as its picture, the pictures in the file's
+    // " files" folder; every word with the explanation.
+    QString lekceSObrazky(const QString& nazev, std::initializer_list<Obrazek> obrazky,
+                          const QString& vysvetleni = QString()) {
+        const QDir dir(slozka.path());
+        const QString cesta = dir.filePath(nazev + QStringLiteral(".LTX"));
+        dir.mkpath(nazev + QStringLiteral(".LTX files"));
+        QString text = QStringLiteral("<name>%1</name>\n").arg(nazev);
+        for (const Obrazek& o : obrazky) {
+            QImage obraz(o.sirka, 1, QImage::Format_RGB32);
+            obraz.fill(Qt::darkGreen);
+            EXPECT_TRUE(obraz.save(cesta + QStringLiteral(" files/") + QLatin1String(o.nazev), "BMP"));
+            text += QStringLiteral("<item><id></id><slovo>%1</slovo><popis>obrázek</popis><vysvetleni>%2"
+                                   "</vysvetleni><obrazek>%1</obrazek></item>\n")
+                        .arg(QLatin1String(o.nazev), vysvetleni);
+        }
+        EXPECT_EQ(platform::writeText1250(cesta, text), platform::TextFileError::None);
+        return cesta;
+    }
+    // What the lesson's words show, sorted: each word, its picture's name and the width of the picture.
+    static QStringList obrazkySlov(C_skupina& lekce) {
+        lekce.NactiSlovicka();
+        QStringList obrazky;
+        for (int i = 0; i < lekce.Slovicka()->Count(); ++i) {
+            const C_slovicko& slovo = *lekce.Item(i);
+            FileSystem().Slovicko(slovo);
+            obrazky << QStringLiteral("%1: %2 %3")
+                           .arg(slovo.Anglicky(), slovo.ObrazekStr())
+                           .arg(FileSystem().NactiObrazekSlovicka().width());
+        }
+        obrazky.sort();
+        return obrazky;
+    }
 
     testsupport::FixtureDatabase fixture;
     QTemporaryDir slozka;
@@ -187,6 +237,35 @@ TEST_F(LtxImport, TwelveFormsKeepElevenAndPicturesNeverComeFromOutsideTheFolder)
                     {kPetr}),
               2);
     EXPECT_EQ(picBank(), predtim);
+}
+
+// Lessons whose pictures bear one name: each lesson's words go on showing their own picture whatever is
+// imported after them. A picture whose name holds another file, in any letter case, takes a name of its own;
+// the same picture imported again shares the name it has.
+TEST_F(LtxImport, APictureNeverReplacesAnotherLessonsAndTheSamePictureSharesItsName) {
+    const QString prvni = lekceSObrazky(QStringLiteral("první"), {{"obr1.gif", 5}, {"Obr2.gif", 6}});
+    const QString druha =
+        lekceSObrazky(QStringLiteral("druhá"), {{"obr1.gif", 9}, {"OBR2.GIF", 6}, {"obr3.gif", 4}});
+    const QString treti = lekceSObrazky(QStringLiteral("třetí"), {{"obr1.gif", 7}});
+    C_skupina lekce[4];
+    const QString cesty[] = {prvni, druha, treti, prvni};
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(lekce[i].Import(cesty[i])) << i;
+
+    const QStringList prvniObrazky{"Obr2.gif: user_1_Obr2.gif 6", "obr1.gif: user_1_obr1.gif 5"};
+    EXPECT_EQ(obrazkySlov(lekce[0]), prvniObrazky);
+    EXPECT_EQ(obrazkySlov(lekce[1]),
+              (QStringList{"OBR2.GIF: user_1_Obr2.gif 6", "obr1.gif: user_1_obr1_2.gif 9",
+                           "obr3.gif: user_1_obr3.gif 4"}));
+    EXPECT_EQ(obrazkySlov(lekce[2]), QStringList{"obr1.gif: user_1_obr1_3.gif 7"});
+    EXPECT_EQ(obrazkySlov(lekce[3]), prvniObrazky) << "the same file again";
+    QStringList banka = picBank();
+    banka.sort();
+    EXPECT_EQ(banka, (QStringList{"user_1_Obr2.gif", "user_1_obr1.gif", "user_1_obr1_2.gif",
+                                  "user_1_obr1_3.gif", "user_1_obr3.gif"}));
+    EXPECT_EQ(
+        testsupport::fileBytes(QDir(fixture.folder()).filePath(QStringLiteral("PicBank/user_1_obr1.gif"))),
+        testsupport::fileBytes(prvni + QStringLiteral(" files/obr1.gif")));
 }
 
 TEST_F(LtxImport, AnExportedLessonImportedByAnotherUserGivesTheSameLessonAndWords) {
@@ -352,6 +431,26 @@ TEST_P(LtxImportFaults, AStoreThatFailsLeavesNoPartOfTheLessonAndTheFileImportsW
         pocet(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE titulek = ?"), {QStringLiteral("Hříbata")}),
         1);
     EXPECT_EQ(znovu.Slovicka()->Count(), 4);
+}
+
+// A failed import takes back the pictures it copied: PicBank holds what it held, byte for byte, the picture
+// the import shared with an earlier lesson included; the file imports whole afterwards.
+TEST_P(LtxImportFaults, AStoreThatFailsLeavesPicBankAsItWas) {
+    C_skupina prvni;
+    ASSERT_TRUE(prvni.Import(lekceSObrazky(QStringLiteral("první"), {{"obr1.gif", 5}, {"spolecny.gif", 6}})));
+    const QString druha =
+        lekceSObrazky(QStringLiteral("druhá"), {{"obr1.gif", 9}, {"spolecny.gif", 6}, {"obr2.gif", 4}},
+                      QStringLiteral("dlouhé vysvětlení ").repeated(400));
+    const QStringList predtim = obsahPicBank();
+    importujSPoruchou(druha);
+    EXPECT_EQ(obsahPicBank(), predtim);
+    EXPECT_EQ(obrazkySlov(prvni),
+              (QStringList{"obr1.gif: user_1_obr1.gif 5", "spolecny.gif: user_1_spolecny.gif 6"}));
+
+    C_skupina znovu;
+    ASSERT_TRUE(znovu.Import(druha));
+    EXPECT_EQ(obrazkySlov(znovu), (QStringList{"obr1.gif: user_1_obr1_2.gif 9", "obr2.gif: user_1_obr2.gif 4",
+                                               "spolecny.gif: user_1_spolecny.gif 6"}));
 }
 
 // A file of the earlier format stores its lesson before the matching window: a fault there is told in the

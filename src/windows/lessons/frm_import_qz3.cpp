@@ -146,18 +146,24 @@ void frmImportQZ3::ImportujJakoNove(int32_t i) {
     s.SetAnglicky(radek->SeznamPolozka(Anglicky));
     s.SetCesky(radek->SeznamPolozka(Cesky));
     s.SetVysvetleni(radek->SeznamPolozka(Vysvetleni));
-    s.SetZvukStr(medium([&] { return FileSystem().ImportSoundFile(m_cesta, radek->SeznamPolozka(Zvuk)); }));
-    s.SetObrazekStr(medium([&] { return FileSystem().ImportImageFile(m_cesta, radek->SeznamPolozka(Obrazek)); }));
+    s.SetZvukStr(
+        medium([&] { return FileSystem().ImportSoundFile(m_cesta, radek->SeznamPolozka(Zvuk), m_media); }));
+    s.SetObrazekStr(medium(
+        [&] { return FileSystem().ImportImageFile(m_cesta, radek->SeznamPolozka(Obrazek), m_media); }));
     s.SetVyslovnost(radek->SeznamPolozka(Vyslovnost));
-    // The word and its place in the lesson are stored together; a failed save keeps the row.
+    // The word and its place in the lesson are stored together; a failed save keeps the row and takes back
+    // the media files it made.
     const bool ulozeno = platform::db::save(Uzivatel().Databaze(), [&] {
         s.Uloz();
         m_skupina->PridatSlovicko(s.ID());
     });
-    if (ulozeno)
+    if (ulozeno) {
+        m_media.Ponech();
         m_skupina->SeznamNaImportZQZ3().Del(i);
-    else
+    } else {
+        m_media.Zrus();
         m_skupina->NactiSlovicka();
+    }
 }
 
 void frmImportQZ3::hledat(int32_t i) {

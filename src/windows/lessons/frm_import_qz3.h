@@ -4,6 +4,8 @@
 // the lesson and leaves the list; what is left when the window closes is dropped.
 #pragma once
 
+#include "core/dovoz_medii.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -52,6 +54,8 @@ private:
     int32_t pocetRadku() const;
 
     QString m_cesta;
+    // The media of the words added so far; those of a word that could not be stored go again.
+    DovozMedii m_media;
     C_skupina* m_skupina = nullptr;
     controls::MyRibbon* m_ribbon;
     QLabel* m_label1;

@@ -2,15 +2,18 @@
 // "Import z QZ3" with the exact matches taken when it opens, "Synonyma", "Přidat" with the file's media,
 // "Hledat" through the add-word window, "Odstranit", the commands on an empty list; and the main road from
 // the lesson chooser's "Import" to a printed listing of the imported lesson; a match that cannot be stored
-// ends the matching with one message.
+// ends the matching with one message; new words whose media bear the names of another lesson's.
+#include "core/c_filesystem.h"
 #include "exchange/ctecky_souboru.h"
 #include "exchange/frm_print.h"
 #include "learning/c_skupina.h"
 #include "lesson_page_fixture.h"
 #include "platform/text_file_1250.h"
+#include "support/file_bytes.h"
 #include "support/keyboard_walk.h"
 #include "support/pdf_pages.h"
 #include "support/pdf_printers.h"
+#include "support/recording_sound.h"
 #include "support/save_fault.h"
 #include "support/vybrane_soubory.h"
 #include "ui/controls/link_buttons.h"
@@ -23,6 +26,7 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -38,6 +42,12 @@ struct Zaznam {
     const char* obrazek;
     const char* zvuk;
 };
+
+// Zebras of three files, whose pictures and recordings bear the same names: the savanna's and the steppe's
+// hold the same bytes, the mountains' others, and its recording is the plain one of the savanna's British.
+const Zaznam kSavana[] = {{"zebra", "zebra pruhovaná", "zebra.jpg", "zebra.br.wav"}};
+const Zaznam kStep[] = {{"zebra", "zebra stepní", "zebra.jpg", "zebra.br.wav"}};
+const Zaznam kHory[] = {{"zebra", "zebra horská", "zebra.jpg", "zebra.wav"}};
 
 // The records of the test file.
 const Zaznam kZvirata[] = {
@@ -60,24 +70,28 @@ protected:
         LessonPage::TearDown();
     }
 
-    // "Zvířata.QZL" with the records, in Windows-1250, and its media folder holding zebra.jpg and
-    // zebra.wav.
-    QString soubor() {
-        QStringList radky{QStringLiteral("Zvířata/inf:Lekce o zvířatech"), QStringLiteral("QZ3")};
-        for (const Zaznam& z : kZvirata)
+    // "<nazev>.QZL" with the records, in Windows-1250, and its media folder holding the records' pictures
+    // and recordings, each file holding the prefix and its own name.
+    QString soubor(const QString& nazev, std::span<const Zaznam> zaznamy, const QByteArray& predpona) {
+        QStringList radky{nazev + QStringLiteral("/inf:Lekce o zvířatech"), QStringLiteral("QZ3")};
+        QStringList media;
+        for (const Zaznam& z : zaznamy) {
             radky << QString::fromUtf8(z.anglicky) << "-" << "animal" << QString::fromUtf8(z.cesky)
                   << QString::fromUtf8(z.obrazek) << QString::fromUtf8(z.zvuk) << "-";
-        const QDir dir(m_slozka.path());
-        dir.mkpath(QStringLiteral("Zvířata.QZL files"));
-        for (const char* medium : {"zebra.jpg", "zebra.wav"}) {
-            QFile f(dir.filePath(QStringLiteral("Zvířata.QZL files/") + QLatin1String(medium)));
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(medium);
+            media << QString::fromUtf8(z.obrazek) << QString::fromUtf8(z.zvuk).section(u'|', 0, 0).trimmed();
         }
-        const QString cesta = dir.filePath(QStringLiteral("Zvířata.QZL"));
+        const QDir dir(m_slozka.path());
+        const QString cesta = dir.filePath(nazev + QStringLiteral(".QZL"));
+        dir.mkpath(cesta + QStringLiteral(" files"));
+        media.removeAll(QString());
+        for (const QString& medium : media)
+            EXPECT_TRUE(testsupport::writeFileBytes(cesta + QStringLiteral(" files/") + medium,
+                                                    predpona + medium.toUtf8()));
         EXPECT_EQ(platform::writeText1250(cesta, radky.join(u'\n')), platform::TextFileError::None);
         return cesta;
     }
+    // "Zvířata.QZL" with the test records.
+    QString soubor() { return soubor(QStringLiteral("Zvířata"), kZvirata, {}); }
 
     // The English of the rows still to import, in order.
     static QStringList radky(const frmImportQZ3& okno) {
@@ -98,6 +112,42 @@ protected:
     }
     static void klikni(frmImportQZ3& okno, const QString& tlacitko) {
         testsupport::klikNaTlacitko(okno.ribbon(), tlacitko);
+    }
+    // "Přidat" on the last row.
+    static void pridejPosledni(frmImportQZ3& okno) {
+        QTest::keyClick(&okno.prehled(), Qt::Key_End);
+        klikni(okno, QStringLiteral("Přidat"));
+    }
+    // What the lesson's zebra shows and plays: its picture's name and the picture file's bytes, its
+    // recording's base name and the bytes of the recording it plays.
+    QString zebra(C_skupina& skupina) {
+        skupina.NactiSlovicka();
+        for (int i = 0; i < skupina.Slovicka()->Count(); ++i) {
+            const C_slovicko& slovo = *skupina.Item(i);
+            if (slovo.Anglicky() != QStringLiteral("zebra"))
+                continue;
+            testsupport::RecordingSound zvuky;
+            platform::Services sluzby = platform::services();
+            sluzby.sound = &zvuky;
+            const platform::ScopedServices instalace(sluzby);
+            FileSystem().Slovicko(slovo);
+            FileSystem().PrehrajZvukSlovicka();
+            const QString obrazek =
+                QDir(fixture.folder()).filePath(QStringLiteral("PicBank/") + slovo.ObrazekStr());
+            return QStringList{slovo.ObrazekStr(), QString::fromUtf8(testsupport::fileBytes(obrazek)),
+                               slovo.ZvukStr(),
+                               zvuky.played().empty()
+                                   ? QString()
+                                   : QString::fromUtf8(testsupport::fileBytes(zvuky.played().back().path))}
+                .join(QStringLiteral(" | "));
+        }
+        return QString();
+    }
+    // PicBank's and SndBank's files with their bytes.
+    QStringList banky() const {
+        const QDir dir(fixture.folder());
+        return testsupport::folderBytes(dir.filePath(QStringLiteral("PicBank"))) +
+               testsupport::folderBytes(dir.filePath(QStringLiteral("SndBank")));
     }
 
     QTemporaryDir m_slozka;
@@ -155,6 +205,37 @@ TEST_F(ImportZQZ3, ExactMatchesGoOnOpeningSynonymsOnRequestAndANewWordTakesTheFi
                   .toInt(),
               0)
         << "a removed row adds no word";
+}
+
+// Each lesson's new zebra shows its own picture and plays its own recording, whatever is imported after it:
+// the mountains' zebra, whose files would take the names the savanna's hold (its plain recording would be
+// played before the savanna's British one), gets names of its own; the steppe's, of the savanna's very files,
+// shares their names.
+TEST_F(ImportZQZ3, ANewWordsMediaNeverReplaceAnotherLessonsAndTheSameFilesShareTheirNames) {
+    Uzivatel().SetVlastnost(25, 0, false);
+    const QString cesty[] = {soubor(QStringLiteral("Savana"), kSavana, "savana "),
+                             soubor(QStringLiteral("Hory"), kHory, "hory "),
+                             soubor(QStringLiteral("Step"), kStep, "savana ")};
+    C_skupina lekce[3];
+    for (int i = 0; i < 3; ++i) {
+        QStringList zbyva;
+        testsupport::naOkne<frmImportQZ3>([&](frmImportQZ3& okno) {
+            pridejPosledni(okno);
+            zbyva = radky(okno);
+            QTest::keyClick(&okno, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(lekce[i].Import(cesty[i])) << i;
+        EXPECT_TRUE(zbyva.isEmpty()) << i;
+    }
+    const QString savana = "user_1_zebra.jpg | savana zebra.jpg | user_1_zebra | savana zebra.br.wav";
+    EXPECT_EQ(zebra(lekce[0]), savana);
+    EXPECT_EQ(zebra(lekce[1]), "user_1_zebra_2.jpg | hory zebra.jpg | user_1_zebra_2 | hory zebra.wav");
+    EXPECT_EQ(zebra(lekce[2]), savana);
+    const QDir dir(fixture.folder());
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("PicBank"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{"user_1_zebra.jpg", "user_1_zebra_2.jpg"}));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("SndBank"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{"user_1_zebra.br.wav", "user_1_zebra_2.wav"}));
 }
 
 // The window opens on its list; Tab reaches the tool bar and goes round, and the bar's keys press its
@@ -317,6 +398,43 @@ TEST_P(ImportZQZ3Porucha, AMatchThatCannotBeStoredEndsTheMatchingWithOneMessageA
         EXPECT_EQ(radky(okno), QStringList(2, QString::fromUtf8(c.anglicky)));
         EXPECT_TRUE(slovaLekce(skupina).isEmpty());
     }
+}
+
+// A new word that cannot be stored takes back the media it copied: the banks hold what they held, the
+// savanna's zebra's files included, and its row stays; once the fault is gone "Přidat" brings the word with
+// its media.
+TEST_P(ImportZQZ3Porucha, ANewWordThatCannotBeStoredLeavesTheBanksAsTheyWere) {
+    Uzivatel().SetVlastnost(25, 0, false);
+    C_skupina savana, hory;
+    testsupport::naOkne<frmImportQZ3>([](frmImportQZ3& okno) {
+        pridejPosledni(okno);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(savana.Import(soubor(QStringLiteral("Savana"), kSavana, "savana ")));
+    const QStringList predtim = banky();
+    QStringList poChybe, radkyPoChybe, radkyPak;
+    testsupport::naOkne<frmImportQZ3>([&](frmImportQZ3& okno) {
+        {
+            testsupport::VyvolanaPorucha porucha(GetParam().porucha, fixture.path());
+            testsupport::UvolneniPoZprave uvolneni(porucha);
+            zpravy.answer(platform::MsgAnswer::Ok);
+            pridejPosledni(okno);
+        }
+        poChybe = banky();
+        radkyPoChybe = radky(okno);
+        pridejPosledni(okno);
+        radkyPak = radky(okno);
+        QTest::keyClick(&okno, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(hory.Import(soubor(QStringLiteral("Hory"), kHory, "hory ")));
+    ASSERT_EQ(zpravy.shown().size(), 1u);
+    EXPECT_TRUE(testsupport::jeZpravaPoruchy(zpravy.shown()[0].text, GetParam()))
+        << zpravy.shown()[0].text.toStdString();
+    EXPECT_EQ(poChybe, predtim);
+    EXPECT_EQ(radkyPoChybe, QStringList{"zebra"});
+    EXPECT_TRUE(radkyPak.isEmpty());
+    EXPECT_EQ(zebra(savana), "user_1_zebra.jpg | savana zebra.jpg | user_1_zebra | savana zebra.br.wav");
+    EXPECT_EQ(zebra(hory), "user_1_zebra_2.jpg | hory zebra.jpg | user_1_zebra_2 | hory zebra.wav");
 }
 
 // A disk filled to the page limit still has room for a lesson's membership row, so only the other faults
