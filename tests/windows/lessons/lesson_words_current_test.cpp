@@ -75,6 +75,13 @@ TEST_F(LessonWordsCurrent, RemovingTheLastWordMakesTheNewLastCurrentAndAnotherKe
 }
 
 TEST_F(LessonWordsCurrent, TheNextOpeningStartsAtTheLastWordActedOnLimitedToTheLesson) {
+    // The position lasts for the whole run: whatever an earlier test of this process left, the card is
+    // first opened on the first word.
+    EXPECT_TRUE(vOkne(fixture::kTenWords, [](frmSkupinaSlovicka& okno) {
+        klavesa(okno, Qt::Key_Home);
+        naOkne<frmSlovickoKarta>([](frmSlovickoKarta& karta) { QTest::keyClick(&karta, Qt::Key_Escape); });
+        klavesa(okno, Qt::Key_F4);
+    }));
     EXPECT_TRUE(vOkne(fixture::kTenWords, [](frmSkupinaSlovicka& okno) {
         EXPECT_EQ(okno.prehled().ListIndex(), 0);
         klavesa(okno, Qt::Key_Down, 5);
