@@ -2,7 +2,6 @@
 
 #include "core/c_filesystem.h"
 #include "platform/file_copy.h"
-#include "platform/folder_paths.h"
 #include "platform/user_data.h"
 
 #include <QDir>
@@ -54,13 +53,15 @@ QString DovozMedii::zkopiruj(const QString& zdroj, const QString& slozka, const 
     const Cast jmeno = rozdel(nazev, druh);
     const bool zvuk = druh == Druh::Zvuk;
     const QString klic = jmeno.kmen.toCaseFolded();
+    // Read once: of the names tried, only the last one copied to changes the folder.
+    const platform::FolderIndex banka(slozka);
     if (zvuk && m_zakladyZvuku.contains(klic))
         if (const std::optional<QString> vzato =
-                zkus(zdroj, slozka, m_zakladyZvuku.value(klic) + jmeno.koncovka, false))
+                zkus(zdroj, banka, m_zakladyZvuku.value(klic) + jmeno.koncovka, false))
             return *vzato;
     for (int cislo = 1;; ++cislo) {
         const QString kmen = cislo == 1 ? jmeno.kmen : jmeno.kmen + u'_' + QString::number(cislo);
-        const std::optional<QString> vzato = zkus(zdroj, slozka, kmen + jmeno.koncovka, zvuk);
+        const std::optional<QString> vzato = zkus(zdroj, banka, kmen + jmeno.koncovka, zvuk);
         if (!vzato)
             continue;
         if (zvuk && !m_zakladyZvuku.contains(klic)) {
@@ -73,16 +74,16 @@ QString DovozMedii::zkopiruj(const QString& zdroj, const QString& slozka, const 
 
 // The name the file takes at cil; nothing when cil holds another file, or when celyZvuk and another file of
 // its recording lies there.
-std::optional<QString> DovozMedii::zkus(const QString& zdroj, const QString& slozka, const QString& cil,
-                                        bool celyZvuk) {
-    const platform::FolderIndex banka(slozka);
+std::optional<QString> DovozMedii::zkus(const QString& zdroj, const platform::FolderIndex& banka,
+                                        const QString& cil, bool celyZvuk) {
+    const QDir slozka(banka.folder());
     if (const std::optional<QString> soubor = banka.entryLike(cil))
-        return stejnaData(zdroj, QDir(slozka).filePath(*soubor)) ? soubor : std::nullopt;
+        return stejnaData(zdroj, slozka.filePath(*soubor)) ? soubor : std::nullopt;
     if (celyZvuk)
         for (const QString& soubor : souboryZvuku(cil))
             if (banka.entryLike(soubor))
                 return std::nullopt;
-    const QString cesta = QDir(slozka).filePath(cil);
+    const QString cesta = slozka.filePath(cil);
     if (const std::optional<QString> chyba =
             platform::copyWhole(zdroj, cesta, platform::kUserFileMode, platform::ExistingTarget::Keep))
         throw std::runtime_error("cannot copy " + zdroj.toStdString() + ": " + chyba->toStdString());

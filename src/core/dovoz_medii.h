@@ -3,6 +3,8 @@
 // import made go again when its words could not be stored, so a failed import leaves the banks as they were.
 #pragma once
 
+#include "platform/folder_paths.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -33,7 +35,7 @@ public:
     void Zrus();
 
 private:
-    std::optional<QString> zkus(const QString& zdroj, const QString& slozka, const QString& cil,
+    std::optional<QString> zkus(const QString& zdroj, const platform::FolderIndex& banka, const QString& cil,
                                 bool celyZvuk);
 
     // The base name that each recording's base name (folded case) took in this import.

@@ -1,6 +1,7 @@
 #include "core/hand_off_poll.h"
 
 #include "core/main_hlavni.h"
+#include "core/registry.h"
 
 #include <QSet>
 
@@ -17,19 +18,12 @@ QSet<QString>& prevzate() {
     return ids;
 }
 
-void zapisChybu(const QString& procedura, const std::optional<QString>& pricina) {
-    Main_hlavni::ZapisDoLogu(QStringLiteral("registry"), procedura,
-                             QStringLiteral("CHYBA - nelze zapsat ") + kAplikace + u'/' + kSekce + u'/' +
-                                 kKlic + QStringLiteral(": ") + pricina.value_or(QString()));
-}
-
 } // namespace
 
 platform::SettingsStore::Written handOver(const QString& value) {
     platform::SettingsStore::Written ulozeno =
         platform::SettingsStore().append(kAplikace, kSekce, kKlic, value);
-    if (!ulozeno)
-        zapisChybu(QStringLiteral("RegSave"), ulozeno.failure);
+    ZapisChybuUlozeni(QStringLiteral("RegSave"), kAplikace, kSekce, kKlic, ulozeno);
     return ulozeno;
 }
 
@@ -61,10 +55,8 @@ void HandOffPoll::poll() {
             prevzate().insert(entry.id);
             if (!entry.value.isEmpty())
                 m_action(entry);
-            const platform::SettingsStore::Written smazano =
-                platform::SettingsStore().removeEntry(kAplikace, kSekce, kKlic, entry.id);
-            if (!smazano)
-                zapisChybu(QStringLiteral("RegDel"), smazano.failure);
+            ZapisChybuUlozeni(QStringLiteral("RegDel"), kAplikace, kSekce, kKlic,
+                              platform::SettingsStore().removeEntry(kAplikace, kSekce, kKlic, entry.id));
             dalsi = true;
             break;
         }

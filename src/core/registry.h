@@ -3,6 +3,8 @@
 // queue of its own: core/hand_off_poll.h.)
 #pragma once
 
+#include "platform/settings_store.h"
+
 #include <QString>
 
 class registry {
@@ -29,3 +31,8 @@ private:
     QString m_key;
     QString m_setting;
 };
+
+// A change of the store that was not written loses its value: the trace tells which value and why ("CHYBA -
+// nelze zapsat QZ4/set/command: <cause>"). Nothing when the change was written.
+void ZapisChybuUlozeni(const QString& procedura, const QString& appname, const QString& section,
+                       const QString& key, const platform::SettingsStore::Written& zapis);

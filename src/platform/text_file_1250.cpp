@@ -8,10 +8,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -94,29 +90,7 @@ TextFileError appendLine1250(const QString& path, const QString& line) {
     if (!bytes)
         return TextFileError::NotRepresentable;
     // The trace log holds what the user typed: made for the user alone.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return TextFileError::CannotOpen;
-    struct stat before {};
-    if (::fstat(fd, &before) != 0) {
-        ::close(fd);
-        return TextFileError::CannotWrite;
-    }
-    bool whole = true;
-    for (qsizetype done = 0; whole && done < bytes->size();) {
-        const ssize_t written =
-            ::write(fd, bytes->constData() + done, static_cast<size_t>(bytes->size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        whole = written > 0;
-        done += whole ? written : 0;
-    }
-    if (!whole)
-        static_cast<void>(::ftruncate(fd, before.st_size));
-    if (::close(fd) != 0 || !whole)
-        return TextFileError::CannotWrite;
-    return TextFileError::None;
+    return appendWhole(path, *bytes) ? TextFileError::CannotWrite : TextFileError::None;
 }
 
 } // namespace platform

@@ -33,22 +33,21 @@ void syncFolder(const QString& folder) {
     }
 }
 
-mode_t modeBits(QFileDevice::Permissions permissions) {
-    mode_t bits = 0;
-    const auto set = [&](QFileDevice::Permission permission, mode_t bit) {
-        if (permissions.testFlag(permission))
-            bits |= bit;
-    };
-    set(QFileDevice::ReadOwner, S_IRUSR);
-    set(QFileDevice::WriteOwner, S_IWUSR);
-    set(QFileDevice::ExeOwner, S_IXUSR);
-    set(QFileDevice::ReadGroup, S_IRGRP);
-    set(QFileDevice::WriteGroup, S_IWGRP);
-    set(QFileDevice::ExeGroup, S_IXGRP);
-    set(QFileDevice::ReadOther, S_IROTH);
-    set(QFileDevice::WriteOther, S_IWOTH);
-    set(QFileDevice::ExeOther, S_IXOTH);
-    return bits;
+// Writes all the bytes where the file is at, or gives the cause why not.
+std::optional<QString> writeAll(int fd, QByteArrayView bytes) {
+    const char* next = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, static_cast<size_t>(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return systemError();
+        }
+        next += written;
+        left -= written;
+    }
+    return std::nullopt;
 }
 
 // "<target>.XXXXXX.part", the six characters drawn anew for each try.
@@ -76,12 +75,9 @@ NewFile::~NewFile() {
 // Made for the owner alone, so no other user can open it before it has its mode. Between making it and
 // locking it a sweep of another start may remove it; such a file has no name left, and another is made.
 std::optional<QString> NewFile::open(std::optional<QFileDevice::Permissions> mode) {
-    std::optional<mode_t> exact;
-    struct stat target {};
-    if (mode)
-        exact = modeBits(*mode);
-    else if (::stat(native(m_target).constData(), &target) == 0)
-        exact = target.st_mode & 07777;
+    std::optional<QFileDevice::Permissions> exact = mode;
+    if (!exact && QFileInfo::exists(m_target))
+        exact = QFileInfo(m_target).permissions();
     // Without a mode of its own a new file is made as the process makes any, the umask taken off.
     const mode_t created = exact ? S_IRUSR | S_IWUSR : 0666;
     for (;;) {
@@ -104,7 +100,7 @@ std::optional<QString> NewFile::open(std::optional<QFileDevice::Permissions> mod
             m_path.clear();
             continue;
         }
-        if (exact && ::fchmod(m_fd, *exact) != 0)
+        if (exact && !QFile::setPermissions(QFile::decodeName(m_path), *exact))
             return systemError();
         return std::nullopt;
     }
@@ -113,19 +109,7 @@ std::optional<QString> NewFile::open(std::optional<QFileDevice::Permissions> mod
 std::optional<QString> NewFile::write(QByteArrayView bytes) {
     if (m_failure)
         return m_failure;
-    const char* next = bytes.data();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(m_fd, next, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return systemError();
-        }
-        next += written;
-        left -= written;
-    }
-    return std::nullopt;
+    return writeAll(m_fd, bytes);
 }
 
 std::optional<QString> NewFile::putInPlace(ExistingTarget existing) {
@@ -158,6 +142,22 @@ std::optional<QString> writeWhole(const QString& target, QByteArrayView bytes) {
     if (std::optional<QString> failure = file.write(bytes))
         return failure;
     return file.putInPlace(ExistingTarget::Replace);
+}
+
+std::optional<QString> appendWhole(const QString& path, QByteArrayView bytes) {
+    const int fd =
+        ::open(native(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return systemError();
+    struct stat before {};
+    std::optional<QString> failure;
+    if (::fstat(fd, &before) != 0)
+        failure = systemError();
+    else if ((failure = writeAll(fd, bytes)))
+        static_cast<void>(::ftruncate(fd, before.st_size));
+    if (::close(fd) != 0 && !failure)
+        failure = systemError();
+    return failure;
 }
 
 void removeInterruptedCopies(const QString& folder) {

@@ -9,7 +9,6 @@
 #include <QFileDevice>
 #include <QString>
 #include <optional>
-#include <sys/types.h>
 
 namespace platform {
 
@@ -49,6 +48,10 @@ private:
 
 // Replaces the target by a file of exactly these bytes, or leaves it as it was and gives the cause.
 std::optional<QString> writeWhole(const QString& target, QByteArrayView bytes);
+
+// Appends the bytes at the end of the file, made for the owner alone when it is new. Bytes that cannot all
+// be written are taken back, so the file never ends in a cut piece; the cause of a failure.
+std::optional<QString> appendWhole(const QString& path, QByteArrayView bytes);
 
 // Removes from the folder the temporary files of new files that were cut short (killed, or the machine went
 // down) before they were whole. A new file is locked until it ends, so one that another process is still
