@@ -46,9 +46,10 @@ bool stejnaData(const QString& a, const QString& b) {
 } // namespace
 
 ChybaKopieMedia::ChybaKopieMedia(DovozMedii::Druh druh, const QString& nazev, const QString& pricina)
-    : ChybaKopieMedia((druh == DovozMedii::Druh::Zvuk ? QStringLiteral("nahrávku %1") : QStringLiteral("obrázek %1"))
-                          .arg(nazev) +
-                      QStringLiteral(" se nepodařilo zkopírovat (%1)").arg(pricina)) {}
+    : ChybaKopieMedia(
+          (druh == DovozMedii::Druh::Zvuk ? QStringLiteral("nahrávku %1") : QStringLiteral("obrázek %1"))
+              .arg(nazev) +
+          QStringLiteral(" se nepodařilo zkopírovat (%1)").arg(pricina)) {}
 
 ChybaKopieMedia::ChybaKopieMedia(const QString& pricina)
     : std::runtime_error(pricina.toStdString()), m_pricina(pricina) {}

@@ -24,8 +24,9 @@ void trasuj(const char* procedura, const QString& detail) {
 // The import's one box when nothing was stored, naming the cause, which the trace keeps too.
 void neprobehl(const char* procedura, const QString& pricina) {
     trasuj(procedura, pricina);
-    platform::inform(QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, import můžete zopakovat.")
-                         .arg(pricina));
+    platform::inform(
+        QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, import můžete zopakovat.")
+            .arg(pricina));
 }
 
 // Refuses a file of more words than a lesson can hold, before anything is stored.

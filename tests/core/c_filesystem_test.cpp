@@ -609,8 +609,8 @@ TEST_F(MediaImportTest, ALargeFileSharesANameOnlyWhenEveryByteIsTheSame) {
         EXPECT_EQ(import(dovoz, false, QStringLiteral("pes.jpg")), QLatin1String(c.vysledek));
         dovoz.Ponech();
         EXPECT_EQ(testsupport::fileBytes(drivejsi), vBance);
-        EXPECT_EQ(testsupport::fileBytes(QDir(program.path()).filePath(QStringLiteral("PicBank/") +
-                                                                       QLatin1String(c.vysledek))),
+        EXPECT_EQ(testsupport::fileBytes(
+                      QDir(program.path()).filePath(QStringLiteral("PicBank/") + QLatin1String(c.vysledek))),
                   velky);
     }
 }
@@ -628,8 +628,10 @@ TEST_F(MediaImportTest, AMediumThatCannotBeCopiedThrowsItsCauseAndAMissingOneIsN
         const char* nazev;
         const char* pricina;
     } cases[] = {
-        {false, "kocka.gif", "obrázek kocka.gif se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje)"},
-        {true, "pes.br.wav", "nahrávku pes.br.wav se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje)"},
+        {false, "kocka.gif",
+         "obrázek kocka.gif se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje)"},
+        {true, "pes.br.wav",
+         "nahrávku pes.br.wav se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nazev);
@@ -654,7 +656,8 @@ TEST_F(MediaImportTest, AMediumThatCannotBeCopiedThrowsItsCauseAndAMissingOneIsN
         import(dovoz, true, QStringLiteral("pes.br.wav"));
         ADD_FAILURE() << "copied";
     } catch (const ChybaKopieMedia& chyba) {
-        EXPECT_EQ(chyba.Pricina(), QStringLiteral("nahrávku pes.br.wav se nepodařilo zkopírovat (část cesty není složka)"));
+        EXPECT_EQ(chyba.Pricina(),
+                  QStringLiteral("nahrávku pes.br.wav se nepodařilo zkopírovat (část cesty není složka)"));
     }
 }
 

@@ -280,14 +280,14 @@ QString stopyImportu(platform::db::Connection& db) {
 
 // A picture that is in the lesson's media folder but cannot be copied ends the import with its cause, in the
 // import's one box and in the trace: nothing of the lesson is stored, and PicBank is as it was, without the
-// picture the import copied before it. Once the bank takes the copy, the file imports whole. A picture that is
-// not in the media folder is no picture, without a word.
+// picture the import copied before it. Once the bank takes the copy, the file imports whole. A picture that
+// is not in the media folder is no picture, without a word.
 TEST_F(LtxImport, APictureThatCannotBeCopiedEndsTheImportWithItsCauseAndAMissingOneIsNoPicture) {
     enum class Banka { Bere, PlnyDisk, NeniSlozka };
     const struct {
         const char* co;
         Banka banka;
-        bool velkyChybi; // velky.gif is not in the media folder
+        bool velkyChybi;     // velky.gif is not in the media folder
         const char* pricina; // of the failed import; nullptr when it is imported
     } cases[] = {
         {"a full disk", Banka::PlnyDisk, false,
@@ -327,15 +327,18 @@ TEST_F(LtxImport, APictureThatCannotBeCopiedEndsTheImportWithItsCauseAndAMissing
         if (!c.pricina) {
             EXPECT_TRUE(importovano);
             EXPECT_EQ(messages.shown().size(), zprav);
-            EXPECT_EQ(obrazkySlov(lekce), (QStringList{"maly.gif: user_1_maly.gif 5", "velky.gif: <none> 1"}));
+            EXPECT_EQ(obrazkySlov(lekce),
+                      (QStringList{"maly.gif: user_1_maly.gif 5", "velky.gif: <none> 1"}));
             continue;
         }
         EXPECT_FALSE(importovano);
         ASSERT_EQ(messages.shown().size(), zprav + 1);
-        EXPECT_EQ(messages.shown().back().text, QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, "
-                                                           "import můžete zopakovat.")
-                                                .arg(QString::fromUtf8(c.pricina)));
-        EXPECT_TRUE(platform::readText1250(Main_hlavni::CestaLogu()).text.contains(QString::fromUtf8(c.pricina)));
+        EXPECT_EQ(messages.shown().back().text,
+                  QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, "
+                                 "import můžete zopakovat.")
+                      .arg(QString::fromUtf8(c.pricina)));
+        EXPECT_TRUE(
+            platform::readText1250(Main_hlavni::CestaLogu()).text.contains(QString::fromUtf8(c.pricina)));
         EXPECT_EQ(stopyImportu(db()), predtim);
         EXPECT_EQ(lekce.ID(), QStringLiteral("0"));
         EXPECT_EQ(obsahPicBank(), predtimBanka);

@@ -256,12 +256,14 @@ TEST_F(ImportZQZ3, ANewWordWhoseMediumCannotBeCopiedStaysInTheListAndTheMessageS
          "Nahrávku zebra.br.wav se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje). Akce se "
          "neprovedla a nic se neuložilo."},
     };
-    const QString pocetZeber = QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE slovo = 'zebra' AND user = ?");
+    const QString pocetZeber =
+        QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE slovo = 'zebra' AND user = ?");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lekce);
         const QString cesta = soubor(QString::fromUtf8(c.lekce), c.zaznamy, "malý ");
         const QByteArray velky(200 * 1024, 'v');
-        ASSERT_TRUE(testsupport::writeFileBytes(cesta + QStringLiteral(" files/") + QLatin1String(c.velky), velky));
+        ASSERT_TRUE(
+            testsupport::writeFileBytes(cesta + QStringLiteral(" files/") + QLatin1String(c.velky), velky));
         const QStringList predtim = banky();
         const int zeber = fixture.db().scalar(pocetZeber, {kPetr}).toInt();
         const size_t zprav = zpravy.shown().size();
