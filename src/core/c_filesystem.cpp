@@ -442,8 +442,7 @@ QString C_fileSystem::importuj(const QString& path, const QString& nazev, DovozM
     const QString slozka = slozkaUzivatele(druh == DovozMedii::Druh::Zvuk ? QStringLiteral("SndBank")
                                                                           : QStringLiteral("PicBank"));
     if (const std::optional<QString> chyba = platform::makeUserFolder(slozka))
-        throw std::runtime_error("cannot make the folder " + slozka.toStdString() + ": " +
-                                 chyba->toStdString());
+        throw ChybaKopieMedia(druh, QFileInfo(*zdroj).fileName(), *chyba);
     return dovoz.zkopiruj(*zdroj, slozka, cil, druh);
 }
 

@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <stdexcept>
+#include <QFileInfo>
 
 namespace {
 
@@ -45,6 +45,15 @@ bool stejnaData(const QString& a, const QString& b) {
 
 } // namespace
 
+ChybaKopieMedia::ChybaKopieMedia(DovozMedii::Druh druh, const QString& nazev, const QString& pricina)
+    : ChybaKopieMedia(
+          (druh == DovozMedii::Druh::Zvuk ? QStringLiteral("nahrávku %1") : QStringLiteral("obrázek %1"))
+              .arg(nazev) +
+          QStringLiteral(" se nepodařilo zkopírovat (%1)").arg(pricina)) {}
+
+ChybaKopieMedia::ChybaKopieMedia(const QString& pricina)
+    : std::runtime_error(pricina.toStdString()), m_pricina(pricina) {}
+
 DovozMedii::~DovozMedii() {
     Zrus();
 }
@@ -57,11 +66,11 @@ QString DovozMedii::zkopiruj(const QString& zdroj, const QString& slozka, const 
     const platform::FolderIndex banka(slozka);
     if (zvuk && m_zakladyZvuku.contains(klic))
         if (const std::optional<QString> vzato =
-                zkus(zdroj, banka, m_zakladyZvuku.value(klic) + jmeno.koncovka, false))
+                zkus(zdroj, banka, m_zakladyZvuku.value(klic) + jmeno.koncovka, druh, false))
             return *vzato;
     for (int cislo = 1;; ++cislo) {
         const QString kmen = cislo == 1 ? jmeno.kmen : jmeno.kmen + u'_' + QString::number(cislo);
-        const std::optional<QString> vzato = zkus(zdroj, banka, kmen + jmeno.koncovka, zvuk);
+        const std::optional<QString> vzato = zkus(zdroj, banka, kmen + jmeno.koncovka, druh, zvuk);
         if (!vzato)
             continue;
         if (zvuk && !m_zakladyZvuku.contains(klic)) {
@@ -75,7 +84,7 @@ QString DovozMedii::zkopiruj(const QString& zdroj, const QString& slozka, const 
 // The name the file takes at cil; nothing when cil holds another file, or when celyZvuk and another file of
 // its recording lies there.
 std::optional<QString> DovozMedii::zkus(const QString& zdroj, const platform::FolderIndex& banka,
-                                        const QString& cil, bool celyZvuk) {
+                                        const QString& cil, Druh druh, bool celyZvuk) {
     const QDir slozka(banka.folder());
     if (const std::optional<QString> soubor = banka.entryLike(cil))
         return stejnaData(zdroj, slozka.filePath(*soubor)) ? soubor : std::nullopt;
@@ -86,7 +95,7 @@ std::optional<QString> DovozMedii::zkus(const QString& zdroj, const platform::Fo
     const QString cesta = slozka.filePath(cil);
     if (const std::optional<QString> chyba =
             platform::copyWhole(zdroj, cesta, platform::kUserFileMode, platform::ExistingTarget::Keep))
-        throw std::runtime_error("cannot copy " + zdroj.toStdString() + ": " + chyba->toStdString());
+        throw ChybaKopieMedia(druh, QFileInfo(zdroj).fileName(), *chyba);
     // Another run of the program may have taken the name since the look above: its file stays.
     if (!stejnaData(zdroj, cesta))
         return std::nullopt;

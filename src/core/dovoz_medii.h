@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <stdexcept>
 
 class DovozMedii {
 public:
@@ -25,7 +26,7 @@ public:
     // base name does, the copy takes the first free name with "_2", "_3" ... before its ending (the
     // extension; a recording's endings, as ".br.wav"). The other files of a recording that this import brings
     // keep the base name the first one took, so they stay together. Names are compared without regard to
-    // letter case. A failure throws std::runtime_error.
+    // letter case. A copy that fails throws ChybaKopieMedia.
     QString zkopiruj(const QString& zdroj, const QString& slozka, const QString& nazev, Druh druh);
 
     // The words that name the files made so far are stored: the files stay.
@@ -36,11 +37,25 @@ public:
 
 private:
     std::optional<QString> zkus(const QString& zdroj, const platform::FolderIndex& banka, const QString& cil,
-                                bool celyZvuk);
+                                Druh druh, bool celyZvuk);
 
     // The base name that each recording's base name (folded case) took in this import.
     QHash<QString, QString> m_zakladyZvuku;
     // What was made since the last Ponech: the files' paths and the base names taken.
     QStringList m_noveSoubory;
     QStringList m_noveZaklady;
+};
+
+// A medium that lies in the lesson's media folder but could not be copied into its bank. It is never taken
+// for a missing one: the import that needs it stores nothing and tells the user why.
+class ChybaKopieMedia : public std::runtime_error {
+public:
+    // nazev: the medium's file name; pricina: the system's cause in Czech (os_error.h).
+    ChybaKopieMedia(DovozMedii::Druh druh, const QString& nazev, const QString& pricina);
+    // To follow a colon: "obrázek kocka.gif se nepodařilo zkopírovat (na disku není dost místa)".
+    const QString& Pricina() const { return m_pricina; }
+
+private:
+    explicit ChybaKopieMedia(const QString& pricina);
+    QString m_pricina;
 };

@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 namespace exchange {
 namespace {
@@ -22,14 +21,12 @@ void trasuj(const char* procedura, const QString& detail) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("ImportQZ4"), QString::fromLatin1(procedura), detail);
 }
 
-// The picture copied from the file's media folder; a copy that fails counts as a missing picture.
-QString obrazek(const QString& Cesta, const QString& nazev, DovozMedii& dovoz) {
-    try {
-        return FileSystem().ImportImageFile(Cesta, nazev, dovoz);
-    } catch (const std::runtime_error& chyba) {
-        trasuj("ImportImageFile", QString::fromLocal8Bit(chyba.what()));
-        return QStringLiteral("<none>");
-    }
+// The import's one box when nothing was stored, naming the cause, which the trace keeps too.
+void neprobehl(const char* procedura, const QString& pricina) {
+    trasuj(procedura, pricina);
+    platform::inform(
+        QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, import můžete zopakovat.")
+            .arg(pricina));
 }
 
 // Refuses a file of more words than a lesson can hold, before anything is stored.
@@ -47,9 +44,7 @@ bool ulozImport(const std::function<void()>& ulozeni) {
     const std::optional<platform::db::DbFault> chyba = platform::db::saveNaming(Uzivatel().Databaze(), ulozeni);
     if (!chyba)
         return true;
-    trasuj("ulozImport", platform::db::causeOf(*chyba));
-    platform::inform(QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, import můžete zopakovat.")
-                         .arg(platform::db::causeOf(*chyba)));
+    neprobehl("ulozImport", platform::db::causeOf(*chyba));
     return false;
 }
 
@@ -101,11 +96,17 @@ bool CteckySouboru::ImportujPolozky(C_skupina& skupina, const QString& Cesta, co
     if (prilisMnoho(Cesta, polozky.size()))
         return false;
     // The pictures are copied first, so the transaction holds no file work. Those this import made go again
-    // unless the lesson is stored; a kill before that leaves them only as unused files.
+    // unless the lesson is stored; a kill before that leaves them only as unused files. A picture that is
+    // there but cannot be copied ends the import before anything is stored.
     DovozMedii dovoz;
     QStringList obrazky;
-    for (const PolozkaLTX& p : polozky)
-        obrazky << (p.IdSlova > 0 ? QString() : obrazek(Cesta, p.obrazek, dovoz));
+    try {
+        for (const PolozkaLTX& p : polozky)
+            obrazky << (p.IdSlova > 0 ? QString() : FileSystem().ImportImageFile(Cesta, p.obrazek, dovoz));
+    } catch (const ChybaKopieMedia& chyba) {
+        neprobehl("ImportImageFile", chyba.Pricina());
+        return false;
+    }
     // One save: a failure or a kill leaves no part of the lesson.
     const QString id = skupina.ID();
     const bool ulozeno = ulozImport([&] {

@@ -11,6 +11,7 @@
 #include "platform/user_data.h"
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
+#include "support/file_size_limit.h"
 #include "support/fixture_database.h"
 #include "support/recording_sound.h"
 #include "support/scripted_messages.h"
@@ -447,6 +448,11 @@ TEST_F(MediaImportTest, ANameThatHoldsAnotherFileGivesTheMediumANameOfItsOwn) {
          "pes.jpg",
          "user_3_pes_2.jpg",
          "PicBank/user_3_pes_2.jpg"},
+        {"the same bytes under the next name",
+         {{"PicBank/user_3_pes.jpg", "B"}, {"PicBank/user_3_pes_2.jpg", "A"}},
+         "pes.jpg",
+         "user_3_pes_2.jpg",
+         "PicBank/user_3_pes_2.jpg"},
         {"other bytes in another letter case, and the next name taken too",
          {{"PicBank/USER_3_PES.JPG", "B"}, {"PicBank/user_3_PES_2.jpg", "C"}},
          "pes.jpg",
@@ -545,6 +551,113 @@ TEST_F(MediaImportTest, ARecordingsFilesKeepOneBaseName) {
         EXPECT_EQ(prehrano, ocekavano);
         EXPECT_EQ(fs.ObsahujeSlovickoBr(), s.br);
         EXPECT_EQ(fs.ObsahujeSlovickoAm(), s.am);
+    }
+}
+
+// A recording whose base name, and then the next one, is held by another file of any of a recording's three
+// files: all the files this import brings move on together to the first base name that no file holds.
+TEST_F(MediaImportTest, ASuffixedNameHeldByAnyFileOfARecordingMovesAllItsFilesOnTogether) {
+    const QStringList koncovky{".wav", ".am.wav", ".br.wav"};
+    for (const QString& drzena : koncovky) {
+        SCOPED_TRACE(drzena.toStdString());
+        QDir(QDir(program.path()).filePath(QStringLiteral("SndBank"))).removeRecursively();
+        QDir(program.path()).mkpath(QStringLiteral("SndBank"));
+        file(QStringLiteral("SndBank/user_3_pes") + drzena, "jiný");
+        file(QStringLiteral("SndBank/user_3_pes_2") + drzena, "jiný");
+        for (const QString& koncovka : koncovky)
+            medium(QStringLiteral("pes") + koncovka, koncovka.toUtf8());
+        DovozMedii dovoz;
+        for (const QString& koncovka : koncovky)
+            EXPECT_EQ(import(dovoz, true, QStringLiteral("pes") + koncovka), QStringLiteral("user_3_pes_3"))
+                << koncovka.toStdString();
+        dovoz.Ponech();
+        for (const QString& koncovka : koncovky)
+            EXPECT_EQ(testsupport::fileBytes(
+                          QDir(program.path()).filePath(QStringLiteral("SndBank/user_3_pes_3") + koncovka)),
+                      koncovka.toUtf8());
+        EXPECT_EQ(banks().size(), 5);
+    }
+}
+
+// Files are compared piece by piece: a file larger than a piece shares a name only when every byte is the
+// same, also in its last piece.
+TEST_F(MediaImportTest, ALargeFileSharesANameOnlyWhenEveryByteIsTheSame) {
+    constexpr int kVelikost = 300 * 1024; // a few of the pieces compared at once
+    QByteArray velky(kVelikost, '\0');
+    for (int i = 0; i < kVelikost; ++i)
+        velky[i] = char(i * 7 % 251);
+    const struct {
+        const char* co;
+        int zmeneny; // the byte that differs in the bank's file; -1 for none
+        const char* vysledek;
+    } cases[] = {
+        {"every byte the same", -1, "user_3_pes.jpg"},
+        {"the last byte differs", kVelikost - 1, "user_3_pes_2.jpg"},
+        {"a byte of the second piece differs", 70000, "user_3_pes_2.jpg"},
+        {"the first byte differs", 0, "user_3_pes_2.jpg"},
+    };
+    medium(QStringLiteral("pes.jpg"), velky);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.co);
+        QDir(QDir(program.path()).filePath(QStringLiteral("PicBank"))).removeRecursively();
+        QDir(program.path()).mkpath(QStringLiteral("PicBank"));
+        QByteArray vBance = velky;
+        if (c.zmeneny >= 0)
+            vBance[c.zmeneny] = char(vBance[c.zmeneny] ^ 1);
+        const QString drivejsi = file(QStringLiteral("PicBank/user_3_pes.jpg"), vBance);
+        DovozMedii dovoz;
+        EXPECT_EQ(import(dovoz, false, QStringLiteral("pes.jpg")), QLatin1String(c.vysledek));
+        dovoz.Ponech();
+        EXPECT_EQ(testsupport::fileBytes(drivejsi), vBance);
+        EXPECT_EQ(testsupport::fileBytes(
+                      QDir(program.path()).filePath(QStringLiteral("PicBank/") + QLatin1String(c.vysledek))),
+                  velky);
+    }
+}
+
+// A medium that is in the media folder but cannot be copied is an error that names it and its cause, and
+// leaves the bank as it was; one that is not there is no medium, without an error.
+TEST_F(MediaImportTest, AMediumThatCannotBeCopiedThrowsItsCauseAndAMissingOneIsNone) {
+    medium(QStringLiteral("kocka.gif"), QByteArray(200 * 1024, 'k'));
+    medium(QStringLiteral("pes.br.wav"), QByteArray(200 * 1024, 'p'));
+    file(QStringLiteral("PicBank/user_3_kocka.gif"), "jiná");
+    QDir(program.path()).mkpath(QStringLiteral("SndBank"));
+    const QStringList predtim = banks();
+    const struct {
+        bool zvuk;
+        const char* nazev;
+        const char* pricina;
+    } cases[] = {
+        {false, "kocka.gif",
+         "obrázek kocka.gif se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje)"},
+        {true, "pes.br.wav",
+         "nahrávku pes.br.wav se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nazev);
+        DovozMedii dovoz;
+        const testsupport::FileSizeLimit plnyDisk(64 * 1024);
+        try {
+            import(dovoz, c.zvuk, QLatin1String(c.nazev));
+            ADD_FAILURE() << "copied";
+        } catch (const ChybaKopieMedia& chyba) {
+            EXPECT_EQ(chyba.Pricina(), QString::fromUtf8(c.pricina));
+        }
+        EXPECT_EQ(import(dovoz, c.zvuk, QStringLiteral("chybi.gif")), QStringLiteral("<none>"));
+        EXPECT_EQ(import(dovoz, c.zvuk, QString()), QStringLiteral("<none>"));
+    }
+    EXPECT_EQ(banks(), predtim);
+
+    // A bank that cannot be made: a file lies where its folder would be.
+    QDir(QDir(program.path()).filePath(QStringLiteral("SndBank"))).removeRecursively();
+    file(QStringLiteral("SndBank"), "soubor");
+    DovozMedii dovoz;
+    try {
+        import(dovoz, true, QStringLiteral("pes.br.wav"));
+        ADD_FAILURE() << "copied";
+    } catch (const ChybaKopieMedia& chyba) {
+        EXPECT_EQ(chyba.Pricina(),
+                  QStringLiteral("nahrávku pes.br.wav se nepodařilo zkopírovat (část cesty není složka)"));
     }
 }
 

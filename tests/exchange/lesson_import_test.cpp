@@ -4,6 +4,7 @@
 // parser, and the synonym rule of its matching.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
+#include "core/main_hlavni.h"
 #include "exchange/ctecky_souboru.h"
 #include "exchange/lekce_qz3.h"
 #include "exchange/shoda_vyznamu.h"
@@ -14,6 +15,7 @@
 #include "platform/services.h"
 #include "platform/text_file_1250.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/fixture_database.h"
 #include "support/hostile_texts.h"
 #include "support/save_fault.h"
@@ -268,6 +270,89 @@ TEST_F(LtxImport, APictureNeverReplacesAnotherLessonsAndTheSamePictureSharesItsN
         testsupport::fileBytes(prvni + QStringLiteral(" files/obr1.gif")));
 }
 
+// What a lesson import can leave behind, for comparing before and after.
+QString stopyImportu(platform::db::Connection& db) {
+    QStringList pocty;
+    for (const char* tabulka : {"clanky", "slovnik", "ntvary", "vety", "slovnik_spojeni", "stitky"})
+        pocty << db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabulka))).toString();
+    return pocty.join(u'|');
+}
+
+// A picture that is in the lesson's media folder but cannot be copied ends the import with its cause, in the
+// import's one box and in the trace: nothing of the lesson is stored, and PicBank is as it was, without the
+// picture the import copied before it. Once the bank takes the copy, the file imports whole. A picture that
+// is not in the media folder is no picture, without a word.
+TEST_F(LtxImport, APictureThatCannotBeCopiedEndsTheImportWithItsCauseAndAMissingOneIsNoPicture) {
+    enum class Banka { Bere, PlnyDisk, NeniSlozka };
+    const struct {
+        const char* co;
+        Banka banka;
+        bool velkyChybi;     // velky.gif is not in the media folder
+        const char* pricina; // of the failed import; nullptr when it is imported
+    } cases[] = {
+        {"a full disk", Banka::PlnyDisk, false,
+         "obrázek velky.gif se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje)"},
+        {"a bank that cannot be made", Banka::NeniSlozka, false,
+         "obrázek maly.gif se nepodařilo zkopírovat (část cesty není složka)"},
+        {"a picture missing from the media folder", Banka::Bere, true, nullptr},
+    };
+    const QString banka = QDir(fixture.folder()).filePath(QStringLiteral("PicBank"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.co);
+        const QString cesta =
+            lekceSObrazky(QString::fromUtf8(c.co), {{"maly.gif", 5}, {"velky.gif", 40000}}); // 160 kB
+        if (c.velkyChybi) {
+            ASSERT_TRUE(QFile::remove(cesta + QStringLiteral(" files/velky.gif")));
+        }
+        if (c.banka == Banka::NeniSlozka) {
+            QDir(banka).removeRecursively();
+            ASSERT_TRUE(testsupport::writeFileBytes(banka, "soubor"));
+        }
+        const QStringList predtimBanka = obsahPicBank();
+        const QString predtim = stopyImportu(db());
+        const size_t zprav = messages.shown().size();
+        if (c.pricina)
+            messages.answer(platform::MsgAnswer::Ok);
+        QFile::remove(Main_hlavni::CestaLogu());
+        Main_hlavni::ZapisovatLog = true;
+        C_skupina lekce;
+        bool importovano;
+        {
+            std::optional<testsupport::FileSizeLimit> plnyDisk;
+            if (c.banka == Banka::PlnyDisk)
+                plnyDisk.emplace(64 * 1024);
+            importovano = lekce.Import(cesta);
+        }
+        Main_hlavni::ZapisovatLog = false;
+        if (!c.pricina) {
+            EXPECT_TRUE(importovano);
+            EXPECT_EQ(messages.shown().size(), zprav);
+            EXPECT_EQ(obrazkySlov(lekce),
+                      (QStringList{"maly.gif: user_1_maly.gif 5", "velky.gif: <none> 1"}));
+            continue;
+        }
+        EXPECT_FALSE(importovano);
+        ASSERT_EQ(messages.shown().size(), zprav + 1);
+        EXPECT_EQ(messages.shown().back().text,
+                  QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, "
+                                 "import můžete zopakovat.")
+                      .arg(QString::fromUtf8(c.pricina)));
+        EXPECT_TRUE(
+            platform::readText1250(Main_hlavni::CestaLogu()).text.contains(QString::fromUtf8(c.pricina)));
+        EXPECT_EQ(stopyImportu(db()), predtim);
+        EXPECT_EQ(lekce.ID(), QStringLiteral("0"));
+        EXPECT_EQ(obsahPicBank(), predtimBanka);
+
+        if (c.banka == Banka::NeniSlozka) {
+            ASSERT_TRUE(QFile::remove(banka));
+        }
+        C_skupina znovu;
+        ASSERT_TRUE(znovu.Import(cesta));
+        EXPECT_EQ(obrazkySlov(znovu),
+                  (QStringList{"maly.gif: user_1_maly.gif 5", "velky.gif: user_1_velky.gif 40000"}));
+    }
+}
+
 TEST_F(LtxImport, AnExportedLessonImportedByAnotherUserGivesTheSameLessonAndWords) {
     const struct {
         const char *slovo, *popis, *vysvetleni, *vyslovnost, *obrazek, *zvuk;
@@ -375,14 +460,6 @@ TEST_F(LtxImport, AStoreThatFailsEndsTheImportWithItsMessageAndKeepsNoPartOfTheI
     EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM ntvary WHERE tvar = 't0'"), {}), 0);
     EXPECT_EQ(pocet(QStringLiteral("SELECT COUNT(*) FROM slovnik_spojeni WHERE idc = ?"), {skupina->ID()}), 0)
         << "the import stopped at the first item";
-}
-
-// What a lesson import can leave behind, for comparing before and after.
-QString stopyImportu(platform::db::Connection& db) {
-    QStringList pocty;
-    for (const char* tabulka : {"clanky", "slovnik", "ntvary", "vety", "slovnik_spojeni", "stitky"})
-        pocty << db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabulka))).toString();
-    return pocty.join(u'|');
 }
 
 class LtxImportFaults : public LtxImport, public ::testing::WithParamInterface<testsupport::PoruchaPripad> {

@@ -7,7 +7,10 @@
 #include "exchange/shoda_vyznamu.h"
 #include "learning/c_skupina.h"
 #include "platform/database/db_failure.h"
+#include "platform/message_box.h"
 #include "platform/numerics.h"
+#include "platform/os_error.h"
+#include "platform/services.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/c_slepy_seznam.h"
 #include "ui/list/prehled.h"
@@ -16,7 +19,6 @@
 #include "windows/lessons/frm_cekejte.h"
 
 #include <QLabel>
-#include <stdexcept>
 
 namespace windows {
 namespace {
@@ -31,14 +33,12 @@ void trasuj(const char* procedura, const QString& detail) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("frmImportQZ3"), QString::fromLatin1(procedura), detail);
 }
 
-// A medium copied from the file's media folder; a copy that fails counts as a missing medium.
-QString medium(const std::function<QString()>& kopie) {
-    try {
-        return kopie();
-    } catch (const std::runtime_error& chyba) {
-        trasuj("ImportujJakoNove", QString::fromLocal8Bit(chyba.what()));
-        return QStringLiteral("<none>");
-    }
+// A medium of the new word that could not be copied: told as a save that failed is, with its cause.
+void nelzeZkopirovat(const ChybaKopieMedia& chyba) {
+    trasuj("ImportujJakoNove", chyba.Pricina());
+    platform::messages().show({platform::asSentenceStart(chyba.Pricina()) +
+                                   QStringLiteral(". Akce se neprovedla a nic se neuložilo."),
+                               platform::MsgIcon::Warning, platform::MsgButtons::Ok, QString()});
 }
 
 } // namespace
@@ -146,10 +146,15 @@ void frmImportQZ3::ImportujJakoNove(int32_t i) {
     s.SetAnglicky(radek->SeznamPolozka(Anglicky));
     s.SetCesky(radek->SeznamPolozka(Cesky));
     s.SetVysvetleni(radek->SeznamPolozka(Vysvetleni));
-    s.SetZvukStr(
-        medium([&] { return FileSystem().ImportSoundFile(m_cesta, radek->SeznamPolozka(Zvuk), m_media); }));
-    s.SetObrazekStr(medium(
-        [&] { return FileSystem().ImportImageFile(m_cesta, radek->SeznamPolozka(Obrazek), m_media); }));
+    try {
+        s.SetZvukStr(FileSystem().ImportSoundFile(m_cesta, radek->SeznamPolozka(Zvuk), m_media));
+        s.SetObrazekStr(FileSystem().ImportImageFile(m_cesta, radek->SeznamPolozka(Obrazek), m_media));
+    } catch (const ChybaKopieMedia& chyba) {
+        // The recording copied before a picture that failed goes too; the row stays for another try.
+        m_media.Zrus();
+        nelzeZkopirovat(chyba);
+        return;
+    }
     s.SetVyslovnost(radek->SeznamPolozka(Vyslovnost));
     // The word and its place in the lesson are stored together; a failed save keeps the row and takes back
     // the media files it made.

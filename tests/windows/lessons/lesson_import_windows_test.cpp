@@ -10,6 +10,7 @@
 #include "lesson_page_fixture.h"
 #include "platform/text_file_1250.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/keyboard_walk.h"
 #include "support/pdf_pages.h"
 #include "support/pdf_printers.h"
@@ -236,6 +237,64 @@ TEST_F(ImportZQZ3, ANewWordsMediaNeverReplaceAnotherLessonsAndTheSameFilesShareT
               (QStringList{"user_1_zebra.jpg", "user_1_zebra_2.jpg"}));
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("SndBank"))).entryList(QDir::Files, QDir::Name),
               (QStringList{"user_1_zebra.br.wav", "user_1_zebra_2.wav"}));
+}
+
+// A new word whose picture or recording is in the media folder but cannot be copied stays in the list, and a
+// message says why: nothing is stored, and the banks hold what they held, without the recording copied before
+// a picture that failed. Once the bank takes the copy, "Přidat" brings the word with its media.
+TEST_F(ImportZQZ3, ANewWordWhoseMediumCannotBeCopiedStaysInTheListAndTheMessageSaysWhy) {
+    const struct {
+        const char* lekce;
+        std::span<const Zaznam> zaznamy;
+        const char* velky; // the medium too large for the disk
+        const char* zprava;
+    } cases[] = {
+        {"Obrázek", kHory, "zebra.jpg",
+         "Obrázek zebra.jpg se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje). Akce se "
+         "neprovedla a nic se neuložilo."},
+        {"Nahrávka", kStep, "zebra.br.wav",
+         "Nahrávku zebra.br.wav se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje). Akce se "
+         "neprovedla a nic se neuložilo."},
+    };
+    const QString pocetZeber =
+        QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE slovo = 'zebra' AND user = ?");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lekce);
+        const QString cesta = soubor(QString::fromUtf8(c.lekce), c.zaznamy, "malý ");
+        const QByteArray velky(200 * 1024, 'v');
+        ASSERT_TRUE(
+            testsupport::writeFileBytes(cesta + QStringLiteral(" files/") + QLatin1String(c.velky), velky));
+        const QStringList predtim = banky();
+        const int zeber = fixture.db().scalar(pocetZeber, {kPetr}).toInt();
+        const size_t zprav = zpravy.shown().size();
+        QStringList poChybe, radkyPoChybe, radkyPak;
+        int zeberPoChybe = -1;
+        C_skupina lekce;
+        testsupport::naOkne<frmImportQZ3>([&](frmImportQZ3& okno) {
+            zpravy.answer(platform::MsgAnswer::Ok);
+            {
+                const testsupport::FileSizeLimit plnyDisk(64 * 1024);
+                pridejPosledni(okno);
+            }
+            poChybe = banky();
+            radkyPoChybe = radky(okno);
+            zeberPoChybe = fixture.db().scalar(pocetZeber, {kPetr}).toInt();
+            pridejPosledni(okno);
+            radkyPak = radky(okno);
+            QTest::keyClick(&okno, Qt::Key_Escape);
+        });
+        ASSERT_TRUE(lekce.Import(cesta));
+        ASSERT_EQ(zpravy.shown().size(), zprav + 1);
+        EXPECT_EQ(zpravy.shown().back().text, QString::fromUtf8(c.zprava));
+        EXPECT_EQ(zpravy.shown().back().icon, platform::MsgIcon::Warning);
+        EXPECT_EQ(radkyPoChybe, QStringList{"zebra"});
+        EXPECT_EQ(poChybe, predtim);
+        EXPECT_EQ(zeberPoChybe, zeber);
+
+        EXPECT_TRUE(radkyPak.isEmpty());
+        ASSERT_EQ(slovaLekce(lekce).size(), 1);
+        EXPECT_EQ(banky().size(), predtim.size() + 2);
+    }
 }
 
 // The window opens on its list; Tab reaches the tool bar and goes round, and the bar's keys press its
