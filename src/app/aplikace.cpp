@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/services.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -34,6 +35,9 @@ namespace {
 } // namespace
 
 Aplikace::Aplikace(int& argc, char** argv) : QApplication(argc, argv) {
+    // A write past a file size limit is then a failure that the writer reports with its cause (EFBIG), not
+    // an end of the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::set_terminate(priUkonceni);
     // The program speaks Czech whatever the system's locale: Qt's own controls format as it does.
     QLocale::setDefault(Main_hlavni::CeskeProstredi());

@@ -2,7 +2,8 @@
 // database error follows the database layer's rule (a message; a damaged file ends the run), any other
 // exception is a fault of the program, which writes a trace line, says "Nastala neočekávaná chyba
 // programu." and ends. Exceptions that leave an event handler (a slot, a timer, a key press) come here
-// through notify, so none of them reaches std::terminate.
+// through notify, so none of them reaches std::terminate. It also sets aside the signal of a file size
+// limit, so that every writer meets such a limit as a failure with its cause.
 #pragma once
 
 #include <QApplication>

@@ -58,6 +58,10 @@ QString fileErrorCause(const QFileDevice& file) {
     return QStringLiteral("chyba souboru číslo %1").arg(static_cast<int>(file.error()));
 }
 
+bool isLackOfRoom(int errorNumber) {
+    return errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG;
+}
+
 QString asSentenceStart(const QString& cause) {
     return cause.left(1).toUpper() + cause.mid(1);
 }

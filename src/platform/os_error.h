@@ -13,6 +13,9 @@ QString osErrorCause(int errorNumber);
 // The phrase of the last failed operation on the file, read at once after it failed: from the error number
 // the system gave it, else from the kind of error the file records.
 QString fileErrorCause(const QFileDevice& file);
+// Whether the error is a want of room (a full disk, a quota, a file size limit), which freeing room or
+// writing elsewhere mends; any other cause needs another place.
+bool isLackOfRoom(int errorNumber);
 // A cause that opens a message: its first letter capital.
 QString asSentenceStart(const QString& cause);
 

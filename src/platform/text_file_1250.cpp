@@ -76,12 +76,12 @@ TextWriteResult writeText1250(const QString& path, const QString& text) {
         return {TextFileError::NotRepresentable, {}};
     NewFile file(path, std::nullopt);
     if (file.openFailure())
-        return {TextFileError::CannotOpen, *file.openFailure()};
+        return {TextFileError::CannotOpen, *file.openFailure(), file.failureNumber()};
     std::optional<QString> failure = file.write(*bytes);
     if (!failure)
         failure = file.putInPlace(ExistingTarget::Replace);
     if (failure)
-        return {TextFileError::CannotWrite, *failure};
+        return {TextFileError::CannotWrite, *failure, file.failureNumber()};
     return {};
 }
 

@@ -16,7 +16,8 @@ struct TextReadResult {
 
 struct TextWriteResult {
     TextFileError error = TextFileError::None;
-    QString cause; // the Czech cause of a failed open or write (os_error.h), empty otherwise
+    QString cause;       // the Czech cause of a failed open or write (os_error.h), empty otherwise
+    int errorNumber = 0; // the system's error number of that failure, for the advice that fits it
 
     bool operator==(TextFileError other) const { return error == other; }
 };

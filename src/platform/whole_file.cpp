@@ -24,17 +24,24 @@ QString systemError() {
     return osErrorCause(errno);
 }
 
-// The new name survives a power cut only once its folder is on disk too.
-void syncFolder(const QString& folder) {
-    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+// What every temporary name starts and ends with. No file that the program keeps or a user brings has
+// such a name: imported media are "user_<id>_<name>", exports end in ".LTX", the database is data.dat.
+constexpr char kTemporaryStart[] = "tarvenix-";
+constexpr char kTemporaryEnd[] = ".part";
+constexpr int kTemporaryCharacters = 12;
+
+// "tarvenix-XXXXXXXXXXXX.part", the characters drawn anew for each try: as short as this whatever the
+// target's name, so that any name the file system takes can be written.
+QByteArray temporaryName() {
+    static const char kCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = kTemporaryStart;
+    for (int i = 0; i < kTemporaryCharacters; ++i)
+        name += kCharacters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kCharacters) - 1)];
+    return name + kTemporaryEnd;
 }
 
-// Writes all the bytes where the file is at, or gives the cause why not.
-std::optional<QString> writeAll(int fd, QByteArrayView bytes) {
+// Writes all the bytes where the file is at; the system's error number of a failure, 0 on success.
+int writeAll(int fd, QByteArrayView bytes) {
     const char* next = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
@@ -42,66 +49,79 @@ std::optional<QString> writeAll(int fd, QByteArrayView bytes) {
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return systemError();
+            return errno;
         }
         next += written;
         left -= written;
     }
-    return std::nullopt;
+    return 0;
 }
 
-// "<target>.XXXXXX.part", the six characters drawn anew for each try.
-QByteArray temporaryName(const QString& target) {
-    static const char kCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = native(target) + '.';
-    for (int i = 0; i < 6; ++i)
-        name += kCharacters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kCharacters) - 1)];
-    return name + ".part";
+// Gives the open file the mode as Qt names it.
+bool setMode(int fd, QFileDevice::Permissions mode) {
+    QFile file;
+    return file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && file.setPermissions(mode);
 }
 
 } // namespace
 
-NewFile::NewFile(QString target, std::optional<QFileDevice::Permissions> mode) : m_target(std::move(target)) {
+NewFile::NewFile(QString target, std::optional<QFileDevice::Permissions> mode)
+    : m_target(std::move(target)), m_name(native(QFileInfo(m_target).fileName())) {
     m_failure = open(mode);
 }
 
 NewFile::~NewFile() {
-    if (!m_path.isEmpty())
-        ::unlink(m_path.constData());
+    if (!m_temporary.isEmpty())
+        ::unlinkat(m_folder, m_temporary.constData(), 0);
     if (m_fd >= 0)
         ::close(m_fd);
+    if (m_folder >= 0)
+        ::close(m_folder);
+}
+
+std::optional<QString> NewFile::failed(int errorNumber) {
+    m_errorNumber = errorNumber;
+    return osErrorCause(errorNumber);
 }
 
 // Made for the owner alone, so no other user can open it before it has its mode. Between making it and
 // locking it a sweep of another start may remove it; such a file has no name left, and another is made.
+// Every name is taken in the open folder, so the length of the folder's path never counts twice.
 std::optional<QString> NewFile::open(std::optional<QFileDevice::Permissions> mode) {
-    std::optional<QFileDevice::Permissions> exact = mode;
-    if (!exact && QFileInfo::exists(m_target))
-        exact = QFileInfo(m_target).permissions();
-    // Without a mode of its own a new file is made as the process makes any, the umask taken off.
-    const mode_t created = exact ? S_IRUSR | S_IWUSR : 0666;
+    m_folder =
+        ::open(native(QFileInfo(m_target).absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0)
+        return failed(errno);
+    // Without a mode of its own a new file takes the mode of the one it replaces, or is made as the
+    // process makes any, the umask taken off.
+    struct stat existing {};
+    const bool replacing =
+        !mode && ::fstatat(m_folder, m_name.constData(), &existing, 0) == 0 && S_ISREG(existing.st_mode);
+    const mode_t created = mode || replacing ? S_IRUSR | S_IWUSR : 0666;
     for (;;) {
-        const QByteArray path = temporaryName(m_target);
-        const int fd =
-            ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, created);
+        const QByteArray name = temporaryName();
+        const int fd = ::openat(m_folder, name.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, created);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return systemError();
+            return failed(errno);
         }
         m_fd = fd;
-        m_path = path;
+        m_temporary = name;
         struct stat info {};
         if (::flock(m_fd, LOCK_EX) != 0 || ::fstat(m_fd, &info) != 0)
-            return systemError();
+            return failed(errno);
         if (info.st_nlink == 0) {
             ::close(m_fd);
             m_fd = -1;
-            m_path.clear();
+            m_temporary.clear();
             continue;
         }
-        if (exact && !QFile::setPermissions(QFile::decodeName(m_path), *exact))
-            return systemError();
+        if (replacing && ::fchmod(m_fd, existing.st_mode & 0777) != 0)
+            return failed(errno);
+        if (mode && !setMode(m_fd, *mode))
+            return failed(errno);
         return std::nullopt;
     }
 }
@@ -109,7 +129,9 @@ std::optional<QString> NewFile::open(std::optional<QFileDevice::Permissions> mod
 std::optional<QString> NewFile::write(QByteArrayView bytes) {
     if (m_failure)
         return m_failure;
-    return writeAll(m_fd, bytes);
+    if (const int failure = writeAll(m_fd, bytes))
+        return failed(failure);
+    return std::nullopt;
 }
 
 std::optional<QString> NewFile::putInPlace(ExistingTarget existing) {
@@ -117,23 +139,32 @@ std::optional<QString> NewFile::putInPlace(ExistingTarget existing) {
         return m_failure;
     // A file system may tell of a failed write only at the sync or at the close.
     if (::fsync(m_fd) != 0)
-        return systemError();
+        return failed(errno);
     const int fd = std::exchange(m_fd, -1);
     if (::close(fd) != 0)
-        return systemError();
-    const QByteArray target = native(m_target);
+        return failed(errno);
     if (existing == ExistingTarget::Replace) {
-        if (::rename(m_path.constData(), target.constData()) != 0)
-            return systemError();
-        m_path.clear();
-    } else if (::link(m_path.constData(), target.constData()) != 0 && errno != EEXIST) {
+        if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
+            return failed(errno);
+        m_temporary.clear();
+    } else if (::linkat(m_folder, m_temporary.constData(), m_folder, m_name.constData(), 0) != 0 &&
+               errno != EEXIST) {
         // A link never replaces a name that exists, so a file put there meanwhile by someone else stays.
         // A file system without links: the name is free, as was just seen.
-        if (QFileInfo::exists(m_target) || ::rename(m_path.constData(), target.constData()) != 0)
-            return systemError();
-        m_path.clear();
+        const int linkFailure = errno;
+        struct stat info {};
+        if (::fstatat(m_folder, m_name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+            return failed(linkFailure);
+        if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
+            return failed(errno);
+        m_temporary.clear();
     }
-    syncFolder(QFileInfo(m_target).absolutePath());
+    // The new name survives a power cut only once its folder is on disk too.
+    const int folder = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return std::nullopt;
 }
 
@@ -151,10 +182,12 @@ std::optional<QString> appendWhole(const QString& path, QByteArrayView bytes) {
         return systemError();
     struct stat before {};
     std::optional<QString> failure;
-    if (::fstat(fd, &before) != 0)
+    if (::fstat(fd, &before) != 0) {
         failure = systemError();
-    else if ((failure = writeAll(fd, bytes)))
+    } else if (const int written = writeAll(fd, bytes)) {
+        failure = osErrorCause(written);
         static_cast<void>(::ftruncate(fd, before.st_size));
+    }
     if (::close(fd) != 0 && !failure)
         failure = systemError();
     return failure;
@@ -162,7 +195,8 @@ std::optional<QString> appendWhole(const QString& path, QByteArrayView bytes) {
 
 void removeInterruptedCopies(const QString& folder) {
     const QDir dir(folder);
-    const QString pattern = QStringLiteral("*.") + QString(6, u'?') + QStringLiteral(".part");
+    const QString pattern =
+        QLatin1String(kTemporaryStart) + QString(kTemporaryCharacters, u'?') + QLatin1String(kTemporaryEnd);
     for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden)) {
         const QByteArray path = native(dir.filePath(name));
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);

@@ -15,9 +15,10 @@ namespace platform {
 // What putting a new file in place does with a target that already exists.
 enum class ExistingTarget { Replace, Keep };
 
-// A file being made for a target: "<target>.XXXXXX.part", created for the owner alone and locked for the
-// life of this object, so that a start which sweeps such files (removeInterruptedCopies) leaves it alone.
-// Whatever is not put in place is removed when the object ends.
+// A file being made for a target: "tarvenix-XXXXXXXXXXXX.part" in the target's folder (twelve letters or
+// digits), a name of fixed length that no file the program keeps or a user brings can have. It is created
+// for the owner alone and locked for the life of this object, so that a start which sweeps such files
+// (removeInterruptedCopies) leaves it alone. Whatever is not put in place is removed when the object ends.
 class NewFile {
 public:
     // With a mode, the file gets exactly that mode. Without one it takes the mode of the target that it
@@ -37,12 +38,20 @@ public:
     // target (also one another process put there meanwhile) stays, and that counts as success.
     std::optional<QString> putInPlace(ExistingTarget existing);
 
+    // The system's error number of the last failure, 0 while there is none: what a message advises
+    // depends on it (isLackOfRoom).
+    int failureNumber() const { return m_errorNumber; }
+
 private:
     std::optional<QString> open(std::optional<QFileDevice::Permissions> mode);
+    std::optional<QString> failed(int errorNumber);
 
     QString m_target;
-    QByteArray m_path; // the temporary file's name, in the system's encoding
+    QByteArray m_name;      // the target's own name in its folder, in the system's encoding
+    int m_folder = -1;      // the target's folder, which every name is taken in
+    QByteArray m_temporary; // the temporary file's name in that folder
     int m_fd = -1;
+    int m_errorNumber = 0;
     std::optional<QString> m_failure;
 };
 
@@ -54,8 +63,8 @@ std::optional<QString> writeWhole(const QString& target, QByteArrayView bytes);
 std::optional<QString> appendWhole(const QString& path, QByteArrayView bytes);
 
 // Removes from the folder the temporary files of new files that were cut short (killed, or the machine went
-// down) before they were whole. A new file is locked until it ends, so one that another process is still
-// making stays.
+// down) before they were whole: only names of NewFile's own form. A new file is locked until it ends, so one
+// that another process is still making stays.
 void removeInterruptedCopies(const QString& folder);
 
 } // namespace platform

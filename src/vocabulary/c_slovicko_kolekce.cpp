@@ -5,6 +5,7 @@
 #include "core/main_hlavni.h"
 #include "platform/message_box.h"
 #include "platform/numerics.h"
+#include "platform/os_error.h"
 #include "platform/services.h"
 #include "platform/text_file_1250.h"
 #include "vocabulary/c_slovicko.h"
@@ -29,16 +30,16 @@ QString bezpecnyNazev(QString nazev) {
     return nazev;
 }
 
-// Why the export file was not written, for the user: what to do differs for each cause. An earlier file of
-// that name is still as it was.
+// Why the export file was not written, for the user: what to do differs for each cause, and only a want of
+// room is mended by freeing some. An earlier file of that name is still as it was.
 QString chybaExportu(const platform::TextWriteResult& chyba, const QString& cesta) {
     if (chyba.error == platform::TextFileError::NotRepresentable)
         return QStringLiteral("Soubor nelze uložit: obsahuje znaky, které nelze zapsat.");
     const QString soubor = QStringLiteral("Soubor %1 se nepodařilo uložit: %2. ")
                                .arg(QDir::toNativeSeparators(cesta), chyba.cause);
-    if (chyba.error == platform::TextFileError::CannotOpen)
-        return soubor + QStringLiteral("Vyberte jinou složku.");
-    return soubor + QStringLiteral("Uvolněte místo na disku, nebo vyberte jinou složku.");
+    if (platform::isLackOfRoom(chyba.errorNumber))
+        return soubor + QStringLiteral("Uvolněte místo na disku, nebo vyberte jinou složku.");
+    return soubor + QStringLiteral("Vyberte jinou složku.");
 }
 
 } // namespace

@@ -22,10 +22,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <csignal>
-#include <memory>
-#include <vector>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -805,6 +807,45 @@ TEST(StartUpProcess, AFullDiskRightAfterLoginSaysSoKeepsTheFrameAndTheNextStartW
     platform::db::Connection db;
     db.open(staged.filePath("data.dat"), core::kConnectString);
     EXPECT_EQ(db.scalar("PRAGMA integrity_check").toString(), "ok");
+}
+
+// A first start under a file size limit that it inherits, with the limit's signal at its default as a
+// shell leaves it: the copy of the delivered database fails, the program says why and ends as after any
+// failed start, never killed by the signal, and leaves no database and no temporary file.
+TEST(StartUpProcess, AFirstStartUnderAFileSizeLimitSaysWhyAndLeavesNoDatabase) {
+    // Installed, the program copies its delivered database into the user's own data folder.
+    const QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    ASSERT_TRUE(root.mkpath("bin"));
+    const QString program = root.filePath("bin/tarvenix");
+    ASSERT_TRUE(QFile::copy(TARVENIX_TEST_DRIVEN, program));
+    ASSERT_TRUE(QFile::setPermissions(program, QFileInfo(TARVENIX_TEST_DRIVEN).permissions()));
+    const QString delivered = QDir::cleanPath(root.filePath("bin/" TARVENIX_DATA_FROM_BINARY "/data.dat"));
+    ASSERT_TRUE(root.mkpath(QFileInfo(delivered).path()));
+    {
+        platform::db::Connection db;
+        core::createDatabase(db, delivered);
+        testsupport::fillFixture(db);
+    }
+    const rlim_t limit = static_cast<rlim_t>(QFileInfo(delivered).size() / 2);
+    const auto limited = [limit] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit bytes{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &bytes);
+    };
+    const QString data = root.filePath("data");
+    const QString folder = data + "/Tarvenix";
+
+    const auto run = testsupport::runChild(
+        program, {}, {"XDG_DATA_HOME=" + data, "TARVENIX_DRIVE=end", "TARVENIX_MSGBOX_ANSWERS=ok"},
+        testsupport::kChildLimitMs, limited);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1) << "an end of its own, not the signal's";
+    EXPECT_EQ(testsupport::messageBoxes(run),
+              QStringList{"MSGBOX|error|ok|Tarvenix|Nelze vytvořit vlastní kopii databáze " + folder +
+                          "/data.dat: soubor by byl větší, než systém dovoluje"})
+        << run.err.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(StartUpProcess, AFaultInAnEventHandlerIsHandledByTheOneTopLevelHandler) {

@@ -288,31 +288,40 @@ TEST_F(UserData, AnotherUsersFirstStartOfAStagedFolderTakesTheDeliveredDatabaseO
 }
 
 // What a copy killed halfway left is removed at the next start, in the data folder and its media folders;
-// a file of the same kind that a running copy still holds stays, as does anything else.
-TEST_F(UserData, TheNextStartRemovesTheLeftoversOfAnInterruptedCopy) {
+// a file of the same kind that a running copy still holds stays, as does anything else: a picture whose
+// imported name only looks like a leftover ("user_1_kocka.zaloha.part"), and the leftovers of earlier
+// versions ("<target>.XXXXXX.part"), which no name tells apart from such a picture.
+TEST_F(UserData, TheNextStartRemovesTheLeftoversOfAnInterruptedCopyAndNothingElse) {
     const QDir folder(QDir(home.path()).filePath(QStringLiteral("Tarvenix")));
     platform::setUserDataFolder(folder.path());
-    const QStringList leftovers{"data.dat.Ab12Cd.part", "PicBank/user_2_cat.jpg.xY34zW.part",
-                                "SndBank/user_2_cat.wav.000000.part"};
+    const QStringList leftovers{"tarvenix-Ab12Cd34Ef56.part", "PicBank/tarvenix-xY34zW000000.part",
+                                "SndBank/tarvenix-000000000000.part"};
     for (const QString& name : leftovers)
         writeIn(folder.path(), name, "half", 0600);
-    const QStringList kept{"notes.part", "PicBank/cat.part.jpg"};
+    const QStringList kept{"notes.part",
+                           "PicBank/cat.part.jpg",
+                           "PicBank/user_1_kocka.zaloha.part",
+                           "SndBank/user_1_kocka.zaloha.part",
+                           "PicBank/x.abcdef.part",
+                           "x.abcdef.part",
+                           "data.dat.Ab12Cd.part",
+                           "PicBank/tarvenix-short.part"};
     for (const QString& name : kept)
         writeIn(folder.path(), name, "other", 0600);
-    writeIn(folder.path(), QStringLiteral("data.dat.Runnin.part"), "being copied", 0600);
-    QFile running(folder.filePath(QStringLiteral("data.dat.Runnin.part")));
+    writeIn(folder.path(), QStringLiteral("tarvenix-Running00000.part"), "being copied", 0600);
+    QFile running(folder.filePath(QStringLiteral("tarvenix-Running00000.part")));
     ASSERT_TRUE(running.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(running.handle(), LOCK_EX), 0);
 
     // The settings store's folder too: a change killed while it wrote its new file.
     const QString settings = QFileInfo(platform::SettingsStore::defaultFilePath()).absolutePath();
-    writeIn(settings, QStringLiteral("settings.json.Qw12Er.part"), "{\"half", 0600);
+    writeIn(settings, QStringLiteral("tarvenix-Qw12Er000000.part"), "{\"half", 0600);
 
     EXPECT_EQ(platform::prepareUserData(), std::nullopt);
-    EXPECT_FALSE(QDir(settings).exists(QStringLiteral("settings.json.Qw12Er.part")));
+    EXPECT_FALSE(QDir(settings).exists(QStringLiteral("tarvenix-Qw12Er000000.part")));
     for (const QString& name : leftovers)
         EXPECT_FALSE(folder.exists(name)) << name.toStdString();
-    for (const QString& name : kept + QStringList{QStringLiteral("data.dat.Runnin.part")})
+    for (const QString& name : kept + QStringList{QStringLiteral("tarvenix-Running00000.part")})
         EXPECT_TRUE(folder.exists(name)) << name.toStdString();
     EXPECT_EQ(fileBytes(folder.filePath(QStringLiteral("data.dat"))), QByteArray("delivered"));
 }

@@ -5,12 +5,14 @@
 #include "platform/settings_store.h"
 #include "platform/text_file_1250.h"
 #include "platform/whole_file.h"
+#include "support/failing_call.h"
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
 #include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -33,6 +35,9 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+const QString kDiskError = QStringLiteral("disk se nepodařilo přečíst nebo na něj zapsat");
+const QString kFullDisk = QStringLiteral("na disku není dost místa");
 
 // Each writer writes the text as the whole target; the cause of a failure, nothing on success.
 struct Writer {
@@ -98,6 +103,77 @@ TEST_F(WholeFile, AWriteThatFailsPartWayIsAFailureWithItsCauseAndTheEarlierFileS
         EXPECT_TRUE(fileBytes(target).contains(QByteArray(4000, 'x')));
         QFile::remove(target);
     }
+}
+
+// A disk may tell of a lost write only at the sync or at the close, and a rename may be refused: the writer
+// meets each at the system call itself, says why, and the earlier file stays with nothing beside it.
+TEST_F(WholeFile, ASyncCloseOrRenameThatFailsIsAFailureWithItsCauseAndTheEarlierFileStays) {
+    using testsupport::SystemCall;
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("source")));
+    ASSERT_TRUE(writeFileBytes(path(QStringLiteral("source/obr1.gif")), newText().toUtf8()));
+    const QByteArray old = "{\"TX\": {\"set\": {\"path\": \"/opt/tarvenix\"}}}\n";
+    const struct {
+        const char* name;
+        SystemCall call;
+        int errorNumber;
+        QString cause;
+    } faults[] = {
+        {"sync, disk error", SystemCall::Fsync, EIO, kDiskError},
+        {"sync, full disk", SystemCall::Fsync, ENOSPC, kFullDisk},
+        {"close, disk error", SystemCall::Close, EIO, kDiskError},
+        {"close, full disk", SystemCall::Close, ENOSPC, kFullDisk},
+        {"rename, disk error", SystemCall::Renameat, EIO, kDiskError},
+        {"rename, full disk", SystemCall::Renameat, ENOSPC, kFullDisk},
+    };
+    const QString target = path(QStringLiteral("target"));
+    for (const Writer& writer : kWriters) {
+        for (const auto& f : faults) {
+            SCOPED_TRACE(std::string(writer.name) + ", " + f.name);
+            ASSERT_TRUE(writeFileBytes(target, old));
+            std::optional<QString> failure;
+            {
+                const testsupport::FailingCall fault(f.call, f.errorNumber);
+                failure = writer.write(m_dir.path(), target, newText());
+                EXPECT_TRUE(fault.struck());
+            }
+            EXPECT_EQ(failure, f.cause);
+            EXPECT_EQ(fileBytes(target), old);
+            QStringList left = entries();
+            left.removeAll(QStringLiteral("target.lock"));
+            EXPECT_EQ(left, QStringList{QStringLiteral("target")});
+        }
+    }
+}
+
+// Any name that the file system takes can be written, however long: the temporary name never adds to it.
+// A longer one fails with its cause and leaves nothing.
+TEST_F(WholeFile, ANameAsLongAsTheSystemTakesIsWrittenWholeAndALongerOneFailsWithItsCause) {
+    const QByteArray bytes = newText().toUtf8();
+    const QString source = path(QStringLiteral("source"));
+    ASSERT_TRUE(writeFileBytes(source, bytes));
+    const auto named = [](qsizetype length, char16_t letter) {
+        return QString(length - 4, letter) + QStringLiteral(".gif");
+    };
+    for (const qsizetype length : {244, 255}) {
+        SCOPED_TRACE(length);
+        const QString written = named(length, u'w');
+        const QString copied = named(length, u'c');
+        EXPECT_EQ(platform::writeWhole(path(written), bytes), std::nullopt);
+        EXPECT_EQ(platform::copyWhole(source, path(copied), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                      platform::ExistingTarget::Keep),
+                  std::nullopt);
+        EXPECT_EQ(fileBytes(path(written)), bytes);
+        EXPECT_EQ(fileBytes(path(copied)), bytes);
+        EXPECT_EQ(entries(), (QStringList{copied, QStringLiteral("source"), written}));
+        QFile::remove(path(written));
+        QFile::remove(path(copied));
+    }
+    const QString tooLong = QStringLiteral("cesta k souboru je příliš dlouhá");
+    EXPECT_EQ(platform::writeWhole(path(named(256, u'w')), bytes), tooLong);
+    EXPECT_EQ(platform::copyWhole(source, path(named(256, u'c')), QFileDevice::ReadOwner,
+                                  platform::ExistingTarget::Keep),
+              tooLong);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("source")});
 }
 
 TEST_F(WholeFile, ANewFileIsMadeAsTheProcessMakesAnyAndAReplacedOneKeepsItsMode) {

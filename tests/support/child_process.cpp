@@ -12,8 +12,10 @@
 namespace testsupport {
 
 ChildResult runChild(const QString& program, const QStringList& arguments, const QStringList& environment,
-                     int timeoutMs) {
+                     int timeoutMs, const std::function<void()>& inChild) {
     QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& entry : environment)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));

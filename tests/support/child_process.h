@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace testsupport {
 
@@ -21,9 +22,12 @@ struct ChildResult {
     QString err;
 };
 
-// Runs a program to its end, with extra environment variables ("NAME=value").
+// Runs a program to its end, with extra environment variables ("NAME=value"). inChild, when given, runs in
+// the child before the program starts, to set what the program inherits (after the fork, so only calls that
+// are safe in a signal handler).
 ChildResult runChild(const QString& program, const QStringList& arguments,
-                     const QStringList& environment = {}, int timeoutMs = kChildLimitMs);
+                     const QStringList& environment = {}, int timeoutMs = kChildLimitMs,
+                     const std::function<void()>& inChild = {});
 
 // The "MSGBOX|..." lines that a run with scripted message boxes wrote, in the order of the boxes.
 QStringList messageBoxes(const ChildResult& result);

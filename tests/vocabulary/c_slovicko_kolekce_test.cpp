@@ -3,6 +3,7 @@
 #include "support/english_locale.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
+#include "support/unwritable_folder.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "word_fixture.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 using namespace testsupport::fixture;
@@ -172,25 +174,36 @@ TEST_F(WordFixture, ExportWithoutAFolderWritesNothingAndWithoutANameUsesTheDate)
         << "today in Czech form under an English system";
 }
 
-// A failed export says why, so the user knows to choose another folder or make room, reports no success
-// and leaves a file of that name as it was: a folder that is not there, and a write that fails part-way
-// (a file size limit stands for a full disk) over an earlier export.
+// A failed export says why, and advises what mends that cause: only a want of room is mended by freeing
+// some. It reports no success and leaves a file of that name as it was, with no temporary file beside it: a
+// folder that is not there, a write that fails part-way (a file size limit stands for a full disk) over an
+// earlier export, a folder without write permission, and a folder in the file's place, which only the
+// rename meets.
 TEST_F(WordFixture, AFailedExportSaysWhyAndLeavesAnEarlierFileAsItWas) {
     QTemporaryDir slozka;
     const QByteArray drivejsi = "<name>Dřívější</name>\r\n";
     ASSERT_TRUE(testsupport::writeFileBytes(slozka.filePath(QStringLiteral("a.LTX")), drivejsi));
+    const QString jenCteni = slozka.filePath(QStringLiteral("jen_cteni"));
+    ASSERT_TRUE(QDir().mkpath(jenCteni));
+    ASSERT_TRUE(QDir().mkpath(slozka.filePath(QStringLiteral("slozka/a.LTX"))));
+    const QString jinou = QStringLiteral("Vyberte jinou složku.");
     const struct {
         const char* nazev;
         QString podslozka;
         rlim_t limit;
+        bool bezZapisu;
         QString zprava;
     } pripady[] = {
-        {"no folder", QStringLiteral("/chybi/"), RLIM_INFINITY,
-         QStringLiteral("soubor nebo složka neexistuje. Vyberte jinou složku.")},
-        {"full disk", QStringLiteral("/"), 100,
+        {"no folder", QStringLiteral("/chybi/"), RLIM_INFINITY, false,
+         QStringLiteral("soubor nebo složka neexistuje. ") + jinou},
+        {"full disk", QStringLiteral("/"), 100, false,
          QStringLiteral(
              "soubor by byl větší, než systém dovoluje. Uvolněte místo na disku, nebo vyberte jinou "
              "složku.")},
+        {"no write permission", QStringLiteral("/jen_cteni/"), RLIM_INFINITY, true,
+         QStringLiteral("chybí oprávnění k souboru nebo ke složce. ") + jinou},
+        {"a folder in the file's place", QStringLiteral("/slozka/"), RLIM_INFINITY, false,
+         QStringLiteral("na místě souboru je složka. ") + jinou},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazev);
@@ -204,6 +217,9 @@ TEST_F(WordFixture, AFailedExportSaysWhyAndLeavesAnEarlierFileAsItWas) {
         m_zpravy.answer(platform::MsgAnswer::Ok);
         {
             const testsupport::FileSizeLimit limit(p.limit);
+            std::optional<testsupport::UnwritableFolder> bezZapisu;
+            if (p.bezZapisu)
+                bezZapisu.emplace(jenCteni);
             EXPECT_FALSE(k.Export(QStringLiteral("hlavička"), QStringLiteral("a.LTX")));
         }
         ASSERT_EQ(m_zpravy.shown().size(), predtim + 1);
@@ -211,7 +227,10 @@ TEST_F(WordFixture, AFailedExportSaysWhyAndLeavesAnEarlierFileAsItWas) {
                   QStringLiteral("Soubor %1a.LTX se nepodařilo uložit: ").arg(media.slozka) + p.zprava);
         EXPECT_EQ(m_zpravy.shown().back().icon, platform::MsgIcon::Error);
         EXPECT_EQ(testsupport::fileBytes(slozka.filePath(QStringLiteral("a.LTX"))), drivejsi);
-        EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.LTX")});
+        EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("a.LTX")});
+        if (p.podslozka != QStringLiteral("/"))
+            EXPECT_EQ(QDir(media.slozka).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 }
 

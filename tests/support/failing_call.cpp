@@ -1,0 +1,64 @@
+#include "support/failing_call.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+extern "C" {
+int __real_fsync(int fd);
+int __real_close(int fd);
+int __real_renameat(int from, const char* oldName, int to, const char* newName);
+int __wrap_fsync(int fd);
+int __wrap_close(int fd);
+int __wrap_renameat(int from, const char* oldName, int to, const char* newName);
+}
+
+namespace testsupport {
+namespace {
+
+struct Armed {
+    SystemCall call = SystemCall::Fsync;
+    int errorNumber = 0; // 0 while nothing is armed
+    bool struck = false;
+};
+
+thread_local Armed armed;
+
+// Whether this call is the armed one; then it is spent, and the call fails with errno set.
+bool strikes(SystemCall call) {
+    if (armed.errorNumber == 0 || armed.struck || armed.call != call)
+        return false;
+    armed.struck = true;
+    errno = armed.errorNumber;
+    return true;
+}
+
+} // namespace
+
+FailingCall::FailingCall(SystemCall call, int errorNumber) {
+    armed = {call, errorNumber, false};
+}
+
+FailingCall::~FailingCall() {
+    armed = {};
+}
+
+bool FailingCall::struck() const {
+    return armed.struck;
+}
+
+} // namespace testsupport
+
+using testsupport::SystemCall;
+
+int __wrap_fsync(int fd) {
+    return testsupport::strikes(SystemCall::Fsync) ? -1 : __real_fsync(fd);
+}
+
+int __wrap_close(int fd) {
+    const int closed = __real_close(fd);
+    return testsupport::strikes(SystemCall::Close) ? -1 : closed;
+}
+
+int __wrap_renameat(int from, const char* oldName, int to, const char* newName) {
+    return testsupport::strikes(SystemCall::Renameat) ? -1 : __real_renameat(from, oldName, to, newName);
+}
