@@ -229,8 +229,9 @@ TEST_F(WordFixture, AFailedExportSaysWhyAndLeavesAnEarlierFileAsItWas) {
         EXPECT_EQ(testsupport::fileBytes(slozka.filePath(QStringLiteral("a.LTX"))), drivejsi);
         EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList{QStringLiteral("a.LTX")});
-        if (p.podslozka != QStringLiteral("/"))
+        if (p.podslozka != QStringLiteral("/")) {
             EXPECT_EQ(QDir(media.slozka).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
     }
 }
 
