@@ -353,6 +353,18 @@ TEST_F(LtxImport, APictureThatCannotBeCopiedEndsTheImportWithItsCauseAndAMissing
     }
 }
 
+TEST_F(LtxImport, APictureWhoseBankNameIsAsLongAsTheSystemTakesIsImportedWhole) {
+    // "user_1_" and the picture's own name make a name in PicBank of 244 and of 255 bytes.
+    for (const size_t delka : {244, 255}) {
+        SCOPED_TRACE(delka);
+        const std::string nazev = std::string(delka - 7 - 4, 'o') + ".gif";
+        const QString cesta = lekceSObrazky(QStringLiteral("dlouhý %1").arg(delka), {{nazev.c_str(), 3}});
+        C_skupina lekce;
+        ASSERT_TRUE(lekce.Import(cesta));
+        EXPECT_EQ(obrazkySlov(lekce), QStringList{QStringLiteral("%1: user_1_%1 3").arg(nazev.c_str())});
+    }
+}
+
 TEST_F(LtxImport, AnExportedLessonImportedByAnotherUserGivesTheSameLessonAndWords) {
     const struct {
         const char *slovo, *popis, *vysvetleni, *vyslovnost, *obrazek, *zvuk;
