@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
@@ -169,15 +170,30 @@ void erase(QJsonObject& root, const QString& application, const QString& section
         root.insert(application, app);
 }
 
-// The entries of a queue value; a single text is one entry without an id.
+// The entries of a queue value; a single text, as a whole value or in the list, is one entry without an id.
 QList<SettingsStore::QueueEntry> entriesOf(const QJsonValue& value) {
     if (value.isString())
         return {{QString(), value.toString()}};
     QList<SettingsStore::QueueEntry> entries;
-    for (const QJsonValue& entry : value.toArray())
-        entries.append({entry.toObject().value(QStringLiteral("id")).toString(),
-                        entry.toObject().value(QStringLiteral("value")).toString()});
+    for (const QJsonValue& entry : value.toArray()) {
+        if (entry.isString())
+            entries.append({QString(), entry.toString()});
+        else
+            entries.append({entry.toObject().value(QStringLiteral("id")).toString(),
+                            entry.toObject().value(QStringLiteral("value")).toString()});
+    }
     return entries;
+}
+
+QJsonArray arrayOf(const QList<SettingsStore::QueueEntry>& entries) {
+    QJsonArray array;
+    for (const SettingsStore::QueueEntry& entry : entries)
+        array.append(QJsonObject{{QStringLiteral("id"), entry.id}, {QStringLiteral("value"), entry.value}});
+    return array;
+}
+
+QString newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 } // namespace
@@ -221,13 +237,8 @@ SettingsStore::Written SettingsStore::remove(const QString& application, const Q
 SettingsStore::Written SettingsStore::append(const QString& application, const QString& section,
                                              const QString& key, const QString& value) {
     return change(m_path, [&](QJsonObject& root) {
-        QJsonArray entries;
-        for (const QueueEntry& entry : entriesOf(stored(root, application, section, key)))
-            entries.append(
-                QJsonObject{{QStringLiteral("id"), entry.id}, {QStringLiteral("value"), entry.value}});
-        entries.append(QJsonObject{{QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
-                                   {QStringLiteral("value"), value}});
-        put(root, application, section, key, entries);
+        put(root, application, section, key,
+            arrayOf(entriesOf(stored(root, application, section, key)) << QueueEntry{newId(), value}));
         return true;
     });
 }
@@ -259,6 +270,33 @@ SettingsStore::Written SettingsStore::removeEntry(const QString& application, co
             return true;
         }
         return false;
+    });
+}
+
+bool SettingsStore::eachHasItsOwnId(const QList<QueueEntry>& entries) {
+    QSet<QString> ids;
+    for (const QueueEntry& entry : entries) {
+        if (entry.id.isEmpty() || ids.contains(entry.id))
+            return false;
+        ids.insert(entry.id);
+    }
+    return true;
+}
+
+SettingsStore::Written SettingsStore::giveEachItsOwnId(const QString& application, const QString& section,
+                                                       const QString& key) {
+    return change(m_path, [&](QJsonObject& root) {
+        QList<QueueEntry> entries = entriesOf(stored(root, application, section, key));
+        if (eachHasItsOwnId(entries))
+            return false;
+        QSet<QString> ids;
+        for (QueueEntry& entry : entries) {
+            if (entry.id.isEmpty() || ids.contains(entry.id))
+                entry.id = newId();
+            ids.insert(entry.id);
+        }
+        put(root, application, section, key, arrayOf(entries));
+        return true;
     });
 }
 

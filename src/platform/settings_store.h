@@ -46,6 +46,11 @@ public:
     // failure.
     Written removeEntry(const QString& application, const QString& section, const QString& key,
                         const QString& id);
+    // An entry has an id of its own when its id is not empty and no earlier entry holds it. Entries that
+    // another program or an edit left without one cannot be told apart from the others by their ids.
+    static bool eachHasItsOwnId(const QList<QueueEntry>& entries);
+    // Gives each entry without an id of its own a new one; the others, the values and the order stay.
+    Written giveEachItsOwnId(const QString& application, const QString& section, const QString& key);
 
     const QString& filePath() const { return m_path; }
     static QString defaultFilePath();
