@@ -22,7 +22,8 @@ public:
         explicit operator bool() const { return !failure; }
     };
 
-    // The stored value, or the empty text when there is none.
+    // The stored value, or the empty text when there is none or the file cannot be read (then every change
+    // fails with the cause and leaves the file as it was).
     QString value(const QString& application, const QString& section, const QString& key) const;
     // Stores a value, replacing an earlier one.
     Written setValue(const QString& application, const QString& section, const QString& key,
