@@ -3,6 +3,7 @@
 #include "core/main_hlavni.h"
 #include "core/registry.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -11,10 +12,13 @@ const QString kAplikace = QStringLiteral("QZ4");
 const QString kSekce = QStringLiteral("set");
 const QString kKlic = QStringLiteral("command");
 
-// The ids of the entries that this program has taken. An entry whose deletion failed stays in the store,
-// and a poll of the other window may meet an entry still being acted on: neither is acted on again.
-QSet<QString>& prevzate() {
-    static QSet<QString> ids;
+// What this program has done with the entries it took, by their ids. An entry whose removal failed stays in
+// the store, and a poll of the other window may meet an entry still being acted on: neither is acted on
+// again. The first is removed by a later poll; the second by the poll that acts on it.
+enum class Prevzeti { Probiha, Hotovo };
+
+QHash<QString, Prevzeti>& prevzate() {
+    static QHash<QString, Prevzeti> ids;
     return ids;
 }
 
@@ -46,15 +50,39 @@ void HandOffPoll::poll() {
         bool& acting;
         ~Done() { acting = false; }
     } done{m_acting};
-    // Read again after each action: starts that came meanwhile are at the end of the queue.
+    // Each entry is tried once a poll, so a removal that keeps failing waits for the next poll. Read again
+    // after each action: starts that came meanwhile are at the end of the queue.
+    QSet<QString> zkousene;
+    bool idyDany = false;
     for (bool dalsi = true; dalsi;) {
         dalsi = false;
-        for (const platform::SettingsStore::QueueEntry& entry : handedOver()) {
-            if (prevzate().contains(entry.id))
+        const QList<platform::SettingsStore::QueueEntry> entries = handedOver();
+        if (!platform::SettingsStore::eachHasItsOwnId(entries)) {
+            // Entries are acted on and removed by their ids: entries left without one of their own get it
+            // first. Until they have one, none is acted on.
+            if (idyDany)
+                return;
+            idyDany = true;
+            const platform::SettingsStore::Written dano =
+                platform::SettingsStore().giveEachItsOwnId(kAplikace, kSekce, kKlic);
+            ZapisChybuUlozeni(QStringLiteral("RegSave"), kAplikace, kSekce, kKlic, dano);
+            if (!dano)
+                return;
+            dalsi = true;
+            continue;
+        }
+        for (const platform::SettingsStore::QueueEntry& entry : entries) {
+            const auto prevzeti = prevzate().constFind(entry.id);
+            const bool nove = prevzeti == prevzate().cend();
+            if (zkousene.contains(entry.id) || (!nove && *prevzeti == Prevzeti::Probiha))
                 continue;
-            prevzate().insert(entry.id);
-            if (!entry.value.isEmpty())
-                m_action(entry);
+            zkousene.insert(entry.id);
+            if (nove) {
+                prevzate().insert(entry.id, Prevzeti::Probiha);
+                if (!entry.value.isEmpty())
+                    m_action(entry);
+                prevzate().insert(entry.id, Prevzeti::Hotovo);
+            }
             ZapisChybuUlozeni(QStringLiteral("RegDel"), kAplikace, kSekce, kKlic,
                               platform::SettingsStore().removeEntry(kAplikace, kSekce, kKlic, entry.id));
             dalsi = true;

@@ -25,8 +25,9 @@ public:
 
     // One poll: acts on every waiting entry in the order the starts appended them, deleting each after
     // its action. An entry that a poll of this program has taken (another window's poll may be acting on
-    // it under a modal box) is never taken again. While an action of this poll runs (a modal box keeps
-    // timers firing) further polls of it do nothing.
+    // it under a modal box) is never acted on again; once acted on, it is removed again if it is still
+    // there. While an action of this poll runs (a modal box keeps timers firing) further polls of it do
+    // nothing.
     void poll();
 
 private:

@@ -1,30 +1,13 @@
 #include "platform/instance_lock.h"
 
+#include "platform/lock_file.h"
+
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace platform {
-namespace {
-
-// Close-on-exec: a program started from here (a browser, a file manager) must not keep the lock alive.
-int openLockFile(const QString& path) {
-    return ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-}
-
-int lockRetrying(int fd, int operation) {
-    int result;
-    do {
-        result = ::flock(fd, operation);
-    } while (result != 0 && errno == EINTR);
-    return result;
-}
-
-} // namespace
 
 // Every instance keeps a shared lock on "tarvenix.lock". A starting instance asks for the exclusive lock
 // without waiting: it gets it only when nobody else holds the file. The short exclusive "tarvenix.gate"

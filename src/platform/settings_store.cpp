@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 
+#include "platform/lock_file.h"
 #include "platform/os_error.h"
 #include "platform/whole_file.h"
 
@@ -10,63 +11,102 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
-// How long a change waits for other processes that hold the lock, and how often it looks again. Qt's own
-// wait doubles its sleep up to seconds, so a writer queued behind a few others could sleep past a lock
-// that was long free and give up.
+// How long a change waits for other processes that hold the lock, and how often it looks again.
 constexpr int kLockWaitMs = 5000;
 constexpr int kLockPollMs = 5;
+// Far more than the store ever holds (a path and a short queue). A larger file is not the program's: it is
+// never read whole, as every call reads the file afresh and the hand-off poll twice a second.
+constexpr qsizetype kLargestFile = 1024 * 1024;
 
-bool acquire(QLockFile& lock) {
+// A file descriptor closed when it goes.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Takes the store's lock: an empty file beside it, held with flock, so the system's own cause of a lock
+// file that cannot be made (a full disk) reaches the user.
+std::optional<QString> acquire(const QString& path, Descriptor& lock) {
+    lock.fd = openLockFile(path + QStringLiteral(".lock"));
+    if (lock.fd < 0)
+        return osErrorCause(errno);
     QElapsedTimer waited;
     waited.start();
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || waited.hasExpired(kLockWaitMs))
-            return false;
+    while (lockRetrying(lock.fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK)
+            return osErrorCause(errno);
+        if (waited.hasExpired(kLockWaitMs))
+            return QStringLiteral("soubor nastavení právě zapisuje jiný program");
         QThread::msleep(kLockPollMs);
     }
-    return true;
+    return std::nullopt;
 }
 
-// The whole store: {application: {section: {key: value}}}. A missing file is an empty store; a damaged
-// one is moved aside when the next change is written, and the program goes on without its values.
+// The whole store: {application: {section: {key: value}}}. A missing file is an empty store. A damaged one
+// (not a store, not a plain file, or far too large) reads empty and is moved aside when the next change is
+// written. A file that cannot be read also reads empty, but with the cause: no change is written over it.
 struct Loaded {
     QJsonObject root;
     bool damaged = false;
+    std::optional<QString> failure;
 };
 
-Loaded load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+Loaded unreadable(int errorNumber) {
+    if (errorNumber == ENOENT)
         return {};
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {QJsonObject(), true};
-    return {document.object(), false};
+    return {QJsonObject(), false, osErrorCause(errorNumber)};
 }
 
-// Why the lock could not be had, read at once after it failed.
-QString lockFailure(const QLockFile& lock) {
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("soubor nastavení právě zapisuje jiný program");
-    case QLockFile::PermissionError:
-        return osErrorCause(EACCES);
-    default:
-        // The lock file could not be made or written whole: the system said why.
-        return osErrorCause(errno != 0 ? errno : EIO);
+Loaded load(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    // A FIFO or a device (also behind a link) is never opened: opening or reading it may never end.
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return unreadable(errno);
+    if (!S_ISREG(info.st_mode) || info.st_size > kLargestFile)
+        return {QJsonObject(), true, std::nullopt};
+    // Not blocking and bounded even so, for what may take the file's place after the look above.
+    const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0)
+        return unreadable(errno);
+    QByteArray bytes;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t read = ::read(file.fd, chunk, sizeof chunk);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return unreadable(errno);
+        if (read == 0)
+            break;
+        bytes.append(chunk, read);
+        if (bytes.size() > kLargestFile)
+            return {QJsonObject(), true, std::nullopt};
     }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {QJsonObject(), true, std::nullopt};
+    return {document.object(), false, std::nullopt};
 }
 
 // Reads, changes and writes the store while holding its lock. The change returns false to leave the
@@ -75,16 +115,20 @@ SettingsStore::Written change(const QString& path, const std::function<bool(QJso
     errno = 0;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return {osErrorCause(errno != 0 ? errno : EACCES)};
-    QLockFile lock(path + QStringLiteral(".lock"));
-    errno = 0;
-    if (!acquire(lock))
-        return {lockFailure(lock)};
+    Descriptor lock;
+    if (std::optional<QString> failure = acquire(path, lock))
+        return {failure};
     Loaded loaded = load(path);
+    if (loaded.failure)
+        return {loaded.failure};
     if (!edit(loaded.root))
         return {};
     if (loaded.damaged) {
-        QFile::remove(path + QStringLiteral(".bad"));
-        QFile::rename(path, path + QStringLiteral(".bad"));
+        // A link is moved, never what it points to; an earlier damaged file (or an empty folder) gives way.
+        const QByteArray bad = QFile::encodeName(path + QStringLiteral(".bad"));
+        ::remove(bad.constData());
+        if (::rename(QFile::encodeName(path).constData(), bad.constData()) != 0)
+            return {osErrorCause(errno)};
     }
     return {writeWhole(path, QJsonDocument(loaded.root).toJson(QJsonDocument::Indented))};
 }
@@ -126,15 +170,30 @@ void erase(QJsonObject& root, const QString& application, const QString& section
         root.insert(application, app);
 }
 
-// The entries of a queue value; a single text is one entry without an id.
+// The entries of a queue value; a single text, as a whole value or in the list, is one entry without an id.
 QList<SettingsStore::QueueEntry> entriesOf(const QJsonValue& value) {
     if (value.isString())
         return {{QString(), value.toString()}};
     QList<SettingsStore::QueueEntry> entries;
-    for (const QJsonValue& entry : value.toArray())
-        entries.append({entry.toObject().value(QStringLiteral("id")).toString(),
-                        entry.toObject().value(QStringLiteral("value")).toString()});
+    for (const QJsonValue& entry : value.toArray()) {
+        if (entry.isString())
+            entries.append({QString(), entry.toString()});
+        else
+            entries.append({entry.toObject().value(QStringLiteral("id")).toString(),
+                            entry.toObject().value(QStringLiteral("value")).toString()});
+    }
     return entries;
+}
+
+QJsonArray arrayOf(const QList<SettingsStore::QueueEntry>& entries) {
+    QJsonArray array;
+    for (const SettingsStore::QueueEntry& entry : entries)
+        array.append(QJsonObject{{QStringLiteral("id"), entry.id}, {QStringLiteral("value"), entry.value}});
+    return array;
+}
+
+QString newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 } // namespace
@@ -178,13 +237,8 @@ SettingsStore::Written SettingsStore::remove(const QString& application, const Q
 SettingsStore::Written SettingsStore::append(const QString& application, const QString& section,
                                              const QString& key, const QString& value) {
     return change(m_path, [&](QJsonObject& root) {
-        QJsonArray entries;
-        for (const QueueEntry& entry : entriesOf(stored(root, application, section, key)))
-            entries.append(
-                QJsonObject{{QStringLiteral("id"), entry.id}, {QStringLiteral("value"), entry.value}});
-        entries.append(QJsonObject{{QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
-                                   {QStringLiteral("value"), value}});
-        put(root, application, section, key, entries);
+        put(root, application, section, key,
+            arrayOf(entriesOf(stored(root, application, section, key)) << QueueEntry{newId(), value}));
         return true;
     });
 }
@@ -216,6 +270,33 @@ SettingsStore::Written SettingsStore::removeEntry(const QString& application, co
             return true;
         }
         return false;
+    });
+}
+
+bool SettingsStore::eachHasItsOwnId(const QList<QueueEntry>& entries) {
+    QSet<QString> ids;
+    for (const QueueEntry& entry : entries) {
+        if (entry.id.isEmpty() || ids.contains(entry.id))
+            return false;
+        ids.insert(entry.id);
+    }
+    return true;
+}
+
+SettingsStore::Written SettingsStore::giveEachItsOwnId(const QString& application, const QString& section,
+                                                       const QString& key) {
+    return change(m_path, [&](QJsonObject& root) {
+        QList<QueueEntry> entries = entriesOf(stored(root, application, section, key));
+        if (eachHasItsOwnId(entries))
+            return false;
+        QSet<QString> ids;
+        for (QueueEntry& entry : entries) {
+            if (entry.id.isEmpty() || ids.contains(entry.id))
+                entry.id = newId();
+            ids.insert(entry.id);
+        }
+        put(root, application, section, key, arrayOf(entries));
+        return true;
     });
 }
 

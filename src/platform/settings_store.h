@@ -22,7 +22,8 @@ public:
         explicit operator bool() const { return !failure; }
     };
 
-    // The stored value, or the empty text when there is none.
+    // The stored value, or the empty text when there is none or the file cannot be read (then every change
+    // fails with the cause and leaves the file as it was).
     QString value(const QString& application, const QString& section, const QString& key) const;
     // Stores a value, replacing an earlier one.
     Written setValue(const QString& application, const QString& section, const QString& key,
@@ -46,6 +47,11 @@ public:
     // failure.
     Written removeEntry(const QString& application, const QString& section, const QString& key,
                         const QString& id);
+    // An entry has an id of its own when its id is not empty and no earlier entry holds it. Entries that
+    // another program or an edit left without one cannot be told apart from the others by their ids.
+    static bool eachHasItsOwnId(const QList<QueueEntry>& entries);
+    // Gives each entry without an id of its own a new one; the others, the values and the order stay.
+    Written giveEachItsOwnId(const QString& application, const QString& section, const QString& key);
 
     const QString& filePath() const { return m_path; }
     static QString defaultFilePath();

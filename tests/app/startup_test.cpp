@@ -11,8 +11,10 @@
 #include "platform/services.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
+#include "support/file_mode.h"
 #include "support/file_size_limit.h"
 #include "support/fixture_database.h"
+#include "support/modes_apply.h"
 #include "support/scripted_messages.h"
 
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/resource.h>
@@ -329,7 +332,8 @@ TEST(StartUpProcess, ASecondStartWithAWordOrALessonFileHandsItOverWithoutTheData
 
 // A second start that cannot store its hand-off says why, in Czech, and ends; the settings file keeps the
 // queue and the path it had, for the running instance to go on with. A file size limit that the second
-// starts inherit stands for a disk with a few bytes left under the configuration folder.
+// starts inherit stands for a disk with a few bytes left under the configuration folder; a settings file of
+// mode 000 (for root too: the second starts get no root powers) for one that cannot be read.
 TEST(StartUpProcess, ASecondStartThatCannotHandOverSaysWhyAndTheSettingsFileStaysWhole) {
     const Driven staged;
     clearHandOff();
@@ -343,37 +347,59 @@ TEST(StartUpProcess, ASecondStartThatCannotHandOverSaysWhyAndTheSettingsFileStay
         ASSERT_TRUE(handOver(QStringLiteral("/home/eva/Čekající.LTX")));
         before = fileBytes(settingsFile);
     }
+    const int mode = testsupport::fileMode(settingsFile);
     QProcess first;
     first.start(testsupport::helperProgram(), {"lock"});
     ASSERT_TRUE(first.waitForReadyRead(testsupport::kChildLimitMs));
     ASSERT_EQ(QString::fromUtf8(first.readLine()).trimmed(), "alone");
 
-    const QString cause =
-        QStringLiteral("nastavení programu nelze uložit (soubor by byl větší, než systém dovoluje)");
-    const struct {
-        QString line;
-        QString box;
-    } cases[] = {
-        {QStringLiteral("Nova.LTX"),
-         QStringLiteral(
-             "MSGBOX|error|ok|Tarvenix|Lekci ze souboru %1 se nepodařilo předat k importu: %2. Lekci "
-             "můžete importovat přímo v programu.")
-             .arg(QDir::current().absoluteFilePath("Nova.LTX"), cause)},
-        {QStringLiteral("apple;Ovoce"),
-         QStringLiteral(
-             "MSGBOX|error|ok|Tarvenix|Slovíčko „apple“ se nepodařilo předat spuštěnému programu: %1.")
-             .arg(cause)},
+    const auto fullDisk = [&](const std::function<void()>& start) {
+        const testsupport::FileSizeLimit limit(static_cast<rlim_t>(before.size()) + 8);
+        start();
     };
-    for (const auto& c : cases) {
-        testsupport::ChildResult second;
+    const auto unreadable = [&](const std::function<void()>& start) {
+        ::chmod(QFile::encodeName(settingsFile).constData(), 0);
         {
-            const testsupport::FileSizeLimit limit(static_cast<rlim_t>(before.size()) + 8);
-            second = drive(staged, {c.line}, "windows;end", {"TARVENIX_MSGBOX_ANSWERS=ok"});
+            const testsupport::ModesApply modes;
+            ASSERT_TRUE(modes.applies());
+            start();
         }
-        EXPECT_EQ(second.exitCode, 0);
-        EXPECT_TRUE(lines(second, "WINDOWS").isEmpty());
-        EXPECT_EQ(testsupport::messageBoxes(second), QStringList{c.box}) << second.err.toStdString();
-        EXPECT_EQ(fileBytes(settingsFile), before);
+        ::chmod(QFile::encodeName(settingsFile).constData(), static_cast<mode_t>(mode));
+    };
+    const struct {
+        const char* fault;
+        std::function<void(const std::function<void()>&)> during;
+        QString cause;
+    } faults[] = {
+        {"a full disk", fullDisk, QStringLiteral("soubor by byl větší, než systém dovoluje")},
+        {"a file that cannot be read", unreadable, QStringLiteral("chybí oprávnění k souboru nebo ke složce")},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.fault);
+        const QString cause = QStringLiteral("nastavení programu nelze uložit (%1)").arg(f.cause);
+        const struct {
+            QString line;
+            QString box;
+        } cases[] = {
+            {QStringLiteral("Nova.LTX"),
+             QStringLiteral(
+                 "MSGBOX|error|ok|Tarvenix|Lekci ze souboru %1 se nepodařilo předat k importu: %2. Lekci "
+                 "můžete importovat přímo v programu.")
+                 .arg(QDir::current().absoluteFilePath("Nova.LTX"), cause)},
+            {QStringLiteral("apple;Ovoce"),
+             QStringLiteral(
+                 "MSGBOX|error|ok|Tarvenix|Slovíčko „apple“ se nepodařilo předat spuštěnému programu: %1.")
+                 .arg(cause)},
+        };
+        for (const auto& c : cases) {
+            testsupport::ChildResult second;
+            f.during([&] { second = drive(staged, {c.line}, "windows;end", {"TARVENIX_MSGBOX_ANSWERS=ok"}); });
+            EXPECT_EQ(second.exitCode, 0);
+            EXPECT_TRUE(lines(second, "WINDOWS").isEmpty());
+            EXPECT_EQ(testsupport::messageBoxes(second), QStringList{c.box}) << second.err.toStdString();
+            EXPECT_EQ(fileBytes(settingsFile), before);
+            EXPECT_EQ(testsupport::fileMode(settingsFile), mode);
+        }
     }
     EXPECT_EQ(handOff(), QStringLiteral("/home/eva/Čekající.LTX"));
     clearHandOff();

@@ -1,12 +1,20 @@
 #include "core/hand_off_done.h"
 #include "core/hand_off_poll.h"
 #include "support/fixture_database.h"
+#include "platform/lock_file.h"
 #include "support/child_process.h"
+#include "support/file_bytes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QUuid>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -97,6 +105,87 @@ TEST(HandOffPoll, NoPollStartsWhileAnActionRuns) {
     handOff("word;Lekce");
     poll.poll();
     EXPECT_EQ(acted, QStringList{"word;Lekce"});
+    EXPECT_EQ(handedOff(), QStringList());
+}
+
+// The queue as the settings file holds it, beside the program's path.
+void writeQueue(const QByteArray& queue) {
+    const QString path = platform::SettingsStore::defaultFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(testsupport::writeFileBytes(
+        path, "{\"TX\": {\"set\": {\"path\": \"/opt/x/tarvenix\"}}, \"QZ4\": {\"set\": {\"command\": " + queue +
+                  "}}}"));
+}
+
+// The settings file's lock, held as another program holds it while it writes.
+struct HeldLock {
+    HeldLock() : fd(platform::openLockFile(platform::SettingsStore::defaultFilePath() + ".lock")) {
+        EXPECT_EQ(platform::lockRetrying(fd, LOCK_EX), 0);
+    }
+    ~HeldLock() { ::close(fd); }
+    int fd;
+};
+
+// What an earlier program or an edit may leave: a single text, entries without an id, entries whose id an
+// earlier entry holds. Each is acted on once, in its order, and removed; the rest of the file stays.
+TEST(HandOffPoll, EntriesWithoutAnIdOfTheirOwnAreEachActedOnOnceAndRemoved) {
+    const QByteArray id = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    const struct {
+        const char* what;
+        QByteArray queue;
+        QStringList acted;
+    } cases[] = {
+        {"a single text", "\"apple\"", {"apple"}},
+        {"no ids", "[{\"value\": \"apple\"}, {\"id\": \"\", \"value\": \"pear\"}, \"plum\"]",
+         {"apple", "pear", "plum"}},
+        {"one id three times",
+         "[{\"id\": \"" + id + "\", \"value\": \"apple\"}, {\"id\": \"" + id + "\", \"value\": \"pear\"}, {\"id\": \"" +
+             id + "\", \"value\": \"apple\"}]",
+         {"apple", "pear", "apple"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeQueue(c.queue);
+        QStringList acted;
+        HandOffPoll poll("frmmain", 500ms, onValue([&](const QString& v) { acted << v; }));
+        poll.poll();
+        poll.poll();
+        EXPECT_EQ(acted, c.acted);
+        EXPECT_EQ(handedOff(), QStringList());
+        EXPECT_EQ(platform::SettingsStore().value("TX", "set", "path"), "/opt/x/tarvenix");
+    }
+}
+
+// A poll that cannot give the entries their ids acts on none; the next one acts on each.
+TEST(HandOffPoll, EntriesThatCannotBeGivenIdsWaitForTheNextPoll) {
+    writeQueue("[{\"value\": \"apple\"}, {\"value\": \"pear\"}]");
+    QStringList acted;
+    HandOffPoll poll("frmmain", 500ms, onValue([&](const QString& v) { acted << v; }));
+    {
+        const HeldLock held;
+        poll.poll();
+    }
+    EXPECT_EQ(acted, QStringList());
+    EXPECT_EQ(handedOff(), (QStringList{"apple", "pear"}));
+    poll.poll();
+    EXPECT_EQ(acted, (QStringList{"apple", "pear"}));
+    EXPECT_EQ(handedOff(), QStringList());
+}
+
+// An entry whose removal failed stays in the file: it is never acted on again, and a later poll removes it.
+TEST(HandOffPoll, AnEntryWhoseRemovalFailedIsNeverActedOnAgainAndALaterPollRemovesIt) {
+    handOff("apple");
+    QStringList acted;
+    std::unique_ptr<HeldLock> held;
+    HandOffPoll poll("frmmain", 500ms, onValue([&](const QString& v) {
+        acted << v;
+        held = std::make_unique<HeldLock>();
+    }));
+    poll.poll();
+    EXPECT_EQ(handedOff(), QStringList{"apple"});
+    held.reset();
+    poll.poll();
+    EXPECT_EQ(acted, QStringList{"apple"});
     EXPECT_EQ(handedOff(), QStringList());
 }
 

@@ -1,18 +1,28 @@
 #include "platform/settings_store.h"
 #include "support/child_process.h"
+#include "support/file_bytes.h"
+#include "support/file_mode.h"
+#include "support/modes_apply.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <vector>
 
 namespace {
 
+using testsupport::fileBytes;
+using testsupport::fileMode;
 using testsupport::helperProgram;
 using testsupport::runChild;
 
@@ -109,6 +119,146 @@ TEST_F(SettingsStore, ALockHeldByAnotherWriterMakesTheSaveFail) {
     EXPECT_EQ(m_store.setValue("QZ4", "set", "command", "apple").failure,
               QStringLiteral("soubor nastavení právě zapisuje jiný program"));
     EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
+}
+
+// A file that cannot be read is no empty store: a change written over it would lose the program's path and
+// the waiting hand-offs. It reads as absent, every change says why, and the file stays as it was. Where a
+// read fails, a link to the process's own memory stands in: its first bytes cannot be read (EIO).
+TEST_F(SettingsStore, AFileThatCannotBeReadIsLeftAsItWasAndEveryChangeSaysWhy) {
+    ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/x/tarvenix"));
+    ASSERT_TRUE(m_store.append("QZ4", "set", "command", "apple"));
+    const QString entryId = m_store.queue("QZ4", "set", "command").value(0).id;
+    const QString path = m_store.filePath();
+    const QByteArray bytes = fileBytes(path);
+    const struct {
+        const char* how;
+        std::function<void()> make;
+        QString cause;
+    } cases[] = {
+        {"mode 000", [&] { ::chmod(QFile::encodeName(path).constData(), 0); },
+         QStringLiteral("chybí oprávnění k souboru nebo ke složce")},
+        {"a read error",
+         [&] {
+             QFile::remove(path);
+             QFile::link(QStringLiteral("/proc/self/mem"), path);
+         },
+         QStringLiteral("disk se nepodařilo přečíst nebo na něj zapsat")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.make();
+        const QStringList files = QDir(m_dir.filePath("sub")).entryList(QDir::AllEntries | QDir::System);
+        const int mode = fileMode(path);
+        {
+            const testsupport::ModesApply modes;
+            ASSERT_TRUE(modes.applies());
+            EXPECT_EQ(m_store.value("TX", "set", "path"), QString());
+            EXPECT_TRUE(m_store.queue("QZ4", "set", "command").isEmpty());
+            EXPECT_EQ(m_store.setValue("QZ4", "set", "command", "pear").failure, c.cause);
+            EXPECT_EQ(m_store.append("QZ4", "set", "command", "pear").failure, c.cause);
+            EXPECT_EQ(m_store.removeEntry("QZ4", "set", "command", entryId).failure, c.cause);
+            EXPECT_EQ(m_store.remove("TX", "set", "path").failure, c.cause);
+        }
+        EXPECT_EQ(QDir(m_dir.filePath("sub")).entryList(QDir::AllEntries | QDir::System), files);
+        EXPECT_EQ(fileMode(path), mode);
+    }
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+    QFile::remove(path);
+    ASSERT_TRUE(testsupport::writeFileBytes(path, bytes));
+    EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/x/tarvenix") << "the first case's file, as it was";
+}
+
+// A change first takes its lock, then writes the new file. On a disk without room, whether no byte or no
+// file slot is left (a small file system of its own), and also where a program that ended left its lock file
+// behind, the change says there is no room and the file stays.
+TEST_F(SettingsStore, AChangeOnAFullDiskSaysThereIsNoRoom) {
+    const QByteArray bytes = "{\"TX\": {\"set\": {\"path\": \"/opt/x/tarvenix\"}}}";
+    const struct {
+        const char* full;
+        const char* options;
+        bool lockLeftBehind;
+    } cases[] = {
+        {"no byte left", "size=64k", false},
+        // Two file slots: the disk's own folder and the settings file.
+        {"no file slot left", "size=64k,nr_inodes=3", false},
+        {"a lock file left behind", "size=64k", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.full);
+        const QString disk = m_dir.filePath(QString::fromLatin1(c.full));
+        ASSERT_TRUE(QDir().mkpath(disk));
+        if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, c.options) != 0)
+            GTEST_SKIP() << "a small disk of its own needs root, as CI has it: " << std::strerror(errno);
+        const struct Unmount {
+            QString disk;
+            ~Unmount() { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); }
+        } unmount{disk};
+        const QString path = disk + QStringLiteral("/settings.json");
+        ASSERT_TRUE(testsupport::writeFileBytes(path, bytes));
+        if (c.lockLeftBehind)
+            ASSERT_TRUE(testsupport::writeFileBytes(path + QStringLiteral(".lock"), "4242\ntarvenix\nhost\n"));
+        QFile filler(disk + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(4096, 'x')) > 0) {
+        }
+
+        EXPECT_EQ(platform::SettingsStore(path).setValue("QZ4", "set", "command", "apple").failure,
+                  QStringLiteral("na disku není dost místa"));
+        EXPECT_EQ(fileBytes(path), bytes);
+        EXPECT_TRUE(QDir(disk).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+// What the program never writes in the file's place (a FIFO, a device, a folder, a file far too large) is
+// set aside as a damaged file is, without being opened or read whole; the next change writes the store
+// anew. A child process does the reading, so one that hangs or fills its memory cannot stop the test.
+class NotAStore : public ::testing::Test {
+protected:
+    ~NotAStore() override { clear(); }
+    void clear() const {
+        for (const QString& path : {m_path, m_path + QStringLiteral(".bad")}) {
+            if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+                QDir(path).removeRecursively();
+            else
+                QFile::remove(path);
+        }
+    }
+    const QString m_path = platform::SettingsStore::defaultFilePath();
+};
+
+TEST_F(NotAStore, IsSetAsideWithoutBeingReadWhole) {
+    // A store the program could read, but far larger than any it writes.
+    QByteArray large = "{\"TX\": {\"set\": {\"path\": \"/opt/x/tarvenix\"}}, \"pad\": \"";
+    large += QByteArray(1024 * 1024, 'x') + "\"}";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool(const QFileInfo&)> isIt;
+    } cases[] = {
+        {"a FIFO", [&] { ::mkfifo(QFile::encodeName(m_path).constData(), 0600); },
+         [](const QFileInfo& info) { return info.exists() && !info.isFile() && !info.isDir(); }},
+        {"a link to an endless device", [&] { QFile::link(QStringLiteral("/dev/zero"), m_path); },
+         [](const QFileInfo& info) { return info.symLinkTarget() == QStringLiteral("/dev/zero"); }},
+        {"a folder", [&] { QDir().mkpath(m_path + QStringLiteral("/inside")); },
+         [](const QFileInfo& info) { return info.isDir() && QDir(info.filePath()).exists("inside"); }},
+        {"a file over a megabyte", [&] { testsupport::writeFileBytes(m_path, large); },
+         [&](const QFileInfo& info) { return info.isFile() && info.size() == large.size(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clear();
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        c.make();
+        const auto read = runChild(helperProgram(), {"get", "TX", "set", "path"});
+        EXPECT_TRUE(read.finished) << "the read did not end";
+        EXPECT_EQ(read.out.trimmed(), QString());
+        EXPECT_FALSE(QFile::exists(m_path + QStringLiteral(".bad"))) << "a read changes nothing";
+        const auto saved = runChild(helperProgram(), {"save", "QZ4", "set", "command", "apple"});
+        EXPECT_TRUE(saved.finished) << "the change did not end";
+        EXPECT_TRUE(c.isIt(QFileInfo(m_path + QStringLiteral(".bad"))));
+        EXPECT_EQ(platform::SettingsStore().value("QZ4", "set", "command"), "apple");
+        EXPECT_TRUE(QFileInfo(m_path).isFile());
+    }
 }
 
 TEST(SettingsStoreProcesses, AValueSavedByAProcessThatEndsAtOnceIsReadByTheNext) {
