@@ -195,8 +195,9 @@ TEST_F(SettingsStore, AChangeOnAFullDiskSaysThereIsNoRoom) {
         } unmount{disk};
         const QString path = disk + QStringLiteral("/settings.json");
         ASSERT_TRUE(testsupport::writeFileBytes(path, bytes));
-        if (c.lockLeftBehind)
+        if (c.lockLeftBehind) {
             ASSERT_TRUE(testsupport::writeFileBytes(path + QStringLiteral(".lock"), "4242\ntarvenix\nhost\n"));
+        }
         QFile filler(disk + QStringLiteral("/filler"));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         while (filler.write(QByteArray(4096, 'x')) > 0) {

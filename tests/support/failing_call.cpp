@@ -19,6 +19,7 @@ struct Armed {
     SystemCall call = SystemCall::Fsync;
     int errorNumber = 0; // 0 while nothing is armed
     bool struck = false;
+    int synced = -1; // the descriptor this thread synced last: a close fails only for a file written
 };
 
 thread_local Armed armed;
@@ -35,7 +36,7 @@ bool strikes(SystemCall call) {
 } // namespace
 
 FailingCall::FailingCall(SystemCall call, int errorNumber) {
-    armed = {call, errorNumber, false};
+    armed = {call, errorNumber, false, -1};
 }
 
 FailingCall::~FailingCall() {
@@ -51,12 +52,16 @@ bool FailingCall::struck() const {
 using testsupport::SystemCall;
 
 int __wrap_fsync(int fd) {
-    return testsupport::strikes(SystemCall::Fsync) ? -1 : __real_fsync(fd);
+    if (testsupport::strikes(SystemCall::Fsync))
+        return -1;
+    testsupport::armed.synced = fd;
+    return __real_fsync(fd);
 }
 
+// Files only read (a settings file, a lock) are closed too on the way: the close of a written file fails.
 int __wrap_close(int fd) {
     const int closed = __real_close(fd);
-    return testsupport::strikes(SystemCall::Close) ? -1 : closed;
+    return fd == testsupport::armed.synced && testsupport::strikes(SystemCall::Close) ? -1 : closed;
 }
 
 int __wrap_renameat(int from, const char* oldName, int to, const char* newName) {

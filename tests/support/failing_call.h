@@ -11,7 +11,8 @@ enum class SystemCall { Fsync, Close, Renameat };
 
 class FailingCall {
 public:
-    // The next such call of this thread fails with the error number; a close still closes the descriptor.
+    // The next such call of this thread fails with the error number; a close fails only for a descriptor that
+    // was synced (a file written), and still closes it.
     FailingCall(SystemCall call, int errorNumber);
     ~FailingCall();
     FailingCall(const FailingCall&) = delete;
