@@ -442,7 +442,7 @@ QString C_fileSystem::importuj(const QString& path, const QString& nazev, DovozM
     const QString slozka = slozkaUzivatele(druh == DovozMedii::Druh::Zvuk ? QStringLiteral("SndBank")
                                                                           : QStringLiteral("PicBank"));
     if (const std::optional<QString> chyba = platform::makeUserFolder(slozka))
-        throw ChybaKopieMedia(druh, QFileInfo(*zdroj).fileName(), *chyba);
+        throw ChybaKopieMedia(druh, *zdroj, *chyba);
     return dovoz.zkopiruj(*zdroj, slozka, cil, druh);
 }
 

@@ -45,10 +45,10 @@ bool stejnaData(const QString& a, const QString& b) {
 
 } // namespace
 
-ChybaKopieMedia::ChybaKopieMedia(DovozMedii::Druh druh, const QString& nazev, const QString& pricina)
+ChybaKopieMedia::ChybaKopieMedia(DovozMedii::Druh druh, const QString& zdroj, const QString& pricina)
     : ChybaKopieMedia(
           (druh == DovozMedii::Druh::Zvuk ? QStringLiteral("nahrávku %1") : QStringLiteral("obrázek %1"))
-              .arg(nazev) +
+              .arg(QFileInfo(zdroj).fileName()) +
           QStringLiteral(" se nepodařilo zkopírovat (%1)").arg(pricina)) {}
 
 ChybaKopieMedia::ChybaKopieMedia(const QString& pricina)
@@ -95,7 +95,7 @@ std::optional<QString> DovozMedii::zkus(const QString& zdroj, const platform::Fo
     const QString cesta = slozka.filePath(cil);
     if (const std::optional<QString> chyba =
             platform::copyWhole(zdroj, cesta, platform::kUserFileMode, platform::ExistingTarget::Keep))
-        throw ChybaKopieMedia(druh, QFileInfo(zdroj).fileName(), *chyba);
+        throw ChybaKopieMedia(druh, zdroj, *chyba);
     // Another run of the program may have taken the name since the look above: its file stays.
     if (!stejnaData(zdroj, cesta))
         return std::nullopt;

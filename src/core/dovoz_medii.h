@@ -50,8 +50,9 @@ private:
 // for a missing one: the import that needs it stores nothing and tells the user why.
 class ChybaKopieMedia : public std::runtime_error {
 public:
-    // nazev: the medium's file name; pricina: the system's cause in Czech (os_error.h).
-    ChybaKopieMedia(DovozMedii::Druh druh, const QString& nazev, const QString& pricina);
+    // zdroj: the medium's file in the lesson's media folder; pricina: the system's cause in Czech
+    // (os_error.h).
+    ChybaKopieMedia(DovozMedii::Druh druh, const QString& zdroj, const QString& pricina);
     // To follow a colon: "obrázek kocka.gif se nepodařilo zkopírovat (na disku není dost místa)".
     const QString& Pricina() const { return m_pricina; }
 

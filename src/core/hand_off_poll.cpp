@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <optional>
 
 namespace {
 
@@ -35,6 +36,28 @@ QList<platform::SettingsStore::QueueEntry> handedOver() {
     return platform::SettingsStore().queue(kAplikace, kSekce, kKlic);
 }
 
+namespace {
+
+// The waiting entries, each with an id of its own, as they are acted on and removed by their ids: entries
+// that an earlier program or an edit left without one get it first, under the store's lock. Nothing while
+// they cannot be given ids; none is acted on until then.
+std::optional<QList<platform::SettingsStore::QueueEntry>> sVlastnimiIdy() {
+    QList<platform::SettingsStore::QueueEntry> entries = handedOver();
+    if (platform::SettingsStore::eachHasItsOwnId(entries))
+        return entries;
+    const platform::SettingsStore::Written dano =
+        platform::SettingsStore().giveEachItsOwnId(kAplikace, kSekce, kKlic);
+    ZapisChybuUlozeni(QStringLiteral("RegSave"), kAplikace, kSekce, kKlic, dano);
+    if (!dano)
+        return std::nullopt;
+    entries = handedOver();
+    if (!platform::SettingsStore::eachHasItsOwnId(entries))
+        return std::nullopt;
+    return entries;
+}
+
+} // namespace
+
 HandOffPoll::HandOffPoll(QString traceObject, std::chrono::milliseconds interval, Action action)
     : m_traceObject(std::move(traceObject)), m_action(std::move(action)) {
     m_timer.setInterval(interval);
@@ -53,25 +76,12 @@ void HandOffPoll::poll() {
     // Each entry is tried once a poll, so a removal that keeps failing waits for the next poll. Read again
     // after each action: starts that came meanwhile are at the end of the queue.
     QSet<QString> zkousene;
-    bool idyDany = false;
     for (bool dalsi = true; dalsi;) {
         dalsi = false;
-        const QList<platform::SettingsStore::QueueEntry> entries = handedOver();
-        if (!platform::SettingsStore::eachHasItsOwnId(entries)) {
-            // Entries are acted on and removed by their ids: entries left without one of their own get it
-            // first. Until they have one, none is acted on.
-            if (idyDany)
-                return;
-            idyDany = true;
-            const platform::SettingsStore::Written dano =
-                platform::SettingsStore().giveEachItsOwnId(kAplikace, kSekce, kKlic);
-            ZapisChybuUlozeni(QStringLiteral("RegSave"), kAplikace, kSekce, kKlic, dano);
-            if (!dano)
-                return;
-            dalsi = true;
-            continue;
-        }
-        for (const platform::SettingsStore::QueueEntry& entry : entries) {
+        const std::optional<QList<platform::SettingsStore::QueueEntry>> entries = sVlastnimiIdy();
+        if (!entries)
+            return;
+        for (const platform::SettingsStore::QueueEntry& entry : *entries) {
             const auto prevzeti = prevzate().constFind(entry.id);
             const bool nove = prevzeti == prevzate().cend();
             if (zkousene.contains(entry.id) || (!nove && *prevzeti == Prevzeti::Probiha))
