@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -55,6 +56,25 @@ bool isTemporaryName(const char* name) {
     return true;
 }
 
+// A target whose name is a link to a file stands for that file: the file the link finally points to is
+// written, in its own folder, and the link stays (a user who keeps such files elsewhere). Any other name
+// is the target itself.
+QString writtenPath(const QString& target) {
+    const QByteArray name = native(target);
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return target;
+    char* const resolved = ::realpath(name.constData(), nullptr);
+    if (!resolved)
+        return target;
+    const QString pointed = QFile::decodeName(resolved);
+    ::free(resolved);
+    struct stat file {};
+    if (::stat(QFile::encodeName(pointed).constData(), &file) != 0 || !S_ISREG(file.st_mode))
+        return target;
+    return pointed;
+}
+
 // Writes all the bytes where the file is at; the system's error number of a failure, 0 on success.
 int writeAll(int fd, QByteArrayView bytes) {
     const char* next = bytes.data();
@@ -81,7 +101,7 @@ bool setMode(int fd, QFileDevice::Permissions mode) {
 } // namespace
 
 NewFile::NewFile(QString target, std::optional<QFileDevice::Permissions> mode)
-    : m_target(std::move(target)), m_name(native(QFileInfo(m_target).fileName())) {
+    : m_target(writtenPath(target)), m_name(native(QFileInfo(m_target).fileName())) {
     m_failure = open(mode);
 }
 
