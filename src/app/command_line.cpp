@@ -25,4 +25,18 @@ bool RychloPrihlaseni(const QString& cisty, bool jinaInstanceBezi) {
     return jinaInstanceBezi || !jeSouborLekce(cisty);
 }
 
+QString radekProZpravu(const QString& text) {
+    constexpr qsizetype kNejvice = 60;
+    if (text.size() <= kNejvice)
+        return text;
+    qsizetype zacatek = kNejvice / 2;
+    qsizetype konec = kNejvice - zacatek - 1;
+    // A character beyond the basic plane is two code units: it is kept whole or left out.
+    if (text.at(zacatek - 1).isHighSurrogate())
+        --zacatek;
+    if (text.at(text.size() - konec).isLowSurrogate())
+        --konec;
+    return text.left(zacatek) + u'…' + text.right(konec);
+}
+
 } // namespace app

@@ -52,8 +52,8 @@ void zavriSplash() {
 }
 
 // A lesson file goes over as an absolute path, so that the running instance finds it from its own working
-// folder. A hand-off that cannot be stored would be lost without a word: the user is told why, and the
-// running program goes on as it was.
+// folder. A hand-off that cannot be stored (also one too long for the store) would be lost without a word:
+// the user is told why, and the running program goes on as it was.
 void predej(const QString& radek) {
     const bool lekce = jeSouborLekce(radek);
     const QString hodnota = lekce ? QFileInfo(radek).absoluteFilePath() : radek;
@@ -63,11 +63,11 @@ void predej(const QString& radek) {
     const QString text =
         lekce ? QStringLiteral("Lekci ze souboru %1 se nepodařilo předat k importu: nastavení programu nelze "
                                "uložit (%2). Lekci můžete importovat přímo v programu.")
-                    .arg(QDir::toNativeSeparators(hodnota), *predano.failure)
+                    .arg(radekProZpravu(QDir::toNativeSeparators(hodnota)), *predano.failure)
               : QStringLiteral(
                     "Slovíčko „%1“ se nepodařilo předat spuštěnému programu: nastavení programu nelze "
                     "uložit (%2).")
-                    .arg(hodnota.section(u';', 0, 0), *predano.failure);
+                    .arg(radekProZpravu(hodnota.section(u';', 0, 0)), *predano.failure);
     platform::messages().show({text, platform::MsgIcon::Error, platform::MsgButtons::Ok, {}});
 }
 

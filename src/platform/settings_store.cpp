@@ -30,9 +30,6 @@ namespace {
 // How long a change waits for other processes that hold the lock, and how often it looks again.
 constexpr int kLockWaitMs = 5000;
 constexpr int kLockPollMs = 5;
-// Far more than the store ever holds (a path and a short queue). A larger file is not the program's: it is
-// never read whole, as every call reads the file afresh and the hand-off poll twice a second.
-constexpr qsizetype kLargestFile = 1024 * 1024;
 
 // A file descriptor closed when it goes.
 struct Descriptor {
@@ -82,7 +79,7 @@ Loaded load(const QString& path) {
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
         return unreadable(errno);
-    if (!S_ISREG(info.st_mode) || info.st_size > kLargestFile)
+    if (!S_ISREG(info.st_mode) || info.st_size > SettingsStore::kLargestFile)
         return {QJsonObject(), true, std::nullopt};
     // Not blocking and bounded even so, for what may take the file's place after the look above.
     const Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
@@ -99,7 +96,7 @@ Loaded load(const QString& path) {
         if (read == 0)
             break;
         bytes.append(chunk, read);
-        if (bytes.size() > kLargestFile)
+        if (bytes.size() > SettingsStore::kLargestFile)
             return {QJsonObject(), true, std::nullopt};
     }
     QJsonParseError error;
@@ -123,6 +120,10 @@ SettingsStore::Written change(const QString& path, const std::function<bool(QJso
         return {loaded.failure};
     if (!edit(loaded.root))
         return {};
+    // A file larger than the store reads would read as damaged: the values waiting in it would be lost.
+    const QByteArray bytes = QJsonDocument(loaded.root).toJson(QJsonDocument::Indented);
+    if (bytes.size() > SettingsStore::kLargestFile)
+        return {QStringLiteral("soubor nastavení by byl větší, než program dokáže přečíst")};
     if (loaded.damaged) {
         // A link is moved, never what it points to; an earlier damaged file (or an empty folder) gives way.
         const QByteArray bad = QFile::encodeName(path + QStringLiteral(".bad"));
@@ -130,7 +131,7 @@ SettingsStore::Written change(const QString& path, const std::function<bool(QJso
         if (::rename(QFile::encodeName(path).constData(), bad.constData()) != 0)
             return {osErrorCause(errno)};
     }
-    return {writeWhole(path, QJsonDocument(loaded.root).toJson(QJsonDocument::Indented))};
+    return {writeWhole(path, bytes)};
 }
 
 QJsonValue stored(const QJsonObject& root, const QString& application, const QString& section,

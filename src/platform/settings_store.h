@@ -15,8 +15,13 @@ public:
     SettingsStore();
     explicit SettingsStore(QString filePath);
 
-    // How a change ended: true when the store holds it, else false with the Czech cause (os_error.h). A
-    // change that is not written leaves the file as it was.
+    // Far more than the store ever holds (a path and a short queue). A larger file is not the program's: it
+    // is never read whole, as every call reads the file afresh and the hand-off poll twice a second; and no
+    // change makes the file larger, so nothing is written that the store would not read.
+    static constexpr qsizetype kLargestFile = 1024 * 1024;
+
+    // How a change ended: true when the store holds it, else false with the Czech cause (os_error.h, or that
+    // the file would be larger than the store reads). A change that is not written leaves the file as it was.
     struct Written {
         std::optional<QString> failure;
         explicit operator bool() const { return !failure; }

@@ -2,11 +2,12 @@
 
 #include "platform/os_error.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -40,6 +41,40 @@ QByteArray temporaryName() {
     return name + kTemporaryEnd;
 }
 
+// Exactly the names temporaryName makes, in this letter case: a file of any other name is not the
+// program's, however like one it looks.
+bool isTemporaryName(const char* name) {
+    const QByteArrayView view(name);
+    const qsizetype start = sizeof kTemporaryStart - 1;
+    const qsizetype end = sizeof kTemporaryEnd - 1;
+    if (view.size() != start + kTemporaryCharacters + end || !view.startsWith(kTemporaryStart) ||
+        !view.endsWith(kTemporaryEnd))
+        return false;
+    for (const char c : view.sliced(start, kTemporaryCharacters))
+        if (!(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9'))
+            return false;
+    return true;
+}
+
+// A target whose name is a link to a file stands for that file: the file the link finally points to is
+// written, in its own folder, and the link stays (a user who keeps such files elsewhere). Any other name
+// is the target itself.
+QString writtenPath(const QString& target) {
+    const QByteArray name = native(target);
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return target;
+    char* const resolved = ::realpath(name.constData(), nullptr);
+    if (!resolved)
+        return target;
+    const QString pointed = QFile::decodeName(resolved);
+    ::free(resolved);
+    struct stat file {};
+    if (::stat(QFile::encodeName(pointed).constData(), &file) != 0 || !S_ISREG(file.st_mode))
+        return target;
+    return pointed;
+}
+
 // Writes all the bytes where the file is at; the system's error number of a failure, 0 on success.
 int writeAll(int fd, QByteArrayView bytes) {
     const char* next = bytes.data();
@@ -66,7 +101,7 @@ bool setMode(int fd, QFileDevice::Permissions mode) {
 } // namespace
 
 NewFile::NewFile(QString target, std::optional<QFileDevice::Permissions> mode)
-    : m_target(std::move(target)), m_name(native(QFileInfo(m_target).fileName())) {
+    : m_target(writtenPath(target)), m_name(native(QFileInfo(m_target).fileName())) {
     m_failure = open(mode);
 }
 
@@ -140,8 +175,12 @@ std::optional<QString> NewFile::putInPlace(ExistingTarget existing) {
     // A file system may tell of a failed write only at the sync or at the close.
     if (::fsync(m_fd) != 0)
         return failed(errno);
-    const int fd = std::exchange(m_fd, -1);
-    if (::close(fd) != 0)
+    // The lock belongs to the open file, not to the descriptor: a second descriptor of it holds the lock
+    // past the close until the file has its name, so that no sweep takes it in between.
+    const int lock = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (lock < 0)
+        return failed(errno);
+    if (::close(std::exchange(m_fd, lock)) != 0)
         return failed(errno);
     if (existing == ExistingTarget::Replace) {
         if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
@@ -159,6 +198,10 @@ std::optional<QString> NewFile::putInPlace(ExistingTarget existing) {
             return failed(errno);
         m_temporary.clear();
     }
+    // The file has its name (or the target stayed): the temporary name goes while the lock is held.
+    if (!m_temporary.isEmpty())
+        ::unlinkat(m_folder, std::exchange(m_temporary, QByteArray()).constData(), 0);
+    ::close(std::exchange(m_fd, -1));
     // The new name survives a power cut only once its folder is on disk too.
     const int folder = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
@@ -194,19 +237,32 @@ std::optional<QString> appendWhole(const QString& path, QByteArrayView bytes) {
 }
 
 void removeInterruptedCopies(const QString& folder) {
-    const QDir dir(folder);
-    const QString pattern =
-        QLatin1String(kTemporaryStart) + QString(kTemporaryCharacters, u'?') + QLatin1String(kTemporaryEnd);
-    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden)) {
-        const QByteArray path = native(dir.filePath(name));
-        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int dirFd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+        return;
+    DIR* const dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryName(entry->d_name))
+            continue;
+        const int fd =
+            ::openat(dirFd, entry->d_name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0)
             continue;
-        // Free only when no writer holds it: the one that made it has ended without giving it its name.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(path.constData());
+        // Free only when no writer holds it: the one that made it has ended without giving it its name. And
+        // only while the name is still that very file: one that got its name meanwhile is gone from here.
+        struct stat locked {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &locked) == 0 && S_ISREG(locked.st_mode) &&
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == locked.st_dev && named.st_ino == locked.st_ino)
+            ::unlinkat(dirFd, entry->d_name, 0);
         ::close(fd);
     }
+    ::closedir(dir);
 }
 
 } // namespace platform

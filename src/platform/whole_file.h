@@ -17,8 +17,10 @@ enum class ExistingTarget { Replace, Keep };
 
 // A file being made for a target: "tarvenix-XXXXXXXXXXXX.part" in the target's folder (twelve letters or
 // digits), a name of fixed length that no file the program keeps or a user brings can have. It is created
-// for the owner alone and locked for the life of this object, so that a start which sweeps such files
+// for the owner alone and locked until it has the target's name, so that a start which sweeps such files
 // (removeInterruptedCopies) leaves it alone. Whatever is not put in place is removed when the object ends.
+// A target whose name is a link to a file stands for the file the link finally points to: that file is
+// made anew in its own folder, and the link stays.
 class NewFile {
 public:
     // With a mode, the file gets exactly that mode. Without one it takes the mode of the target that it
@@ -63,8 +65,8 @@ std::optional<QString> writeWhole(const QString& target, QByteArrayView bytes);
 std::optional<QString> appendWhole(const QString& path, QByteArrayView bytes);
 
 // Removes from the folder the temporary files of new files that were cut short (killed, or the machine went
-// down) before they were whole: only names of NewFile's own form. A new file is locked until it ends, so one
-// that another process is still making stays.
+// down) before they were whole: exactly the names NewFile makes, in their letter case. A new file is locked
+// until it has its name, so one that another process is still making stays.
 void removeInterruptedCopies(const QString& folder);
 
 } // namespace platform

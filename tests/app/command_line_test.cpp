@@ -45,4 +45,30 @@ TEST(CommandLine, QuickLoginForEveryNonEmptyLineButALessonFileOfTheOnlyInstance)
     EXPECT_TRUE(app::RychloPrihlaseni("apple", false));
 }
 
+// A message names a line of up to 60 characters whole; a longer one by its start and its end, at most 60
+// characters in all, never cutting a character beyond the basic plane in half.
+TEST(CommandLine, AMessageShowsALongLineByItsStartAndItsEnd) {
+    const QString emoji = QStringLiteral("😀");
+    const struct {
+        const char* what;
+        QString text;
+        QString shown;
+    } cases[] = {
+        {"short", QStringLiteral("apple"), QStringLiteral("apple")},
+        {"60 characters", QString(60, u'a'), QString(60, u'a')},
+        {"61 characters", QString(30, u'a') + u'b' + QString(30, u'c'),
+         QString(30, u'a') + u'…' + QString(29, u'c')},
+        {"200,001 control characters", QString(100000, QChar(1)) + u' ' + QString(100000, QChar(1)),
+         QString(30, QChar(1)) + u'…' + QString(29, QChar(1))},
+        {"a pair across the cut at the start", QString(29, u'a') + emoji + QString(100, u'c'),
+         QString(29, u'a') + u'…' + QString(29, u'c')},
+        {"a pair across the cut at the end", QString(100, u'a') + emoji + QString(28, u'c'),
+         QString(30, u'a') + u'…' + QString(28, u'c')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(app::radekProZpravu(c.text), c.shown) << c.what;
+        EXPECT_LE(app::radekProZpravu(c.text).size(), 60) << c.what;
+    }
+}
+
 } // namespace

@@ -333,7 +333,9 @@ TEST(StartUpProcess, ASecondStartWithAWordOrALessonFileHandsItOverWithoutTheData
 // A second start that cannot store its hand-off says why, in Czech, and ends; the settings file keeps the
 // queue and the path it had, for the running instance to go on with. A file size limit that the second
 // starts inherit stands for a disk with a few bytes left under the configuration folder; a settings file of
-// mode 000 (for root too: the second starts get no root powers) for one that cannot be read.
+// mode 000 (for root too: the second starts get no root powers) for one that cannot be read. Two arguments
+// of 100,000 control characters, each written as six, would make the file larger than the store reads; the
+// message shows the start and the end of such a line.
 TEST(StartUpProcess, ASecondStartThatCannotHandOverSaysWhyAndTheSettingsFileStaysWhole) {
     const Driven staged;
     clearHandOff();
@@ -366,34 +368,44 @@ TEST(StartUpProcess, ASecondStartThatCannotHandOverSaysWhyAndTheSettingsFileStay
         }
         ::chmod(QFile::encodeName(settingsFile).constData(), static_cast<mode_t>(mode));
     };
+    const auto asItIs = [](const std::function<void()>& start) { start(); };
     const struct {
         const char* fault;
         std::function<void(const std::function<void()>&)> during;
         QString cause;
+        bool longLine;
     } faults[] = {
-        {"a full disk", fullDisk, QStringLiteral("soubor by byl větší, než systém dovoluje")},
-        {"a file that cannot be read", unreadable, QStringLiteral("chybí oprávnění k souboru nebo ke složce")},
+        {"a full disk", fullDisk, QStringLiteral("soubor by byl větší, než systém dovoluje"), false},
+        {"a file that cannot be read", unreadable, QStringLiteral("chybí oprávnění k souboru nebo ke složce"),
+         false},
+        {"a line larger than the store reads", asItIs,
+         QStringLiteral("soubor nastavení by byl větší, než program dokáže přečíst"), true},
     };
+    const QString controls(100000, QChar(1));
+    const auto shownControls = [](qsizetype count) { return QString(count, QChar(1)); };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.fault);
         const QString cause = QStringLiteral("nastavení programu nelze uložit (%1)").arg(f.cause);
         const struct {
-            QString line;
+            QStringList arguments;
             QString box;
         } cases[] = {
-            {QStringLiteral("Nova.LTX"),
+            {f.longLine ? QStringList{"/tmp/" + controls, controls + "Nova.LTX"} : QStringList{"Nova.LTX"},
              QStringLiteral(
                  "MSGBOX|error|ok|Tarvenix|Lekci ze souboru %1 se nepodařilo předat k importu: %2. Lekci "
                  "můžete importovat přímo v programu.")
-                 .arg(QDir::current().absoluteFilePath("Nova.LTX"), cause)},
-            {QStringLiteral("apple;Ovoce"),
+                 .arg(f.longLine ? "/tmp/" + shownControls(25) + u'…' + shownControls(21) + "Nova.LTX"
+                                 : QDir::current().absoluteFilePath("Nova.LTX"),
+                      cause)},
+            {f.longLine ? QStringList{"apple" + controls, controls + ";Ovoce"} : QStringList{"apple;Ovoce"},
              QStringLiteral(
-                 "MSGBOX|error|ok|Tarvenix|Slovíčko „apple“ se nepodařilo předat spuštěnému programu: %1.")
-                 .arg(cause)},
+                 "MSGBOX|error|ok|Tarvenix|Slovíčko „%1“ se nepodařilo předat spuštěnému programu: %2.")
+                 .arg(f.longLine ? "apple" + shownControls(25) + u'…' + shownControls(29) : "apple", cause)},
         };
         for (const auto& c : cases) {
             testsupport::ChildResult second;
-            f.during([&] { second = drive(staged, {c.line}, "windows;end", {"TARVENIX_MSGBOX_ANSWERS=ok"}); });
+            f.during(
+                [&] { second = drive(staged, c.arguments, "windows;end", {"TARVENIX_MSGBOX_ANSWERS=ok"}); });
             EXPECT_EQ(second.exitCode, 0);
             EXPECT_TRUE(lines(second, "WINDOWS").isEmpty());
             EXPECT_EQ(testsupport::messageBoxes(second), QStringList{c.box}) << second.err.toStdString();

@@ -108,6 +108,25 @@ TEST(HandOffPoll, NoPollStartsWhileAnActionRuns) {
     EXPECT_EQ(handedOff(), QStringList());
 }
 
+// A second start whose line would make the settings file larger than the store reads is told why, and the
+// file stays as it was: a lesson handed over before it is still waiting, and the poll imports it.
+TEST(HandOffPoll, ALineTooLongForTheStoreIsRefusedAndWhatWaitedBeforeItIsStillActedOn) {
+    handOff("/home/eva/Zvířata.LTX");
+    const QByteArray before = testsupport::fileBytes(platform::SettingsStore::defaultFilePath());
+    // Two arguments of control characters, each written as six, as long as the system lets a start take.
+    const QString line = QString(100000, QChar(1)) + u' ' + QString(100000, QChar(1));
+    EXPECT_EQ(handOver(line).failure,
+              QStringLiteral("soubor nastavení by byl větší, než program dokáže přečíst"));
+    EXPECT_EQ(testsupport::fileBytes(platform::SettingsStore::defaultFilePath()), before);
+
+    QStringList acted;
+    HandOffPoll poll("frmmain", 500ms, onValue([&](const QString& v) { acted << v; }));
+    poll.poll();
+    EXPECT_EQ(acted, QStringList{"/home/eva/Zvířata.LTX"});
+    EXPECT_EQ(handedOff(), QStringList());
+    EXPECT_FALSE(QFile::exists(platform::SettingsStore::defaultFilePath() + ".bad"));
+}
+
 // The queue as the settings file holds it, beside the program's path.
 void writeQueue(const QByteArray& queue) {
     const QString path = platform::SettingsStore::defaultFilePath();

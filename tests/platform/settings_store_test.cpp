@@ -10,13 +10,14 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <memory>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -110,6 +111,106 @@ TEST_F(SettingsStore, DamagedFileReadsEmptyAndIsMovedAsideByTheNextSave) {
     ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "pear"));
     EXPECT_EQ(m_store.value("QZ4", "set", "command"), "pear");
     EXPECT_TRUE(QFile::exists(m_store.filePath() + ".bad"));
+}
+
+// The store never writes a file larger than it reads: such a file would read as empty, and the next change
+// would set every value in it aside. A change that would outgrow it says why and leaves the file byte for
+// byte, the waiting entry included; a change up to the very size it reads is written and read back.
+TEST_F(SettingsStore, AChangeThatWouldOutgrowWhatTheStoreReadsIsRefusedAndTheFileStays) {
+    const QString cause = QStringLiteral("soubor nastavení by byl větší, než program dokáže přečíst");
+    ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/x/tarvenix"));
+    ASSERT_TRUE(m_store.append("QZ4", "set", "command", "/home/eva/Čekající.LTX"));
+    const QString waiting = m_store.queue("QZ4", "set", "command").value(0).id;
+    ASSERT_TRUE(m_store.setValue("QZ4", "set", "pad", ""));
+    const QString path = m_store.filePath();
+    const qsizetype room = platform::SettingsStore::kLargestFile - fileBytes(path).size();
+    const QStringList files{QStringLiteral("settings.json"), QStringLiteral("settings.json.lock")};
+
+    // A control character is written as six ("\u0001"): two arguments of a start as long as the system
+    // takes make a file of 1.2 MB.
+    const QString controls = QString(100000, QChar(1)) + u' ' + QString(100000, QChar(1));
+    const QByteArray before = fileBytes(path);
+    const struct {
+        const char* change;
+        std::function<platform::SettingsStore::Written()> make;
+    } changes[] = {
+        {"append", [&] { return m_store.append("QZ4", "set", "command", controls); }},
+        {"set", [&] { return m_store.setValue("QZ4", "set", "command", controls); }},
+        {"set one byte over", [&] { return m_store.setValue("QZ4", "set", "pad", QString(room + 1, u'x')); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        EXPECT_EQ(c.make().failure, cause);
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(QDir(m_dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+    }
+    const auto queue = m_store.queue("QZ4", "set", "command");
+    ASSERT_EQ(queue.size(), 1);
+    EXPECT_EQ(queue[0].id, waiting);
+    EXPECT_EQ(queue[0].value, "/home/eva/Čekající.LTX");
+
+    ASSERT_TRUE(m_store.setValue("QZ4", "set", "pad", QString(room, u'x')));
+    EXPECT_EQ(fileBytes(path).size(), platform::SettingsStore::kLargestFile);
+    EXPECT_EQ(m_store.value("QZ4", "set", "pad"), QString(room, u'x'));
+    EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/x/tarvenix");
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bad")));
+}
+
+// A user who keeps the settings file elsewhere, behind a link or two: a change goes to the file the link
+// finally points to, written whole in that file's folder with that file's mode, and the link stays a link.
+TEST_F(SettingsStore, AChangeToALinkedFileGoesToTheFileItPointsToAndTheLinkStays) {
+    const QString sub = m_dir.filePath("sub");
+    const QString elsewhere = m_dir.filePath("elsewhere");
+    const QString file = elsewhere + QStringLiteral("/settings.json");
+    const auto linkText = [](const QString& path) {
+        char text[4096];
+        const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+        return length < 0 ? QString() : QFile::decodeName(QByteArray(text, length));
+    };
+    const struct {
+        const char* how;
+        QString link;       // what sub/settings.json holds
+        QString middleLink; // a link between, when not empty
+    } cases[] = {
+        {"a link", QStringLiteral("../elsewhere/settings.json"), QString()},
+        {"a link to a link", m_dir.filePath("middle.json"), file},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QDir(sub).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        QFile::remove(m_dir.filePath("middle.json"));
+        ASSERT_TRUE(QDir().mkpath(sub));
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        ASSERT_TRUE(
+            testsupport::writeFileBytes(file, "{\"TX\": {\"set\": {\"path\": \"/opt/x/tarvenix\"}}}"));
+        ::chmod(QFile::encodeName(file).constData(), 0640);
+        if (!c.middleLink.isEmpty()) {
+            ASSERT_TRUE(QFile::link(c.middleLink, m_dir.filePath("middle.json")));
+        }
+        ASSERT_EQ(::symlink(QFile::encodeName(c.link).constData(),
+                            QFile::encodeName(m_store.filePath()).constData()),
+                  0);
+
+        ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "apple"));
+        ASSERT_TRUE(m_store.append("QZ4", "set", "command", "pear"));
+
+        EXPECT_EQ(linkText(m_store.filePath()), c.link) << "the link as it was";
+        if (!c.middleLink.isEmpty()) {
+            EXPECT_EQ(linkText(m_dir.filePath("middle.json")), c.middleLink);
+        }
+        const QByteArray written = fileBytes(file);
+        EXPECT_TRUE(written.contains("apple") && written.contains("pear")) << written.toStdString();
+        EXPECT_TRUE(written.contains("/opt/x/tarvenix"));
+        EXPECT_EQ(fileMode(file), 0640);
+        EXPECT_EQ(platform::SettingsStore(file).value("TX", "set", "path"), "/opt/x/tarvenix");
+        EXPECT_EQ(QDir(sub).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name),
+                  (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.lock")}));
+        EXPECT_EQ(
+            QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("settings.json")});
+    }
 }
 
 TEST_F(SettingsStore, ALockHeldByAnotherWriterMakesTheSaveFail) {

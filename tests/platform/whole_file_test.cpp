@@ -145,6 +145,61 @@ TEST_F(WholeFile, ASyncCloseOrRenameThatFailsIsAFailureWithItsCauseAndTheEarlier
     }
 }
 
+// Another start sweeps the folder right when a new file is closed and about to take its name: the file is
+// still being made, so it stays, and the write ends whole.
+TEST_F(WholeFile, ASweepBetweenTheCloseAndTheNamingLeavesTheNewFile) {
+    using testsupport::SystemCall;
+    const QByteArray bytes = newText().toUtf8();
+    const QString target = path(QStringLiteral("settings.json"));
+    const struct {
+        const char* name;
+        platform::ExistingTarget existing;
+        SystemCall naming;
+        bool targetBefore;
+    } cases[] = {
+        {"replacing the target", platform::ExistingTarget::Replace, SystemCall::Renameat, true},
+        {"a new target", platform::ExistingTarget::Keep, SystemCall::Linkat, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(target);
+        if (c.targetBefore) {
+            ASSERT_TRUE(writeFileBytes(target, "old"));
+        }
+        const testsupport::BeforeCall sweep(c.naming,
+                                            [this] { platform::removeInterruptedCopies(m_dir.path()); });
+        platform::NewFile file(target, std::nullopt);
+        ASSERT_EQ(file.write(bytes), std::nullopt);
+        EXPECT_EQ(file.putInPlace(c.existing), std::nullopt);
+        EXPECT_TRUE(sweep.ran());
+        EXPECT_EQ(fileBytes(target), bytes);
+        EXPECT_EQ(entries(), QStringList{QStringLiteral("settings.json")});
+    }
+}
+
+// The sweep takes exactly the names a new file is made under, "tarvenix-", twelve letters or digits and
+// ".part", in this letter case: a file of any other name is somebody's, however like one it looks.
+TEST_F(WholeFile, TheSweepTakesExactlyTheNamesOfNewFiles) {
+    const QStringList stay{
+        QStringLiteral("TARVENIX-ABCDEFGHIJKL.PART"),  QStringLiteral("tarvenix-abc.def.ghij.part"),
+        QStringLiteral("Tarvenix-ABCDEFGHIJKL.part"),  QStringLiteral("tarvenix-ABCDEFGHIJKL.Part"),
+        QStringLiteral("tarvenix-ABCDEFGHIJK.part"),   QStringLiteral("tarvenix-ABCDEFGHIJKLM.part"),
+        QStringLiteral("tarvenix-ABCDEFGHIJK-.part"),  QStringLiteral("tarvenix-ABCDEFGHIJKů.part"),
+        QStringLiteral("xtarvenix-ABCDEFGHIJKL.part"), QStringLiteral("tarvenix-ABCDEFGHIJKL.part.LTX"),
+        QStringLiteral("tarvenix-ABCDEFGHIJKL.partx"), QStringLiteral("tarvenix-ABCDEFGHIJKLpart"),
+    };
+    const QStringList go{QStringLiteral("tarvenix-Ab3dEf6hIj9L.part"),
+                         QStringLiteral("tarvenix-000000000000.part")};
+    for (const QString& name : stay + go)
+        ASSERT_TRUE(writeFileBytes(path(name), name.toUtf8()));
+    platform::removeInterruptedCopies(m_dir.path());
+    QStringList left = stay;
+    left.sort();
+    EXPECT_EQ(entries(), left);
+    for (const QString& name : stay)
+        EXPECT_EQ(fileBytes(path(name)), name.toUtf8()) << name.toStdString();
+}
+
 // Any name that the file system takes can be written, however long: the temporary name never adds to it.
 // A longer one fails with its cause and leaves nothing.
 TEST_F(WholeFile, ANameAsLongAsTheSystemTakesIsWrittenWholeAndALongerOneFailsWithItsCause) {

@@ -2,14 +2,17 @@
 
 #include <cerrno>
 #include <unistd.h>
+#include <utility>
 
 extern "C" {
 int __real_fsync(int fd);
 int __real_close(int fd);
 int __real_renameat(int from, const char* oldName, int to, const char* newName);
+int __real_linkat(int from, const char* oldName, int to, const char* newName, int flags);
 int __wrap_fsync(int fd);
 int __wrap_close(int fd);
 int __wrap_renameat(int from, const char* oldName, int to, const char* newName);
+int __wrap_linkat(int from, const char* oldName, int to, const char* newName, int flags);
 }
 
 namespace testsupport {
@@ -23,6 +26,22 @@ struct Armed {
 };
 
 thread_local Armed armed;
+
+struct Before {
+    SystemCall call = SystemCall::Fsync;
+    std::function<void()> action; // empty while nothing is armed
+    bool ran = false;
+};
+
+thread_local Before before;
+
+// Runs the armed action when this is its call, once.
+void runBefore(SystemCall call) {
+    if (!before.action || before.ran || before.call != call)
+        return;
+    before.ran = true;
+    before.action();
+}
 
 // Whether this call is the armed one; then it is spent, and the call fails with errno set.
 bool strikes(SystemCall call) {
@@ -47,6 +66,18 @@ bool FailingCall::struck() const {
     return armed.struck;
 }
 
+BeforeCall::BeforeCall(SystemCall call, std::function<void()> action) {
+    before = {call, std::move(action), false};
+}
+
+BeforeCall::~BeforeCall() {
+    before = {};
+}
+
+bool BeforeCall::ran() const {
+    return before.ran;
+}
+
 } // namespace testsupport
 
 using testsupport::SystemCall;
@@ -65,5 +96,11 @@ int __wrap_close(int fd) {
 }
 
 int __wrap_renameat(int from, const char* oldName, int to, const char* newName) {
+    testsupport::runBefore(SystemCall::Renameat);
     return testsupport::strikes(SystemCall::Renameat) ? -1 : __real_renameat(from, oldName, to, newName);
+}
+
+int __wrap_linkat(int from, const char* oldName, int to, const char* newName, int flags) {
+    testsupport::runBefore(SystemCall::Linkat);
+    return testsupport::strikes(SystemCall::Linkat) ? -1 : __real_linkat(from, oldName, to, newName, flags);
 }

@@ -1,13 +1,15 @@
 // One failure of a system call that the writer of whole files makes, where only the system gives it (a
 // disk that fails at the sync, a network file system that reports a lost write at the close, a rename
-// refused): the test binary is linked with the linker's --wrap for these calls (see
-// tests/platform/CMakeLists.txt), so the program's own code meets the failure at the very call. Every call
-// passes through to the system unless a test arms one failure, for its own thread only.
+// refused), or what another process does right before such a call: the test binary is linked with the
+// linker's --wrap for these calls (see tests/platform/CMakeLists.txt), so the program's own code meets it at
+// the very call. Every call passes through to the system unless a test arms one, for its own thread only.
 #pragma once
+
+#include <functional>
 
 namespace testsupport {
 
-enum class SystemCall { Fsync, Close, Renameat };
+enum class SystemCall { Fsync, Close, Renameat, Linkat };
 
 class FailingCall {
 public:
@@ -20,6 +22,18 @@ public:
 
     // Whether the armed call came and failed.
     bool struck() const;
+};
+
+// Runs the action once, right before the next such call of this thread goes to the system.
+class BeforeCall {
+public:
+    BeforeCall(SystemCall call, std::function<void()> action);
+    ~BeforeCall();
+    BeforeCall(const BeforeCall&) = delete;
+    BeforeCall& operator=(const BeforeCall&) = delete;
+
+    // Whether the call came and the action ran.
+    bool ran() const;
 };
 
 } // namespace testsupport
