@@ -436,7 +436,11 @@ QString C_fileSystem::LoadStrFile(const QString& Cesta) const {
 QString C_fileSystem::importuj(const QString& path, const QString& nazev, DovozMedii::Druh druh,
                                DovozMedii& dovoz) const {
     const std::optional<QString> zdroj = vSlozce(path + QStringLiteral(" files"), nazev);
-    if (!zdroj || !FileExists(*zdroj))
+    if (!zdroj)
+        return kZadny;
+    // What lies there and is no file (a folder, a pipe, a device) is no missing medium: its copy fails.
+    const QFileInfo soubor(*zdroj);
+    if (!soubor.exists() || (soubor.isFile() && !FileExists(*zdroj)))
         return kZadny;
     const QString cil = QStringLiteral("user_") + QString::number(Uzivatel().GetId()) + u'_' + nazev;
     const QString slozka = slozkaUzivatele(druh == DovozMedii::Druh::Zvuk ? QStringLiteral("SndBank")

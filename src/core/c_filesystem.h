@@ -97,8 +97,9 @@ public:
 
     // Copies a medium of the lesson file at Path (from the folder Path + " files") into the user's PicBank or
     // SndBank as "user_<id>_<name>", or under a name of its own where that one holds another file (see
-    // DovozMedii, which keeps what the import made); "<none>" when there is nothing to copy. A file that is
-    // there but cannot be copied throws ChybaKopieMedia. ImportSoundFile answers the base name.
+    // DovozMedii, which keeps what the import made); "<none>" when there is nothing to copy. Whatever is
+    // there but cannot be copied (also a folder, a pipe or a device) throws ChybaKopieMedia. ImportSoundFile
+    // answers the base name.
     QString ImportImageFile(const QString& Path, const QString& ImageStr, DovozMedii& dovoz) const;
     QString ImportSoundFile(const QString& Path, const QString& SoundStr, DovozMedii& dovoz) const;
     // The placeholder Skiny/err.gif, which stands for any picture that is missing; when it cannot be read

@@ -2,6 +2,7 @@
 
 #include "core/c_filesystem.h"
 #include "platform/file_copy.h"
+#include "platform/regular_file.h"
 #include "platform/user_data.h"
 
 #include <QDir>
@@ -29,20 +30,6 @@ QStringList souboryZvuku(const QString& nazev) {
             zaklad + QStringLiteral(".br.wav")};
 }
 
-// Whether the two files hold the same bytes; not when either cannot be read.
-bool stejnaData(const QString& a, const QString& b) {
-    QFile prvni(a), druhy(b);
-    if (!prvni.open(QIODevice::ReadOnly) || !druhy.open(QIODevice::ReadOnly) || prvni.size() != druhy.size())
-        return false;
-    constexpr qint64 kKus = 1 << 16;
-    while (!prvni.atEnd()) {
-        const QByteArray kus = prvni.read(kKus);
-        if (kus.isEmpty() || kus != druhy.read(kKus))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 ChybaKopieMedia::ChybaKopieMedia(DovozMedii::Druh druh, const QString& zdroj, const QString& pricina)
@@ -54,6 +41,33 @@ ChybaKopieMedia::ChybaKopieMedia(DovozMedii::Druh druh, const QString& zdroj, co
 ChybaKopieMedia::ChybaKopieMedia(const QString& pricina)
     : std::runtime_error(pricina.toStdString()), m_pricina(pricina) {}
 
+// The medium's file in the lesson's media folder, read at most once for all the bank's files it is compared
+// with.
+class DovozMedii::Zdroj {
+public:
+    Zdroj(QString cesta, Druh druh) : m_cesta(std::move(cesta)), m_druh(druh) {}
+    const QString& cesta() const { return m_cesta; }
+    // The copy into the bank failed for the cause.
+    ChybaKopieMedia chyba(const QString& pricina) const { return ChybaKopieMedia(m_druh, m_cesta, pricina); }
+    // Whether the bank's file holds the medium's bytes. A medium that cannot be read whole cannot be copied
+    // either: that ends the import (ChybaKopieMedia).
+    bool stejnyJako(const QString& soubor) {
+        if (!m_otisk) {
+            const platform::FileDigest precteno = platform::digestOf(m_cesta);
+            if (precteno.failure)
+                throw chyba(*precteno.failure);
+            m_otisk = precteno.digest;
+        }
+        const platform::FileDigest vBance = platform::digestOf(soubor);
+        return !vBance.failure && vBance.digest == *m_otisk;
+    }
+
+private:
+    QString m_cesta;
+    Druh m_druh;
+    std::optional<QByteArray> m_otisk;
+};
+
 DovozMedii::~DovozMedii() {
     Zrus();
 }
@@ -62,15 +76,18 @@ QString DovozMedii::zkopiruj(const QString& zdroj, const QString& slozka, const 
     const Cast jmeno = rozdel(nazev, druh);
     const bool zvuk = druh == Druh::Zvuk;
     const QString klic = jmeno.kmen.toCaseFolded();
+    Zdroj medium(zdroj, druh);
     // Read once: of the names tried, only the last one copied to changes the folder.
     const platform::FolderIndex banka(slozka);
     if (zvuk && m_zakladyZvuku.contains(klic))
         if (const std::optional<QString> vzato =
-                zkus(zdroj, banka, m_zakladyZvuku.value(klic) + jmeno.koncovka, druh, false))
+                zkus(medium, banka, m_zakladyZvuku.value(klic) + jmeno.koncovka, false))
             return *vzato;
+    // Each turn takes a name, throws, or passes over a name that a file of the bank holds (for a recording, a
+    // file of its base name): a bank holds so many files only, so the turns end.
     for (int cislo = 1;; ++cislo) {
         const QString kmen = cislo == 1 ? jmeno.kmen : jmeno.kmen + u'_' + QString::number(cislo);
-        const std::optional<QString> vzato = zkus(zdroj, banka, kmen + jmeno.koncovka, druh, zvuk);
+        const std::optional<QString> vzato = zkus(medium, banka, kmen + jmeno.koncovka, zvuk);
         if (!vzato)
             continue;
         if (zvuk && !m_zakladyZvuku.contains(klic)) {
@@ -81,24 +98,26 @@ QString DovozMedii::zkopiruj(const QString& zdroj, const QString& slozka, const 
     }
 }
 
-// The name the file takes at cil; nothing when cil holds another file, or when celyZvuk and another file of
-// its recording lies there.
-std::optional<QString> DovozMedii::zkus(const QString& zdroj, const platform::FolderIndex& banka,
-                                        const QString& cil, Druh druh, bool celyZvuk) {
+// The name the file takes at cil; nothing when a file of the bank holds cil and other bytes, or when
+// celyZvuk and another file of its recording lies there.
+std::optional<QString> DovozMedii::zkus(Zdroj& zdroj, const platform::FolderIndex& banka, const QString& cil,
+                                        bool celyZvuk) {
     const QDir slozka(banka.folder());
     if (const std::optional<QString> soubor = banka.entryLike(cil))
-        return stejnaData(zdroj, slozka.filePath(*soubor)) ? soubor : std::nullopt;
+        return zdroj.stejnyJako(slozka.filePath(*soubor)) ? soubor : std::nullopt;
     if (celyZvuk)
         for (const QString& soubor : souboryZvuku(cil))
             if (banka.entryLike(soubor))
                 return std::nullopt;
     const QString cesta = slozka.filePath(cil);
-    if (const std::optional<QString> chyba =
-            platform::copyWhole(zdroj, cesta, platform::kUserFileMode, platform::ExistingTarget::Keep))
-        throw ChybaKopieMedia(druh, zdroj, *chyba);
+    const platform::CopyResult kopie =
+        platform::copyWhole(zdroj.cesta(), cesta, platform::kUserFileMode, platform::ExistingTarget::Keep);
+    if (kopie.failure)
+        throw zdroj.chyba(*kopie.failure);
     // Another run of the program may have taken the name since the look above: its file stays.
-    if (!stejnaData(zdroj, cesta))
-        return std::nullopt;
+    if (kopie.kept)
+        return zdroj.stejnyJako(cesta) ? std::optional(cil) : std::nullopt;
+    // The copy holds the bytes read twice alike from the source.
     m_noveSoubory << cesta;
     return cil;
 }

@@ -26,7 +26,8 @@ public:
     // base name does, the copy takes the first free name with "_2", "_3" ... before its ending (the
     // extension; a recording's endings, as ".br.wav"). The other files of a recording that this import brings
     // keep the base name the first one took, so they stay together. Names are compared without regard to
-    // letter case. A copy that fails throws ChybaKopieMedia.
+    // letter case. A copy that fails throws ChybaKopieMedia, also for a source that is no regular file or
+    // reads other bytes each time (file_copy.h): such a medium never takes a name, so it leaves no file.
     QString zkopiruj(const QString& zdroj, const QString& slozka, const QString& nazev, Druh druh);
 
     // The words that name the files made so far are stored: the files stay.
@@ -36,8 +37,9 @@ public:
     void Zrus();
 
 private:
-    std::optional<QString> zkus(const QString& zdroj, const platform::FolderIndex& banka, const QString& cil,
-                                Druh druh, bool celyZvuk);
+    class Zdroj;
+    std::optional<QString> zkus(Zdroj& zdroj, const platform::FolderIndex& banka, const QString& cil,
+                                bool celyZvuk);
 
     // The base name that each recording's base name (folded case) took in this import.
     QHash<QString, QString> m_zakladyZvuku;

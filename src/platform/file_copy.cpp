@@ -1,35 +1,31 @@
 #include "platform/file_copy.h"
 
-#include "platform/os_error.h"
+#include "platform/regular_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
 
-std::optional<QString> copyWhole(const QString& source, const QString& target, QFileDevice::Permissions mode,
-                                 ExistingTarget existing) {
+CopyResult copyWhole(const QString& source, const QString& target, QFileDevice::Permissions mode,
+                     ExistingTarget existing) {
     if (existing == ExistingTarget::Keep && QFileInfo::exists(target))
-        return std::nullopt;
-    QFile from(source);
-    if (!from.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fileErrorCause(from);
+        return {std::nullopt, true};
+    RegularFile from(source);
+    if (from.openFailure())
+        return {from.openFailure()};
     NewFile copy(target, mode);
     if (copy.openFailure())
-        return copy.openFailure();
-    constexpr qint64 kChunk = 1 << 20;
-    // Read until the end of the file itself: a source that is a pipe may have nothing at the moment.
-    for (;;) {
-        const QByteArray chunk = from.read(kChunk);
-        if (chunk.isEmpty()) {
-            if (from.error() != QFileDevice::NoError)
-                return fileErrorCause(from);
-            break;
-        }
-        if (std::optional<QString> failure = copy.write(chunk))
-            return failure;
-    }
-    return copy.putInPlace(existing);
+        return {copy.openFailure()};
+    const FileDigest copied = from.readWholeTwice([&](QByteArrayView piece) { return copy.write(piece); });
+    if (copied.failure)
+        return {copied.failure};
+    if (std::optional<QString> failure = copy.putInPlace(existing))
+        return {failure};
+    // Putting in place keeps a target that another process put there since the look above, and counts that
+    // as success: the target's bytes tell whether it is this copy.
+    if (existing == ExistingTarget::Keep && digestOf(target).digest != copied.digest)
+        return {std::nullopt, true};
+    return {};
 }
 
 } // namespace platform

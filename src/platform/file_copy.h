@@ -10,11 +10,19 @@
 
 namespace platform {
 
-// Copies the bytes of the source as a new file of the target (whole_file.h), which has the mode before its
-// first byte is written: a copy interrupted or failing at any point leaves no target or a whole one, and an
-// earlier target stays whole until then. With Keep an existing target (also one another process put there
-// meanwhile) is left as it is and counts as success. The reason of a failure, nothing on success.
-std::optional<QString> copyWhole(const QString& source, const QString& target, QFileDevice::Permissions mode,
-                                 ExistingTarget existing);
+// What a copy did: the cause of a failure, or whether the target is the copy or a file that was there.
+struct CopyResult {
+    std::optional<QString> failure;
+    // With Keep: the target was there (also one another process put there meanwhile) and stays as it was.
+    bool kept = false;
+};
+
+// Copies the bytes of the source, a regular file (regular_file.h), as a new file of the target
+// (whole_file.h), which has the mode before its first byte is written: a copy interrupted or failing at any
+// point leaves no target or a whole one, and an earlier target stays whole until then. The copy takes the
+// target's name only when a second read of the source gives the same bytes, so a source that changes while
+// it is copied, or reads other bytes each time, is a failure. With Keep an existing target is left as it is.
+CopyResult copyWhole(const QString& source, const QString& target, QFileDevice::Permissions mode,
+                     ExistingTarget existing);
 
 } // namespace platform

@@ -158,7 +158,7 @@ std::optional<QString> prepareUserData() {
     if (!QFileInfo::exists(copy))
         failure = removeSideFiles(copy);
     if (!failure)
-        failure = copyWhole(deliveredDatabase(), copy, kUserFileMode, ExistingTarget::Keep);
+        failure = copyWhole(deliveredDatabase(), copy, kUserFileMode, ExistingTarget::Keep).failure;
     if (failure)
         return QStringLiteral("Nelze vytvořit vlastní kopii databáze %1: %2")
             .arg(QDir::toNativeSeparators(copy), *failure);

@@ -13,9 +13,11 @@
 #include "support/file_mode.h"
 #include "support/file_size_limit.h"
 #include "support/fixture_database.h"
+#include "support/hang_guard.h"
 #include "support/recording_sound.h"
 #include "support/scripted_messages.h"
 #include "support/throwing_end.h"
+#include "support/unsteady_source.h"
 
 #include <QDir>
 #include <QFile>
@@ -659,6 +661,52 @@ TEST_F(MediaImportTest, AMediumThatCannotBeCopiedThrowsItsCauseAndAMissingOneIsN
         EXPECT_EQ(chyba.Pricina(),
                   QStringLiteral("nahrávku pes.br.wav se nepodařilo zkopírovat (část cesty není složka)"));
     }
+}
+
+// A medium that lies in the media folder but is no file, or that no two reads agree on, throws its cause at
+// once, whether its name in the bank is free or held by another file that it would be compared with: no
+// name is tried without end, and the banks are as they were.
+TEST_F(MediaImportTest, AMediumThatIsNoFileOrReadsOtherBytesEachTimeThrowsItsCauseAndLeavesTheBanks) {
+    medium(QStringLiteral("kocka.gif"), "kočka");
+    medium(QStringLiteral("pes.br.wav"), "pes");
+    QDir(program.path()).mkpath(QStringLiteral("import/lekce.LTX files/slozka.gif"));
+    const auto zkopirovano = [&](bool zvuk, const QString& nazev) {
+        DovozMedii dovoz;
+        try {
+            return import(dovoz, zvuk, nazev);
+        } catch (const ChybaKopieMedia& chyba) {
+            return chyba.Pricina();
+        }
+    };
+    for (const bool drzeny : {false, true})
+        for (const bool zvuk : {false, true}) {
+            const QString nazev = zvuk ? QStringLiteral("pes.br.wav") : QStringLiteral("kocka.gif");
+            const QString bankovni = zvuk ? QStringLiteral("SndBank/user_3_pes.br.wav")
+                                          : QStringLiteral("PicBank/user_3_kocka.gif");
+            QDir(QDir(program.path()).filePath(QStringLiteral("PicBank"))).removeRecursively();
+            QDir(QDir(program.path()).filePath(QStringLiteral("SndBank"))).removeRecursively();
+            QDir(program.path()).mkpath(QStringLiteral("PicBank"));
+            QDir(program.path()).mkpath(QStringLiteral("SndBank"));
+            if (drzeny)
+                file(bankovni, "jiný");
+            const QStringList predtim = banks();
+            for (const testsupport::UnsteadyCase& c : testsupport::kUnsteadySources) {
+                SCOPED_TRACE(std::string(c.name) + (drzeny ? ", the name held" : ", the name free") +
+                             (zvuk ? ", a recording" : ", a picture"));
+                const testsupport::HangGuard hlidac(c.name);
+                const testsupport::UnsteadySource zdroj(
+                    QDir(program.path()).filePath(QStringLiteral("import/lekce.LTX files/") + nazev), c.kind);
+                EXPECT_EQ(zkopirovano(zvuk, nazev),
+                          QStringLiteral("%1 %2 se nepodařilo zkopírovat (%3)")
+                              .arg(zvuk ? QStringLiteral("nahrávku") : QStringLiteral("obrázek"), nazev,
+                                   QString::fromUtf8(c.cause)));
+                EXPECT_EQ(banks(), predtim);
+            }
+            EXPECT_EQ(
+                zkopirovano(false, QStringLiteral("slozka.gif")),
+                QStringLiteral("obrázek slozka.gif se nepodařilo zkopírovat (není to obyčejný soubor)"));
+            EXPECT_EQ(banks(), predtim);
+        }
 }
 
 // What an import made goes when its words are not stored; what it shared stays, and so does what was made

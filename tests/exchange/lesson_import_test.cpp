@@ -1,7 +1,7 @@
 // The lesson file readers: the exchange file's items written into a new lesson (ids, user words with
 // their picture, forms and sentences) as one save that a fault leaves whole or not at all, pictures of one
-// name in several lessons, the limits on a file's size and word count, files in UTF-8, the earlier format's
-// parser, and the synonym rule of its matching.
+// name in several lessons, pictures that cannot be copied, the limits on a file's size and word count, files
+// in UTF-8, the earlier format's parser, and the synonym rule of its matching.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "core/main_hlavni.h"
@@ -17,10 +17,12 @@
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/fixture_database.h"
+#include "support/hang_guard.h"
 #include "support/hostile_texts.h"
 #include "support/save_fault.h"
 #include "support/scripted_messages.h"
 #include "support/slova_popisu_check.h"
+#include "support/unsteady_source.h"
 #include "support/vybrane_soubory.h"
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko.h"
@@ -280,27 +282,40 @@ QString stopyImportu(platform::db::Connection& db) {
 
 // A picture that is in the lesson's media folder but cannot be copied ends the import with its cause, in the
 // import's one box and in the trace: nothing of the lesson is stored, and PicBank is as it was, without the
-// picture the import copied before it. Once the bank takes the copy, the file imports whole. A picture that
-// is not in the media folder is no picture, without a word.
+// picture the import copied before it. That holds as well for a picture that is no file, or that no two reads
+// agree on, and such an import ends at once. Once the bank takes the copy, or the picture is a picture
+// again, the file imports whole. A picture that is not in the media folder is no picture, without a word.
 TEST_F(LtxImport, APictureThatCannotBeCopiedEndsTheImportWithItsCauseAndAMissingOneIsNoPicture) {
     enum class Banka { Bere, PlnyDisk, NeniSlozka };
-    const struct {
-        const char* co;
+    struct Pripad {
+        std::string co;
         Banka banka;
-        bool velkyChybi;     // velky.gif is not in the media folder
-        const char* pricina; // of the failed import; nullptr when it is imported
-    } cases[] = {
-        {"a full disk", Banka::PlnyDisk, false,
-         "obrázek velky.gif se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje)"},
-        {"a bank that cannot be made", Banka::NeniSlozka, false,
-         "obrázek maly.gif se nepodařilo zkopírovat (část cesty není složka)"},
-        {"a picture missing from the media folder", Banka::Bere, true, nullptr},
+        bool velkyChybi;                            // velky.gif is not in the media folder
+        QString pricina;                            // of the failed import; empty when it is imported
+        std::optional<testsupport::Unsteady> velky; // what stands in place of velky.gif
     };
+    std::vector<Pripad> cases = {
+        {"a full disk", Banka::PlnyDisk, false,
+         QStringLiteral(
+             "obrázek velky.gif se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje)"),
+         std::nullopt},
+        {"a bank that cannot be made", Banka::NeniSlozka, false,
+         QStringLiteral("obrázek maly.gif se nepodařilo zkopírovat (část cesty není složka)"), std::nullopt},
+        {"a picture missing from the media folder", Banka::Bere, true, QString(), std::nullopt},
+    };
+    for (const testsupport::UnsteadyCase& c : testsupport::kUnsteadySources)
+        cases.push_back({c.name, Banka::Bere, false,
+                         QStringLiteral("obrázek velky.gif se nepodařilo zkopírovat (%1)")
+                             .arg(QString::fromUtf8(c.cause)),
+                         c.kind});
     const QString banka = QDir(fixture.folder()).filePath(QStringLiteral("PicBank"));
-    for (const auto& c : cases) {
+    for (const Pripad& c : cases) {
         SCOPED_TRACE(c.co);
-        const QString cesta =
-            lekceSObrazky(QString::fromUtf8(c.co), {{"maly.gif", 5}, {"velky.gif", 40000}}); // 160 kB
+        // The pictures' names are free: an earlier case's velky.gif would be shared, not copied.
+        QDir(banka).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(banka));
+        const QString cesta = lekceSObrazky(QString::fromStdString(c.co).replace(u'/', u'-'),
+                                            {{"maly.gif", 5}, {"velky.gif", 40000}}); // 160 kB
         if (c.velkyChybi) {
             ASSERT_TRUE(QFile::remove(cesta + QStringLiteral(" files/velky.gif")));
         }
@@ -311,20 +326,24 @@ TEST_F(LtxImport, APictureThatCannotBeCopiedEndsTheImportWithItsCauseAndAMissing
         const QStringList predtimBanka = obsahPicBank();
         const QString predtim = stopyImportu(db());
         const size_t zprav = messages.shown().size();
-        if (c.pricina)
+        if (!c.pricina.isEmpty())
             messages.answer(platform::MsgAnswer::Ok);
         QFile::remove(Main_hlavni::CestaLogu());
         Main_hlavni::ZapisovatLog = true;
         C_skupina lekce;
         bool importovano;
         {
+            const testsupport::HangGuard hlidac(c.co.c_str());
             std::optional<testsupport::FileSizeLimit> plnyDisk;
             if (c.banka == Banka::PlnyDisk)
                 plnyDisk.emplace(64 * 1024);
+            std::optional<testsupport::UnsteadySource> velky;
+            if (c.velky)
+                velky.emplace(cesta + QStringLiteral(" files/velky.gif"), *c.velky);
             importovano = lekce.Import(cesta);
         }
         Main_hlavni::ZapisovatLog = false;
-        if (!c.pricina) {
+        if (c.pricina.isEmpty()) {
             EXPECT_TRUE(importovano);
             EXPECT_EQ(messages.shown().size(), zprav);
             EXPECT_EQ(obrazkySlov(lekce),
@@ -336,9 +355,8 @@ TEST_F(LtxImport, APictureThatCannotBeCopiedEndsTheImportWithItsCauseAndAMissing
         EXPECT_EQ(messages.shown().back().text,
                   QStringLiteral("Import neproběhl v pořádku: %1. Nic se neuložilo, "
                                  "import můžete zopakovat.")
-                      .arg(QString::fromUtf8(c.pricina)));
-        EXPECT_TRUE(
-            platform::readText1250(Main_hlavni::CestaLogu()).text.contains(QString::fromUtf8(c.pricina)));
+                      .arg(c.pricina));
+        EXPECT_TRUE(platform::readText1250(Main_hlavni::CestaLogu()).text.contains(c.pricina));
         EXPECT_EQ(stopyImportu(db()), predtim);
         EXPECT_EQ(lekce.ID(), QStringLiteral("0"));
         EXPECT_EQ(obsahPicBank(), predtimBanka);

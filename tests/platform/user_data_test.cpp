@@ -1,23 +1,26 @@
-// Each OS user's own data: the whole-file copy with the program's own mode, the first start's private copy
-// of the delivered database (also when the copying process is killed halfway, never with the log files of a
-// deleted one), the user's copy kept when the delivered one changes, and a writable staged folder that
-// keeps holding its user's data itself.
+// Each OS user's own data: the whole-file copy with the program's own mode, never of a source that cannot be
+// read the same twice, the first start's private copy of the delivered database (also when the copying
+// process is killed halfway, never with the log files of a deleted one), the user's copy kept when the
+// delivered one changes, and a writable staged folder that keeps holding its user's data itself.
 #include "platform/file_copy.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/user_data.h"
+#include "support/changing_read.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
 #include "support/file_size_limit.h"
+#include "support/hang_guard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -56,7 +59,7 @@ TEST_F(CopyWhole, TheCopyHasTheProgramsModeNeverTheSources) {
     for (const auto& c : cases) {
         const QString source = write(QStringLiteral("source"), "bytes", c.source);
         const QString target = path(QStringLiteral("target"));
-        EXPECT_EQ(copyWhole(source, target, c.mode, ExistingTarget::Replace), std::nullopt);
+        EXPECT_EQ(copyWhole(source, target, c.mode, ExistingTarget::Replace).failure, std::nullopt);
         EXPECT_EQ(fileBytes(target), QByteArray("bytes"));
         EXPECT_EQ(fileMode(target), c.expected) << std::oct << c.source;
         EXPECT_EQ(entries(), (QStringList{QStringLiteral("source"), QStringLiteral("target")}));
@@ -64,45 +67,98 @@ TEST_F(CopyWhole, TheCopyHasTheProgramsModeNeverTheSources) {
     }
 }
 
+// Keep leaves a target that is there and says so; what is copied is the copy.
 TEST_F(CopyWhole, ReplaceSwapsAnExistingTargetAndKeepLeavesIt) {
     const QString source = write(QStringLiteral("source"), "new");
     const QString target = write(QStringLiteral("target"), "old");
-    EXPECT_EQ(copyWhole(source, target, kPrivate, ExistingTarget::Keep), std::nullopt);
+    const platform::CopyResult kept = copyWhole(source, target, kPrivate, ExistingTarget::Keep);
+    EXPECT_EQ(kept.failure, std::nullopt);
+    EXPECT_TRUE(kept.kept);
     EXPECT_EQ(fileBytes(target), QByteArray("old"));
-    EXPECT_EQ(copyWhole(source, target, kPrivate, ExistingTarget::Replace), std::nullopt);
+    const platform::CopyResult replaced = copyWhole(source, target, kPrivate, ExistingTarget::Replace);
+    EXPECT_EQ(replaced.failure, std::nullopt);
+    EXPECT_FALSE(replaced.kept);
     EXPECT_EQ(fileBytes(target), QByteArray("new"));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("source"), QStringLiteral("target")}));
+    const platform::CopyResult made =
+        copyWhole(source, path(QStringLiteral("new")), kPrivate, ExistingTarget::Keep);
+    EXPECT_EQ(made.failure, std::nullopt);
+    EXPECT_FALSE(made.kept);
+    EXPECT_EQ(fileBytes(path(QStringLiteral("new"))), QByteArray("new"));
 }
 
 TEST_F(CopyWhole, AFailedCopyLeavesNoTargetAndNoTemporaryFile) {
     const QString source = write(QStringLiteral("source"), "bytes");
     EXPECT_NE(copyWhole(path(QStringLiteral("missing")), path(QStringLiteral("target")), kPrivate,
-                        ExistingTarget::Keep),
+                        ExistingTarget::Keep)
+                  .failure,
               std::nullopt);
-    EXPECT_NE(copyWhole(source, path(QStringLiteral("no/folder/target")), kPrivate, ExistingTarget::Replace),
+    EXPECT_NE(copyWhole(source, path(QStringLiteral("no/folder/target")), kPrivate, ExistingTarget::Replace)
+                  .failure,
               std::nullopt);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("source")});
 }
 
-// The copying process is killed while it is halfway through the source, which a pipe holds back: the
-// target's name never appears, and what it left is removed as an interrupted copy's. A later copy makes it
-// whole.
-TEST_F(CopyWhole, ACopyKilledHalfwayLeavesNoTargetAndTheNextOneIsWhole) {
+// A source that is no regular file, or that no two reads agree on, is never copied, and the copy ends at
+// once: a pipe without a writer would hold it for ever, a device without an end would fill the disk (the
+// limit here stops one), a file under /proc says it holds nothing and gives bytes, and a file being written
+// reads other bytes the second time. The copy fails with its cause and leaves nothing, whichever way a
+// target is put in place.
+TEST_F(CopyWhole, ASourceThatCannotBeReadTheSameTwiceFailsWithItsCauseAndLeavesNothing) {
+    const QString notAFile = QStringLiteral("není to obyčejný soubor");
+    const QString changed = QStringLiteral("soubor se během kopírování změnil");
+    const QString changing = write(QStringLiteral("changing"), "the bytes of a file being written");
     const QString pipe = path(QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/uptime"), path(QStringLiteral("uptime"))));
+    const struct {
+        const char* name;
+        QString source;
+        QString cause;
+    } cases[] = {
+        {"a pipe without a writer", pipe, notAFile},
+        {"a device without an end", QStringLiteral("/dev/zero"), notAFile},
+        {"a folder", path(QStringLiteral("folder")), notAFile},
+        {"a file under /proc", QStringLiteral("/proc/uptime"), changed},
+        {"a link to a file under /proc", path(QStringLiteral("uptime")), changed},
+        {"a file that reads other bytes the second time", changing, changed},
+    };
+    const QStringList before = entries();
+    for (const auto& c : cases)
+        for (const ExistingTarget existing : {ExistingTarget::Keep, ExistingTarget::Replace}) {
+            SCOPED_TRACE(c.name);
+            const testsupport::HangGuard guard(c.name);
+            const testsupport::FileSizeLimit limit(1 << 20);
+            const testsupport::ChangingFile changes(changing);
+            EXPECT_EQ(copyWhole(c.source, path(QStringLiteral("target")), kPrivate, existing).failure,
+                      c.cause);
+            EXPECT_EQ(entries(), before);
+        }
+}
+
+// The copying process is killed while it is halfway through the source, by the file size limit with the
+// system's signal for it left to kill: the target's name never appears, and what it left is removed as an
+// interrupted copy's. A later copy makes it whole.
+TEST_F(CopyWhole, ACopyKilledHalfwayLeavesNoTargetAndTheNextOneIsWhole) {
+    const QByteArray half(1 << 20, 'x');
+    const QString source = write(QStringLiteral("source"), half + half);
     QTemporaryDir home;
     const QString target = QDir(home.path()).filePath(QStringLiteral("data.dat"));
-    QProcess copying;
-    copying.start(testsupport::helperProgram(), {QStringLiteral("copy"), pipe, target});
-    ASSERT_TRUE(copying.waitForStarted());
-    QFile writer(pipe);
-    ASSERT_TRUE(writer.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    // More than a pipe holds: once the write returns, the copy has read most of it and waits for the rest.
-    const QByteArray half(1 << 20, 'x');
-    ASSERT_EQ(writer.write(half), half.size());
-    copying.kill();
-    ASSERT_TRUE(copying.waitForFinished());
-    writer.close();
+    const auto killed =
+        testsupport::runChild(testsupport::helperProgram(), {QStringLiteral("copy"), source, target}, {},
+                              testsupport::kChildLimitMs, [] {
+                                  std::signal(SIGXFSZ, SIG_DFL);
+                                  rlimit limit{};
+                                  ::getrlimit(RLIMIT_CORE, &limit);
+                                  limit.rlim_cur = 0;
+                                  ::setrlimit(RLIMIT_CORE, &limit);
+                                  ::getrlimit(RLIMIT_FSIZE, &limit);
+                                  limit.rlim_cur = 3 << 19; // a half and a quarter of the source
+                                  ::setrlimit(RLIMIT_FSIZE, &limit);
+                              });
+    EXPECT_TRUE(killed.finished);
+    EXPECT_EQ(killed.exitCode, -1) << "killed, not ended: " << killed.out.toStdString();
     EXPECT_FALSE(QFile::exists(target));
     const QStringList parts{QStringLiteral("*.part")};
     EXPECT_EQ(QDir(home.path()).entryList(parts, QDir::Files | QDir::Hidden).size(), 1)
@@ -110,7 +166,6 @@ TEST_F(CopyWhole, ACopyKilledHalfwayLeavesNoTargetAndTheNextOneIsWhole) {
     platform::removeInterruptedCopies(home.path());
     EXPECT_EQ(QDir(home.path()).entryList(parts, QDir::Files | QDir::Hidden), QStringList());
 
-    const QString source = write(QStringLiteral("source"), half + half);
     const auto whole =
         testsupport::runChild(testsupport::helperProgram(), {QStringLiteral("copy"), source, target});
     EXPECT_EQ(whole.out.trimmed(), QStringLiteral("copied")) << whole.err.toStdString();

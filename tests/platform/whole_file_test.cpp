@@ -61,7 +61,8 @@ const Writer kWriters[] = {
          // The source holds the text: it is written before the limit holds.
          const QString source = QDir(folder).filePath(QStringLiteral("source/obr1.gif"));
          return platform::copyWhole(source, target, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-                                    platform::ExistingTarget::Replace);
+                                    platform::ExistingTarget::Replace)
+             .failure;
      }},
     {"SettingsStore",
      [](const QString&, const QString& target, const QString& text) {
@@ -215,7 +216,8 @@ TEST_F(WholeFile, ANameAsLongAsTheSystemTakesIsWrittenWholeAndALongerOneFailsWit
         const QString copied = named(length, u'c');
         EXPECT_EQ(platform::writeWhole(path(written), bytes), std::nullopt);
         EXPECT_EQ(platform::copyWhole(source, path(copied), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-                                      platform::ExistingTarget::Keep),
+                                      platform::ExistingTarget::Keep)
+                      .failure,
                   std::nullopt);
         EXPECT_EQ(fileBytes(path(written)), bytes);
         EXPECT_EQ(fileBytes(path(copied)), bytes);
@@ -226,7 +228,8 @@ TEST_F(WholeFile, ANameAsLongAsTheSystemTakesIsWrittenWholeAndALongerOneFailsWit
     const QString tooLong = QStringLiteral("cesta k souboru je příliš dlouhá");
     EXPECT_EQ(platform::writeWhole(path(named(256, u'w')), bytes), tooLong);
     EXPECT_EQ(platform::copyWhole(source, path(named(256, u'c')), QFileDevice::ReadOwner,
-                                  platform::ExistingTarget::Keep),
+                                  platform::ExistingTarget::Keep)
+                  .failure,
               tooLong);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("source")});
 }

@@ -130,8 +130,10 @@ int main(int argc, char** argv) {
     }
     if (command == QStringLiteral("copy")) {
         const std::optional<QString> failure =
-            platform::copyWhole(args.value(2), args.value(3), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
-                                platform::ExistingTarget::Keep);
+            platform::copyWhole(args.value(2), args.value(3),
+                                QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+                                platform::ExistingTarget::Keep)
+                .failure;
         print(failure.value_or(QStringLiteral("copied")));
         return failure ? 1 : 0;
     }

@@ -2,7 +2,8 @@
 // "Import z QZ3" with the exact matches taken when it opens, "Synonyma", "Přidat" with the file's media,
 // "Hledat" through the add-word window, "Odstranit", the commands on an empty list; and the main road from
 // the lesson chooser's "Import" to a printed listing of the imported lesson; a match that cannot be stored
-// ends the matching with one message; new words whose media bear the names of another lesson's.
+// ends the matching with one message; new words whose media bear the names of another lesson's, or cannot
+// be copied.
 #include "core/c_filesystem.h"
 #include "exchange/ctecky_souboru.h"
 #include "exchange/frm_print.h"
@@ -11,11 +12,13 @@
 #include "platform/text_file_1250.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
+#include "support/hang_guard.h"
 #include "support/keyboard_walk.h"
 #include "support/pdf_pages.h"
 #include "support/pdf_printers.h"
 #include "support/recording_sound.h"
 #include "support/save_fault.h"
+#include "support/unsteady_source.h"
 #include "support/vybrane_soubory.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/list/c_slepy_seznam.h"
@@ -241,29 +244,41 @@ TEST_F(ImportZQZ3, ANewWordsMediaNeverReplaceAnotherLessonsAndTheSameFilesShareT
 
 // A new word whose picture or recording is in the media folder but cannot be copied stays in the list, and a
 // message says why: nothing is stored, and the banks hold what they held, without the recording copied before
-// a picture that failed. Once the bank takes the copy, "Přidat" brings the word with its media.
+// a picture that failed. So it goes too for a medium that is no file, or that no two reads agree on, and the
+// press ends at once. Once the bank takes the copy, or the medium is itself again, "Přidat" brings the word
+// with its media.
 TEST_F(ImportZQZ3, ANewWordWhoseMediumCannotBeCopiedStaysInTheListAndTheMessageSaysWhy) {
-    const struct {
-        const char* lekce;
-        std::span<const Zaznam> zaznamy;
-        const char* velky; // the medium too large for the disk
-        const char* zprava;
-    } cases[] = {
-        {"Obrázek", kHory, "zebra.jpg",
-         "Obrázek zebra.jpg se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje). Akce se "
-         "neprovedla a nic se neuložilo."},
-        {"Nahrávka", kStep, "zebra.br.wav",
-         "Nahrávku zebra.br.wav se nepodařilo zkopírovat (soubor by byl větší, než systém dovoluje). Akce se "
-         "neprovedla a nic se neuložilo."},
+    struct Pripad {
+        std::string lekce; // also the zebra's meaning, which no word of the vocabulary has
+        bool obrazek;      // the picture cannot be copied, after the recording was; else the recording
+        std::optional<testsupport::Unsteady> vada; // none: it is too large for the disk
+        QString pricina;
     };
+    std::vector<Pripad> cases = {
+        {"Obrázek", true, std::nullopt, QStringLiteral("soubor by byl větší, než systém dovoluje")},
+        {"Nahrávka", false, std::nullopt, QStringLiteral("soubor by byl větší, než systém dovoluje")},
+    };
+    for (const testsupport::UnsteadyCase& c : testsupport::kUnsteadySources)
+        cases.push_back({QString::fromUtf8(c.name).replace(u'/', u'-').toStdString(), cases.size() % 2 == 0,
+                         c.kind, QString::fromUtf8(c.cause)});
     const QString pocetZeber =
         QStringLiteral("SELECT COUNT(*) FROM slovnik WHERE slovo = 'zebra' AND user = ?");
-    for (const auto& c : cases) {
+    for (const Pripad& c : cases) {
         SCOPED_TRACE(c.lekce);
-        const QString cesta = soubor(QString::fromUtf8(c.lekce), c.zaznamy, "malý ");
-        const QByteArray velky(200 * 1024, 'v');
-        ASSERT_TRUE(
-            testsupport::writeFileBytes(cesta + QStringLiteral(" files/") + QLatin1String(c.velky), velky));
+        const Zaznam zebra[] = {
+            {"zebra", c.lekce.c_str(), "zebra.jpg", c.obrazek ? "zebra.wav" : "zebra.br.wav"}};
+        // Each lesson's media hold bytes of their own, so they never share a name in the banks.
+        const QString cesta =
+            soubor(QString::fromStdString(c.lekce), zebra, QByteArray::fromStdString(c.lekce + ' '));
+        const QString medium = cesta + QStringLiteral(" files/") + (c.obrazek ? "zebra.jpg" : "zebra.br.wav");
+        if (!c.vada) {
+            ASSERT_TRUE(testsupport::writeFileBytes(medium, QByteArray(200 * 1024, 'v')));
+        }
+        const QString zprava = QStringLiteral("%1 se nepodařilo zkopírovat (%2). Akce se neprovedla a nic se "
+                                              "neuložilo.")
+                                   .arg(c.obrazek ? QStringLiteral("Obrázek zebra.jpg")
+                                                  : QStringLiteral("Nahrávku zebra.br.wav"),
+                                        c.pricina);
         const QStringList predtim = banky();
         const int zeber = fixture.db().scalar(pocetZeber, {kPetr}).toInt();
         const size_t zprav = zpravy.shown().size();
@@ -273,7 +288,13 @@ TEST_F(ImportZQZ3, ANewWordWhoseMediumCannotBeCopiedStaysInTheListAndTheMessageS
         testsupport::naOkne<frmImportQZ3>([&](frmImportQZ3& okno) {
             zpravy.answer(platform::MsgAnswer::Ok);
             {
-                const testsupport::FileSizeLimit plnyDisk(64 * 1024);
+                const testsupport::HangGuard hlidac(c.lekce.c_str());
+                std::optional<testsupport::FileSizeLimit> plnyDisk;
+                std::optional<testsupport::UnsteadySource> vadny;
+                if (c.vada)
+                    vadny.emplace(medium, *c.vada);
+                else
+                    plnyDisk.emplace(64 * 1024);
                 pridejPosledni(okno);
             }
             poChybe = banky();
@@ -285,7 +306,7 @@ TEST_F(ImportZQZ3, ANewWordWhoseMediumCannotBeCopiedStaysInTheListAndTheMessageS
         });
         ASSERT_TRUE(lekce.Import(cesta));
         ASSERT_EQ(zpravy.shown().size(), zprav + 1);
-        EXPECT_EQ(zpravy.shown().back().text, QString::fromUtf8(c.zprava));
+        EXPECT_EQ(zpravy.shown().back().text, zprava);
         EXPECT_EQ(zpravy.shown().back().icon, platform::MsgIcon::Warning);
         EXPECT_EQ(radkyPoChybe, QStringList{"zebra"});
         EXPECT_EQ(poChybe, predtim);
