@@ -21,11 +21,7 @@ CopyResult copyWhole(const QString& source, const QString& target, QFileDevice::
         return {copied.failure};
     if (std::optional<QString> failure = copy.putInPlace(existing))
         return {failure};
-    // Putting in place keeps a target that another process put there since the look above, and counts that
-    // as success: the target's bytes tell whether it is this copy.
-    if (existing == ExistingTarget::Keep && digestOf(target).digest != copied.digest)
-        return {std::nullopt, true};
-    return {};
+    return {std::nullopt, copy.keptExisting()};
 }
 
 } // namespace platform

@@ -186,17 +186,21 @@ std::optional<QString> NewFile::putInPlace(ExistingTarget existing) {
         if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
             return failed(errno);
         m_temporary.clear();
-    } else if (::linkat(m_folder, m_temporary.constData(), m_folder, m_name.constData(), 0) != 0 &&
-               errno != EEXIST) {
+    } else if (::linkat(m_folder, m_temporary.constData(), m_folder, m_name.constData(), 0) != 0) {
         // A link never replaces a name that exists, so a file put there meanwhile by someone else stays.
         // A file system without links: the name is free, as was just seen.
         const int linkFailure = errno;
         struct stat info {};
-        if (::fstatat(m_folder, m_name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT)
+        if (linkFailure == EEXIST) {
+            m_keptExisting = true;
+        } else if (::fstatat(m_folder, m_name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 ||
+                   errno != ENOENT) {
             return failed(linkFailure);
-        if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
-            return failed(errno);
-        m_temporary.clear();
+        } else {
+            if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
+                return failed(errno);
+            m_temporary.clear();
+        }
     }
     // The file has its name (or the target stayed): the temporary name goes while the lock is held.
     if (!m_temporary.isEmpty())

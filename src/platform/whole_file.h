@@ -39,6 +39,8 @@ public:
     // Puts the bytes on disk, closes the file and gives it the target's name. With Keep an existing
     // target (also one another process put there meanwhile) stays, and that counts as success.
     std::optional<QString> putInPlace(ExistingTarget existing);
+    // Whether putInPlace with Keep left a target that was there in place of this file.
+    bool keptExisting() const { return m_keptExisting; }
 
     // The system's error number of the last failure, 0 while there is none: what a message advises
     // depends on it (isLackOfRoom).
@@ -54,6 +56,7 @@ private:
     QByteArray m_temporary; // the temporary file's name in that folder
     int m_fd = -1;
     int m_errorNumber = 0;
+    bool m_keptExisting = false;
     std::optional<QString> m_failure;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/user_data.h"
 #include "support/changing_read.h"
 #include "support/child_process.h"
+#include "support/failing_call.h"
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
 #include "support/file_size_limit.h"
@@ -85,6 +86,24 @@ TEST_F(CopyWhole, ReplaceSwapsAnExistingTargetAndKeepLeavesIt) {
     EXPECT_EQ(made.failure, std::nullopt);
     EXPECT_FALSE(made.kept);
     EXPECT_EQ(fileBytes(path(QStringLiteral("new"))), QByteArray("new"));
+}
+
+// A file that another process puts at the name while the copy is being made stays, and the copy says it kept
+// it, whatever its bytes: only the copy's own file is the copy's.
+TEST_F(CopyWhole, KeepSaysSoOfAFilePutAtTheNameMeanwhile) {
+    const QString source = write(QStringLiteral("source"), "new");
+    for (const QByteArray& theirs : {QByteArray("other"), QByteArray("new")}) {
+        const QString target = path(QStringLiteral("target"));
+        const testsupport::BeforeCall meanwhile(testsupport::SystemCall::Linkat,
+                                                [&] { write(QStringLiteral("target"), theirs); });
+        const platform::CopyResult copy = copyWhole(source, target, kPrivate, ExistingTarget::Keep);
+        EXPECT_TRUE(meanwhile.ran());
+        EXPECT_EQ(copy.failure, std::nullopt);
+        EXPECT_TRUE(copy.kept) << theirs.toStdString();
+        EXPECT_EQ(fileBytes(target), theirs);
+        EXPECT_EQ(entries(), (QStringList{QStringLiteral("source"), QStringLiteral("target")}));
+        QFile::remove(target);
+    }
 }
 
 TEST_F(CopyWhole, AFailedCopyLeavesNoTargetAndNoTemporaryFile) {
