@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
 namespace fuzzcheck {
@@ -100,10 +101,14 @@ QList<Klic> klice(const QJsonObject& koren) {
     return vysledek;
 }
 
+// A key's reading for a finding's message: the first entries of a long queue tell enough.
 QString popis(const Obsah& o) {
+    constexpr qsizetype kVypsanychPolozek = 8;
     QStringList polozky;
-    for (const SettingsStore::QueueEntry& e : o.fronta)
+    for (const SettingsStore::QueueEntry& e : o.fronta.first(std::min(o.fronta.size(), kVypsanychPolozek)))
         polozky << e.id + QLatin1Char(':') + e.value;
+    if (o.fronta.size() > kVypsanychPolozek)
+        polozky << QStringLiteral("... %1 entries").arg(o.fronta.size());
     return QStringLiteral("value \"%1\", queue [%2]").arg(o.hodnota, polozky.join(QLatin1Char(',')));
 }
 
@@ -145,16 +150,20 @@ Provedena pripoj(SettingsStore& store, const Klic& k, const Obsah& pred) {
     const QString nova = k.klic + (pred.fronta.isEmpty() ? QString() : pred.fronta.last().value);
     return {store.append(k.aplikace, k.sekce, k.klic, nova), [pred, nova](const Obsah& po) {
                 const QString id = po.fronta.value(pred.fronta.size()).id;
+                if (QString chyba =
+                        jako({QString(), Fronta(pred.fronta) << SettingsStore::QueueEntry{id, nova}})(po);
+                    !chyba.isEmpty())
+                    return chyba;
+                if (id.isEmpty())
+                    return QStringLiteral("the appended entry has no id");
                 for (const SettingsStore::QueueEntry& e : pred.fronta)
                     if (e.id == id)
                         return QStringLiteral("the appended entry has the id of an earlier one: %1").arg(id);
-                if (id.isEmpty())
-                    return QStringLiteral("the appended entry has no id");
-                return jako({QString(), Fronta(pred.fronta) << SettingsStore::QueueEntry{id, nova}})(po);
+                return QString();
             }};
 }
 
-// Removes the last entry's id: the first entry of that id goes, and the key no longer reads as a text.
+// Removes by the last entry's id: the first entry of that id goes, and the key no longer reads as a text.
 Provedena odeberPolozku(SettingsStore& store, const Klic& k, const Obsah& pred) {
     const QString id = pred.fronta.isEmpty() ? QString() : pred.fronta.last().id;
     Obsah ocekavany = pred;
