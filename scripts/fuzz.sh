@@ -19,8 +19,8 @@ if ((${#targets[@]} == 0)); then
     done
 fi
 
-CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-    -DTARVENIX_FUZZING=ON -DTARVENIX_BENCHMARKS=OFF >/dev/null
+CC=clang CXX=clang++ cmake -S . -B "$out" -DTARVENIX_FUZZING=ON -DTARVENIX_BENCHMARKS=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null
 cmake --build "$out" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 # run_target NAME: the seed replay, then the timed run on a working copy of the seeds.
