@@ -36,6 +36,14 @@ run_target() {
     (cd "$dir" && "$fuzzer" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 corpus "$seeds")
 }
 
+# The targets' temporary files (settings writes one for each input) go into a folder of the runs' own, in
+# memory where the system has it, removed at the end: libFuzzer ends without removing them.
+scratch_parent=/dev/shm
+[[ -d $scratch_parent && -w $scratch_parent ]] || scratch_parent=${TMPDIR:-/tmp}
+TMPDIR=$(mktemp -d "$scratch_parent/tarvenix-fuzz.XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+
 for name in "${targets[@]}"; do
     run_target "$name"
 done

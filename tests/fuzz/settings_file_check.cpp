@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,12 +43,11 @@ constexpr qsizetype kNejviceKlicu = 8;
 // The store reads a larger file as damaged, never whole; the fuzzer's inputs stay far below.
 constexpr qsizetype kNejvetsiSoubor = 1024 * 1024;
 
-// The store's file, in one folder per process, in memory where the system has it: every input is written
-// over it.
+// The store's file, in one temporary folder per process, written over for every input. libFuzzer ends
+// without removing the folder, so scripts/fuzz.sh gives the runs a temporary folder of their own (in memory
+// where the system has one) and removes it.
 QString cestaSouboru() {
-    static const QTemporaryDir slozka(
-        (QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
-        QStringLiteral("/tarvenix-fuzz-XXXXXX"));
+    static const QTemporaryDir slozka(QDir::tempPath() + QStringLiteral("/tarvenix-fuzz-XXXXXX"));
     return slozka.isValid() ? slozka.filePath(QStringLiteral("settings.json")) : QString();
 }
 
