@@ -20,6 +20,10 @@ std::optional<int> waveDurationMs(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    return waveDurationMs(file);
+}
+
+std::optional<int> waveDurationMs(QIODevice& file) {
     const QByteArray riff = file.read(12);
     if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         return std::nullopt;
@@ -41,8 +45,10 @@ std::optional<int> waveDurationMs(const QString& path) {
             dataSize = std::min<quint64>(size, static_cast<quint64>(file.size() - file.pos()));
             break;
         }
-        // Chunks are padded to an even length.
-        if (!file.seek(file.pos() + size + (size & 1)))
+        // Chunks are padded to an even length. One that ends past the end of the file leaves no room for
+        // the data.
+        const qint64 next = file.pos() + size + (size & 1);
+        if (next > file.size() || !file.seek(next))
             return std::nullopt;
     }
     if (byteRate == 0)

@@ -1,5 +1,5 @@
 // The body of every fuzz target: the input goes to its check, and a finding is the check's message on
-// standard error and an abort, which libFuzzer keeps as a crash.
+// standard error and an abort, which libFuzzer keeps as a crash and the replay of the seeds fails on.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
 // What must hold of any lesson file (.LTX, .QZL) whatever its bytes: the parsers neither crash nor invent.
-// Shared by the libFuzzer targets and the ordinary test that replays their seeds.
+// The check of the fuzz targets ltx and qzl.
 #pragma once
 
 #include <QByteArray>

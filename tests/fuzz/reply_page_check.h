@@ -1,5 +1,5 @@
 // What must hold of any reply the update service may send, whatever its bytes: the reader neither
-// crashes nor invents. Shared by the libFuzzer target and the ordinary test that replays its corpus.
+// crashes nor invents. The check of the fuzz target reply.
 #pragma once
 
 #include <QByteArray>

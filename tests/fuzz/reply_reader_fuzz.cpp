@@ -1,4 +1,5 @@
-// libFuzzer target of the update service's reply reader; scripts/fuzz.sh builds and runs it.
+// Fuzz target of the update service's reply reader: any bytes, read as a reply, give only items whose every
+// value stands in the reply.
 #include "fuzz/fuzz_target.h"
 #include "fuzz/reply_page_check.h"
 
