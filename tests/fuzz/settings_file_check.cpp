@@ -40,8 +40,6 @@ using Kontrola = std::function<QString(const Obsah& po)>;
 const Klic kPredani{QStringLiteral("QZ4"), QStringLiteral("set"), QStringLiteral("command")};
 // The keys of a file beside it that are looked at: each read parses the whole file again.
 constexpr qsizetype kNejviceKlicu = 8;
-// The store reads a larger file as damaged, never whole; the fuzzer's inputs stay far below.
-constexpr qsizetype kNejvetsiSoubor = 1024 * 1024;
 
 // The store's file, in one temporary folder per process, written over for every input. libFuzzer ends
 // without removing the folder, so scripts/fuzz.sh gives the runs a temporary folder of their own (in memory
@@ -224,7 +222,8 @@ QString rozdil(const SettingsStore& store, const QList<Klic>& klice, const QList
 } // namespace
 
 QString ChybaNastaveni(const QByteArray& bajty) {
-    if (bajty.size() > kNejvetsiSoubor)
+    // The store reads a larger file as damaged, never whole; the fuzzer's inputs stay far below.
+    if (bajty.size() > SettingsStore::kLargestFile)
         return QString();
     const QString cesta = cestaSouboru();
     if (cesta.isEmpty() || !zapis(cesta, bajty))
