@@ -53,19 +53,22 @@ public:
     // either: that ends the import (ChybaKopieMedia).
     bool stejnyJako(const QString& soubor) {
         if (!m_otisk) {
-            const platform::FileDigest precteno = platform::digestOf(m_cesta);
+            platform::FileDigest precteno = platform::digestOf(m_cesta);
             if (precteno.failure)
                 throw chyba(*precteno.failure);
-            m_otisk = precteno.digest;
+            m_otisk = std::move(precteno);
         }
+        // A file of another length is not read at all.
+        if (QFileInfo(soubor).size() != m_otisk->size)
+            return false;
         const platform::FileDigest vBance = platform::digestOf(soubor);
-        return !vBance.failure && vBance.digest == *m_otisk;
+        return !vBance.failure && vBance.digest == m_otisk->digest;
     }
 
 private:
     QString m_cesta;
     Druh m_druh;
-    std::optional<QByteArray> m_otisk;
+    std::optional<platform::FileDigest> m_otisk;
 };
 
 DovozMedii::~DovozMedii() {

@@ -78,7 +78,7 @@ FileDigest RegularFile::readWhole(const Sink& sink) {
         return {{}, osErrorCause(errno)};
     if (got > 0)
         return {{}, changed()};
-    return {digest.result(), std::nullopt};
+    return {digest.result(), std::nullopt, m_size};
 }
 
 FileDigest RegularFile::readWholeTwice(const Sink& sink) {

@@ -17,6 +17,7 @@ namespace platform {
 struct FileDigest {
     QByteArray digest; // empty on a failure
     std::optional<QString> failure;
+    qint64 size = 0; // the bytes read
 };
 
 class RegularFile {
