@@ -8,7 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-bash scripts/deps.sh clang libclang-rt-14-dev
 
 out=build-fuzz
 seconds=${FUZZ_SECONDS:-600}
@@ -18,6 +17,24 @@ if ((${#targets[@]} == 0)); then
         targets+=("$(basename "$seeds")")
     done
 fi
+
+# Before anything is built: every folder of seeds has its target in tests/fuzz/CMakeLists.txt, and so has
+# every target asked for, with its seeds, so that no seeds lie unread and no name is fuzzed for nothing.
+declared=$(sed -n 's/^tarvenix_fuzz_target(\([A-Za-z0-9_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt |
+    paste -sd ';')
+cmake -DCORPUS="$PWD/tests/fuzz/corpus" -DTARGETS="$declared" -P tests/fuzz/seed_folders.cmake
+for name in "${targets[@]}"; do
+    if [[ ";$declared;" != *";$name;"* ]]; then
+        echo "fuzz.sh: there is no fuzz target $name; the targets are: ${declared//;/ }" >&2
+        exit 1
+    fi
+    if [[ ! -d tests/fuzz/corpus/$name ]]; then
+        echo "fuzz.sh: the fuzz target $name has no folder of seeds tests/fuzz/corpus/$name" >&2
+        exit 1
+    fi
+done
+
+bash scripts/deps.sh clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S . -B "$out" -DTARVENIX_FUZZING=ON -DTARVENIX_BENCHMARKS=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" >/dev/null

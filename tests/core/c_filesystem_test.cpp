@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/text_file_1250.h"
 #include "platform/user_data.h"
+#include "support/failing_call.h"
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
 #include "support/file_size_limit.h"
@@ -411,6 +412,13 @@ protected:
     QString import(DovozMedii& dovoz, bool zvuk, const QString& name) {
         return zvuk ? fs.ImportSoundFile(lekce(), name, dovoz) : fs.ImportImageFile(lekce(), name, dovoz);
     }
+    // Both banks empty.
+    void prazdneBanky() {
+        for (const char* banka : {"PicBank", "SndBank"}) {
+            QDir(QDir(program.path()).filePath(QLatin1String(banka))).removeRecursively();
+            QDir(program.path()).mkpath(QLatin1String(banka));
+        }
+    }
     // Both banks' files with their bytes.
     QStringList banks() const {
         const QDir dir(program.path());
@@ -493,10 +501,7 @@ TEST_F(MediaImportTest, ANameThatHoldsAnotherFileGivesTheMediumANameOfItsOwn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.co);
-        for (const char* banka : {"PicBank", "SndBank"}) {
-            QDir(QDir(program.path()).filePath(QLatin1String(banka))).removeRecursively();
-            QDir(program.path()).mkpath(QLatin1String(banka));
-        }
+        prazdneBanky();
         for (const auto& [nazev, bajty] : c.banka)
             file(QLatin1String(nazev), bajty);
         medium(QLatin1String(c.nazev), "A");
@@ -707,6 +712,44 @@ TEST_F(MediaImportTest, AMediumThatIsNoFileOrReadsOtherBytesEachTimeThrowsItsCau
                 QStringLiteral("obrázek slozka.gif se nepodařilo zkopírovat (není to obyčejný soubor)"));
             EXPECT_EQ(banks(), predtim);
         }
+}
+
+// Another run of the program puts a file at the medium's name in the bank after this import looked at the
+// bank and before its copy is linked there. That file stays as it is and never counts as the import's own: of
+// other bytes it sends the medium on to the next name, of the same bytes it is shared, and an import not
+// kept leaves it.
+TEST_F(MediaImportTest, AFilePutAtTheNameMeanwhileStaysAndIsNeverTheImportsOwn) {
+    const struct {
+        const char* co;
+        bool zvuk;
+        const char* nazev;
+        const char* bajty; // of the file put at the name meanwhile; the medium holds "A"
+        const char* vysledek;
+        const char* soubor; // the file that holds the medium afterwards
+    } cases[] = {
+        {"a picture, other bytes", false, "pes.jpg", "B", "user_3_pes_2.jpg", "PicBank/user_3_pes_2.jpg"},
+        {"a picture, the same bytes", false, "pes.jpg", "A", "user_3_pes.jpg", "PicBank/user_3_pes.jpg"},
+        {"a recording, other bytes", true, "pes.br.wav", "B", "user_3_pes_2", "SndBank/user_3_pes_2.br.wav"},
+        {"a recording, the same bytes", true, "pes.br.wav", "A", "user_3_pes", "SndBank/user_3_pes.br.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.co);
+        prazdneBanky();
+        medium(QLatin1String(c.nazev), "A");
+        const QString drzeny =
+            (c.zvuk ? QStringLiteral("SndBank/user_3_") : QStringLiteral("PicBank/user_3_")) + c.nazev;
+        DovozMedii dovoz;
+        {
+            const testsupport::BeforeCall mezitim(testsupport::SystemCall::Linkat,
+                                                  [&] { file(drzeny, c.bajty); });
+            EXPECT_EQ(import(dovoz, c.zvuk, QLatin1String(c.nazev)), QLatin1String(c.vysledek));
+            ASSERT_TRUE(mezitim.ran());
+        }
+        EXPECT_EQ(testsupport::fileBytes(QDir(program.path()).filePath(QLatin1String(c.soubor))), "A");
+        dovoz.Zrus();
+        EXPECT_EQ(testsupport::fileBytes(QDir(program.path()).filePath(drzeny)), c.bajty);
+        EXPECT_EQ(banks().size(), 1) << "the file put meanwhile stays, and nothing else";
+    }
 }
 
 // What an import made goes when its words are not stored; what it shared stays, and so does what was made

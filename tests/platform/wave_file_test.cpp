@@ -8,6 +8,7 @@
 #include "support/mapped_files.h"
 
 #include <QAudioDevice>
+#include <QByteArrayList>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -30,30 +31,47 @@ void append16(QByteArray& b, quint16 v) {
     b.append(bytes, 2);
 }
 
-// A silent 16-bit mono PCM wave of the given length; an odd extra chunk before "data" when asked.
-QByteArray wave(int ms, bool extraChunk = false) {
-    const quint32 rate = 8000, byteRate = rate * 2;
-    const quint32 dataSize = byteRate * ms / 1000;
-    QByteArray body = "WAVE";
-    body += "fmt ";
-    append32(body, 16);
+// A chunk of a RIFF file: its id, length and body, padded to an even length.
+QByteArray chunk(const char* id, const QByteArray& body) {
+    QByteArray bytes = id;
+    append32(bytes, body.size());
+    bytes += body;
+    if (body.size() % 2)
+        bytes += '\0';
+    return bytes;
+}
+
+constexpr quint32 kByteRate = 16000;
+
+// The format of 16-bit mono PCM at 8 kHz (kByteRate bytes a second), with an extension of so many bytes.
+QByteArray format(int extension = 0) {
+    QByteArray body;
     append16(body, 1);
     append16(body, 1);
-    append32(body, rate);
-    append32(body, byteRate);
+    append32(body, kByteRate / 2);
+    append32(body, kByteRate);
     append16(body, 2);
     append16(body, 16);
-    if (extraChunk) {
-        body += "LIST";
-        append32(body, 3);
-        body += QByteArray("abc") + '\0';
-    }
-    body += "data";
-    append32(body, dataSize);
-    body += QByteArray(dataSize, '\0');
+    return chunk("fmt ", body + QByteArray(extension, 'x'));
+}
+
+// The data of a silence of the given length.
+QByteArray silence(int ms) {
+    return chunk("data", QByteArray(int(kByteRate * ms / 1000), '\0'));
+}
+
+QByteArray riff(const QByteArrayList& chunks) {
+    const QByteArray body = "WAVE" + chunks.join();
     QByteArray file = "RIFF";
     append32(file, body.size());
     return file + body;
+}
+
+// A silent wave of the given length; an odd extra chunk before "data" when asked.
+QByteArray wave(int ms, bool extraChunk = false) {
+    if (extraChunk)
+        return riff({format(), chunk("LIST", "abc"), silence(ms)});
+    return riff({format(), silence(ms)});
 }
 
 QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
@@ -74,6 +92,37 @@ TEST(WaveFile, ThePlayingTimeComesFromTheHeader) {
     EXPECT_EQ(platform::waveDurationMs(write(dir, "d.wav", "RIFF\0\0\0\0WAVEfmt ")), std::nullopt);
     EXPECT_EQ(platform::waveDurationMs(write(dir, "e.wav", "not a wave at all")), std::nullopt);
     EXPECT_EQ(platform::waveDurationMs(dir.filePath("missing.wav")), std::nullopt);
+}
+
+// The chunks before the data can be longer than the data after them, and longer than any header: each is
+// passed over by its length wherever the data begins, and the words in them are no chunks.
+TEST(WaveFile, ChunksBeforeTheDataAreLongerThanItAndItsLengthIsStillRead) {
+    // Words of a comment in a LIST chunk that look like chunks of their own.
+    const QByteArray seznam = "INFOICMT" + QByteArray(1984, ' ') + "data" + QByteArray(4, '\xff');
+    const struct {
+        const char* co;
+        QByteArrayList chunks;
+    } cases[] = {
+        {"a LIST chunk of 2,000 bytes", {format(), chunk("LIST", QByteArray(2000, 'i')), silence(100)}},
+        {"a LIST chunk of 2,000 bytes naming a chunk", {format(), chunk("LIST", seznam), silence(100)}},
+        {"an odd chunk of 2,001 bytes and its pad",
+         {format(), chunk("junk", QByteArray(2001, 'j')), silence(100)}},
+        {"a chunk of 100,000 bytes", {format(), chunk("bext", QByteArray(100000, 'b')), silence(100)}},
+        {"several chunks",
+         {format(), chunk("LIST", QByteArray(2000, 'i')), chunk("JUNK", QByteArray(5000, 'j')),
+          chunk("cue ", QByteArray(3000, 'c')), silence(100)}},
+        {"a format with an extension of 2,000 bytes", {format(2000), silence(100)}},
+        {"a chunk of 2,000 bytes before the format",
+         {chunk("JUNK", QByteArray(2000, 'j')), format(), silence(100)}},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.co);
+        const QByteArray bytes = riff(c.chunks);
+        EXPECT_EQ(platform::waveDurationMs(write(dir, "a.wav", bytes)), 100);
+        // Cut in the data, the file plays what it holds of it.
+        EXPECT_EQ(platform::waveDurationMs(write(dir, "b.wav", bytes.chopped(800))), 50);
+    }
 }
 
 bool hasAudioOutput() {
