@@ -3,6 +3,7 @@
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
 #include "support/modes_apply.h"
+#include "support/socket_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,7 +225,8 @@ TEST_F(SettingsStore, ALockHeldByAnotherWriterMakesTheSaveFail) {
 
 // A file that cannot be read is no empty store: a change written over it would lose the program's path and
 // the waiting hand-offs. It reads as absent, every change says why, and the file stays as it was. Where a
-// read fails, a link to the process's own memory stands in: its first bytes cannot be read (EIO).
+// read fails, a link to the process's own memory stands in: its first bytes cannot be read (EIO). A link
+// that leads round in a circle never reaches a file.
 TEST_F(SettingsStore, AFileThatCannotBeReadIsLeftAsItWasAndEveryChangeSaysWhy) {
     ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/x/tarvenix"));
     ASSERT_TRUE(m_store.append("QZ4", "set", "command", "apple"));
@@ -238,6 +240,12 @@ TEST_F(SettingsStore, AFileThatCannotBeReadIsLeftAsItWasAndEveryChangeSaysWhy) {
     } cases[] = {
         {"mode 000", [&] { ::chmod(QFile::encodeName(path).constData(), 0); },
          QStringLiteral("chybí oprávnění k souboru nebo ke složce")},
+        {"a link to itself",
+         [&] {
+             QFile::remove(path);
+             ::symlink("settings.json", QFile::encodeName(path).constData());
+         },
+         QStringLiteral("odkazy v cestě k souboru vedou v kruhu nebo je jich příliš mnoho")},
         {"a read error",
          [&] {
              QFile::remove(path);
@@ -311,9 +319,9 @@ TEST_F(SettingsStore, AChangeOnAFullDiskSaysThereIsNoRoom) {
     }
 }
 
-// What the program never writes in the file's place (a FIFO, a device, a folder, a file far too large) is
-// set aside as a damaged file is, without being opened or read whole; the next change writes the store
-// anew. A child process does the reading, so one that hangs or fills its memory cannot stop the test.
+// What the program never writes in the file's place (a FIFO, a socket, a device, a folder, a file far too
+// large) is set aside as a damaged file is, without being opened or read whole; the next change writes the
+// store anew. A child process does the reading, so one that hangs or fills its memory cannot stop the test.
 class NotAStore : public ::testing::Test {
 protected:
     ~NotAStore() override { clear(); }
@@ -332,13 +340,16 @@ TEST_F(NotAStore, IsSetAsideWithoutBeingReadWhole) {
     // A store the program could read, but far larger than any it writes.
     QByteArray large = "{\"TX\": {\"set\": {\"path\": \"/opt/x/tarvenix\"}}, \"pad\": \"";
     large += QByteArray(1024 * 1024, 'x') + "\"}";
+    const auto special = [](const QFileInfo& info) {
+        return info.exists() && !info.isFile() && !info.isDir();
+    };
     const struct {
         const char* what;
         std::function<void()> make;
         std::function<bool(const QFileInfo&)> isIt;
     } cases[] = {
-        {"a FIFO", [&] { ::mkfifo(QFile::encodeName(m_path).constData(), 0600); },
-         [](const QFileInfo& info) { return info.exists() && !info.isFile() && !info.isDir(); }},
+        {"a FIFO", [&] { ::mkfifo(QFile::encodeName(m_path).constData(), 0600); }, special},
+        {"a socket", [&] { testsupport::makeSocket(m_path); }, special},
         {"a link to an endless device", [&] { QFile::link(QStringLiteral("/dev/zero"), m_path); },
          [](const QFileInfo& info) { return info.symLinkTarget() == QStringLiteral("/dev/zero"); }},
         {"a folder", [&] { QDir().mkpath(m_path + QStringLiteral("/inside")); },
