@@ -34,6 +34,19 @@ protected:
     platform::SettingsStore m_store{m_dir.filePath(QStringLiteral("sub/settings.json"))};
 };
 
+// What a link holds; empty for what is no link.
+QString linkText(const QString& path) {
+    char text[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return length < 0 ? QString() : QFile::decodeName(QByteArray(text, length));
+}
+
+// Whatever is in the folder, hidden and special files included, by name.
+QStringList everythingIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
 TEST_F(SettingsStore, SavesReadsAndDeletesByApplicationSectionAndKey) {
     EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
     ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "apple"));
@@ -163,11 +176,6 @@ TEST_F(SettingsStore, AChangeToALinkedFileGoesToTheFileItPointsToAndTheLinkStays
     const QString sub = m_dir.filePath("sub");
     const QString elsewhere = m_dir.filePath("elsewhere");
     const QString file = elsewhere + QStringLiteral("/settings.json");
-    const auto linkText = [](const QString& path) {
-        char text[4096];
-        const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
-        return length < 0 ? QString() : QFile::decodeName(QByteArray(text, length));
-    };
     const struct {
         const char* how;
         QString link;       // what sub/settings.json holds
@@ -205,12 +213,69 @@ TEST_F(SettingsStore, AChangeToALinkedFileGoesToTheFileItPointsToAndTheLinkStays
         EXPECT_TRUE(written.contains("/opt/x/tarvenix"));
         EXPECT_EQ(fileMode(file), 0640);
         EXPECT_EQ(platform::SettingsStore(file).value("TX", "set", "path"), "/opt/x/tarvenix");
-        EXPECT_EQ(QDir(sub).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name),
+        EXPECT_EQ(everythingIn(sub),
                   (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.lock")}));
-        EXPECT_EQ(
-            QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            QStringList{QStringLiteral("settings.json")});
+        EXPECT_EQ(everythingIn(elsewhere), QStringList{QStringLiteral("settings.json")});
+    }
+}
+
+// A link to a settings file that is not there yet: the first change makes the file where the link points,
+// and the link stays. Where the folder it points into is missing too, the change says why and leaves the
+// link as it was; it is never replaced by a plain file.
+TEST_F(SettingsStore, AChangeToALinkToAMissingFileMakesTheFileWhereItPointsOrSaysWhy) {
+    const QString sub = m_dir.filePath("sub");
+    const QString elsewhere = m_dir.filePath("elsewhere");
+    const QString middle = m_dir.filePath("middle.json");
+    const struct {
+        const char* how;
+        QString link;       // what sub/settings.json holds
+        QString middleLink; // a link between, when not empty
+        bool folder;        // whether elsewhere/ is there
+    } cases[] = {
+        {"a link", QStringLiteral("../elsewhere/settings.json"), QString(), true},
+        {"a link by the whole path", elsewhere + QStringLiteral("/settings.json"), QString(), true},
+        {"a link to a link", middle, QStringLiteral("elsewhere/settings.json"), true},
+        {"a link into a missing folder", QStringLiteral("../elsewhere/settings.json"), QString(), false},
+        {"a link to a link into a missing folder", middle, QStringLiteral("elsewhere/settings.json"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QDir(sub).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        QFile::remove(middle);
+        ASSERT_TRUE(QDir().mkpath(sub));
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(elsewhere));
+        }
+        if (!c.middleLink.isEmpty()) {
+            ASSERT_EQ(
+                ::symlink(QFile::encodeName(c.middleLink).constData(), QFile::encodeName(middle).constData()),
+                0);
+        }
+        ASSERT_EQ(::symlink(QFile::encodeName(c.link).constData(),
+                            QFile::encodeName(m_store.filePath()).constData()),
+                  0);
+
+        const platform::SettingsStore::Written written = m_store.setValue("QZ4", "set", "command", "apple");
+
+        EXPECT_EQ(linkText(m_store.filePath()), c.link) << "the link as it was";
+        if (!c.middleLink.isEmpty()) {
+            EXPECT_EQ(linkText(middle), c.middleLink);
+        }
+        EXPECT_EQ(everythingIn(sub),
+                  (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.lock")}));
+        if (!c.folder) {
+            EXPECT_EQ(written.failure, QStringLiteral("soubor nebo složka neexistuje"));
+            EXPECT_FALSE(QFileInfo::exists(elsewhere));
+            EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
+            continue;
+        }
+        EXPECT_TRUE(written) << written.failure.value_or(QString()).toStdString();
+        EXPECT_EQ(everythingIn(elsewhere), QStringList{QStringLiteral("settings.json")});
+        EXPECT_EQ(platform::SettingsStore(elsewhere + QStringLiteral("/settings.json"))
+                      .value("QZ4", "set", "command"),
+                  "apple");
+        EXPECT_EQ(m_store.value("QZ4", "set", "command"), "apple");
     }
 }
 
