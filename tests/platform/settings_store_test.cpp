@@ -63,7 +63,8 @@ TEST_F(SettingsStore, SavesReadsAndDeletesByApplicationSectionAndKey) {
 }
 
 // Equal values stay two entries; removing one by its id leaves the other and the rest of the store; the
-// key goes with its last entry. A single text (as an earlier program left it) is one entry without an id.
+// key goes with its last entry. A single text (as an earlier program left it) is one entry without an id,
+// until an append gives it one of its own.
 TEST_F(SettingsStore, AQueueKeepsEveryAppendedValueInOrderAndRemovesEntriesByTheirIds) {
     ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/x/tarvenix"));
     EXPECT_TRUE(m_store.queue("QZ4", "set", "command").isEmpty());
@@ -86,12 +87,14 @@ TEST_F(SettingsStore, AQueueKeepsEveryAppendedValueInOrderAndRemovesEntriesByThe
     EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/x/tarvenix");
 
     ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "pear"));
+    ASSERT_EQ(m_store.queue("QZ4", "set", "command").size(), 1);
+    EXPECT_EQ(m_store.queue("QZ4", "set", "command")[0].id, QString());
     ASSERT_TRUE(m_store.append("QZ4", "set", "command", "plum"));
     const auto mixed = m_store.queue("QZ4", "set", "command");
     ASSERT_EQ(mixed.size(), 2);
-    EXPECT_EQ(mixed[0].id, QString());
     EXPECT_EQ(mixed[0].value, "pear");
     EXPECT_EQ(mixed[1].value, "plum");
+    EXPECT_TRUE(platform::SettingsStore::eachHasItsOwnId(mixed)) << "the text that waited has its own id";
 }
 
 // The file is replaced whole by every write, so a write shows as a new file (a new inode).
