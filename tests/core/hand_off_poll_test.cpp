@@ -1,9 +1,9 @@
 #include "core/hand_off_done.h"
 #include "core/hand_off_poll.h"
-#include "support/fixture_database.h"
 #include "platform/lock_file.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
+#include "support/fixture_database.h"
 #include "support/throwing_end.h"
 
 #include <QCoreApplication>
@@ -196,11 +196,15 @@ TEST(HandOffPoll, EntriesThatCannotBeGivenIdsWaitForTheNextPoll) {
 }
 
 // The settings file as the store writes it, exactly the size given, with the program's path beside a queue
-// of these texts, each without an id: in a list, or the single text an earlier program leaves. Each text
-// is lengthened by the same number of letters (the first by the rest too); the texts as written.
+// of these texts, each without an id: the single text an earlier program leaves, or a list of entries with
+// an empty id, as an append made of such a text. Each text is lengthened by the same number of letters (the
+// first by the rest too); the texts as written.
 QStringList writeQueueOfSize(const QStringList& texts, bool single, qsizetype size) {
     const auto file = [single](const QStringList& queue) {
-        const QJsonValue command = single ? QJsonValue(queue.value(0)) : QJsonArray::fromStringList(queue);
+        QJsonArray entries;
+        for (const QString& text : queue)
+            entries.append(QJsonObject{{"id", ""}, {"value", text}});
+        const QJsonValue command = single ? QJsonValue(queue.value(0)) : QJsonValue(entries);
         const QJsonObject root{
             {"TX", QJsonObject{{"set", QJsonObject{{"path", "/opt/x/tarvenix"}}}}},
             {"QZ4", QJsonObject{{"set", QJsonObject{{"command", command}}}}},
@@ -218,15 +222,21 @@ QStringList writeQueueOfSize(const QStringList& texts, bool single, qsizetype si
     return written;
 }
 
-// A queue near the store's limit whose entries have no ids of their own, as an edit or an earlier program
-// leaves it: the ids of all of them together would outgrow the store. A second start's hand-off, which
-// gives them their ids in the same change, is refused with its cause and the file stays. The poll takes
-// the entries out one by one and acts on each, so none waits for ever; a program that ends while it acts on
-// one has taken it out already, as without an id no mark could keep it from a second import.
+// Empties the hand-off queue when it ends, so that what a test left waiting meets no later test.
+struct QueueEmptied {
+    ~QueueEmptied() { EXPECT_TRUE(platform::SettingsStore().remove("QZ4", "set", "command")); }
+};
+
+// A queue near the store's limit whose ten thousand entries have no ids of their own, as an edit or an
+// earlier program leaves it: the ids of all of them together would outgrow the store. A second start's
+// hand-off, which gives them their ids in the same change, is refused with its cause and the file stays. The
+// poll takes the entries out one by one and acts on each, so none waits for ever; a program that ends while
+// it acts on one has taken it out already, as without an id no mark could keep it from a second import.
 TEST(HandOffPoll, AFullQueueWithoutIdsRefusesAHandOffAndIsStillActedOnInItsOrder) {
+    const QueueEmptied emptied;
     QStringList texts;
     for (int i = 0; i < 10000; ++i)
-        texts << QStringLiteral("/home/eva/lekce-%1.LTX").arg(i);
+        texts << QString::number(i);
     const QStringList waiting = writeQueueOfSize(texts, false, platform::SettingsStore::kLargestFile - 1000);
     const QByteArray before = testsupport::fileBytes(platform::SettingsStore::defaultFilePath());
     EXPECT_EQ(handOver("/home/eva/Zvířata.LTX").failure,
@@ -258,6 +268,7 @@ TEST(HandOffPoll, AQueueWithoutRoomForOneIdIsActedOnWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        const QueueEmptied emptied;
         const QStringList waiting =
             writeQueueOfSize(c.texts, c.single, platform::SettingsStore::kLargestFile);
         QStringList acted;
