@@ -39,21 +39,29 @@ QList<platform::SettingsStore::QueueEntry> handedOver() {
 namespace {
 
 // The waiting entries, each with an id of its own, as they are acted on and removed by their ids: entries
-// that an earlier program or an edit left without one get it first, under the store's lock. Nothing while
-// they cannot be given ids; none is acted on until then.
-std::optional<QList<platform::SettingsStore::QueueEntry>> sVlastnimiIdy() {
+// that an earlier program or an edit left without one get it first, under the store's lock. When the ids do
+// not fit in the store, the first entry without one is taken out of the queue instead: it is the only entry
+// given, without an id. Nothing while neither can be written.
+struct Cekajici {
+    QList<platform::SettingsStore::QueueEntry> sIdy;
+    std::optional<platform::SettingsStore::QueueEntry> vzata;
+};
+
+std::optional<Cekajici> cekajici() {
     QList<platform::SettingsStore::QueueEntry> entries = handedOver();
     if (platform::SettingsStore::eachHasItsOwnId(entries))
-        return entries;
-    const platform::SettingsStore::Written dano =
+        return Cekajici{entries, std::nullopt};
+    const platform::SettingsStore::Given dano =
         platform::SettingsStore().giveEachItsOwnId(kAplikace, kSekce, kKlic);
-    ZapisChybuUlozeni(QStringLiteral("RegSave"), kAplikace, kSekce, kKlic, dano);
-    if (!dano)
+    ZapisChybuUlozeni(QStringLiteral("RegSave"), kAplikace, kSekce, kKlic, dano.written);
+    if (!dano.written)
         return std::nullopt;
+    if (dano.taken)
+        return Cekajici{{}, dano.taken};
     entries = handedOver();
     if (!platform::SettingsStore::eachHasItsOwnId(entries))
         return std::nullopt;
-    return entries;
+    return Cekajici{entries, std::nullopt};
 }
 
 } // namespace
@@ -78,10 +86,19 @@ void HandOffPoll::poll() {
     QSet<QString> zkousene;
     for (bool dalsi = true; dalsi;) {
         dalsi = false;
-        const std::optional<QList<platform::SettingsStore::QueueEntry>> entries = sVlastnimiIdy();
-        if (!entries)
+        const std::optional<Cekajici> ceka = cekajici();
+        if (!ceka)
             return;
-        for (const platform::SettingsStore::QueueEntry& entry : *entries) {
+        // Out of the queue before its action, so no other poll meets it. Without an id no mark in the
+        // database could keep it from a second import, so a program killed while acting on it loses this
+        // one hand-off instead of importing it twice.
+        if (ceka->vzata) {
+            if (!ceka->vzata->value.isEmpty())
+                m_action(*ceka->vzata);
+            dalsi = true;
+            continue;
+        }
+        for (const platform::SettingsStore::QueueEntry& entry : ceka->sIdy) {
             const auto prevzeti = prevzate().constFind(entry.id);
             const bool nove = prevzeti == prevzate().cend();
             if (zkousene.contains(entry.id) || (!nove && *prevzeti == Prevzeti::Probiha))

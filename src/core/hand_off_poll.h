@@ -27,7 +27,8 @@ public:
     // its action. An entry that a poll of this program has taken (another window's poll may be acting on
     // it under a modal box) is never acted on again; once acted on, it is removed again if it is still
     // there. While an action of this poll runs (a modal box keeps timers firing) further polls of it do
-    // nothing.
+    // nothing. An entry that cannot get an id of its own, as the store would outgrow its limit, is taken out
+    // of the queue and then acted on, with an empty id.
     void poll();
 
 private:

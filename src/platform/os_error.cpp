@@ -41,9 +41,103 @@ QString osErrorCause(int errorNumber) {
         return QStringLiteral("nedostatek paměti");
     case EXDEV:
         return QStringLiteral("soubor nelze přesunout na jiný disk");
+    case ELOOP:
+        return QStringLiteral("odkazy v cestě k souboru vedou v kruhu nebo je jich příliš mnoho");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("zařízení souboru není v systému dostupné");
+    case ENOMEDIUM:
+    case EMEDIUMTYPE:
+        return QStringLiteral("v mechanice není disk, který by šel přečíst");
+    case EINTR:
+    case ECANCELED:
+        return QStringLiteral("operaci přerušil systém");
+    case EAGAIN:
+        return QStringLiteral("soubor je právě zamčený nebo dočasně nedostupný");
+    case EDEADLK:
+        return QStringLiteral("zámek souboru by čekal donekonečna");
+    case ENOLCK:
+        return QStringLiteral("soubor nelze zamknout");
+    case EINVAL:
+        return QStringLiteral("disk tento název souboru nebo tuto operaci nepřijímá");
+    case EILSEQ:
+        return QStringLiteral("název souboru obsahuje znaky, které disk nepřijímá");
+    case EBADF:
+        return QStringLiteral("soubor není pro tuto operaci otevřený");
+    case EFAULT:
+        return QStringLiteral("program předal systému neplatnou adresu v paměti");
+    case EOVERFLOW:
+        return QStringLiteral("soubor je pro tuto operaci příliš velký");
+    case EMLINK:
+        return QStringLiteral("na soubor nebo do složky vede příliš mnoho odkazů");
+    case ESPIPE:
+    case EPIPE:
+        return QStringLiteral("není to obyčejný soubor");
+    case EOPNOTSUPP:
+        return QStringLiteral("disk tuto operaci nepodporuje");
+    case ENOSYS:
+        return QStringLiteral("systém tuto operaci nepodporuje");
+    case EUCLEAN:
+    case EBADMSG:
+        return QStringLiteral("souborový systém disku je poškozený");
+    case ENOKEY:
+    case EKEYEXPIRED:
+    case EKEYREVOKED:
+    case EKEYREJECTED:
+        return QStringLiteral("šifrovaná složka je zamčená");
+    case ESTALE:
+        return QStringLiteral("soubor na síťovém disku mezitím zmizel nebo se změnil");
+    case ETIMEDOUT:
+        return QStringLiteral("síťový disk neodpověděl včas");
+    case ENOTCONN:
+    case ECONNREFUSED:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ENOLINK:
+    case ECOMM:
+    case EREMOTEIO:
+        return QStringLiteral("spojení se síťovým diskem se přerušilo");
     default:
         return QStringLiteral("chyba systému číslo %1").arg(errorNumber);
     }
+}
+
+QString fileErrorCause(QFileDevice::FileError kind) {
+    switch (kind) {
+    case QFileDevice::ResourceError:
+        return osErrorCause(ENOSPC);
+    case QFileDevice::PermissionsError:
+        return osErrorCause(EACCES);
+    case QFileDevice::ReadError:
+        return QStringLiteral("soubor se nepodařilo přečíst");
+    case QFileDevice::WriteError:
+        return QStringLiteral("do souboru se nepodařilo zapsat");
+    case QFileDevice::OpenError:
+        return QStringLiteral("soubor se nepodařilo otevřít");
+    case QFileDevice::AbortError:
+        return osErrorCause(EINTR);
+    case QFileDevice::TimeOutError:
+        return QStringLiteral("soubor neodpověděl včas");
+    case QFileDevice::RemoveError:
+        return QStringLiteral("soubor se nepodařilo smazat");
+    case QFileDevice::RenameError:
+        return QStringLiteral("soubor se nepodařilo přejmenovat");
+    case QFileDevice::PositionError:
+        return QStringLiteral("v souboru se nepodařilo přejít na potřebné místo");
+    case QFileDevice::ResizeError:
+        return QStringLiteral("velikost souboru se nepodařilo změnit");
+    case QFileDevice::CopyError:
+        return QStringLiteral("soubor se nepodařilo zkopírovat");
+    case QFileDevice::FatalError:
+    case QFileDevice::UnspecifiedError:
+    case QFileDevice::NoError:
+        break;
+    }
+    return QStringLiteral("se souborem se nepodařilo pracovat");
 }
 
 QString fileErrorCause(const QFileDevice& file) {
@@ -53,9 +147,7 @@ QString fileErrorCause(const QFileDevice& file) {
         return osErrorCause(ENOSPC);
     if (number != 0)
         return osErrorCause(number);
-    if (file.error() == QFileDevice::PermissionsError)
-        return osErrorCause(EACCES);
-    return QStringLiteral("chyba souboru číslo %1").arg(static_cast<int>(file.error()));
+    return fileErrorCause(file.error());
 }
 
 bool isLackOfRoom(int errorNumber) {

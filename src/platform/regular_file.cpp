@@ -15,6 +15,10 @@ namespace {
 
 constexpr qint64 kPiece = 1 << 20;
 
+QString notRegular() {
+    return QStringLiteral("není to obyčejný soubor");
+}
+
 QString changed() {
     return QStringLiteral("soubor se během kopírování změnil");
 }
@@ -32,16 +36,21 @@ ssize_t readOnce(int fd, char* into, qint64 bytes) {
 
 RegularFile::RegularFile(const QString& path) {
     // Without O_NONBLOCK the open of a pipe waits for a writer that may never come.
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info {};
     if (m_fd < 0) {
-        m_failure = osErrorCause(errno);
+        // A socket never opens (and without permission it fails on that first): whatever is not a regular
+        // file says so, however its open failed.
+        const int failure = errno;
+        m_failure = ::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode) ? notRegular()
+                                                                                   : osErrorCause(failure);
         return;
     }
-    struct stat info {};
     if (::fstat(m_fd, &info) != 0)
         m_failure = osErrorCause(errno);
     else if (!S_ISREG(info.st_mode))
-        m_failure = QStringLiteral("není to obyčejný soubor");
+        m_failure = notRegular();
     else
         m_size = info.st_size;
 }

@@ -106,6 +106,15 @@ Loaded load(const QString& path) {
     return {document.object(), false, std::nullopt};
 }
 
+// The bytes of the store as the file holds them, and whether the store reads a file of them.
+QByteArray bytesOf(const QJsonObject& root) {
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool fits(const QByteArray& bytes) {
+    return bytes.size() <= SettingsStore::kLargestFile;
+}
+
 // Reads, changes and writes the store while holding its lock. The change returns false to leave the
 // file as it is.
 SettingsStore::Written change(const QString& path, const std::function<bool(QJsonObject&)>& edit) {
@@ -121,8 +130,8 @@ SettingsStore::Written change(const QString& path, const std::function<bool(QJso
     if (!edit(loaded.root))
         return {};
     // A file larger than the store reads would read as damaged: the values waiting in it would be lost.
-    const QByteArray bytes = QJsonDocument(loaded.root).toJson(QJsonDocument::Indented);
-    if (bytes.size() > SettingsStore::kLargestFile)
+    const QByteArray bytes = bytesOf(loaded.root);
+    if (!fits(bytes))
         return {QStringLiteral("soubor nastavení by byl větší, než program dokáže přečíst")};
     if (loaded.damaged) {
         // A link is moved, never what it points to; an earlier damaged file (or an empty folder) gives way.
@@ -186,6 +195,21 @@ QList<SettingsStore::QueueEntry> entriesOf(const QJsonValue& value) {
     return entries;
 }
 
+// Removes the entry at the index from the queue value, a single text being its one entry; the key goes
+// with its last entry.
+void drop(QJsonObject& root, const QString& application, const QString& section, const QString& key,
+          const QJsonValue& value, qsizetype index) {
+    QJsonArray entries;
+    if (!value.isString()) {
+        entries = value.toArray();
+        entries.removeAt(index);
+    }
+    if (entries.isEmpty())
+        erase(root, application, section, key);
+    else
+        put(root, application, section, key, entries);
+}
+
 QJsonArray arrayOf(const QList<SettingsStore::QueueEntry>& entries) {
     QJsonArray array;
     for (const SettingsStore::QueueEntry& entry : entries)
@@ -195,6 +219,28 @@ QJsonArray arrayOf(const QList<SettingsStore::QueueEntry>& entries) {
 
 QString newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// The index of the first entry without an id of its own, or -1 when each has one.
+qsizetype firstWithoutOwnId(const QList<SettingsStore::QueueEntry>& entries) {
+    QSet<QString> ids;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries[i].id.isEmpty() || ids.contains(entries[i].id))
+            return i;
+        ids.insert(entries[i].id);
+    }
+    return -1;
+}
+
+// The entries with a new id for each that has none of its own; the others, the values and the order stay.
+QList<SettingsStore::QueueEntry> withOwnIds(QList<SettingsStore::QueueEntry> entries) {
+    QSet<QString> ids;
+    for (SettingsStore::QueueEntry& entry : entries) {
+        if (entry.id.isEmpty() || ids.contains(entry.id))
+            entry.id = newId();
+        ids.insert(entry.id);
+    }
+    return entries;
 }
 
 } // namespace
@@ -237,9 +283,12 @@ SettingsStore::Written SettingsStore::remove(const QString& application, const Q
 
 SettingsStore::Written SettingsStore::append(const QString& application, const QString& section,
                                              const QString& key, const QString& value) {
+    // The entries that wait get their ids in the same change, so the size it is checked for counts them: a
+    // queue that takes the new entry can always be acted on.
     return change(m_path, [&](QJsonObject& root) {
         put(root, application, section, key,
-            arrayOf(entriesOf(stored(root, application, section, key)) << QueueEntry{newId(), value}));
+            arrayOf(withOwnIds(entriesOf(stored(root, application, section, key)))
+                    << QueueEntry{newId(), value}));
         return true;
     });
 }
@@ -253,21 +302,11 @@ SettingsStore::Written SettingsStore::removeEntry(const QString& application, co
                                                   const QString& key, const QString& id) {
     return change(m_path, [&](QJsonObject& root) {
         const QJsonValue value = stored(root, application, section, key);
-        if (value.isString()) {
-            if (!id.isEmpty())
-                return false;
-            erase(root, application, section, key);
-            return true;
-        }
-        QJsonArray entries = value.toArray();
+        const QList<QueueEntry> entries = entriesOf(value);
         for (qsizetype i = 0; i < entries.size(); ++i) {
-            if (entries[i].toObject().value(QStringLiteral("id")).toString() != id)
+            if (entries[i].id != id)
                 continue;
-            entries.removeAt(i);
-            if (entries.isEmpty())
-                erase(root, application, section, key);
-            else
-                put(root, application, section, key, entries);
+            drop(root, application, section, key, value, i);
             return true;
         }
         return false;
@@ -275,30 +314,29 @@ SettingsStore::Written SettingsStore::removeEntry(const QString& application, co
 }
 
 bool SettingsStore::eachHasItsOwnId(const QList<QueueEntry>& entries) {
-    QSet<QString> ids;
-    for (const QueueEntry& entry : entries) {
-        if (entry.id.isEmpty() || ids.contains(entry.id))
-            return false;
-        ids.insert(entry.id);
-    }
-    return true;
+    return firstWithoutOwnId(entries) < 0;
 }
 
-SettingsStore::Written SettingsStore::giveEachItsOwnId(const QString& application, const QString& section,
-                                                       const QString& key) {
-    return change(m_path, [&](QJsonObject& root) {
-        QList<QueueEntry> entries = entriesOf(stored(root, application, section, key));
-        if (eachHasItsOwnId(entries))
+SettingsStore::Given SettingsStore::giveEachItsOwnId(const QString& application, const QString& section,
+                                                     const QString& key) {
+    std::optional<QueueEntry> taken;
+    const Written written = change(m_path, [&](QJsonObject& root) {
+        const QJsonValue value = stored(root, application, section, key);
+        const QList<QueueEntry> entries = entriesOf(value);
+        const qsizetype first = firstWithoutOwnId(entries);
+        if (first < 0)
             return false;
-        QSet<QString> ids;
-        for (QueueEntry& entry : entries) {
-            if (entry.id.isEmpty() || ids.contains(entry.id))
-                entry.id = newId();
-            ids.insert(entry.id);
+        QJsonObject given = root;
+        put(given, application, section, key, arrayOf(withOwnIds(entries)));
+        if (fits(bytesOf(given))) {
+            root = given;
+            return true;
         }
-        put(root, application, section, key, arrayOf(entries));
+        drop(root, application, section, key, value, first);
+        taken = QueueEntry{QString(), entries[first].value};
         return true;
     });
+    return {written, written ? taken : std::nullopt};
 }
 
 } // namespace platform

@@ -42,7 +42,7 @@ public:
         QString id;
         QString value;
     };
-    // Appends a value at the end of the queue.
+    // Appends a value at the end of the queue, giving each waiting entry an id of its own in the same change.
     Written append(const QString& application, const QString& section, const QString& key,
                    const QString& value);
     // The entries in the order they were appended. A key that holds a single text is one entry with an
@@ -55,8 +55,16 @@ public:
     // An entry has an id of its own when its id is not empty and no earlier entry holds it. Entries that
     // another program or an edit left without one cannot be told apart from the others by their ids.
     static bool eachHasItsOwnId(const QList<QueueEntry>& entries);
-    // Gives each entry without an id of its own a new one; the others, the values and the order stay.
-    Written giveEachItsOwnId(const QString& application, const QString& section, const QString& key);
+    // What giving the ids did: whether the store holds the change, and the entry taken out instead.
+    struct Given {
+        Written written;
+        std::optional<QueueEntry> taken;
+    };
+    // Gives each entry without an id of its own a new one; the others, the values and the order stay. When
+    // the ids would make the file larger than the store reads, the first entry without one is taken out of
+    // the queue instead and given back without an id: nothing could tell it from its equals in the queue, so
+    // it is acted on by whoever took it, once, and the room it leaves lets the others have their ids in time.
+    Given giveEachItsOwnId(const QString& application, const QString& section, const QString& key);
 
     const QString& filePath() const { return m_path; }
     static QString defaultFilePath();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -56,23 +57,50 @@ bool isTemporaryName(const char* name) {
     return true;
 }
 
-// A target whose name is a link to a file stands for that file: the file the link finally points to is
-// written, in its own folder, and the link stays (a user who keeps such files elsewhere). Any other name
-// is the target itself.
-QString writtenPath(const QString& target) {
-    const QByteArray name = native(target);
-    struct stat link {};
-    if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
-        return target;
-    char* const resolved = ::realpath(name.constData(), nullptr);
+// Where a target is written: the path, or the system's error number why it cannot be found.
+struct Destination {
+    QString path;
+    int failure = 0;
+};
+
+// The most links a name leads through before it counts as a circle, as many as the system follows in a path.
+constexpr int kMostLinks = 40;
+
+// A target whose name is a link stands for the file the link finally points to, also one that does not
+// exist yet: that file is written, in its own folder, and the link stays (a user who keeps such files
+// elsewhere). Links that lead round in a circle, or into a folder that is not there, are a failure, and the
+// link stays too. A name that is no link, or a link to what is no regular file, is the target itself.
+Destination destinationOf(const QString& target) {
+    QByteArray path = native(target);
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            if (links == 0 || (info.st_mode != 0 && !S_ISREG(info.st_mode)))
+                return {target};
+            break;
+        }
+        if (links == kMostLinks)
+            return {target, ELOOP};
+        char text[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), text, sizeof text);
+        if (length < 0)
+            return {target, errno};
+        if (length == sizeof text)
+            return {target, ENAMETOOLONG};
+        // A relative link is read from the folder the link is in.
+        const QByteArray pointed(text, length);
+        path = pointed.startsWith('/') ? pointed : path.left(path.lastIndexOf('/') + 1) + pointed;
+    }
+    // The folder as the system finds it, its own links and ".." followed: a name written into it keeps the
+    // meaning the link gave it.
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    char* const resolved = ::realpath(folder.constData(), nullptr);
     if (!resolved)
-        return target;
-    const QString pointed = QFile::decodeName(resolved);
+        return {target, errno};
+    const QString found = QFile::decodeName(resolved);
     ::free(resolved);
-    struct stat file {};
-    if (::stat(QFile::encodeName(pointed).constData(), &file) != 0 || !S_ISREG(file.st_mode))
-        return target;
-    return pointed;
+    return {found + u'/' + QFile::decodeName(path.mid(slash + 1))};
 }
 
 // Writes all the bytes where the file is at; the system's error number of a failure, 0 on success.
@@ -100,9 +128,11 @@ bool setMode(int fd, QFileDevice::Permissions mode) {
 
 } // namespace
 
-NewFile::NewFile(QString target, std::optional<QFileDevice::Permissions> mode)
-    : m_target(writtenPath(target)), m_name(native(QFileInfo(m_target).fileName())) {
-    m_failure = open(mode);
+NewFile::NewFile(const QString& target, std::optional<QFileDevice::Permissions> mode) {
+    const Destination destination = destinationOf(target);
+    m_target = destination.path;
+    m_name = native(QFileInfo(m_target).fileName());
+    m_failure = destination.failure != 0 ? failed(destination.failure) : open(mode);
 }
 
 NewFile::~NewFile() {

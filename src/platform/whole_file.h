@@ -19,13 +19,14 @@ enum class ExistingTarget { Replace, Keep };
 // digits), a name of fixed length that no file the program keeps or a user brings can have. It is created
 // for the owner alone and locked until it has the target's name, so that a start which sweeps such files
 // (removeInterruptedCopies) leaves it alone. Whatever is not put in place is removed when the object ends.
-// A target whose name is a link to a file stands for the file the link finally points to: that file is
-// made anew in its own folder, and the link stays.
+// A target whose name is a link stands for the file the link finally points to: that file is made anew in
+// its own folder, also when it is not there yet, and the link stays. Links that lead round in a circle or
+// into a missing folder make the file fail with its cause, and leave the link as it was.
 class NewFile {
 public:
     // With a mode, the file gets exactly that mode. Without one it takes the mode of the target that it
     // will replace, or the mode that the process gives any new file (0666 less its umask).
-    NewFile(QString target, std::optional<QFileDevice::Permissions> mode);
+    NewFile(const QString& target, std::optional<QFileDevice::Permissions> mode);
     ~NewFile();
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;

@@ -1,14 +1,18 @@
 #include "core/hand_off_done.h"
 #include "core/hand_off_poll.h"
-#include "support/fixture_database.h"
 #include "platform/lock_file.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
+#include "support/fixture_database.h"
+#include "support/throwing_end.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUuid>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -189,6 +193,91 @@ TEST(HandOffPoll, EntriesThatCannotBeGivenIdsWaitForTheNextPoll) {
     poll.poll();
     EXPECT_EQ(acted, (QStringList{"apple", "pear"}));
     EXPECT_EQ(handedOff(), QStringList());
+}
+
+// The settings file as the store writes it, exactly the size given, with the program's path beside a queue
+// of these texts, each without an id: the single text an earlier program leaves, or a list of entries with
+// an empty id, as an append made of such a text. Each text is lengthened by the same number of letters (the
+// first by the rest too); the texts as written.
+QStringList writeQueueOfSize(const QStringList& texts, bool single, qsizetype size) {
+    const auto file = [single](const QStringList& queue) {
+        QJsonArray entries;
+        for (const QString& text : queue)
+            entries.append(QJsonObject{{"id", ""}, {"value", text}});
+        const QJsonValue command = single ? QJsonValue(queue.value(0)) : QJsonValue(entries);
+        const QJsonObject root{
+            {"TX", QJsonObject{{"set", QJsonObject{{"path", "/opt/x/tarvenix"}}}}},
+            {"QZ4", QJsonObject{{"set", QJsonObject{{"command", command}}}}},
+        };
+        return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    };
+    const qsizetype room = size - file(texts).size();
+    QStringList written = texts;
+    for (qsizetype i = 0; i < written.size(); ++i)
+        written[i] += QString(room / texts.size() + (i == 0 ? room % texts.size() : 0), u'x');
+    const QString path = platform::SettingsStore::defaultFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    EXPECT_TRUE(testsupport::writeFileBytes(path, file(written)));
+    EXPECT_EQ(testsupport::fileBytes(path).size(), size);
+    return written;
+}
+
+// Empties the hand-off queue when it ends, so that what a test left waiting meets no later test.
+struct QueueEmptied {
+    ~QueueEmptied() { EXPECT_TRUE(platform::SettingsStore().remove("QZ4", "set", "command")); }
+};
+
+// A queue near the store's limit whose ten thousand entries have no ids of their own, as an edit or an
+// earlier program leaves it: the ids of all of them together would outgrow the store. A second start's
+// hand-off, which gives them their ids in the same change, is refused with its cause and the file stays. The
+// poll takes the entries out one by one and acts on each, so none waits for ever; a program that ends while
+// it acts on one has taken it out already, as without an id no mark could keep it from a second import.
+TEST(HandOffPoll, AFullQueueWithoutIdsRefusesAHandOffAndIsStillActedOnInItsOrder) {
+    const QueueEmptied emptied;
+    QStringList texts;
+    for (int i = 0; i < 10000; ++i)
+        texts << QString::number(i);
+    const QStringList waiting = writeQueueOfSize(texts, false, platform::SettingsStore::kLargestFile - 1000);
+    const QByteArray before = testsupport::fileBytes(platform::SettingsStore::defaultFilePath());
+    EXPECT_EQ(handOver("/home/eva/Zvířata.LTX").failure,
+              QStringLiteral("soubor nastavení by byl větší, než program dokáže přečíst"));
+    EXPECT_EQ(testsupport::fileBytes(platform::SettingsStore::defaultFilePath()), before);
+
+    QStringList acted;
+    HandOffPoll poll("frmmain", 500ms, onValue([&](const QString& v) {
+                         acted << v;
+                         if (acted.size() == 3)
+                             throw testsupport::ProgramEnded{0};
+                     }));
+    EXPECT_THROW(poll.poll(), testsupport::ProgramEnded);
+    EXPECT_EQ(acted, waiting.first(3));
+    EXPECT_EQ(handedOff(), waiting.mid(3));
+}
+
+// A queue at the very limit, with no hand-off coming: not even one id fits. The first entry is taken out
+// and acted on, which leaves room for the others' ids; every entry is acted on once, in its order, and the
+// rest of the file stays.
+TEST(HandOffPoll, AQueueWithoutRoomForOneIdIsActedOnWhole) {
+    const struct {
+        const char* what;
+        QStringList texts;
+        bool single;
+    } cases[] = {
+        {"three texts", {"/home/eva/a.LTX", "/home/eva/b.LTX", "/home/eva/c.LTX"}, false},
+        {"the single text of an earlier program", {"/home/eva/a.LTX"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QueueEmptied emptied;
+        const QStringList waiting =
+            writeQueueOfSize(c.texts, c.single, platform::SettingsStore::kLargestFile);
+        QStringList acted;
+        HandOffPoll poll("frmmain", 500ms, onValue([&](const QString& v) { acted << v; }));
+        poll.poll();
+        EXPECT_EQ(acted, waiting);
+        EXPECT_EQ(handedOff(), QStringList());
+        EXPECT_EQ(platform::SettingsStore().value("TX", "set", "path"), "/opt/x/tarvenix");
+    }
 }
 
 // An entry whose removal failed stays in the file: it is never acted on again, and a later poll removes it.

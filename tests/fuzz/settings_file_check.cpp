@@ -142,20 +142,33 @@ Provedena smaz(SettingsStore& store, const Klic& k, const Obsah&) {
     return {store.remove(k.aplikace, k.sekce, k.klic), jako({})};
 }
 
+// What does not hold of a queue whose entries were given ids: the values stay in their order, an entry that
+// had an id of its own keeps it, and each has one of its own.
+QString sIdy(const Fronta& pred, const Fronta& po) {
+    if (po.size() != pred.size())
+        return QStringLiteral("%1 entries where %2 were").arg(po.size()).arg(pred.size());
+    QSet<QString> drivePred, drivePo;
+    for (qsizetype i = 0; i < po.size(); ++i) {
+        const SettingsStore::QueueEntry &byl = pred[i], &je = po[i];
+        if (je.value != byl.value)
+            return QStringLiteral("entry %1 is \"%2\" where it was \"%3\"").arg(i).arg(je.value, byl.value);
+        if (!byl.id.isEmpty() && !drivePred.contains(byl.id) && je.id != byl.id)
+            return QStringLiteral("entry %1 lost its own id %2").arg(i).arg(byl.id);
+        if (je.id.isEmpty() || drivePo.contains(je.id))
+            return QStringLiteral("entry %1 has no id of its own: %2").arg(i).arg(je.id);
+        drivePred.insert(byl.id);
+        drivePo.insert(je.id);
+    }
+    return QString();
+}
+
+// The appended entry and each that waited have ids of their own.
 Provedena pripoj(SettingsStore& store, const Klic& k, const Obsah& pred) {
     const QString nova = k.klic + (pred.fronta.isEmpty() ? QString() : pred.fronta.last().value);
     return {store.append(k.aplikace, k.sekce, k.klic, nova), [pred, nova](const Obsah& po) {
-                const QString id = po.fronta.value(pred.fronta.size()).id;
-                if (QString chyba =
-                        jako({QString(), Fronta(pred.fronta) << SettingsStore::QueueEntry{id, nova}})(po);
-                    !chyba.isEmpty())
-                    return chyba;
-                if (id.isEmpty())
-                    return QStringLiteral("the appended entry has no id");
-                for (const SettingsStore::QueueEntry& e : pred.fronta)
-                    if (e.id == id)
-                        return QStringLiteral("the appended entry has the id of an earlier one: %1").arg(id);
-                return QString();
+                if (!po.hodnota.isEmpty())
+                    return QStringLiteral("reads the value \"%1\" where none").arg(po.hodnota);
+                return sIdy(Fronta(pred.fronta) << SettingsStore::QueueEntry{QString(), nova}, po.fronta);
             }};
 }
 
@@ -172,31 +185,30 @@ Provedena odeberPolozku(SettingsStore& store, const Klic& k, const Obsah& pred) 
 }
 
 // The values stay in their order; an entry that had an id of its own keeps it, the others get new ones.
-// Only when every entry had its own id does nothing change.
+// Only when every entry had its own id does nothing change. When the ids would not fit, the first entry
+// without one is taken out instead, given without an id, and the others stay as they were.
 Provedena dejIdy(SettingsStore& store, const Klic& k, const Obsah& pred) {
-    return {store.giveEachItsOwnId(k.aplikace, k.sekce, k.klic), [pred](const Obsah& po) {
-                if (po.fronta.size() != pred.fronta.size())
-                    return QStringLiteral("%1 entries where %2 were")
-                        .arg(po.fronta.size())
-                        .arg(pred.fronta.size());
-                QSet<QString> drivePred, drivePo;
-                bool vsechnySvoje = true;
-                for (qsizetype i = 0; i < po.fronta.size(); ++i) {
-                    const SettingsStore::QueueEntry &byl = pred.fronta[i], &je = po.fronta[i];
-                    if (je.value != byl.value)
-                        return QStringLiteral("entry %1 is \"%2\" where it was \"%3\"")
-                            .arg(i)
-                            .arg(je.value, byl.value);
-                    const bool svoje = !byl.id.isEmpty() && !drivePred.contains(byl.id);
-                    vsechnySvoje = vsechnySvoje && svoje;
-                    if (svoje && je.id != byl.id)
-                        return QStringLiteral("entry %1 lost its own id %2").arg(i).arg(byl.id);
-                    if (je.id.isEmpty() || drivePo.contains(je.id))
-                        return QStringLiteral("entry %1 has no id of its own: %2").arg(i).arg(je.id);
-                    drivePred.insert(byl.id);
-                    drivePo.insert(je.id);
-                }
-                const QString hodnota = vsechnySvoje ? pred.hodnota : QString();
+    const SettingsStore::Given dano = store.giveEachItsOwnId(k.aplikace, k.sekce, k.klic);
+    if (dano.taken) {
+        QSet<QString> drive;
+        qsizetype prvni = 0;
+        while (prvni < pred.fronta.size() && !pred.fronta[prvni].id.isEmpty() &&
+               !drive.contains(pred.fronta[prvni].id))
+            drive.insert(pred.fronta[prvni++].id);
+        const SettingsStore::QueueEntry vzata = pred.fronta.value(prvni);
+        const Kontrola zbytek = jako({QString(), pred.fronta.mid(0, prvni) + pred.fronta.mid(prvni + 1)});
+        return {dano.written, [zbytek, vzata, dano](const Obsah& po) {
+                    if (!dano.taken->id.isEmpty() || dano.taken->value != vzata.value)
+                        return QStringLiteral("took %1:%2 where :%3")
+                            .arg(dano.taken->id, dano.taken->value, vzata.value);
+                    return zbytek(po);
+                }};
+    }
+    return {dano.written, [pred](const Obsah& po) {
+                if (QString chyba = sIdy(pred.fronta, po.fronta); !chyba.isEmpty())
+                    return chyba;
+                const QString hodnota =
+                    SettingsStore::eachHasItsOwnId(pred.fronta) ? pred.hodnota : QString();
                 return po.hodnota == hodnota
                            ? QString()
                            : QStringLiteral("reads the value \"%1\" where \"%2\"").arg(po.hodnota, hodnota);

@@ -1,5 +1,7 @@
-// The Czech causes of the system's errors: each usual error number and file error has its own phrase, none
-// is the system's English text, and a full disk reads as the database's message names it.
+// The Czech causes of the system's errors: every error number that a file operation can give (open, read,
+// write, close, fsync, rename, link, unlink, mkdir, stat, flock, lseek and the copying calls, on a local,
+// removable, encrypted or network disk) and every kind of error a file records has its own phrase, none is
+// the system's English text nor a bare number, and a full disk reads as the database's message names it.
 #include "platform/database/db_failure.h"
 #include "platform/os_error.h"
 
@@ -12,7 +14,7 @@
 
 namespace {
 
-TEST(OsError, EachUsualErrorNumberHasItsCzechCause) {
+TEST(OsError, EveryErrorNumberOfAFileOperationHasItsCzechCause) {
     const struct {
         int cislo;
         const char* pricina;
@@ -36,6 +38,48 @@ TEST(OsError, EachUsualErrorNumberHasItsCzechCause) {
         {ENFILE, "je otevřeno příliš mnoho souborů"},
         {ENOMEM, "nedostatek paměti"},
         {EXDEV, "soubor nelze přesunout na jiný disk"},
+        {ELOOP, "odkazy v cestě k souboru vedou v kruhu nebo je jich příliš mnoho"},
+        {ENXIO, "zařízení souboru není v systému dostupné"},
+        {ENODEV, "zařízení souboru není v systému dostupné"},
+        {ENOMEDIUM, "v mechanice není disk, který by šel přečíst"},
+        {EMEDIUMTYPE, "v mechanice není disk, který by šel přečíst"},
+        {EINTR, "operaci přerušil systém"},
+        {ECANCELED, "operaci přerušil systém"},
+        {EAGAIN, "soubor je právě zamčený nebo dočasně nedostupný"},
+        {EWOULDBLOCK, "soubor je právě zamčený nebo dočasně nedostupný"},
+        {EDEADLK, "zámek souboru by čekal donekonečna"},
+        {ENOLCK, "soubor nelze zamknout"},
+        {EINVAL, "disk tento název souboru nebo tuto operaci nepřijímá"},
+        {EILSEQ, "název souboru obsahuje znaky, které disk nepřijímá"},
+        {EBADF, "soubor není pro tuto operaci otevřený"},
+        {EFAULT, "program předal systému neplatnou adresu v paměti"},
+        {EOVERFLOW, "soubor je pro tuto operaci příliš velký"},
+        {EMLINK, "na soubor nebo do složky vede příliš mnoho odkazů"},
+        {ESPIPE, "není to obyčejný soubor"},
+        {EPIPE, "není to obyčejný soubor"},
+        {EOPNOTSUPP, "disk tuto operaci nepodporuje"},
+        {ENOTSUP, "disk tuto operaci nepodporuje"},
+        {ENOSYS, "systém tuto operaci nepodporuje"},
+        {EUCLEAN, "souborový systém disku je poškozený"},
+        {EBADMSG, "souborový systém disku je poškozený"},
+        {ENOKEY, "šifrovaná složka je zamčená"},
+        {EKEYEXPIRED, "šifrovaná složka je zamčená"},
+        {EKEYREVOKED, "šifrovaná složka je zamčená"},
+        {EKEYREJECTED, "šifrovaná složka je zamčená"},
+        {ESTALE, "soubor na síťovém disku mezitím zmizel nebo se změnil"},
+        {ETIMEDOUT, "síťový disk neodpověděl včas"},
+        {ENOTCONN, "spojení se síťovým diskem se přerušilo"},
+        {ECONNREFUSED, "spojení se síťovým diskem se přerušilo"},
+        {ECONNRESET, "spojení se síťovým diskem se přerušilo"},
+        {ECONNABORTED, "spojení se síťovým diskem se přerušilo"},
+        {EHOSTDOWN, "spojení se síťovým diskem se přerušilo"},
+        {EHOSTUNREACH, "spojení se síťovým diskem se přerušilo"},
+        {ENETDOWN, "spojení se síťovým diskem se přerušilo"},
+        {ENETUNREACH, "spojení se síťovým diskem se přerušilo"},
+        {ENOLINK, "spojení se síťovým diskem se přerušilo"},
+        {ECOMM, "spojení se síťovým diskem se přerušilo"},
+        {EREMOTEIO, "spojení se síťovým diskem se přerušilo"},
+        // No file operation gives it: named by its number.
         {EPROTO, "chyba systému číslo 71"},
     };
     for (const auto& p : pripady) {
@@ -43,6 +87,34 @@ TEST(OsError, EachUsualErrorNumberHasItsCzechCause) {
         const QString pricina = platform::osErrorCause(p.cislo);
         EXPECT_EQ(pricina, QString::fromUtf8(p.pricina));
         EXPECT_NE(pricina, QString::fromLocal8Bit(std::strerror(p.cislo)));
+    }
+}
+
+// A file's recorded kind of error, when the system gave no number, has its phrase too.
+TEST(OsError, EveryKindOfFileErrorHasItsCzechCause) {
+    const struct {
+        QFileDevice::FileError kind;
+        const char* pricina;
+    } pripady[] = {
+        {QFileDevice::ResourceError, "na disku není dost místa"},
+        {QFileDevice::PermissionsError, "chybí oprávnění k souboru nebo ke složce"},
+        {QFileDevice::ReadError, "soubor se nepodařilo přečíst"},
+        {QFileDevice::WriteError, "do souboru se nepodařilo zapsat"},
+        {QFileDevice::OpenError, "soubor se nepodařilo otevřít"},
+        {QFileDevice::AbortError, "operaci přerušil systém"},
+        {QFileDevice::TimeOutError, "soubor neodpověděl včas"},
+        {QFileDevice::RemoveError, "soubor se nepodařilo smazat"},
+        {QFileDevice::RenameError, "soubor se nepodařilo přejmenovat"},
+        {QFileDevice::PositionError, "v souboru se nepodařilo přejít na potřebné místo"},
+        {QFileDevice::ResizeError, "velikost souboru se nepodařilo změnit"},
+        {QFileDevice::CopyError, "soubor se nepodařilo zkopírovat"},
+        {QFileDevice::FatalError, "se souborem se nepodařilo pracovat"},
+        {QFileDevice::UnspecifiedError, "se souborem se nepodařilo pracovat"},
+        {QFileDevice::NoError, "se souborem se nepodařilo pracovat"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(static_cast<int>(p.kind));
+        EXPECT_EQ(platform::fileErrorCause(p.kind), QString::fromUtf8(p.pricina));
     }
 }
 

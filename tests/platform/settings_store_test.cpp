@@ -3,6 +3,7 @@
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
 #include "support/modes_apply.h"
+#include "support/socket_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,19 @@ protected:
     platform::SettingsStore m_store{m_dir.filePath(QStringLiteral("sub/settings.json"))};
 };
 
+// What a link holds; empty for what is no link.
+QString linkText(const QString& path) {
+    char text[4096];
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return length < 0 ? QString() : QFile::decodeName(QByteArray(text, length));
+}
+
+// Whatever is in the folder, hidden and special files included, by name.
+QStringList everythingIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
 TEST_F(SettingsStore, SavesReadsAndDeletesByApplicationSectionAndKey) {
     EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
     ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "apple"));
@@ -49,7 +63,8 @@ TEST_F(SettingsStore, SavesReadsAndDeletesByApplicationSectionAndKey) {
 }
 
 // Equal values stay two entries; removing one by its id leaves the other and the rest of the store; the
-// key goes with its last entry. A single text (as an earlier program left it) is one entry without an id.
+// key goes with its last entry. A single text (as an earlier program left it) is one entry without an id,
+// until an append gives it one of its own.
 TEST_F(SettingsStore, AQueueKeepsEveryAppendedValueInOrderAndRemovesEntriesByTheirIds) {
     ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/x/tarvenix"));
     EXPECT_TRUE(m_store.queue("QZ4", "set", "command").isEmpty());
@@ -72,12 +87,14 @@ TEST_F(SettingsStore, AQueueKeepsEveryAppendedValueInOrderAndRemovesEntriesByThe
     EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/x/tarvenix");
 
     ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "pear"));
+    ASSERT_EQ(m_store.queue("QZ4", "set", "command").size(), 1);
+    EXPECT_EQ(m_store.queue("QZ4", "set", "command")[0].id, QString());
     ASSERT_TRUE(m_store.append("QZ4", "set", "command", "plum"));
     const auto mixed = m_store.queue("QZ4", "set", "command");
     ASSERT_EQ(mixed.size(), 2);
-    EXPECT_EQ(mixed[0].id, QString());
     EXPECT_EQ(mixed[0].value, "pear");
     EXPECT_EQ(mixed[1].value, "plum");
+    EXPECT_TRUE(platform::SettingsStore::eachHasItsOwnId(mixed)) << "the text that waited has its own id";
 }
 
 // The file is replaced whole by every write, so a write shows as a new file (a new inode).
@@ -162,11 +179,6 @@ TEST_F(SettingsStore, AChangeToALinkedFileGoesToTheFileItPointsToAndTheLinkStays
     const QString sub = m_dir.filePath("sub");
     const QString elsewhere = m_dir.filePath("elsewhere");
     const QString file = elsewhere + QStringLiteral("/settings.json");
-    const auto linkText = [](const QString& path) {
-        char text[4096];
-        const ssize_t length = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
-        return length < 0 ? QString() : QFile::decodeName(QByteArray(text, length));
-    };
     const struct {
         const char* how;
         QString link;       // what sub/settings.json holds
@@ -204,12 +216,69 @@ TEST_F(SettingsStore, AChangeToALinkedFileGoesToTheFileItPointsToAndTheLinkStays
         EXPECT_TRUE(written.contains("/opt/x/tarvenix"));
         EXPECT_EQ(fileMode(file), 0640);
         EXPECT_EQ(platform::SettingsStore(file).value("TX", "set", "path"), "/opt/x/tarvenix");
-        EXPECT_EQ(QDir(sub).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                      QDir::Name),
+        EXPECT_EQ(everythingIn(sub),
                   (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.lock")}));
-        EXPECT_EQ(
-            QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            QStringList{QStringLiteral("settings.json")});
+        EXPECT_EQ(everythingIn(elsewhere), QStringList{QStringLiteral("settings.json")});
+    }
+}
+
+// A link to a settings file that is not there yet: the first change makes the file where the link points,
+// and the link stays. Where the folder it points into is missing too, the change says why and leaves the
+// link as it was; it is never replaced by a plain file.
+TEST_F(SettingsStore, AChangeToALinkToAMissingFileMakesTheFileWhereItPointsOrSaysWhy) {
+    const QString sub = m_dir.filePath("sub");
+    const QString elsewhere = m_dir.filePath("elsewhere");
+    const QString middle = m_dir.filePath("middle.json");
+    const struct {
+        const char* how;
+        QString link;       // what sub/settings.json holds
+        QString middleLink; // a link between, when not empty
+        bool folder;        // whether elsewhere/ is there
+    } cases[] = {
+        {"a link", QStringLiteral("../elsewhere/settings.json"), QString(), true},
+        {"a link by the whole path", elsewhere + QStringLiteral("/settings.json"), QString(), true},
+        {"a link to a link", middle, QStringLiteral("elsewhere/settings.json"), true},
+        {"a link into a missing folder", QStringLiteral("../elsewhere/settings.json"), QString(), false},
+        {"a link to a link into a missing folder", middle, QStringLiteral("elsewhere/settings.json"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QDir(sub).removeRecursively();
+        QDir(elsewhere).removeRecursively();
+        QFile::remove(middle);
+        ASSERT_TRUE(QDir().mkpath(sub));
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(elsewhere));
+        }
+        if (!c.middleLink.isEmpty()) {
+            ASSERT_EQ(
+                ::symlink(QFile::encodeName(c.middleLink).constData(), QFile::encodeName(middle).constData()),
+                0);
+        }
+        ASSERT_EQ(::symlink(QFile::encodeName(c.link).constData(),
+                            QFile::encodeName(m_store.filePath()).constData()),
+                  0);
+
+        const platform::SettingsStore::Written written = m_store.setValue("QZ4", "set", "command", "apple");
+
+        EXPECT_EQ(linkText(m_store.filePath()), c.link) << "the link as it was";
+        if (!c.middleLink.isEmpty()) {
+            EXPECT_EQ(linkText(middle), c.middleLink);
+        }
+        EXPECT_EQ(everythingIn(sub),
+                  (QStringList{QStringLiteral("settings.json"), QStringLiteral("settings.json.lock")}));
+        if (!c.folder) {
+            EXPECT_EQ(written.failure, QStringLiteral("soubor nebo složka neexistuje"));
+            EXPECT_FALSE(QFileInfo::exists(elsewhere));
+            EXPECT_EQ(m_store.value("QZ4", "set", "command"), QString());
+            continue;
+        }
+        EXPECT_TRUE(written) << written.failure.value_or(QString()).toStdString();
+        EXPECT_EQ(everythingIn(elsewhere), QStringList{QStringLiteral("settings.json")});
+        EXPECT_EQ(platform::SettingsStore(elsewhere + QStringLiteral("/settings.json"))
+                      .value("QZ4", "set", "command"),
+                  "apple");
+        EXPECT_EQ(m_store.value("QZ4", "set", "command"), "apple");
     }
 }
 
@@ -224,7 +293,8 @@ TEST_F(SettingsStore, ALockHeldByAnotherWriterMakesTheSaveFail) {
 
 // A file that cannot be read is no empty store: a change written over it would lose the program's path and
 // the waiting hand-offs. It reads as absent, every change says why, and the file stays as it was. Where a
-// read fails, a link to the process's own memory stands in: its first bytes cannot be read (EIO).
+// read fails, a link to the process's own memory stands in: its first bytes cannot be read (EIO). A link
+// that leads round in a circle never reaches a file.
 TEST_F(SettingsStore, AFileThatCannotBeReadIsLeftAsItWasAndEveryChangeSaysWhy) {
     ASSERT_TRUE(m_store.setValue("TX", "set", "path", "/opt/x/tarvenix"));
     ASSERT_TRUE(m_store.append("QZ4", "set", "command", "apple"));
@@ -238,6 +308,12 @@ TEST_F(SettingsStore, AFileThatCannotBeReadIsLeftAsItWasAndEveryChangeSaysWhy) {
     } cases[] = {
         {"mode 000", [&] { ::chmod(QFile::encodeName(path).constData(), 0); },
          QStringLiteral("chybí oprávnění k souboru nebo ke složce")},
+        {"a link to itself",
+         [&] {
+             QFile::remove(path);
+             ::symlink("settings.json", QFile::encodeName(path).constData());
+         },
+         QStringLiteral("odkazy v cestě k souboru vedou v kruhu nebo je jich příliš mnoho")},
         {"a read error",
          [&] {
              QFile::remove(path);
@@ -311,9 +387,9 @@ TEST_F(SettingsStore, AChangeOnAFullDiskSaysThereIsNoRoom) {
     }
 }
 
-// What the program never writes in the file's place (a FIFO, a device, a folder, a file far too large) is
-// set aside as a damaged file is, without being opened or read whole; the next change writes the store
-// anew. A child process does the reading, so one that hangs or fills its memory cannot stop the test.
+// What the program never writes in the file's place (a FIFO, a socket, a device, a folder, a file far too
+// large) is set aside as a damaged file is, without being opened or read whole; the next change writes the
+// store anew. A child process does the reading, so one that hangs or fills its memory cannot stop the test.
 class NotAStore : public ::testing::Test {
 protected:
     ~NotAStore() override { clear(); }
@@ -332,13 +408,16 @@ TEST_F(NotAStore, IsSetAsideWithoutBeingReadWhole) {
     // A store the program could read, but far larger than any it writes.
     QByteArray large = "{\"TX\": {\"set\": {\"path\": \"/opt/x/tarvenix\"}}, \"pad\": \"";
     large += QByteArray(1024 * 1024, 'x') + "\"}";
+    const auto special = [](const QFileInfo& info) {
+        return info.exists() && !info.isFile() && !info.isDir();
+    };
     const struct {
         const char* what;
         std::function<void()> make;
         std::function<bool(const QFileInfo&)> isIt;
     } cases[] = {
-        {"a FIFO", [&] { ::mkfifo(QFile::encodeName(m_path).constData(), 0600); },
-         [](const QFileInfo& info) { return info.exists() && !info.isFile() && !info.isDir(); }},
+        {"a FIFO", [&] { ::mkfifo(QFile::encodeName(m_path).constData(), 0600); }, special},
+        {"a socket", [&] { testsupport::makeSocket(m_path); }, special},
         {"a link to an endless device", [&] { QFile::link(QStringLiteral("/dev/zero"), m_path); },
          [](const QFileInfo& info) { return info.symLinkTarget() == QStringLiteral("/dev/zero"); }},
         {"a folder", [&] { QDir().mkpath(m_path + QStringLiteral("/inside")); },

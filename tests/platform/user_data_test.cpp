@@ -13,6 +13,7 @@
 #include "support/file_mode.h"
 #include "support/file_size_limit.h"
 #include "support/hang_guard.h"
+#include "support/socket_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,15 +121,20 @@ TEST_F(CopyWhole, AFailedCopyLeavesNoTargetAndNoTemporaryFile) {
 
 // A source that is no regular file, or that no two reads agree on, is never copied, and the copy ends at
 // once: a pipe without a writer would hold it for ever, a device without an end would fill the disk (the
-// limit here stops one), a file under /proc says it holds nothing and gives bytes, and a file being written
-// reads other bytes the second time. The copy fails with its cause and leaves nothing, whichever way a
-// target is put in place.
+// limit here stops one), a socket never opens, whether its mode lets one try or not, a file under /proc says
+// it holds nothing and gives bytes, and a file being written reads other bytes the second time. The copy
+// fails with its cause and leaves nothing, whichever way a target is put in place.
 TEST_F(CopyWhole, ASourceThatCannotBeReadTheSameTwiceFailsWithItsCauseAndLeavesNothing) {
     const QString notAFile = QStringLiteral("není to obyčejný soubor");
     const QString changed = QStringLiteral("soubor se během kopírování změnil");
     const QString changing = write(QStringLiteral("changing"), "the bytes of a file being written");
     const QString pipe = path(QStringLiteral("pipe"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString socket = path(QStringLiteral("socket"));
+    const QString closedSocket = path(QStringLiteral("closed socket"));
+    ASSERT_TRUE(testsupport::makeSocket(socket));
+    ASSERT_TRUE(testsupport::makeSocket(closedSocket));
+    ASSERT_EQ(::chmod(QFile::encodeName(closedSocket).constData(), 0), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/uptime"), path(QStringLiteral("uptime"))));
     const struct {
@@ -139,6 +145,8 @@ TEST_F(CopyWhole, ASourceThatCannotBeReadTheSameTwiceFailsWithItsCauseAndLeavesN
         {"a pipe without a writer", pipe, notAFile},
         {"a device without an end", QStringLiteral("/dev/zero"), notAFile},
         {"a folder", path(QStringLiteral("folder")), notAFile},
+        {"a socket", socket, notAFile},
+        {"a socket of mode 000", closedSocket, notAFile},
         {"a file under /proc", QStringLiteral("/proc/uptime"), changed},
         {"a link to a file under /proc", path(QStringLiteral("uptime")), changed},
         {"a file that reads other bytes the second time", changing, changed},

@@ -1,11 +1,13 @@
-// Media that lie in a lesson's media folder but can never be copied whole, because no two reads of them
-// agree or they never end: a link to a file under /proc (it says it holds nothing and gives bytes), a file
-// that reads other bytes the second time (changing_read.h, so the binary needs its --wrap=read), a pipe
-// without a writer, and a link to a device without an end. Each stands in place of a medium for a while.
+// Media that lie in a lesson's media folder but can never be copied whole, because they are no files, no
+// two reads of them agree or they never end: a link to a file under /proc (it says it holds nothing and gives
+// bytes), a file that reads other bytes the second time (changing_read.h, so the binary needs its
+// --wrap=read), a pipe without a writer, a link to a device without an end, and a socket, which no open
+// takes. Each stands in place of a medium for a while.
 #pragma once
 
 #include "support/changing_read.h"
 #include "support/file_bytes.h"
+#include "support/socket_file.h"
 
 #include <QFile>
 #include <QString>
@@ -15,7 +17,7 @@
 
 namespace testsupport {
 
-enum class Unsteady { ProcLink, OtherBytesSecondTime, Pipe, DeviceLink };
+enum class Unsteady { ProcLink, OtherBytesSecondTime, Pipe, DeviceLink, Socket };
 
 struct UnsteadyCase {
     const char* name;
@@ -29,6 +31,7 @@ inline constexpr UnsteadyCase kUnsteadySources[] = {
      "soubor se během kopírování změnil"},
     {"a pipe without a writer", Unsteady::Pipe, "není to obyčejný soubor"},
     {"a link to a device without an end", Unsteady::DeviceLink, "není to obyčejný soubor"},
+    {"a socket", Unsteady::Socket, "není to obyčejný soubor"},
 };
 
 // Puts the source in place of the file, whose bytes come back when it ends.
@@ -42,6 +45,8 @@ public:
         EXPECT_TRUE(QFile::remove(m_file));
         if (kind == Unsteady::Pipe)
             EXPECT_EQ(::mkfifo(QFile::encodeName(m_file).constData(), 0600), 0);
+        else if (kind == Unsteady::Socket)
+            EXPECT_TRUE(makeSocket(m_file));
         else
             EXPECT_TRUE(QFile::link(kind == Unsteady::ProcLink ? QStringLiteral("/proc/uptime")
                                                                : QStringLiteral("/dev/zero"),
