@@ -68,7 +68,7 @@ protected:
     StagedProgram m_staged{QStringLiteral(TARVENIX_TEST_DRIVEN)};
 };
 
-// The preview that Enter opens has its own word list under the keys too.
+// The preview that Enter opens is for starting the test: the first key there goes to "Spustit".
 TEST_P(KeyboardRoad, TheFirstKeyOnPageZeroGoesToTheLessonListAfterTheLoginAndAfterThePreview) {
     const auto result = run(QStringLiteral("focus;lessons;xkeys:Down;lessons;xkeys:Return;state;focus;"
                                            "previewback;focus;xkeys:Down Return;state"));
@@ -76,7 +76,7 @@ TEST_P(KeyboardRoad, TheFirstKeyOnPageZeroGoesToTheLessonListAfterTheLoginAndAft
     EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
         << result.out.toStdString();
     const QString lessonList = QStringLiteral("FOCUS|frmVyberSkupiny|Prehled1|-");
-    const QStringList focus{lessonList, QStringLiteral("FOCUS|frmNahledZkouseni|Prehled|-"), lessonList};
+    const QStringList focus{lessonList, QStringLiteral("FOCUS|frmNahledZkouseni|cmdSpustit|-"), lessonList};
     EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("FOCUS")), focus) << result.out.toStdString();
     const QStringList lessons = testsupport::outputLines(result, QStringLiteral("LESSONS"));
     ASSERT_EQ(lessons.size(), 2) << result.out.toStdString();
@@ -87,23 +87,27 @@ TEST_P(KeyboardRoad, TheFirstKeyOnPageZeroGoesToTheLessonListAfterTheLoginAndAft
         << "Enter started the test road";
 }
 
-// The test preview read by Tab as it stands on the screen: the word list, the links under it from left to
-// right ("Zpět", then "Spustit"), the tool bar, and round; Shift+Tab and the bar's arrows, and Space on
-// "Zpět" going back to page 0 as a click does.
+// The test preview read by Tab as it stands on the screen, from "Spustit", where it opens: the tool bar,
+// the word list, the links under it from left to right ("Zpět", then "Spustit"), and round; Shift+Tab and
+// the bar's arrows, and Space on "Zpět" going back to page 0 as a click does.
 TEST_P(KeyboardRoad, TabWalksTheTestPreviewInReadingOrderThroughBothLinks) {
     const auto result =
         run(QStringLiteral("xkeys:Return;focus;xkeys:Tab;focus;xkeys:Tab;focus;xkeys:Tab;focus;"
-                           "xkeys:Tab;focus;xkeys:shift+Tab Right;focus;xkeys:Tab Tab;focus;"
-                           "xkeys:space;state;focus"));
+                           "xkeys:Tab;focus;xkeys:shift+Tab;focus;xkeys:shift+Tab shift+Tab Right;focus;"
+                           "xkeys:Tab Tab;focus;xkeys:space;state;focus"));
     ASSERT_TRUE(result.finished) << result.out.toStdString();
     EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
         << result.out.toStdString();
     const QString nahled = QStringLiteral("FOCUS|frmNahledZkouseni|");
-    const QStringList expected{
-        nahled + QStringLiteral("Prehled|-"),    nahled + QStringLiteral("cmdZpet|-"),
-        nahled + QStringLiteral("cmdSpustit|-"), nahled + QStringLiteral("controls::MyRibbon|nov"),
-        nahled + QStringLiteral("Prehled|-"),    nahled + QStringLiteral("controls::MyRibbon|run"),
-        nahled + QStringLiteral("cmdZpet|-"),    QStringLiteral("FOCUS|frmVyberSkupiny|Prehled1|-")};
+    const QStringList expected{nahled + QStringLiteral("cmdSpustit|-"),
+                               nahled + QStringLiteral("controls::MyRibbon|nov"),
+                               nahled + QStringLiteral("Prehled|-"),
+                               nahled + QStringLiteral("cmdZpet|-"),
+                               nahled + QStringLiteral("cmdSpustit|-"),
+                               nahled + QStringLiteral("cmdZpet|-"),
+                               nahled + QStringLiteral("controls::MyRibbon|run"),
+                               nahled + QStringLiteral("cmdZpet|-"),
+                               QStringLiteral("FOCUS|frmVyberSkupiny|Prehled1|-")};
     EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("FOCUS")), expected)
         << result.out.toStdString();
     EXPECT_EQ(pages(result), QStringList{QStringLiteral("frmVyberSkupiny")}) << "\"Zpět\" went back";

@@ -245,6 +245,34 @@ TEST_F(ChoosersTest, TheFolderChooserAnswersTheOpenFolderAndAMissingSetting45IsI
     EXPECT_EQ(FileSystem().VyberCestu(), QString());
 }
 
+// The chooser is for a folder and opens in the folder list on the open one: Enter there, main or keypad,
+// answers it as "OK" does; on a subfolder Enter opens it, and Enter again answers that one.
+TEST_F(ChoosersTest, EnterOnTheOpenFolderAnswersItAndOnASubfolderOpensIt) {
+    const QString slozka = soubory(QStringLiteral("export"), {});
+    QDir().mkpath(slozka + QStringLiteral("/Nová"));
+    for (const Klavesa& enter : kEnterKeys) {
+        for (const bool dolu : {false, true}) {
+            SCOPED_TRACE(std::string(enter.nazev) + (dolu ? " on the subfolder, then on it open" : ""));
+            Uzivatel().SetVlastnost(45, 2, slozka, true);
+            naOkne<frmFileSystemVybratCestu>([&](frmFileSystemVybratCestu& okno) {
+                const ZavriNaKonci zavri(okno);
+                ASSERT_TRUE(aktivuj(okno));
+                ASSERT_EQ(QApplication::focusWidget(), &okno.Dir1());
+                if (dolu) {
+                    QTest::keyClick(&okno.Dir1(), Qt::Key_Down);
+                    QTest::keyClick(&okno.Dir1(), enter.klavesa, enter.modifikatory);
+                    ASSERT_TRUE(okno.isVisible()) << "Enter opened the subfolder, it did not answer";
+                    EXPECT_EQ(okno.Dir1().Path(), slozka + QStringLiteral("/Nová"));
+                }
+                QTest::keyClick(QApplication::focusWidget(), enter.klavesa, enter.modifikatory);
+            });
+            const QString ocekavana = dolu ? slozka + QStringLiteral("/Nová") : slozka;
+            EXPECT_EQ(FileSystem().VyberCestu(), ocekavana + u'/');
+            EXPECT_EQ(radek(kPetr, 45), ocekavana);
+        }
+    }
+}
+
 // A user who has no usable folder stored starts in their home folder, in both choosers: nothing stored, a
 // folder deleted since, a file, or the folder of a program whose users keep their data apart.
 TEST_F(ChoosersTest, WithoutAUsableSetting45BothChoosersOpenInTheHomeFolder) {

@@ -105,6 +105,12 @@ void SeznamSlozek::otevriVybranou() {
 
 void SeznamSlozek::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        const QListWidgetItem* polozka = currentItem();
+        // On the open folder there is nothing to open: the dialog's OK takes the key.
+        if (!polozka || polozka->data(kRoleCesty).toString() == m_cesta) {
+            event->ignore();
+            return;
+        }
         otevriVybranou();
         return;
     }

@@ -1,8 +1,8 @@
 // The drive, folder and file lists of the lesson-file and folder choosers. On this desktop the "drives"
 // are the mounted volumes with "/" and the home folder; every listing is sorted by name, so it is always
 // the same. The folder list shows the open folder under its parents, with its subfolders below it; a
-// double click or Enter opens the highlighted folder. The folder and file lists show their selection
-// strongly only while they have the focus.
+// double click or Enter opens the highlighted folder, and Enter on the open folder presses the dialog's
+// OK. The folder and file lists show their selection strongly only while they have the focus.
 #pragma once
 
 #include <QComboBox>

@@ -104,11 +104,11 @@ void OdkazNaPozadi::focusOutEvent(QFocusEvent* event) {
     kresli(0);
 }
 
-void OdkazNaPozadi::ramecekFokusu(double x1, double x2) {
+void OdkazNaPozadi::ramecekFokusu(double x1, double x2, double y1, double y2) {
     constexpr double kOdsazeni = 30;
     if (hasFocus())
-        nakresliRamecekFokusu(std::max(x1, kOdsazeni), kOdsazeni, std::min(x2, sirka() - kOdsazeni) - 15,
-                              vyska() - kOdsazeni - 15);
+        nakresliRamecekFokusu(std::max(x1, kOdsazeni), std::max(y1, kOdsazeni),
+                              std::min(x2, sirka() - kOdsazeni) - 15, std::min(y2, vyska() - kOdsazeni) - 15);
 }
 
 Button::Button(QWidget* parent) : OdkazNaPozadi(parent) {
@@ -137,12 +137,14 @@ void Button::kresli(int16_t stav) {
                                : -s.textWidth(QStringLiteral("-")));
     s.setCurrentY(y);
     nakresliSipku(s, m_align == 0);
-    // Around the caption and its arrow: the control itself may be much wider or higher.
+    // Around the caption and its arrow: the control itself may be much wider or higher, and a link in the
+    // strip under a page's list reaches down to the page's bottom edge, where a frame would touch it.
     const double okraj = s.textWidth(QStringLiteral("-"));
+    const double nahore = y - okraj, dole = y + s.textHeight(m_caption) + okraj;
     if (m_align == 0)
-        ramecekFokusu(xTitulku - okraj, sirka());
+        ramecekFokusu(xTitulku - okraj, sirka(), nahore, dole);
     else
-        ramecekFokusu(0, xTitulku + s.textWidth(m_caption) + okraj);
+        ramecekFokusu(0, xTitulku + s.textWidth(m_caption) + okraj, nahore, dole);
     ukaz();
 }
 
@@ -184,7 +186,7 @@ void cmdShowHide::kresli(int16_t stav) {
     s.setCurrentX(sirka() - s.textWidth(QStringLiteral("----")));
     s.setCurrentY(vyska() / 2 - s.textHeight(m_caption) / 2);
     nakresliSipku(s, m_sipkaVpravo);
-    ramecekFokusu(0, sirka());
+    ramecekFokusu(0, sirka(), 0, vyska());
     ukaz();
 }
 

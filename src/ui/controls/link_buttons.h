@@ -31,8 +31,9 @@ protected:
     // What the link draws when clicked, before Click is raised.
     virtual void predKlikem() {}
     const UlozenePozadi& pozadi() const { return m_pozadi; }
-    // The focus frame around the part of the link between x1 and x2 (twips), drawn only while focused.
-    void ramecekFokusu(double x1, double x2);
+    // The focus frame around the part of the link between x1 and x2 and between y1 and y2 (twips), drawn
+    // only while focused.
+    void ramecekFokusu(double x1, double x2, double y1, double y2);
 
     void pohyb(double x, double y, Qt::MouseButtons tlacitka) override;
     void odchod() override;

@@ -92,8 +92,8 @@ void frmNahledZkouseni::nacti() {
     ZobrazitSlovicka();
     rozmisti();
     show();
-    // The first key goes to the word list, as on the page the preview came from.
-    m_prehled->setFocus(Qt::OtherFocusReason);
+    // The page is for starting the test: Enter on the lesson list, then Enter here, starts it.
+    m_cmdSpustit->setFocus(Qt::OtherFocusReason);
 }
 
 void frmNahledZkouseni::ZobrazitSlovicka() {

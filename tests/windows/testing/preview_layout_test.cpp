@@ -3,6 +3,7 @@
 // last layout.
 #include "app/frm_main.h"
 #include "platform/numerics.h"
+#include "support/keyboard_walk.h"
 #include "testing_windows_fixture.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
@@ -76,6 +77,34 @@ TEST_F(PreviewLayout, TheListFillsTheMarginsAndTheLinksStandAtTheEndsOfTheStripB
         QCoreApplication::processEvents();
         EXPECT_NE(stranka->prehled().geometry(), seznam);
         app::uvolniFrmmain();
+    }
+}
+
+// The links reach down to the page's bottom edge. On a 1024x768 screen the frame's page is 1024x749; a
+// focused link's frame goes round its caption and arrow and stays clear of that edge.
+TEST_F(PreviewLayout, TheFocusFrameOfEachLinkStandsClearOfThePagesBottomEdge) {
+    slova(3);
+    frmNahledZkouseni* stranka = frmNahledZkouseni::Zobraz(zk);
+    ASSERT_NE(stranka, nullptr);
+    ASSERT_TRUE(testsupport::aktivuj(app::frmmain()));
+    stranka->resize(1024, 749);
+    QCoreApplication::processEvents();
+    for (controls::Button* odkaz : {&stranka->cmdZpet(), &stranka->cmdSpustit()}) {
+        SCOPED_TRACE(odkaz->objectName().toStdString());
+        ASSERT_EQ(odkaz->geometry().bottom(), stranka->height() - 1);
+        stranka->prehled().setFocus(Qt::TabFocusReason);
+        const QImage bezFokusu = odkaz->surface().image().copy();
+        odkaz->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(odkaz->hasFocus());
+        const QImage sFokusem = odkaz->surface().image();
+        int dole = -1; // the lowest row the frame drew on
+        for (int y = 0; y < sFokusem.height(); ++y)
+            for (int x = 0; x < sFokusem.width(); ++x)
+                if (sFokusem.pixel(x, y) != bezFokusu.pixel(x, y))
+                    dole = y;
+        ASSERT_GE(dole, 0) << "the focus shows a frame";
+        EXPECT_GE(sFokusem.height() - 1 - dole, sFokusem.height() / 4)
+            << "the frame's bottom row " << dole << " of " << sFokusem.height();
     }
 }
 

@@ -2,6 +2,7 @@
 // recording, starting the test and going back to the lesson choice with the running test emptied.
 #include "app/frm_main.h"
 #include "platform/interval_timer.h"
+#include "support/enter_keys.h"
 #include "support/keyboard_walk.h"
 #include "testing_windows_fixture.h"
 #include "ui/controls/link_buttons.h"
@@ -127,17 +128,36 @@ TEST_F(Preview, TheRecordingTimerRestartsWithEachMoveAndStopsAfterItsTick) {
     EXPECT_EQ(stranka->prehled().ListIndex(), 2);
 }
 
-// Tab reads the page as it stands: from the list to the links under it left to right ("Zpět", then
-// "Spustit"), then the tool bar and round; the bar's keys press its buttons and Space presses "Spustit", each
-// as a click does.
+// The page is for starting the test: it opens with the focus on "Spustit", so Enter, main or keypad,
+// right after the Enter on the lesson list that opened it, starts the test.
+TEST_F(Preview, ItOpensWithTheFocusOnSpustitAndEnterStartsTheTest) {
+    for (const testsupport::Klavesa& enter : testsupport::kEnterKeys) {
+        SCOPED_TRACE(enter.nazev);
+        zk.clear();
+        skutecna.zaznam.clear();
+        slova(3);
+        QPointer<frmNahledZkouseni> stranka = otevri();
+        ASSERT_TRUE(testsupport::aktivuj(app::frmmain()));
+        ASSERT_EQ(QApplication::focusWidget(), &stranka->cmdSpustit());
+        QTest::keyClick(QApplication::focusWidget(), enter.klavesa, enter.modifikatory);
+        EXPECT_EQ(skutecna.zaznam, QStringList{QStringLiteral("test")});
+        uvolni();
+        EXPECT_TRUE(stranka.isNull());
+    }
+}
+
+// Tab reads the page as it stands, from "Spustit", where the page opens: the tool bar, the list, the links
+// under it left to right ("Zpět", then "Spustit") and round; the bar's keys press its buttons and Space
+// presses "Spustit", each as a click does.
 TEST_F(Preview, TabWalksTheListTheLinksAndTheToolBarInReadingOrder) {
     slova(3);
     QPointer<frmNahledZkouseni> stranka = otevri();
     QWidget& ram = app::frmmain();
     ASSERT_TRUE(testsupport::aktivuj(ram));
-    ASSERT_EQ(QApplication::focusWidget(), &stranka->prehled());
+    ASSERT_EQ(QApplication::focusWidget(), &stranka->cmdSpustit());
     ASSERT_LT(stranka->cmdZpet().x(), stranka->cmdSpustit().x());
-    ocekavejTab({&stranka->cmdZpet(), &stranka->cmdSpustit(), &stranka->ribbon(), &stranka->prehled()});
+    ocekavejTab({&stranka->ribbon(), &stranka->prehled(), &stranka->cmdZpet(), &stranka->cmdSpustit(),
+                 &stranka->ribbon(), &stranka->prehled()});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), &stranka->ribbon());
     EXPECT_EQ(tlacitkaKlavesami(stranka->ribbon()), (QStringList{"nov", "run", "karta", "del", "print"}));
