@@ -119,9 +119,23 @@ protected:
             QStringLiteral("setpriv"),
             {QStringLiteral("--reuid=%1").arg(user.uid), QStringLiteral("--regid=%1").arg(user.gid),
              QStringLiteral("--clear-groups"), QStringLiteral("--"), program},
-            own + environment, 300000);
+            own + environment);
         EXPECT_TRUE(run.finished) << run.out.toStdString() << run.err.toStdString();
         return run;
+    }
+
+    // The delivered data put beside a staged program, the folder made one that others may enter: the
+    // program and all it reads lie there, readable by the OS users also where the build lies in a folder
+    // that only its owner may enter.
+    static void stageForOthers(const testsupport::StagedProgram& staged) {
+        staged.addDeliveredData(testsupport::StagedProgram::Folders::Own);
+        ASSERT_EQ(::chmod(QFile::encodeName(staged.folder()).constData(), 0755), 0);
+        // A link would lead the user back into the build, which they may not be able to enter.
+        QDirIterator entries(staged.folder(),
+                             QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext())
+            ASSERT_FALSE(QFileInfo(entries.next()).isSymLink()) << entries.filePath().toStdString();
     }
 
     // The number of users listed by a start that shows the real login window.
@@ -300,21 +314,38 @@ TEST_F(InstalledProgram, AnExportOpensTheFolderChooserInTheUsersHomeAndSaysWhere
     if (!x.ready())
         GTEST_SKIP() << "needs Xvfb, openbox, xprop and xdotool";
     makeTreeReadOnly();
-    // The user presses "OK" of the chooser once the window manager shows it.
-    bool klik = false;
+    // The user presses "OK" of the chooser once the window manager has shown it and given it the focus, and
+    // sees it close. The first step missed is named, and the program's windows are taken from it, so that
+    // it ends at once instead of waiting for a click that never comes.
+    QString missed;
     std::thread uzivatel([&] {
-        QString okno;
-        if (!testsupport::waitUntil([&] {
-                return x.xdotool({QStringLiteral("search"), QStringLiteral("--name"),
-                                  QStringLiteral("^Vyberte cestu$")},
-                                 &okno) &&
-                       !okno.trimmed().isEmpty();
-            }))
-            return;
-        const QString id = okno.trimmed().section(u'\n', 0, 0);
+        const QString chooser = QStringLiteral("Vyberte cestu");
+        QString id;
+        const auto shown = [&] {
+            QString active;
+            if (!x.xdotool({QStringLiteral("getactivewindow")}, &active))
+                return false;
+            id = active.trimmed();
+            QString name;
+            return x.xdotool({QStringLiteral("getwindowname"), id}, &name) && name.trimmed() == chooser;
+        };
+        const auto closed = [&] {
+            return !x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--name"), u'^' + chooser + u'$'});
+        };
+        if (!testsupport::waitUntil(shown))
+            missed = QStringLiteral("the chooser shown with the focus");
         // "OK" lies at 720, 5280 twips, 1275 x 450: its middle, 15 twips a pixel.
-        klik = x.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("90"),
-                          QStringLiteral("367"), QStringLiteral("click"), QStringLiteral("1")});
+        else if (!x.xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id,
+                             QStringLiteral("90"), QStringLiteral("367"), QStringLiteral("click"),
+                             QStringLiteral("1")}))
+            missed = QStringLiteral("the click on OK");
+        else if (!testsupport::waitUntil(closed))
+            missed = QStringLiteral("the chooser closed by OK");
+        if (!missed.isEmpty())
+            x.xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--classname"), QStringLiteral("tarvenix"),
+                       QStringLiteral("windowkill"), QStringLiteral("%@")});
     });
     const ChildResult run =
         runAs(first, driven(),
@@ -323,7 +354,7 @@ TEST_F(InstalledProgram, AnExportOpensTheFolderChooserInTheUsersHomeAndSaysWhere
                                             QStringLiteral("TARVENIX_MSGBOX_ANSWERS=ok")});
     uzivatel.join();
     const QString trace = run.out + run.err;
-    ASSERT_TRUE(klik) << "the chooser came up\n" << trace.toStdString();
+    ASSERT_TRUE(missed.isEmpty()) << "missed: " << missed.toStdString() << "\n" << trace.toStdString();
     const QString lekce = outputLines(run, QStringLiteral("LESSONS")).value(0).section(u'|', 2, 2);
     ASSERT_FALSE(lekce.isEmpty()) << trace.toStdString();
     const QString soubor = first.home + u'/' + lekce + QStringLiteral(".LTX");
@@ -338,9 +369,8 @@ TEST_F(InstalledProgram, AnExportOpensTheFolderChooserInTheUsersHomeAndSaysWhere
 // A staged folder that its OS user cannot write (another user's build): the start no longer fails on
 // the database, and the user's data go to their home as for an installed program.
 TEST_F(OtherOsUsers, AStagedFolderThatTheUserCannotWriteKeepsTheirDataInTheirHome) {
-    testsupport::StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
-    staged.addDeliveredData();
-    ASSERT_EQ(::chmod(QFile::encodeName(staged.folder()).constData(), 0755), 0);
+    const testsupport::StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
+    ASSERT_NO_FATAL_FAILURE(stageForOthers(staged));
     // Counted first: opening the file turns on its write-ahead log, which writes its header.
     const int delivered = namedUsers(staged.filePath(QStringLiteral("data.dat")));
     const QStringList before = snapshot(staged.folder());
@@ -353,9 +383,8 @@ TEST_F(OtherOsUsers, AStagedFolderThatTheUserCannotWriteKeepsTheirDataInTheirHom
 // that emptied the word table and was never written into the file. The next start copies the delivered
 // database and never applies that log to it.
 TEST_F(OtherOsUsers, ADeletedDatabaseStartsAfreshWhateverLogAKilledProgramLeftBesideIt) {
-    testsupport::StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
-    staged.addDeliveredData();
-    ASSERT_EQ(::chmod(QFile::encodeName(staged.folder()).constData(), 0755), 0);
+    const testsupport::StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
+    ASSERT_NO_FATAL_FAILURE(stageForOthers(staged));
     const QString delivered = loginList(first, staged.program());
     const QString database = first.data(QStringLiteral("data.dat"));
     const auto words = [&] {
@@ -396,9 +425,8 @@ TEST_F(OtherOsUsers, ADeletedDatabaseStartsAfreshWhateverLogAKilledProgramLeftBe
 // stops the first start's copy: the message names the log and says why in Czech, never in the system's
 // English.
 TEST_F(OtherOsUsers, AStaleLogThatTheUserMayNotRemoveIsNamedWithItsCauseInCzech) {
-    testsupport::StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
-    staged.addDeliveredData();
-    ASSERT_EQ(::chmod(QFile::encodeName(staged.folder()).constData(), 0755), 0);
+    const testsupport::StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
+    ASSERT_NO_FATAL_FAILURE(stageForOthers(staged));
     const struct {
         const char* nazev;
         mode_t slozka;

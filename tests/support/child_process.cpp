@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -66,14 +68,38 @@ void StagedProgram::addSkins() const {
         ADD_FAILURE() << "Cannot link " << skins.toStdString();
 }
 
-void StagedProgram::addDeliveredData() const {
+namespace {
+
+// The folder made again at target, with the folders and files under it: each file a hard link to the
+// source's, or a copy where the two lie on different file systems. Made by root, it keeps the modes of the
+// source's entries, so that every OS user reads it as they would read the source.
+bool stageFolderOfOwn(const QString& source, const QString& target) {
+    if (!QDir().mkdir(target) || !QFile::setPermissions(target, QFileInfo(source).permissions()))
+        return false;
+    for (const QFileInfo& entry :
+         QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString path = target + u'/' + entry.fileName();
+        const bool staged = entry.isDir() ? stageFolderOfOwn(entry.filePath(), path)
+                                          : ::link(QFile::encodeName(entry.filePath()).constData(),
+                                                   QFile::encodeName(path).constData()) == 0 ||
+                                                (errno == EXDEV && QFile::copy(entry.filePath(), path));
+        if (!staged)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void StagedProgram::addDeliveredData(Folders folders) const {
     const QFileInfo built(QStringLiteral(TARVENIX_TEST_PROGRAM));
     for (const QFileInfo& entry : built.dir().entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (entry.fileName() == built.fileName())
             continue;
         const QString target = filePath(entry.fileName());
-        const bool staged = entry.isDir() ? QFile::link(entry.absoluteFilePath(), target)
-                                          : QFile::copy(entry.absoluteFilePath(), target);
+        const bool staged = !entry.isDir()               ? QFile::copy(entry.absoluteFilePath(), target)
+                            : folders == Folders::Linked ? QFile::link(entry.absoluteFilePath(), target)
+                                                         : stageFolderOfOwn(entry.absoluteFilePath(), target);
         if (!staged)
             ADD_FAILURE() << "Cannot stage " << entry.absoluteFilePath().toStdString();
     }

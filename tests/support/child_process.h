@@ -48,9 +48,18 @@ public:
     void addDatabase() const;
     // Links the built program's skins (Skiny) into the folder.
     void addSkins() const;
-    // The delivered data beside the built program: a copy of each file (data.dat among them) and a link
-    // to each folder (the skins, pictures and recordings).
-    void addDeliveredData() const;
+    // How the delivered folders (the skins, pictures and recordings) come into the staged folder.
+    enum class Folders {
+        // Each a link to the build's folder: read by the OS user who built it.
+        Linked,
+        // Each a folder of the staged folder, its files the build's files linked again (hard links; copies
+        // where the build lies on another file system): read by any OS user, also where the build lies in
+        // a folder that only its owner may enter.
+        Own,
+    };
+    // The delivered data beside the built program: a copy of each file (data.dat among them) and each
+    // folder as the argument says.
+    void addDeliveredData(Folders folders = Folders::Linked) const;
     ChildResult run(const QStringList& arguments, const QStringList& environment = {},
                     int timeoutMs = kChildLimitMs) const;
 
