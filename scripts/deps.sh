@@ -15,7 +15,7 @@ packages=(
     locales
     espeak-ng libespeak-ng-dev scowl wordnet-base dict-freedict-eng-ces
     libhunspell-dev hunspell-cs fortunes-cs manpages-cs
-    xvfb openbox x11-utils xdotool x11-xkb-utils
+    xvfb openbox x11-utils xdotool x11-xkb-utils libxcb1-dev
 )
 if (($#)); then
     packages=("$@")

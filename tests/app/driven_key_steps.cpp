@@ -14,9 +14,11 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSet>
 #include <cstdio>
+#include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace driven {
@@ -36,6 +38,9 @@ public:
     KeyReleases() { qApp->installNativeEventFilter(this); }
     int count() const { return m_count; }
     bool held() const { return !m_held.isEmpty(); }
+    // Once xdotool has ended, every key it pressed is up, also one whose release went to no window of the
+    // program.
+    void forgetHeld() { m_held.clear(); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != QByteArrayLiteral("xcb_generic_event_t"))
@@ -60,19 +65,9 @@ private:
     QSet<xcb_keycode_t> m_held;
 };
 
-void pressKeys(const QString& keys) {
+KeyReleases& releases() {
     static KeyReleases releases;
-    const QStringList names = keys.split(u' ', Qt::SkipEmptyParts);
-    int expected = releases.count();
-    for (const QString& name : names)
-        expected += static_cast<int>(name.count(u'+')) + 1;
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + names);
-    const bool done = pumpUntil([&] {
-        return xdotool.state() == QProcess::NotRunning && releases.count() >= expected && !releases.held();
-    });
-    if (!done)
-        print(QStringLiteral("TIMEOUT|xkeys"));
+    return releases;
 }
 
 // Once a modal dialog has closed, the window manager gives the frame its activation back a moment later,
@@ -135,6 +130,46 @@ bool pumpUntil(const std::function<bool()>& condition) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+bool pressKeys(const QString& keys) {
+    const QStringList names = keys.split(u' ', Qt::SkipEmptyParts);
+    int expected = releases().count();
+    for (const QString& name : names)
+        expected += static_cast<int>(name.count(u'+')) + 1;
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + names);
+    const bool done = pumpUntil([&] {
+        return xdotool.state() == QProcess::NotRunning && releases().count() >= expected &&
+               !releases().held();
+    });
+    if (!done)
+        print(QStringLiteral("TIMEOUT|xkeys"));
+    return done;
+}
+
+bool pressClosingKey(const QWidget& window, const QString& key, const QString& step) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    const bool closed =
+        pumpUntil([&] { return xdotool.state() == QProcess::NotRunning && !window.isVisible(); });
+    if (!closed)
+        print(QStringLiteral("TIMEOUT|") + step);
+    xdotool.waitForFinished();
+    releases().forgetHeld();
+    return closed;
+}
+
+bool hasXFocus(const QWidget& window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool focused = reply && reply->focus == window.winId();
+    std::free(reply);
+    return focused;
 }
 
 bool runKeyStep(const QString& name, const QString& argument) {

@@ -17,11 +17,25 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace driven {
 
 // Runs events until the condition holds; false after a minute, a deadline reached only when the awaited
 // event never comes.
 bool pumpUntil(const std::function<bool()>& condition);
+
+// Presses the keys (xdotool names, space-separated) and waits until the program has had every key's
+// release; false, with TIMEOUT|xkeys, after the deadline.
+bool pressKeys(const QString& keys);
+
+// Presses a key whose press closes the window and waits for it to close: the key's release then reaches
+// no window of the program. False, with TIMEOUT|step, when the window stays.
+bool pressClosingKey(const QWidget& window, const QString& key, const QString& step);
+
+// True when the X server sends the keys to the window: the window manager has given it the input focus.
+// Qt calls the window below a modal dialog active as the dialog closes, a moment before that.
+bool hasXFocus(const QWidget& window);
 
 // True when the step was one of these.
 bool runKeyStep(const QString& name, const QString& argument);

@@ -300,31 +300,38 @@ QString focusedClass() {
     return focused ? QString::fromLatin1(focused->metaObject()->className()) : QStringLiteral("-");
 }
 
-// Waits until the window is the active one, which the keys reach, and presses the keys there.
-void pressKeysIn(const QWidget& window, const QString& keys) {
-    if (!driven::pumpUntil([&window] { return window.isActiveWindow(); }))
+// The window's keys go to it: Qt has made it the active window and the X server sends it the keys.
+bool hasKeys(const QWidget& window) {
+    return window.isActiveWindow() && driven::hasXFocus(window);
+}
+
+// Waits until the window has the keys and presses the keys there; false, with the step named, when either
+// never comes.
+bool pressKeysIn(const QWidget& window, const QString& keys) {
+    if (!driven::pumpUntil([&window] { return hasKeys(window); })) {
         print(QStringLiteral("TIMEOUT|active"));
-    driven::runKeyStep(QStringLiteral("xkeys"), keys);
+        return false;
+    }
+    return driven::pressKeys(keys);
 }
 
 // "keys:ENTER:NAME": the real login window from the keyboard alone on a real X server. ENTER (an xdotool
 // name: Return or KP_Enter) on the empty login, then the new-user window below, then ENTER again once the
-// login window is back; it prints LOGINFOCUS|class of the focused control before each key after the first.
+// login window has the keys back; it prints LOGINFOCUS|class of the focused control before each key after
+// the first. A step missed is named and closes the window, so the run ends at once.
 void createByKeys(C_User& user, const QString& enter) {
     frmPrihlaseni window(user, &app::frmmain());
     QTimer::singleShot(0, &window, [&window, enter] {
-        pressKeysIn(window, enter);
-        if (!driven::pumpUntil([&window] { return window.isActiveWindow() || !window.isVisible(); }))
+        if (!pressKeysIn(window, enter))
+            return window.reject();
+        if (!driven::pumpUntil([&window] { return hasKeys(window) || !window.isVisible(); })) {
             print(QStringLiteral("TIMEOUT|back"));
-        print(QStringLiteral("LOGINFOCUS|") + focusedClass());
-        // The list logs in on the key's press, so its release reaches no window of the program.
-        QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), enter});
-        if (!driven::pumpUntil([&window] { return !window.isVisible(); })) {
-            print(QStringLiteral("TIMEOUT|login"));
-            window.reject();
+            return window.reject();
         }
-        xdotool.waitForFinished();
+        print(QStringLiteral("LOGINFOCUS|") + focusedClass());
+        // The list logs in on the key's press.
+        if (!driven::pressClosingKey(window, enter, QStringLiteral("login")))
+            window.reject();
     });
     window.exec();
     printCreated(user);
@@ -337,7 +344,8 @@ void typeNewUserByKeys(cDB_User_vypis& users, const QString& name) {
         QStringList keys;
         for (const QChar letter : name)
             keys << QString(letter);
-        pressKeysIn(window, keys.join(u' ') + QStringLiteral(" Return Return Return Tab KP_Enter"));
+        if (pressKeysIn(window, keys.join(u' ') + QStringLiteral(" Return Return Return Tab")))
+            driven::pressClosingKey(window, QStringLiteral("KP_Enter"), QStringLiteral("create"));
     });
 }
 

@@ -23,14 +23,13 @@ TEST(LoginKeysRoad, EnterAddsTheFirstUserWhoHasTheFocusSoTheNextEnterLogsThemIn)
             const StagedProgram staged(QStringLiteral(TARVENIX_TEST_DRIVEN));
             staged.addDeliveredData();
             const auto result = staged.run(
-                {},
-                x.environment() + QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=keys:") +
-                                                  QString::fromLatin1(enter) + QStringLiteral(":Eva"),
-                                              QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
-                                              QStringLiteral("TARVENIX_DRIVE=end")},
-                600000);
+                {}, x.environment() + QStringList{QStringLiteral("TARVENIX_DRIVE_LOGIN=keys:") +
+                                                      QString::fromLatin1(enter) + QStringLiteral(":Eva"),
+                                                  QStringLiteral("TARVENIX_MSGBOX_ANSWERS="),
+                                                  QStringLiteral("TARVENIX_DRIVE=end")});
             ASSERT_TRUE(result.finished) << result.out.toStdString();
-            EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
+            // A step that never came ends the run; it is named.
+            ASSERT_EQ(testsupport::outputLines(result, QStringLiteral("TIMEOUT")), QStringList{})
                 << result.out.toStdString();
             EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("LOGINFOCUS")),
                       QStringList{QStringLiteral("LOGINFOCUS|Prehled")})
