@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "app/frm_main.h"
 #include "app/startup.h"
 #include "core/c_user.h"
@@ -395,7 +396,7 @@ TEST(StartUpProcess, ASecondStartThatCannotHandOverSaysWhyAndTheSettingsFileStay
                  "MSGBOX|error|ok|Tarvenix|Lekci ze souboru %1 se nepodařilo předat k importu: %2. Lekci "
                  "můžete importovat přímo v programu.")
                  .arg(f.longLine ? "/tmp/" + shownControls(25) + u'…' + shownControls(21) + "Nova.LTX"
-                                 : QDir::current().absoluteFilePath("Nova.LTX"),
+                                 : app::radekProZpravu(QDir::current().absoluteFilePath("Nova.LTX")),
                       cause)},
             {f.longLine ? QStringList{"apple" + controls, controls + ";Ovoce"} : QStringList{"apple;Ovoce"},
              QStringLiteral(
