@@ -113,7 +113,8 @@ bool vstup(const QWidget& w) {
            qobject_cast<const controls::OptionSetting*>(&w) || qobject_cast<const windows::VyberObrazku*>(&w);
 }
 
-// Windows whose first focus is rightly on something else than their boxes and lists, with why.
+// Windows and the frame's pages whose first focus is rightly on something else than their boxes and lists,
+// with why.
 struct PrvniFokus {
     const char* okno;
     const char* proc;
@@ -122,6 +123,9 @@ constexpr PrvniFokus kJinyPrvniFokus[] = {
     {"frmNastaveni", "it opens on \"Ok\", so Enter closes it at once; its page list comes last in the Tab order"},
     {"windows::frmNastaveniZkouseni",
      "it opens on its first button, as the program's settings open on \"Ok\"; the page list comes last"},
+    {"windows::frmNahledZkouseni",
+     "a page for starting the test: it opens on \"Spustit\", so Enter starts it; Tab goes on to the tool bar "
+     "and the word list"},
     {"windows::frmSlovickoKarta",
      "a card to read: it opens on \"Editovat slovíčko\"; the page list comes last in the Tab order"},
     {"games::frmHryScrable",
@@ -129,10 +133,17 @@ constexpr PrvniFokus kJinyPrvniFokus[] = {
      "and the list beside the board only shows the last turn's words"},
 };
 
-bool jinyPrvniFokus(const QWidget& okno) {
-    return std::any_of(std::begin(kJinyPrvniFokus), std::end(kJinyPrvniFokus), [&](const PrvniFokus& v) {
-        return qstrcmp(okno.metaObject()->className(), v.okno) == 0;
-    });
+// The window, or the page of the frame that holds the focus, is one of them.
+bool jinyPrvniFokus(const QWidget& okno, const QWidget* fokus) {
+    const auto jeMezi = [](const QWidget& w) {
+        return std::any_of(std::begin(kJinyPrvniFokus), std::end(kJinyPrvniFokus), [&](const PrvniFokus& v) {
+            return qstrcmp(w.metaObject()->className(), v.okno) == 0;
+        });
+    };
+    for (const QWidget* w = fokus; w && w != &okno; w = w->parentWidget())
+        if (jeMezi(*w))
+            return true;
+    return jeMezi(okno);
 }
 
 // The windows whose opening was checked: a window the gallery shows again, after a user's steps, has its
@@ -376,7 +387,7 @@ QStringList chybyOtevreni(QWidget& okno, const QString& nazev, const QSet<const 
                 return true;
         return false;
     };
-    if (!jeVstupem(fokus) && !jinyPrvniFokus(okno)) {
+    if (!jeVstupem(fokus) && !jinyPrvniFokus(okno, fokus)) {
         const QList<QWidget*> ovladace = okno.findChildren<QWidget*>();
         const auto prvniVstup = std::find_if(ovladace.begin(), ovladace.end(), [&](const QWidget* w) {
             return vstup(*w) && (w->focusPolicy() & Qt::TabFocus) != 0 && w->isEnabled() &&
