@@ -20,6 +20,7 @@
 #include "platform/numerics.h"
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
+#include "support/built_delivery.h"
 #include "support/program_pictures.h"
 #include "support/ribbon_press.h"
 #include "ui/controls/my_ribbon.h"
@@ -49,9 +50,11 @@ inline void mys(QWidget& widget, QEvent::Type typ, QPoint globalne, Qt::MouseBut
 class GamesRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const QString& soubor : {QStringLiteral("data.dat"), QStringLiteral("game.dat")})
-            ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR)).filePath(soubor),
-                                    QDir(m_folder.path()).filePath(soubor)));
+        const QDir program(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR));
+        ASSERT_TRUE(QFile::copy(testsupport::deliveredDatabase(program.path()),
+                                QDir(m_folder.path()).filePath(QStringLiteral("data.dat"))));
+        ASSERT_TRUE(QFile::copy(program.filePath(QStringLiteral("game.dat")),
+                                QDir(m_folder.path()).filePath(QStringLiteral("game.dat"))));
         platform::setProgramFolder(m_folder.path());
         testsupport::pridejObrazkyProgramu(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR), m_folder.path());
         DB_Init::OtevriDatabazi();

@@ -10,6 +10,7 @@
 #include "platform/program_folder.h"
 #include "platform/random_source.h"
 #include "platform/services.h"
+#include "support/built_delivery.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
@@ -660,7 +661,7 @@ struct DrivenDelivered : StagedProgram {
     DrivenDelivered() : StagedProgram(QStringLiteral(TARVENIX_TEST_DRIVEN)) {
         addSkins();
         const QDir program(QStringLiteral(TARVENIX_BUILT_PROGRAM_DIR));
-        QFile::copy(program.filePath("data.dat"), filePath("data.dat"));
+        QFile::copy(testsupport::deliveredDatabase(program.path()), filePath("data.dat"));
         QFile::link(program.filePath("Titlepage"), filePath("Titlepage"));
     }
 };

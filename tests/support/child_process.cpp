@@ -1,6 +1,7 @@
 #include "support/child_process.h"
 
 #include "core/database_schema.h"
+#include "support/built_delivery.h"
 #include "support/fixture_database.h"
 
 #include <QDir>
@@ -70,16 +71,20 @@ void StagedProgram::addSkins() const {
 
 namespace {
 
-// The folder made again at target, with the folders and files under it: each file a hard link to the
-// source's, or a copy where the two lie on different file systems. Made by root, it keeps the modes of the
-// source's entries, so that every OS user reads it as they would read the source.
-bool stageFolderOfOwn(const QString& source, const QString& target) {
+// The folder made again at target, with the folders and files under it that the build put there: each file
+// a hard link to the source's, or a copy where the two lie on different file systems. Made by root, it
+// keeps the modes of the source's entries, so that every OS user reads it as they would read the source.
+// relative is the folder's path in the staged folder.
+bool stageFolderOfOwn(const QString& source, const QString& target, const QString& relative) {
     if (!QDir().mkdir(target) || !QFile::setPermissions(target, QFileInfo(source).permissions()))
         return false;
     for (const QFileInfo& entry :
          QDir(source).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         const QString path = target + u'/' + entry.fileName();
-        const bool staged = entry.isDir() ? stageFolderOfOwn(entry.filePath(), path)
+        const QString inStaged = relative + u'/' + entry.fileName();
+        if (leftByARun(inStaged))
+            continue;
+        const bool staged = entry.isDir() ? stageFolderOfOwn(entry.filePath(), path, inStaged)
                                           : ::link(QFile::encodeName(entry.filePath()).constData(),
                                                    QFile::encodeName(path).constData()) == 0 ||
                                                 (errno == EXDEV && QFile::copy(entry.filePath(), path));
@@ -94,15 +99,20 @@ bool stageFolderOfOwn(const QString& source, const QString& target) {
 void StagedProgram::addDeliveredData(Folders folders) const {
     const QFileInfo built(QStringLiteral(TARVENIX_TEST_PROGRAM));
     for (const QFileInfo& entry : built.dir().entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        if (entry.fileName() == built.fileName())
+        if (entry.fileName() == built.fileName() || leftByARun(entry.fileName()))
             continue;
         const QString target = filePath(entry.fileName());
-        const bool staged = !entry.isDir()               ? QFile::copy(entry.absoluteFilePath(), target)
-                            : folders == Folders::Linked ? QFile::link(entry.absoluteFilePath(), target)
-                                                         : stageFolderOfOwn(entry.absoluteFilePath(), target);
+        const bool staged = !entry.isDir() ? QFile::copy(entry.absoluteFilePath(), target)
+                            : folders == Folders::Linked
+                                ? QFile::link(entry.absoluteFilePath(), target)
+                                : stageFolderOfOwn(entry.absoluteFilePath(), target, entry.fileName());
         if (!staged)
             ADD_FAILURE() << "Cannot stage " << entry.absoluteFilePath().toStdString();
     }
+    // The database as the build delivered it, never one that a run of the built program has changed.
+    const QString delivered = deliveredDatabase(built.absolutePath());
+    if (!QFile::copy(delivered, filePath(QStringLiteral("data.dat"))))
+        ADD_FAILURE() << "Cannot stage " << delivered.toStdString();
 }
 
 QStringList messageBoxes(const ChildResult& result) {

@@ -57,8 +57,8 @@ public:
         // a folder that only its owner may enter.
         Own,
     };
-    // The delivered data beside the built program: a copy of each file (data.dat among them) and each
-    // folder as the argument says.
+    // The delivered data beside the built program: a copy of each file (data.dat as the build delivered
+    // it) and each folder as the argument says; nothing that a run of the built program wrote there.
     void addDeliveredData(Folders folders = Folders::Linked) const;
     ChildResult run(const QStringList& arguments, const QStringList& environment = {},
                     int timeoutMs = kChildLimitMs) const;

@@ -1,10 +1,11 @@
-// The fixture of the delivered-content tests: a copy of the data.dat that the build staged into the program
-// folder, so that nothing a test does reaches the staged one, and the check of a recording.
+// The fixture of the delivered-content tests: a copy of the data.dat that the build delivered, so that
+// nothing a test does reaches it, and the check of a recording.
 #pragma once
 
 #include "content_builder/wave_file.h"
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
+#include "support/built_delivery.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_copy.isValid());
         const QString copy = m_copy.filePath(QStringLiteral("data.dat"));
-        ASSERT_TRUE(QFile::copy(program.filePath(QStringLiteral("data.dat")), copy));
+        ASSERT_TRUE(QFile::copy(testsupport::deliveredDatabase(program.path()), copy));
         db.open(copy, core::kConnectString);
     }
 

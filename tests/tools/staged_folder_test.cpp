@@ -1,5 +1,8 @@
 // The staged program folder is installable: another user of the machine can read every file and enter
-// every folder of it.
+// every folder of it. What a run of the built program wrote there is its user's own, private by design,
+// and never installed.
+#include "support/built_delivery.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -15,6 +18,9 @@ TEST(StagedProgramFolder, EveryFileIsReadableByAllAndEveryFolderOpenToAll) {
                     QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo entry(it.next());
+        if (testsupport::leftByARun(
+                QDir(QStringLiteral(TARVENIX_PROGRAM_DIR)).relativeFilePath(entry.filePath())))
+            continue;
         // Qt reports the permissions of the owner also as the user's; only the owner's, group's and others'
         // bits matter here.
         const auto modes =

@@ -6,6 +6,7 @@
 #include "core/database_schema.h"
 #include "platform/database/connection.h"
 #include "platform/program_folder.h"
+#include "support/built_delivery.h"
 #include "vocabulary/cdb_slovicko.h"
 #include "vocabulary/media_ze_souboru.h"
 
@@ -40,7 +41,7 @@ bool maSoubor(const QString& nazev, bool (MediaZeSouboru::*existuje)(const QStri
 
 TEST(MaintenanceOnDeliveredData, EverySampledRowHasTheFlagsOfItsOwnNamesAndTheWeightOfItsLevel) {
     QTemporaryDir kopie;
-    const QString data = QDir(delivered()).filePath(QStringLiteral("data.dat"));
+    const QString data = testsupport::deliveredDatabase(delivered());
     ASSERT_TRUE(QFile::exists(data)) << data.toStdString();
     const QString cesta = kopie.filePath(QStringLiteral("data.dat"));
     ASSERT_TRUE(QFile::copy(data, cesta));

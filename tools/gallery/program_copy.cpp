@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 namespace gallery {
 
@@ -19,13 +20,17 @@ ProgramCopy::~ProgramCopy() {
 }
 
 bool ProgramCopy::open() {
-    // The database, and the pictures that pages show when a file of their own is missing.
+    // The database as the build delivered it (the folder's own data.dat is whatever a run of the program
+    // there made of it), and the pictures that pages show when a file of their own is missing.
     const QDir program(m_programFolder);
     const QDir kopie(path());
-    for (const QString& soubor : {QStringLiteral("data.dat"), QStringLiteral("Skiny/err.gif"),
-                                  QStringLiteral("Titlepage/none.jpg")}) {
+    const std::pair<QString, QString> soubory[] = {
+        {QStringLiteral("delivery/data.dat"), QStringLiteral("data.dat")},
+        {QStringLiteral("Skiny/err.gif"), QStringLiteral("Skiny/err.gif")},
+        {QStringLiteral("Titlepage/none.jpg"), QStringLiteral("Titlepage/none.jpg")}};
+    for (const auto& [zdroj, soubor] : soubory) {
         kopie.mkpath(QFileInfo(soubor).path());
-        if (!kopie.exists(soubor) && !QFile::copy(program.filePath(soubor), kopie.filePath(soubor)))
+        if (!kopie.exists(soubor) && !QFile::copy(program.filePath(zdroj), kopie.filePath(soubor)))
             return false;
     }
     platform::setProgramFolder(path());
