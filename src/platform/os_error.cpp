@@ -106,50 +106,6 @@ QString osErrorCause(int errorNumber) {
     }
 }
 
-QString fileErrorCause(QFileDevice::FileError kind) {
-    switch (kind) {
-    case QFileDevice::ResourceError:
-        return osErrorCause(ENOSPC);
-    case QFileDevice::PermissionsError:
-        return osErrorCause(EACCES);
-    case QFileDevice::ReadError:
-        return QStringLiteral("soubor se nepodařilo přečíst");
-    case QFileDevice::WriteError:
-        return QStringLiteral("do souboru se nepodařilo zapsat");
-    case QFileDevice::OpenError:
-        return QStringLiteral("soubor se nepodařilo otevřít");
-    case QFileDevice::AbortError:
-        return osErrorCause(EINTR);
-    case QFileDevice::TimeOutError:
-        return QStringLiteral("soubor neodpověděl včas");
-    case QFileDevice::RemoveError:
-        return QStringLiteral("soubor se nepodařilo smazat");
-    case QFileDevice::RenameError:
-        return QStringLiteral("soubor se nepodařilo přejmenovat");
-    case QFileDevice::PositionError:
-        return QStringLiteral("v souboru se nepodařilo přejít na potřebné místo");
-    case QFileDevice::ResizeError:
-        return QStringLiteral("velikost souboru se nepodařilo změnit");
-    case QFileDevice::CopyError:
-        return QStringLiteral("soubor se nepodařilo zkopírovat");
-    case QFileDevice::FatalError:
-    case QFileDevice::UnspecifiedError:
-    case QFileDevice::NoError:
-        break;
-    }
-    return QStringLiteral("se souborem se nepodařilo pracovat");
-}
-
-QString fileErrorCause(const QFileDevice& file) {
-    const int number = errno;
-    // The file's own kind first: a write that ran out of room says so whatever happened to errno since.
-    if (file.error() == QFileDevice::ResourceError)
-        return osErrorCause(ENOSPC);
-    if (number != 0)
-        return osErrorCause(number);
-    return fileErrorCause(file.error());
-}
-
 bool isLackOfRoom(int errorNumber) {
     return errorNumber == ENOSPC || errorNumber == EDQUOT || errorNumber == EFBIG;
 }

@@ -4,18 +4,12 @@
 // colon ("...: na disku není dost místa").
 #pragma once
 
-#include <QFileDevice>
 #include <QString>
 
 namespace platform {
 
 // The phrase of a system error number (errno); a number that no file operation gives is named by its number.
 QString osErrorCause(int errorNumber);
-// The phrase of the last failed operation on the file, read at once after it failed: from the error number
-// the system gave it, else from the kind of error the file records.
-QString fileErrorCause(const QFileDevice& file);
-// The phrase of a kind of error that a file records.
-QString fileErrorCause(QFileDevice::FileError kind);
 // Whether the error is a want of room (a full disk, a quota, a file size limit), which freeing room or
 // writing elsewhere mends; any other cause needs another place.
 bool isLackOfRoom(int errorNumber);

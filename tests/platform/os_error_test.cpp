@@ -5,9 +5,6 @@
 #include "platform/database/db_failure.h"
 #include "platform/os_error.h"
 
-#include <QFile>
-#include <QSet>
-#include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -90,63 +87,11 @@ TEST(OsError, EveryErrorNumberOfAFileOperationHasItsCzechCause) {
     }
 }
 
-// A file's recorded kind of error, when the system gave no number, has its phrase too.
-TEST(OsError, EveryKindOfFileErrorHasItsCzechCause) {
-    const struct {
-        QFileDevice::FileError kind;
-        const char* pricina;
-    } pripady[] = {
-        {QFileDevice::ResourceError, "na disku není dost místa"},
-        {QFileDevice::PermissionsError, "chybí oprávnění k souboru nebo ke složce"},
-        {QFileDevice::ReadError, "soubor se nepodařilo přečíst"},
-        {QFileDevice::WriteError, "do souboru se nepodařilo zapsat"},
-        {QFileDevice::OpenError, "soubor se nepodařilo otevřít"},
-        {QFileDevice::AbortError, "operaci přerušil systém"},
-        {QFileDevice::TimeOutError, "soubor neodpověděl včas"},
-        {QFileDevice::RemoveError, "soubor se nepodařilo smazat"},
-        {QFileDevice::RenameError, "soubor se nepodařilo přejmenovat"},
-        {QFileDevice::PositionError, "v souboru se nepodařilo přejít na potřebné místo"},
-        {QFileDevice::ResizeError, "velikost souboru se nepodařilo změnit"},
-        {QFileDevice::CopyError, "soubor se nepodařilo zkopírovat"},
-        {QFileDevice::FatalError, "se souborem se nepodařilo pracovat"},
-        {QFileDevice::UnspecifiedError, "se souborem se nepodařilo pracovat"},
-        {QFileDevice::NoError, "se souborem se nepodařilo pracovat"},
-    };
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(static_cast<int>(p.kind));
-        EXPECT_EQ(platform::fileErrorCause(p.kind), QString::fromUtf8(p.pricina));
-    }
-}
-
 // The database names a full disk in the same words, at the start of its own message.
 TEST(OsError, AFullDiskReadsAsTheDatabaseNamesIt) {
     EXPECT_EQ(platform::db::causeOf(platform::db::DbFault::DiskFull), platform::osErrorCause(ENOSPC));
     EXPECT_TRUE(platform::db::failureMessage(platform::db::DbError(13, QStringLiteral("full")))
                     .startsWith(QStringLiteral("Na disku není dost místa. Akce se neprovedla")));
-}
-
-// A file's failure as it happens: the error number the system gave the failed call, or, with none, the
-// kind of error the file records.
-TEST(OsError, AFailedFileOperationIsNamedByTheSystemsNumberOrTheFilesKind) {
-    QTemporaryDir slozka;
-    QFile chybi(slozka.filePath(QStringLiteral("není/soubor")));
-    errno = 0;
-    ASSERT_FALSE(chybi.open(QIODevice::ReadOnly));
-    EXPECT_EQ(platform::fileErrorCause(chybi), QStringLiteral("soubor nebo složka neexistuje"));
-
-    QFile slozkaJakoSoubor(slozka.path());
-    errno = 0;
-    ASSERT_FALSE(slozkaJakoSoubor.open(QIODevice::WriteOnly));
-    EXPECT_EQ(platform::fileErrorCause(slozkaJakoSoubor), QStringLiteral("na místě souboru je složka"));
-
-    // /dev/full takes every write as a full disk does.
-    QFile plny(QStringLiteral("/dev/full"));
-    ASSERT_TRUE(plny.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    errno = 0;
-    EXPECT_EQ(plny.write("x"), -1);
-    EXPECT_EQ(plny.error(), QFileDevice::ResourceError);
-    errno = 0;
-    EXPECT_EQ(platform::fileErrorCause(plny), QStringLiteral("na disku není dost místa"));
 }
 
 } // namespace
