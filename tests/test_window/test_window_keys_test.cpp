@@ -1,8 +1,9 @@
 // The test window from the keyboard alone, through Qt's delivery of the keys to the focused control: Tab
 // walks the tool bar, the answer box and the buttons in reading order, the tool bar's arrows and Space or
 // Enter press its buttons, Esc opens the end dialog as "Ukončit" does, and the picture grid picks by digit,
-// by arrows with Space or Enter, judged as a click, and takes no key once the word is settled; Tab reaches
-// the sound icons of the shown word, and Space or Enter on them plays it as a click does.
+// by arrows with Space or Enter, judged as a click, takes no key once the word is settled, and a picture
+// already marked wrong stores nothing when it is picked again by key or mouse; Tab reaches the sound icons
+// of the shown word, and Space or Enter on them plays it as a click does.
 #include "app/frm_main.h"
 #include "test_window_fixture.h"
 #include "ui/controls/my_ribbon.h"
@@ -12,7 +13,9 @@
 #include "windows/testing/vyber_obrazku.h"
 
 #include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -183,6 +186,26 @@ protected:
     }
     int spatneMisto() const { return (zk.SlovickoVyberuSpravne() + 1) % 8; }
     static Qt::Key cislice(int misto) { return static_cast<Qt::Key>(Qt::Key_1 + misto); }
+    // The middle of the place's cell on the grid.
+    static QPoint stredBunky(const QWidget& mrizka, int misto) {
+        return {(2 * (misto % 4) + 1) * mrizka.width() / 8, (2 * (misto / 4) + 1) * mrizka.height() / 4};
+    }
+    // A key held down, as the keyboard repeats it, then let go.
+    static void drz(Qt::Key klavesa) {
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent opakovani(QEvent::KeyPress, klavesa, Qt::NoModifier, QString(), i > 0);
+            QApplication::sendEvent(fokus(), &opakovani);
+        }
+        QKeyEvent pusteni(QEvent::KeyRelease, klavesa, Qt::NoModifier);
+        QApplication::sendEvent(fokus(), &pusteni);
+    }
+    // The answers the asked word's memory rows count.
+    int vPameti() {
+        return db()
+            .scalar(QStringLiteral("SELECT ifnull(sum(pocet), 0) FROM slovnik_ltm WHERE idw = ?"),
+                    {static_cast<long long>(zk.AktualniSlovicko()->ID().toLongLong())})
+            .toInt();
+    }
     // Moves the focus frame from the first cell to the place with the arrows.
     static void sipkamiNa(int misto) {
         for (int i = 0; i < misto % 4; ++i)
@@ -254,6 +277,65 @@ TEST_F(KeyPictures, AWrongPickWithoutGuessingAgainSettlesTheWordAndLaterKeysPick
         QTest::keyClick(&o.vyberObrazku(), k.klavesa, k.modifikatory);
     EXPECT_EQ(radku(), pred + 1);
     EXPECT_FALSE(o.lblSpravne().isVisible());
+}
+
+// A picture marked wrong stays one answer whatever picks it again; only another picture is a new one.
+TEST_F(KeyPictures, APictureMarkedWrongPickedAgainByKeyOrClickStoresNothingMore) {
+    zk.Nastaveni().HadatZnovu = true;
+    windows::frmzkouseni& o = otevri();
+    windows::VyberObrazku& mrizka = o.vyberObrazku();
+    ASSERT_TRUE(maFokus(mrizka));
+    const int radkuPred = radku();
+    const int spatne = spatneMisto();
+    stiskni(cislice(spatne));
+    ASSERT_TRUE(mrizka.JizVybrana(static_cast<int16_t>(spatne)));
+    ASSERT_EQ(radku(), radkuPred + 1);
+    const int vPametiPoPrvni = vPameti();
+    ASSERT_GT(vPametiPoPrvni, 0);
+
+    const QPoint stred = stredBunky(mrizka, spatne);
+    const std::vector<std::pair<const char*, std::function<void()>>> znovu = {
+        {"the digit", [&] { stiskni(cislice(spatne)); }},
+        {"Shift and the digit, as the Czech layout types it",
+         [&] {
+             stiskni({cislice(spatne), Qt::ShiftModifier});
+         }},
+        {"Space on the framed picture", [] { stiskni(kMezera); }},
+        {"Enter on the framed picture", [] { stiskni(kEnter); }},
+        {"a click", [&] { QTest::mouseClick(&mrizka, Qt::LeftButton, Qt::NoModifier, stred); }},
+        // Through the window, which gives press, release, press with the double-click and release.
+        {"a double-click",
+         [&] {
+             QTest::mouseDClick(mrizka.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                mrizka.mapTo(mrizka.window(), stred));
+         }},
+        {"the digit held down", [&] { drz(cislice(spatne)); }},
+    };
+    for (const auto& [jak, vyber] : znovu) {
+        SCOPED_TRACE(jak);
+        ASSERT_TRUE(maFokus(mrizka));
+        ASSERT_EQ(mrizka.kurzor(), spatne) << "the frame stays on the picked picture";
+        vyber();
+        EXPECT_EQ(radku(), radkuPred + 1) << "no second row for the same picture";
+        EXPECT_EQ(vPameti(), vPametiPoPrvni) << "the word's memory counts no further answer";
+        EXPECT_EQ(o.PocetNapoved(), 2);
+        EXPECT_FALSE(o.Vyhodnoceno());
+        EXPECT_TRUE(o.cmdNevim().isVisible());
+    }
+
+    // Another wrong picture is a new answer, and the right one still settles the word.
+    const int druhe = (zk.SlovickoVyberuSpravne() + 2) % 8;
+    QTest::mouseClick(&mrizka, Qt::LeftButton, Qt::NoModifier, stredBunky(mrizka, druhe));
+    EXPECT_TRUE(mrizka.JizVybrana(static_cast<int16_t>(druhe)));
+    EXPECT_EQ(radku(), radkuPred + 2);
+    EXPECT_FALSE(posledniSpravne());
+    EXPECT_FALSE(o.Vyhodnoceno());
+    stiskni(cislice(zk.SlovickoVyberuSpravne()));
+    EXPECT_TRUE(o.Vyhodnoceno());
+    EXPECT_TRUE(o.lblSpravne().isVisible());
+    EXPECT_EQ(radku(), radkuPred + 3);
+    EXPECT_GT(vPameti(), vPametiPoPrvni);
+    EXPECT_TRUE(posledniSpravne());
 }
 
 // Every word has its recording in both accents; what is played is kept in order.

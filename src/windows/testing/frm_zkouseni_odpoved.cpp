@@ -337,6 +337,10 @@ void frmzkouseni::VyberObrazku1_Vybrano(int16_t& Index) {
     stopa(QStringLiteral("VyberObrazku1"));
     if (m_uvolneno || !m_aktualni)
         return;
+    // A picture already marked wrong was judged when it was marked: picking it again (a double-click, a
+    // second press, a key held down, whatever the road) is no new answer and changes nothing.
+    if (m_vyberObrazku->JizVybrana(Index))
+        return;
     PripravVyhodnocovani();
     const bool spravne = m_zkouseni->PosudSpravnostVyber(Index);
     zobrazPrubeh();
