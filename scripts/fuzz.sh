@@ -1,39 +1,31 @@
+#!/usr/bin/env bash
 # Builds the fuzz targets of tests/fuzz for libFuzzer (Debian's clang; the whole library with the address
 # and undefined-behaviour sanitizers, in build-fuzz/) and runs each one: first over its seeds in
 # tests/fuzz/corpus/<target> (a replay that must pass), then for FUZZ_SECONDS (600 by default). A target
 # passes when libFuzzer ends without a finding; the findings stay in build-fuzz/<target>/; keep each, once
 # fixed, in the target's seeds, which the ordinary tests replay.
-# Usage: scripts/fuzz.sh [target...]   (all targets without arguments: one per folder of seeds)
+# Usage: scripts/fuzz.sh [target...]   (all declared targets without arguments)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh
-
 out=build-fuzz
 seconds=${FUZZ_SECONDS:-600}
+
+# Before anything is installed or built, in plain bash: every folder of seeds has its target in
+# tests/fuzz/CMakeLists.txt, and every target asked for is declared there and has seeds, so that no seeds
+# lie unread and no name is fuzzed for nothing. The configuration makes the same checks.
+declared=$(sed -n 's/^tarvenix_fuzz_target(\([A-Za-z0-9_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt |
+    paste -sd ' ')
+if ! bash tests/fuzz/seed_folders.sh tests/fuzz/corpus "$declared" "$@"; then
+    echo "fuzz.sh: nothing was installed or built." >&2
+    exit 1
+fi
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    for seeds in tests/fuzz/corpus/*/; do
-        targets+=("$(basename "$seeds")")
-    done
+    read -r -a targets <<<"$declared"
 fi
 
-# Before anything is built: every folder of seeds has its target in tests/fuzz/CMakeLists.txt, and so has
-# every target asked for, with its seeds, so that no seeds lie unread and no name is fuzzed for nothing.
-declared=$(sed -n 's/^tarvenix_fuzz_target(\([A-Za-z0-9_]*\) .*/\1/p' tests/fuzz/CMakeLists.txt |
-    paste -sd ';')
-cmake -DCORPUS="$PWD/tests/fuzz/corpus" -DTARGETS="$declared" -P tests/fuzz/seed_folders.cmake
-for name in "${targets[@]}"; do
-    if [[ ";$declared;" != *";$name;"* ]]; then
-        echo "fuzz.sh: there is no fuzz target $name; the targets are: ${declared//;/ }" >&2
-        exit 1
-    fi
-    if [[ ! -d tests/fuzz/corpus/$name ]]; then
-        echo "fuzz.sh: the fuzz target $name has no folder of seeds tests/fuzz/corpus/$name" >&2
-        exit 1
-    fi
-done
-
+bash scripts/deps.sh
 bash scripts/deps.sh clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S . -B "$out" -DTARVENIX_FUZZING=ON -DTARVENIX_BENCHMARKS=OFF \

@@ -1,26 +1,19 @@
-# Every folder of seeds in the corpus belongs to a fuzz target: the seeds of a target that was never
-# declared, or whose folder name is mistyped, would otherwise lie there unread by the tests and the fuzzer
-# alike. tests/fuzz/CMakeLists.txt calls the check with the targets it declares; scripts/fuzz.sh runs this
-# file as a script before it builds, with CORPUS (the corpus folder) and TARGETS (the targets' names).
+# The configuration's check of the fuzz targets against their seeds (seed_folders.sh, which scripts/fuzz.sh
+# runs too): it stops with the script's refusal, naming each folder of seeds without its target and each
+# declared target without seeds. tests/fuzz/CMakeLists.txt calls it with the targets it declares; the tests
+# run this file as a script with CORPUS (the corpus folder) and TARGETS (the targets' names).
 
 if(CMAKE_SCRIPT_MODE_FILE)
     cmake_minimum_required(VERSION 3.25)
 endif()
 
-# tarvenix_check_seed_folders(corpus targets): stops with the folders of the corpus that no target has.
+# tarvenix_check_seed_folders(corpus targets): stops with what seed_folders.sh refuses.
 function(tarvenix_check_seed_folders corpus targets)
-    file(GLOB folders LIST_DIRECTORIES true RELATIVE ${corpus} ${corpus}/*)
-    set(strays)
-    foreach(folder IN LISTS folders)
-        if(IS_DIRECTORY ${corpus}/${folder} AND NOT folder IN_LIST targets)
-            list(APPEND strays ${folder})
-        endif()
-    endforeach()
-    if(strays)
-        list(JOIN strays "\n  " named)
-        message(FATAL_ERROR "These folders of seeds in ${corpus} have no fuzz target:\n  ${named}\n"
-            "Declare each target with tarvenix_fuzz_target(NAME source...) in tests/fuzz/CMakeLists.txt, or "
-            "move its seeds to the folder of the target they are for.")
+    list(JOIN targets " " declared)
+    execute_process(COMMAND bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/seed_folders.sh ${corpus} "${declared}"
+        RESULT_VARIABLE code ERROR_VARIABLE why)
+    if(NOT code EQUAL 0)
+        message(FATAL_ERROR "${why}")
     endif()
 endfunction()
 
