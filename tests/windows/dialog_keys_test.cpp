@@ -1,6 +1,7 @@
-// The keys every dialog with an "Ok" shares, on the real windows: Enter with the focus where the dialog
-// opens presses "Ok" and Esc cancels without it; Tab reaches every control; a multi-line box keeps its
-// Enter; fixed dialogs offer no minimise or maximise button.
+// The keys every dialog with an "Ok" shares, on the real windows: Enter from where the dialog opens presses
+// "Ok", after it has walked the boxes that are filled one after another, and Esc cancels without it; Tab
+// reaches every control; a multi-line box keeps its Enter; fixed dialogs offer no minimise or maximise
+// button.
 #include "core/windows/dialog_okna.h"
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows/frm_user_heslo.h"
@@ -13,9 +14,9 @@
 #include "games/windows/frm_hry_krizovka_nastaveni.h"
 #include "games/windows/frm_hry_promeny_nastaveni.h"
 #include "learning/c_skupina_kolekce.h"
-#include "support/keyboard_reach.h"
 #include "learning/c_zkouseni.h"
 #include "support/enter_keys.h"
+#include "support/keyboard_reach.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/c_slovicko_veta.h"
 #include "windows/lessons/frm_filtr.h"
@@ -46,7 +47,8 @@ protected:
     struct Dialog {
         const char* nazev;
         std::function<std::unique_ptr<QDialog>()> otevri;
-        // Enters from the first focus to "Ok": a box whose Enter moves on to "Ok" takes one more.
+        // Enters from the first focus to "Ok": each box whose Enter moves on (to the next box or to "Ok")
+        // takes one more.
         int entery = 1;
         // Message boxes its "Ok" shows with the dialog as it opens (a check of an empty box).
         int hlaseni = 0;
@@ -80,9 +82,11 @@ protected:
                  return d;
              }},
             {"Zadejte Heslo", [] { return std::make_unique<frmUserHeslo>(Uzivatel()); }},
-            {"Změna hesla", [] { return std::make_unique<frmUserZmenaHesla>(Uzivatel()); }},
+            // It opens on the old password; Enter walks the new one and the new one again.
+            {"Změna hesla", [] { return std::make_unique<frmUserZmenaHesla>(Uzivatel()); }, 3},
+            // It opens on the sentence; Enter goes on to the translation.
             {"Editace příkladové věty",
-             [this] { return std::make_unique<windows::frmSlovickoVeta>(m->veta); }},
+             [this] { return std::make_unique<windows::frmSlovickoVeta>(m->veta); }, 2},
             {"Editace nepravidelného tvaru",
              [this] { return std::make_unique<windows::frmSlovickoTvar>(m->tvar); }},
             {"X-Word nastavení",
@@ -158,6 +162,129 @@ TEST_F(DialogKeys, EnterPressesOkAndEscCancelsInEveryDialog) {
         EXPECT_EQ(stisky.count(), 0);
         EXPECT_FALSE(okno->isVisible());
         EXPECT_EQ(okno->result(), QDialog::Rejected);
+    }
+}
+
+// What the README promises of a dialog whose boxes are filled one after another: Enter in a box goes on to
+// the next one and presses nothing; only in the last single-line box does it press "Ok". The form's last box
+// is its description, which keeps Enter as a line break.
+TEST_F(DialogKeys, EnterWalksTheBoxesFilledOneAfterAnotherAndPressesOkOnlyAtTheLast) {
+    struct Prochazka {
+        const char* nazev;
+        std::function<std::unique_ptr<QDialog>()> otevri;
+        // The boxes in the order Enter walks them, the first where the walk starts.
+        std::function<std::vector<QWidget*>(QDialog&)> policka;
+        bool okNaKonci;
+        // The dialog opens in the first box (the form opens on its type, a list).
+        bool otviraVPrvnim = true;
+    };
+    const Prochazka prochazky[] = {
+        {"Změna hesla", [] { return std::make_unique<frmUserZmenaHesla>(Uzivatel()); },
+         [](QDialog& d) {
+             auto& z = static_cast<frmUserZmenaHesla&>(d);
+             return std::vector<QWidget*>{&z.txtPuvodni(), &z.txtNov(), &z.txtNov2()};
+         },
+         true},
+        {"Editace příkladové věty", [this] { return std::make_unique<windows::frmSlovickoVeta>(m->veta); },
+         [](QDialog& d) {
+             auto& v = static_cast<windows::frmSlovickoVeta&>(d);
+             return std::vector<QWidget*>{&v.txtVeta(), &v.txtpreklad()};
+         },
+         true},
+        {"Editace nepravidelného tvaru",
+         [this] { return std::make_unique<windows::frmSlovickoTvar>(m->tvar); },
+         [](QDialog& d) {
+             auto& t = static_cast<windows::frmSlovickoTvar&>(d);
+             return std::vector<QWidget*>{&t.txtTvar(), &t.txtVyslovnost(), &t.txtZvuk(), &t.txtPopis()};
+         },
+         false, false},
+    };
+    for (const Prochazka& p : prochazky) {
+        SCOPED_TRACE(p.nazev);
+        for (const Klavesa& enter : kEnterKeys) {
+            SCOPED_TRACE(enter.nazev);
+            const std::unique_ptr<QDialog> okno = p.otevri();
+            ukaz(*okno);
+            const std::vector<QWidget*> policka = p.policka(*okno);
+            if (!p.otviraVPrvnim)
+                policka.front()->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), policka.front());
+            QSignalSpy stisky(ok(*okno), &controls::ButtonW::Click);
+            for (size_t i = 1; i < policka.size(); ++i) {
+                stiskni(*okno, enter.klavesa, enter.modifikatory);
+                EXPECT_EQ(QApplication::focusWidget(), policka[i]) << "after Enter number " << i;
+                EXPECT_EQ(stisky.count(), 0);
+                EXPECT_TRUE(okno->isVisible());
+            }
+            stiskni(*okno, enter.klavesa, enter.modifikatory);
+            EXPECT_EQ(stisky.count(), p.okNaKonci ? 1 : 0);
+            if (!p.okNaKonci) {
+                EXPECT_EQ(QApplication::focusWidget(), policka.back());
+            }
+        }
+    }
+}
+
+// A user whose password is "pes12" changes it from the keyboard alone, as the settings window opens the
+// dialog: each text typed into the box with the focus and Enter. Enter after the old password goes on and
+// stores nothing; the whole walk stores the new password, and both new boxes left empty remove it. Wrong
+// input walked to the end shows its message there, and the window and the password stay.
+TEST_F(DialogKeys, ThePasswordChangeStoresOnlyWhenEnterHasWalkedEveryBox) {
+    struct Pripad {
+        const char* nazev;
+        QStringList texty;
+        bool zavreno;
+        QString ulozeno;
+        QString hlaseni;
+    };
+    const Pripad pripady[] = {
+        {"the old password and Enter", {"pes12"}, false, "pes12", {}},
+        {"new passwords", {"pes12", "kos34", "kos34"}, true, "kos34", {}},
+        {"both new boxes left empty", {"pes12", "", ""}, true, "", {}},
+        {"a wrong old password", {"pes1", "kos34", "kos34"}, false, "pes12", "Neshoduje se původní heslo"},
+        {"new passwords that differ",
+         {"pes12", "kos34", "kos3"},
+         false,
+         "pes12",
+         "Nové heslo není správně napsané dvakrát"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        nastav(20, QStringLiteral("pes12"));
+        const size_t zpravPred = zpravy.shown().size();
+        if (!p.hlaseni.isEmpty())
+            zpravy.answer(platform::MsgAnswer::Ok);
+        naOkne<frmUserZmenaHesla>([&](frmUserZmenaHesla& okno) {
+            okno.activateWindow();
+            if (!QTest::qWaitForWindowActive(&okno) || QApplication::focusWidget() != &okno.txtPuvodni()) {
+                ADD_FAILURE() << "the window opens with the caret in the old password";
+                okno.reject();
+                return;
+            }
+            // Where the focus is after each Enter: the next box, and the last box stays where it is.
+            const QWidget* fokusPo[] = {&okno.txtNov(), &okno.txtNov2(), &okno.txtNov2()};
+            for (qsizetype i = 0; i < p.texty.size(); ++i) {
+                QTest::keyClicks(QApplication::focusWidget(), p.texty[i]);
+                stiskni(okno, Qt::Key_Return);
+                const bool posledni = i + 1 == p.texty.size();
+                if (posledni && p.zavreno)
+                    break;
+                ASSERT_TRUE(okno.isVisible()) << "closed by Enter number " << i + 1;
+                EXPECT_EQ(QApplication::focusWidget(), fokusPo[i]) << "after Enter number " << i + 1;
+                if (!posledni) {
+                    EXPECT_EQ(zpravy.shown().size(), zpravPred);
+                }
+            }
+            EXPECT_EQ(okno.isVisible(), !p.zavreno);
+            EXPECT_EQ(zpravy.shown().size(), zpravPred + (p.hlaseni.isEmpty() ? 0 : 1));
+            if (!p.hlaseni.isEmpty() && zpravy.shown().size() > zpravPred) {
+                EXPECT_EQ(zpravy.shown().back().text, p.hlaseni);
+            }
+            if (okno.isVisible())
+                stiskni(okno, Qt::Key_Escape);
+        });
+        Uzivatel().ZmenaHesla();
+        EXPECT_EQ(radek(testsupport::fixture::kPetr, 20), p.ulozeno);
     }
 }
 

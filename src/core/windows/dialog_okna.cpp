@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <iterator>
 
 namespace okna {
 
@@ -102,6 +103,29 @@ private:
     bool m_prvni = true;
 };
 
+// One step of a walk: Enter in the control moves the focus to the next one and is swallowed there.
+class EnterNaDalsi final : public QObject {
+public:
+    EnterNaDalsi(QWidget& odkud, QWidget& kam) : QObject(&odkud), m_kam(kam) {
+        odkud.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::KeyPress) {
+            const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+            if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+                m_kam.setFocus();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objekt, udalost);
+    }
+
+private:
+    QWidget& m_kam;
+};
+
 } // namespace
 
 QWidget* vlastnik() {
@@ -155,6 +179,11 @@ void menitelnaVelikost(QDialog& dialog) {
 
 void potvrzujeEnter(controls::ButtonW& tlacitko) {
     tlacitko.setProperty(kPotvrzujeEnter, true);
+}
+
+void enterProchazi(std::initializer_list<QWidget*> poradi) {
+    for (auto odkud = poradi.begin(); odkud != poradi.end() && std::next(odkud) != poradi.end(); ++odkud)
+        new EnterNaDalsi(**odkud, **std::next(odkud));
 }
 
 void umisti(QWidget& w, int vlevo, int nahore, int sirka, int vyska) {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QString>
+#include <initializer_list>
 
 class QAbstractItemView;
 class QLabel;
@@ -37,6 +38,11 @@ void enterDialogu(QDialog& dialog);
 void menitelnaVelikost(QDialog& dialog);
 // Enter presses this button as it presses an "Ok", for a dialog whose confirming button has another caption.
 void potvrzujeEnter(controls::ButtonW& tlacitko);
+// Boxes filled one after another: Enter in each control but the last moves the focus on to the next and goes
+// no further, so it presses no "Ok" while a box the user has not reached waits. The last keeps its own
+// Enter: a single-line box leaves it to the dialog's "Ok", a button presses itself, a multi-line box breaks
+// the line.
+void enterProchazi(std::initializer_list<QWidget*> poradi);
 // The box takes the dialog's first focus with the caret after its text. As it shows, a dialog tells its
 // first focus that it came by Tab before the box has the focus, and the box would select its text, which
 // the first key would then replace.

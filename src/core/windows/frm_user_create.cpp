@@ -35,9 +35,7 @@ frmUserCreate::frmUserCreate(cDB_User_vypis& uzivatele, QWidget* parent)
     m_cmdVytvorit = okna::tlacitko(this, QStringLiteral("Vytvořit"), 4125, 4230);
     ukazObrazek();
 
-    connect(m_jmeno, &QLineEdit::returnPressed, m_heslo, qOverload<>(&QWidget::setFocus));
-    connect(m_heslo, &QLineEdit::returnPressed, m_heslo2, qOverload<>(&QWidget::setFocus));
-    connect(m_heslo2, &QLineEdit::returnPressed, m_cmdObrazek, qOverload<>(&QWidget::setFocus));
+    okna::enterProchazi({m_jmeno, m_heslo, m_heslo2, m_cmdObrazek});
     connect(m_cmdObrazek, &controls::ButtonW::Click, this, &frmUserCreate::vyberObrazek);
     connect(m_cmdVytvorit, &controls::ButtonW::Click, this, &frmUserCreate::vytvorit);
     m_jmeno->setFocus();

@@ -20,6 +20,9 @@ frmUserZmenaHesla::frmUserZmenaHesla(C_User& uzivatel, QWidget* parent)
     m_cmdStorno = okna::tlacitko(this, QStringLiteral("Storno"), 2550, 1680, 1575, 615);
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmUserZmenaHesla::potvrd);
     connect(m_cmdStorno, &controls::ButtonW::Click, this, &QDialog::reject);
+    // The old password, then the new one twice: Ok comes only after the last box, so an Enter after the old
+    // password never stores an empty new one.
+    okna::enterProchazi({m_puvodni, m_nove, m_nove2});
     m_puvodni->setFocus();
 }
 

@@ -1,5 +1,6 @@
-// "Změna hesla": the old password and the new one twice. Ok stores the new password (an empty one removes
-// it) when the old one matches and the new ones agree; Storno and Esc change nothing.
+// "Změna hesla": the old password and the new one twice, which Enter walks in this order before it presses
+// Ok. Ok stores the new password (an empty one removes it) when the old one matches and the new ones agree;
+// Storno and Esc change nothing.
 #pragma once
 
 #include <QDialog>

@@ -47,7 +47,7 @@ frmHryKrabiceNastaveni::frmHryKrabiceNastaveni(c_hry_cojevkrabici& krabice, QWid
     m_cmdOk = okna::tlacitko(this, QStringLiteral("Ok"), kVpravo, 5760);
 
     connect(m_txtSlovo, &QLineEdit::textChanged, this, &frmHryKrabiceNastaveni::ZmenaSlova);
-    enterPresunFokus(*m_txtSlovo, *m_cmdOk);
+    okna::enterProchazi({m_txtSlovo, m_cmdOk});
     connect(m_cmdNahodne, &controls::ButtonW::Click, this, &frmHryKrabiceNastaveni::Nahodne);
     connect(m_cmdVyzva, &controls::ButtonW::Click, this, &frmHryKrabiceNastaveni::Vyzva);
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmHryKrabiceNastaveni::Ok);

@@ -10,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -51,10 +50,9 @@ frmHryPromenyNastaveni::frmHryPromenyNastaveni(C_hry_Promeny& promeny, QWidget* 
     // The player types the start word next; a word of the last game gives way to the first key.
     m_txtSlovoA->setFocus();
     m_txtSlovoA->selectAll();
-    for (QLineEdit* pole : {m_txtSlovoA, m_txtSlovoB}) {
-        pole->installEventFilter(this);
+    for (QLineEdit* pole : {m_txtSlovoA, m_txtSlovoB})
         connect(pole, &QLineEdit::textChanged, this, &frmHryPromenyNastaveni::skryjRekord);
-    }
+    okna::enterProchazi({m_txtSlovoA, m_txtSlovoB, m_cmdOk});
     connect(m_cmdNahoda, &controls::ButtonW::Click, this, &frmHryPromenyNastaveni::Nahoda);
     connect(m_cmdVyzva, &controls::ButtonW::Click, this, &frmHryPromenyNastaveni::Vyzva);
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmHryPromenyNastaveni::Ok);
@@ -68,20 +66,6 @@ void frmHryPromenyNastaveni::ukazSlova() {
 void frmHryPromenyNastaveni::skryjRekord() {
     m_label2->hide();
     m_lblStatus->hide();
-}
-
-bool frmHryPromenyNastaveni::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int klavesa = static_cast<QKeyEvent*>(event)->key();
-        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
-            if (watched == m_txtSlovoA)
-                m_txtSlovoB->setFocus();
-            else
-                m_cmdOk->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmHryPromenyNastaveni::Nahoda() {

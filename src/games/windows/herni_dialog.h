@@ -17,9 +17,6 @@ void pripravHerniOkno(QDialog& dialog, const QString& titulek, int sirka, int vy
 QComboBox* seznamNastaveni(QWidget* rodic, const QStringList& polozky, int nastaveni, int vlevo, int nahore,
                            int sirka);
 
-// Enter in the box moves the focus to the target and goes no further, so it presses no "Ok".
-void enterPresunFokus(QWidget& policko, QWidget& cil);
-
 // A dialog that Esc does not close; only its buttons and the close box do.
 class DialogBezEsc : public QDialog {
 public:

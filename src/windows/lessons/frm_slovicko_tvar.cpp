@@ -34,6 +34,9 @@ frmSlovickoTvar::frmSlovickoTvar(C_slovicko_tvary& tvar, QWidget* parent)
     m_cmbTyp->addItems({QStringLiteral("-"), QStringLiteral("minulý čas"), QStringLiteral("příčestí"),
                         QStringLiteral("množné číslo"), QStringLiteral("jiné")});
     connect(m_txtVyslovnost, &QLineEdit::textChanged, m_picVyslovnost, &ObrazekVyslovnosti::setVyslovnost);
+    // The form, its pronunciation, its recording and the description, filled in this order; the description
+    // takes Enter as a line break and Tab goes on to "Ok".
+    okna::enterProchazi({m_txtTvar, m_txtVyslovnost, m_txtZvuk, m_txtPopis});
 
     m_txtTvar->setText(tvar.Tvar());
     m_txtVyslovnost->setText(tvar.Vyslovnost());

@@ -1,6 +1,7 @@
 // "Editace nepravidelného tvaru": one irregular form of a word with its type, pronunciation (typed as the
-// code string and drawn as glyphs beside it, not converted), recording name and description. "Ok" writes
-// every field into the form; Esc closes without a change. Storing is the word editor's task.
+// code string and drawn as glyphs beside it, not converted), recording name and description. Enter walks
+// the boxes from the form to the description; "Ok" writes every field into the form; Esc closes without a
+// change. Storing is the word editor's task.
 #pragma once
 
 #include <QDialog>

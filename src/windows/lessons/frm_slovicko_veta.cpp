@@ -17,6 +17,8 @@ frmSlovickoVeta::frmSlovickoVeta(C_slovicko_veta& veta, QWidget* parent)
     okna::popisek(this, QStringLiteral("Překlad příkladové věty"), 120, 720, 4770, 240);
     m_txtVeta->setText(veta.Veta());
     m_txtpreklad->setText(veta.Preklad());
+    // The sentence, then its translation: Enter in the sentence never closes the dialog without it.
+    okna::enterProchazi({m_txtVeta, m_txtpreklad});
     connect(m_cmdOk, &controls::ButtonW::Click, this, &frmSlovickoVeta::ok);
 }
 

@@ -1,5 +1,6 @@
-// "Editace příkladové věty": one example sentence of a word and its translation. "Ok" writes both texts
-// into the sentence as typed; Esc closes without a change. Storing is the word editor's task.
+// "Editace příkladové věty": one example sentence of a word and its translation. Enter goes from the
+// sentence to the translation, and there presses "Ok", which writes both texts into the sentence as typed;
+// Esc closes without a change. Storing is the word editor's task.
 #pragma once
 
 #include <QDialog>

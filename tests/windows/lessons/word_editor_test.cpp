@@ -154,10 +154,13 @@ TEST_F(WordEditorTest, ANewFormIsStoredAtOnceAlsoWhenTheEditorIsCancelled) {
             QTest::keyClicks(&t.txtVyslovnost(), QStringLiteral("th"));
             // The form's pronunciation is taken as typed.
             EXPECT_EQ(t.PicVyslovnost().vyslovnost(), QStringLiteral("th"));
-            // Enter is a new line in the note and confirms from a single-line box, "Ok" being the default.
+            // Enter is a new line in the note; in the form it goes on to the pronunciation, so only "Ok"
+            // confirms.
             QTest::keyClick(&t.txtPopis(), Qt::Key_Return);
             EXPECT_TRUE(t.isVisible());
             QTest::keyClick(&t.txtTvar(), Qt::Key_Return);
+            EXPECT_TRUE(t.isVisible());
+            klik(t.cmdOk());
             EXPECT_FALSE(t.isVisible());
         });
         e.cmdNove().click();
@@ -211,7 +214,7 @@ TEST_F(WordEditorTest, ANewSentenceRoundTripsThroughItsDialog) {
         naOkne<windows::frmSlovickoVeta>([](windows::frmSlovickoVeta& v) {
             v.txtVeta().setText(QStringLiteral("A big house. "));
             v.txtpreklad().setText(QStringLiteral("Velký dům."));
-            // "Ok" is the default button.
+            // Enter in the translation, the last box, presses "Ok".
             QTest::keyClick(&v.txtpreklad(), Qt::Key_Return);
             EXPECT_FALSE(v.isVisible());
         });
