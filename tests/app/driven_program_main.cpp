@@ -45,7 +45,10 @@
 //                          closes it without a login; "create:NAME" opens the real login window, creates
 //                          the user NAME without a password through "Přidat uživatele" and the real
 //                          new-user window, logs that user in and prints CREATED|id|name; "keys:ENTER:NAME"
-//                          does the same from the keys pressed on a real X server (createByKeys)
+//                          does the same from the keys pressed on a real X server (createByKeys);
+//                          "box:NAME:PASSWORD:AGAIN" types them into the new-user window from the keys,
+//                          presses "Vytvořit", reports the picture of the box that opens
+//                          (driven_box_pictures.h), and closes the windows without a login (showBoxByKeys)
 //   TARVENIX_DRIVE_PASSWORD  what the password prompt hands over; unset closes the prompt
 //   TARVENIX_DRIVE_IMPORT  "ok" or "fail": the lesson-file readers' outcome; "hold": the reader prints its
 //                          IMPORT line and waits for good before it stores the lesson (to be killed there);
@@ -63,8 +66,9 @@
 // Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
 // the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
 // DICTVIEW|word|title|tool bar captions|words found (the dictionary window),
-// IMPORT|path, ANSWERED|Import proběhl (the box closed), HELD|box text, QZ3|rows left, SETTINGS, CHILD|exit code,
-// LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined), LIST|items|first cell of each,
+// IMPORT|path, ANSWERED|Import proběhl (the box closed), HELD|box text, QZ3|rows left, SETTINGS, CHILD|exit
+// code, LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined), LIST|items|first cell of
+// each,
 // ";"-joined, EXCLUDED|words (";"-joined), RUNNING|words, CHOOSER|title|current row.
 #include "app/aplikace.h"
 #include "app/frm_main.h"
@@ -78,6 +82,7 @@
 #include "core/windows/frm_nastaveni.h"
 #include "core/windows/frm_prihlaseni.h"
 #include "core/windows/frm_user_create.h"
+#include "driven_box_pictures.h"
 #include "driven_key_steps.h"
 #include "driven_qz3_steps.h"
 #include "driven_test_steps.h"
@@ -147,8 +152,7 @@ void print(const QString& text) {
 }
 
 // Every few milliseconds, acts on the modal window of the kind while one is up.
-template <typename Window>
-void watchModal(int intervalMs, const std::function<void(Window&)>& act) {
+template <typename Window> void watchModal(int intervalMs, const std::function<void(Window&)>& act) {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [act] {
         if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget()))
@@ -337,15 +341,48 @@ void createByKeys(C_User& user, const QString& enter) {
     printCreated(user);
 }
 
-// The real new-user window from the keyboard: the name, Enter through both passwords to "...", Tab to
-// "Vytvořit" and the keypad's Enter on it.
+// "box:NAME:PASSWORD:AGAIN": the real login window on a real X server, Enter on its empty list, and the
+// new-user window below; once the new-user window has closed, the login window closes without a login.
+void showBoxByKeys(C_User& user) {
+    driven::watchBoxPictures();
+    frmPrihlaseni window(user, &app::frmmain());
+    QTimer::singleShot(0, &window, [&window] {
+        pressKeysIn(window, QStringLiteral("Return"));
+        window.reject();
+    });
+    window.exec();
+}
+
+// The keys that type the text, one xdotool name a character.
+QString keysOf(const QString& text) {
+    QStringList keys;
+    for (const QChar letter : text)
+        keys << QString(letter);
+    return keys.join(u' ');
+}
+
+// The new-user window's boxes from the keyboard: the name, Enter, the password, Enter, the password again,
+// Enter to "..." and Tab to "Vytvořit".
+QString keysOfNewUser(const QString& name, const QString& password, const QString& again) {
+    return QStringList{keysOf(name),  QStringLiteral("Return"),    keysOf(password), QStringLiteral("Return"),
+                       keysOf(again), QStringLiteral("Return Tab")}
+        .join(u' ');
+}
+
+// The real new-user window from the keyboard, without passwords, and the keypad's Enter on "Vytvořit".
 void typeNewUserByKeys(cDB_User_vypis& users, const QString& name) {
     runNewUserWindow(users, [&name](frmUserCreate& window) {
-        QStringList keys;
-        for (const QChar letter : name)
-            keys << QString(letter);
-        if (pressKeysIn(window, keys.join(u' ') + QStringLiteral(" Return Return Return Tab")))
+        if (pressKeysIn(window, keysOfNewUser(name, {}, {})))
             driven::pressClosingKey(window, QStringLiteral("KP_Enter"), QStringLiteral("create"));
+    });
+}
+
+// The real new-user window from the keyboard, and the keypad's Enter on "Vytvořit", which the window refuses
+// with a box; the window is then left open, for runNewUserWindow to close.
+void typeRefusedUserByKeys(cDB_User_vypis& users, const QString& name, const QString& password,
+                           const QString& again) {
+    runNewUserWindow(users, [&](frmUserCreate& window) {
+        pressKeysIn(window, keysOfNewUser(name, password, again) + QStringLiteral(" KP_Enter"));
     });
 }
 
@@ -361,6 +398,8 @@ public:
             createAndLogIn(uzivatel, m_login.mid(kCreate.size()));
         else if (m_login.startsWith(kKeys))
             createByKeys(uzivatel, m_login.mid(kKeys.size()).section(u':', 0, 0));
+        else if (m_login.startsWith(kBox))
+            showBoxByKeys(uzivatel);
         else if (m_login != QStringLiteral("none"))
             uzivatel.Login(static_cast<int16_t>(m_login.toInt()));
         if (qEnvironmentVariableIsSet("TARVENIX_DRIVE_FULL_AFTER_LOGIN"))
@@ -375,6 +414,9 @@ public:
             typeNewUser(uzivatele, m_login.mid(kCreate.size()));
         else if (m_login.startsWith(kKeys))
             typeNewUserByKeys(uzivatele, m_login.mid(kKeys.size()).section(u':', 1));
+        else if (const QString typed = m_login.mid(kBox.size()); m_login.startsWith(kBox))
+            typeRefusedUserByKeys(uzivatele, typed.section(u':', 0, 0), typed.section(u':', 1, 1),
+                                  typed.section(u':', 2, 2));
     }
     void ZmenaHesla(C_User&) override {}
     void Nastaveni(C_User& uzivatel) override {
@@ -388,6 +430,7 @@ public:
 private:
     static inline const QString kCreate = QStringLiteral("create:");
     static inline const QString kKeys = QStringLiteral("keys:");
+    static inline const QString kBox = QStringLiteral("box:");
     QString m_login;
 };
 
@@ -693,7 +736,8 @@ void clickStartAndRaiseFrame(int count) {
         bool reported = false;
         auto* timer = new QTimer(qApp);
         QObject::connect(timer, &QTimer::timeout, [timer, &reported] {
-            auto* chooser = qobject_cast<windows::frmNastaveniZkouseniVyber*>(QApplication::activeModalWidget());
+            auto* chooser =
+                qobject_cast<windows::frmNastaveniZkouseniVyber*>(QApplication::activeModalWidget());
             if (!chooser || !chooser->isVisible())
                 return;
             timer->stop();
@@ -702,11 +746,12 @@ void clickStartAndRaiseFrame(int count) {
             const qulonglong chooserId = chooser->winId(), frameId = frame.winId();
             driven::pumpUntil([&] { return stacking().contains(chooserId); });
             frame.raise();
-            const QList<qulonglong> owner = windowIds(
-                xprop({QStringLiteral("-id"), QString::number(chooserId), QStringLiteral("WM_TRANSIENT_FOR")}));
+            const QList<qulonglong> owner = windowIds(xprop(
+                {QStringLiteral("-id"), QString::number(chooserId), QStringLiteral("WM_TRANSIENT_FOR")}));
             const QList<qulonglong> order = stacking();
             print(QStringList{QStringLiteral("CHOOSERSTACK"),
-                              owner == QList<qulonglong>{frameId} ? QStringLiteral("owner") : QStringLiteral("-"),
+                              owner == QList<qulonglong>{frameId} ? QStringLiteral("owner")
+                                                                  : QStringLiteral("-"),
                               order.indexOf(chooserId) > order.indexOf(frameId) ? QStringLiteral("above")
                                                                                 : QStringLiteral("behind")}
                       .join(u'|'));
