@@ -81,14 +81,18 @@ Destination fileItPointsTo(const QString& target) {
         }
         if (links == kMostLinks)
             return {target, ELOOP};
-        char text[PATH_MAX];
-        const ssize_t length = ::readlink(path.constData(), text, sizeof text);
+        // Room for the text as long as the look above found it and one byte more, so a text that fills it
+        // is no longer that link's. The system's own links (those under /proc) give no length.
+        QByteArray text(info.st_size > 0 ? info.st_size + 1 : PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(path.constData(), text.data(), static_cast<size_t>(text.size()));
+        // The name changed since the look above (another link, no link, nothing at all): it is looked at
+        // again, which counts as a step, so a name that keeps changing still ends the walk.
+        if (length == text.size() || (length < 0 && (errno == EINVAL || errno == ENOENT)))
+            continue;
         if (length < 0)
             return {target, errno};
-        if (length == sizeof text)
-            return {target, ENAMETOOLONG};
         // A relative link is read from the folder the link is in.
-        const QByteArray pointed(text, length);
+        const QByteArray pointed = text.left(length);
         path = pointed.startsWith('/') ? pointed : path.left(path.lastIndexOf('/') + 1) + pointed;
     }
     // The folder as the system finds it, its own links and ".." followed: a name written into it keeps the

@@ -23,8 +23,9 @@ enum class AtALink {
     TheName,
     // The file the link finally points to, for a file the user keeps elsewhere (the settings file): that
     // file is made anew in its own folder, also when it is not there yet, and the link stays. Links that
-    // lead round in a circle or into a folder that is not there make the file fail with its cause, and
-    // leave the link as it was.
+    // lead round in a circle (or more than 40 in a row, as the system counts) or into a folder that is not
+    // there make the file fail with its cause, and leave the link as it was. A link that another process
+    // changes while it is read is looked at again.
     TheFileItPointsTo,
 };
 
