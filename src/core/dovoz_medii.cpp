@@ -50,8 +50,11 @@ public:
     // The copy into the bank failed for the cause.
     ChybaKopieMedia chyba(const QString& pricina) const { return ChybaKopieMedia(m_druh, m_cesta, pricina); }
     // Whether the bank's file holds the medium's bytes. A medium that cannot be read whole cannot be copied
-    // either: that ends the import (ChybaKopieMedia).
+    // either: that ends the import (ChybaKopieMedia). A link is never the medium's file: what it points to
+    // lies outside the bank and may change or go.
     bool stejnyJako(const QString& soubor) {
+        if (QFileInfo(soubor).isSymLink())
+            return false;
         if (!m_otisk) {
             platform::FileDigest precteno = platform::digestOf(m_cesta);
             if (precteno.failure)

@@ -22,12 +22,13 @@ public:
     DovozMedii& operator=(const DovozMedii&) = delete;
 
     // Copies the file into the bank folder as nazev, whole or not at all; the name it took. A name that holds
-    // the same bytes is shared. Where the name holds another file, or for a recording any file of the name's
-    // base name does, the copy takes the first free name with "_2", "_3" ... before its ending (the
-    // extension; a recording's endings, as ".br.wav"). The other files of a recording that this import brings
-    // keep the base name the first one took, so they stay together. Names are compared without regard to
-    // letter case. A copy that fails throws ChybaKopieMedia, also for a source that is no regular file or
-    // reads other bytes each time (file_copy.h): such a medium never takes a name, so it leaves no file.
+    // the same bytes is shared; a link there never is, nor is anything written through it. Where the name
+    // holds another file or a link, or for a recording any file of the name's base name does, the copy takes
+    // the first free name with "_2", "_3" ... before its ending (the extension; a recording's endings, as
+    // ".br.wav"). The other files of a recording that this import brings keep the base name the first one
+    // took, so they stay together. Names are compared without regard to letter case. A copy that fails throws
+    // ChybaKopieMedia, also for a source that is no regular file or reads other bytes each time
+    // (file_copy.h): such a medium never takes a name, so it leaves no file.
     QString zkopiruj(const QString& zdroj, const QString& slozka, const QString& nazev, Druh druh);
 
     // The words that name the files made so far are stored: the files stay.

@@ -13,7 +13,7 @@ CopyResult copyWhole(const QString& source, const QString& target, QFileDevice::
     RegularFile from(source);
     if (from.openFailure())
         return {from.openFailure()};
-    NewFile copy(target, mode);
+    NewFile copy(target, mode, AtALink::TheName);
     if (copy.openFailure())
         return {copy.openFailure()};
     const FileDigest copied = from.readWholeTwice([&](QByteArrayView piece) { return copy.write(piece); });

@@ -22,6 +22,8 @@ struct CopyResult {
 // point leaves no target or a whole one, and an earlier target stays whole until then. The copy takes the
 // target's name only when a second read of the source gives the same bytes, so a source that changes while
 // it is copied, or reads other bytes each time, is a failure. With Keep an existing target is left as it is.
+// A copy never writes where a link at the target's name points: with Keep the link is a target that was
+// there, with Replace the copy takes the link's place (AtALink::TheName).
 CopyResult copyWhole(const QString& source, const QString& target, QFileDevice::Permissions mode,
                      ExistingTarget existing);
 

@@ -38,6 +38,7 @@ QString osErrorCause(int errorNumber) {
     case ENFILE:
         return QStringLiteral("je otevřeno příliš mnoho souborů");
     case ENOMEM:
+    case ENOBUFS:
         return QStringLiteral("nedostatek paměti");
     case EXDEV:
         return QStringLiteral("soubor nelze přesunout na jiný disk");
@@ -50,6 +51,7 @@ QString osErrorCause(int errorNumber) {
     case EMEDIUMTYPE:
         return QStringLiteral("v mechanice není disk, který by šel přečíst");
     case EINTR:
+    case ERESTART:
     case ECANCELED:
         return QStringLiteral("operaci přerušil systém");
     case EAGAIN:
@@ -74,8 +76,10 @@ QString osErrorCause(int errorNumber) {
     case EPIPE:
         return QStringLiteral("není to obyčejný soubor");
     case EOPNOTSUPP:
+    case ENOTTY:
         return QStringLiteral("disk tuto operaci nepodporuje");
     case ENOSYS:
+    case ENOPKG:
         return QStringLiteral("systém tuto operaci nepodporuje");
     case EUCLEAN:
     case EBADMSG:
@@ -88,6 +92,7 @@ QString osErrorCause(int errorNumber) {
     case ESTALE:
         return QStringLiteral("soubor na síťovém disku mezitím zmizel nebo se změnil");
     case ETIMEDOUT:
+    case ETIME:
         return QStringLiteral("síťový disk neodpověděl včas");
     case ENOTCONN:
     case ECONNREFUSED:
@@ -97,12 +102,25 @@ QString osErrorCause(int errorNumber) {
     case EHOSTUNREACH:
     case ENETDOWN:
     case ENETUNREACH:
+    case ENETRESET:
+    case ENONET:
+    case ESHUTDOWN:
+    case EREMCHG:
     case ENOLINK:
     case ECOMM:
     case EREMOTEIO:
         return QStringLiteral("spojení se síťovým diskem se přerušilo");
+    case EPROTO:
+        return QStringLiteral("disk poslal odpověď, které systém nerozumí");
+    case EREMOTE:
+    case EMULTIHOP:
+        return QStringLiteral("soubor leží na dalším vzdáleném počítači, kam síťový disk nevede");
+    case ENODATA:
+        return QStringLiteral("data souboru teď na disku nejsou k dispozici");
     default:
-        return QStringLiteral("chyba systému číslo %1").arg(errorNumber);
+        return QStringLiteral("systém ohlásil chybu, kterou program nezná (číslo %1); zkuste to znovu, "
+                              "případně s jiným souborem nebo na jiném disku")
+            .arg(errorNumber);
     }
 }
 

@@ -140,7 +140,8 @@ SettingsStore::Written change(const QString& path, const std::function<bool(QJso
         if (::rename(QFile::encodeName(path).constData(), bad.constData()) != 0)
             return {osErrorCause(errno)};
     }
-    return {writeWhole(path, bytes)};
+    // A user may keep the settings file elsewhere and leave a link to it here.
+    return {writeWhole(path, bytes, AtALink::TheFileItPointsTo)};
 }
 
 QJsonValue stored(const QJsonObject& root, const QString& application, const QString& section,

@@ -74,7 +74,7 @@ TextWriteResult writeText1250(const QString& path, const QString& text) {
     const auto bytes = encode1250(crlf);
     if (!bytes)
         return {TextFileError::NotRepresentable, {}};
-    NewFile file(path, std::nullopt);
+    NewFile file(path, std::nullopt, AtALink::TheName);
     if (file.openFailure())
         return {TextFileError::CannotOpen, *file.openFailure(), file.failureNumber()};
     std::optional<QString> failure = file.write(*bytes);

@@ -66,11 +66,11 @@ struct Destination {
 // The most links a name leads through before it counts as a circle, as many as the system follows in a path.
 constexpr int kMostLinks = 40;
 
-// A target whose name is a link stands for the file the link finally points to, also one that does not
-// exist yet: that file is written, in its own folder, and the link stays (a user who keeps such files
-// elsewhere). Links that lead round in a circle, or into a folder that is not there, are a failure, and the
-// link stays too. A name that is no link, or a link to what is no regular file, is the target itself.
-Destination destinationOf(const QString& target) {
+// The file that a target whose name is a link finally points to, also one that does not exist yet: that file
+// is written, in its own folder, and the link stays (a user who keeps such a file elsewhere). Links that lead
+// round in a circle, or into a folder that is not there, are a failure, and the link stays too. A name that
+// is no link, or a link to what is no regular file, is the target itself.
+Destination fileItPointsTo(const QString& target) {
     QByteArray path = native(target);
     for (int links = 0;; ++links) {
         struct stat info {};
@@ -81,14 +81,18 @@ Destination destinationOf(const QString& target) {
         }
         if (links == kMostLinks)
             return {target, ELOOP};
-        char text[PATH_MAX];
-        const ssize_t length = ::readlink(path.constData(), text, sizeof text);
+        // Room for the text as long as the look above found it and one byte more, so a text that fills it
+        // is no longer that link's. The system's own links (those under /proc) give no length.
+        QByteArray text(info.st_size > 0 ? info.st_size + 1 : PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(path.constData(), text.data(), static_cast<size_t>(text.size()));
+        // The name changed since the look above (another link, no link, nothing at all): it is looked at
+        // again, which counts as a step, so a name that keeps changing still ends the walk.
+        if (length == text.size() || (length < 0 && (errno == EINVAL || errno == ENOENT)))
+            continue;
         if (length < 0)
             return {target, errno};
-        if (length == sizeof text)
-            return {target, ENAMETOOLONG};
         // A relative link is read from the folder the link is in.
-        const QByteArray pointed(text, length);
+        const QByteArray pointed = text.left(length);
         path = pointed.startsWith('/') ? pointed : path.left(path.lastIndexOf('/') + 1) + pointed;
     }
     // The folder as the system finds it, its own links and ".." followed: a name written into it keeps the
@@ -128,8 +132,9 @@ bool setMode(int fd, QFileDevice::Permissions mode) {
 
 } // namespace
 
-NewFile::NewFile(const QString& target, std::optional<QFileDevice::Permissions> mode) {
-    const Destination destination = destinationOf(target);
+NewFile::NewFile(const QString& target, std::optional<QFileDevice::Permissions> mode, AtALink link) {
+    const Destination destination =
+        link == AtALink::TheFileItPointsTo ? fileItPointsTo(target) : Destination{target};
     m_target = destination.path;
     m_name = native(QFileInfo(m_target).fileName());
     m_failure = destination.failure != 0 ? failed(destination.failure) : open(mode);
@@ -157,11 +162,12 @@ std::optional<QString> NewFile::open(std::optional<QFileDevice::Permissions> mod
         ::open(native(QFileInfo(m_target).absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0)
         return failed(errno);
-    // Without a mode of its own a new file takes the mode of the one it replaces, or is made as the
-    // process makes any, the umask taken off.
+    // Without a mode of its own a new file takes the mode of the file it replaces, or is made as the
+    // process makes any, the umask taken off. A link it replaces has no mode to give.
     struct stat existing {};
-    const bool replacing =
-        !mode && ::fstatat(m_folder, m_name.constData(), &existing, 0) == 0 && S_ISREG(existing.st_mode);
+    const bool replacing = !mode &&
+                           ::fstatat(m_folder, m_name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           S_ISREG(existing.st_mode);
     const mode_t created = mode || replacing ? S_IRUSR | S_IWUSR : 0666;
     for (;;) {
         const QByteArray name = temporaryName();
@@ -245,8 +251,8 @@ std::optional<QString> NewFile::putInPlace(ExistingTarget existing) {
     return std::nullopt;
 }
 
-std::optional<QString> writeWhole(const QString& target, QByteArrayView bytes) {
-    NewFile file(target, std::nullopt);
+std::optional<QString> writeWhole(const QString& target, QByteArrayView bytes, AtALink link) {
+    NewFile file(target, std::nullopt, link);
     if (std::optional<QString> failure = file.write(bytes))
         return failure;
     return file.putInPlace(ExistingTarget::Replace);

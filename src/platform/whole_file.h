@@ -15,18 +15,29 @@ namespace platform {
 // What putting a new file in place does with a target that already exists.
 enum class ExistingTarget { Replace, Keep };
 
+// What a target whose name is a symbolic link stands for; each caller says which it means.
+enum class AtALink {
+    // The name itself: a link there is a target like any file, which Replace puts the new file in place of
+    // and Keep leaves as it is. Nothing is ever written where the link points: a link put at the name of a
+    // bank's copy never takes the copy out of the bank.
+    TheName,
+    // The file the link finally points to, for a file the user keeps elsewhere (the settings file): that
+    // file is made anew in its own folder, also when it is not there yet, and the link stays. Links that
+    // lead round in a circle (or more than 40 in a row, as the system counts) or into a folder that is not
+    // there make the file fail with its cause, and leave the link as it was. A link that another process
+    // changes while it is read is looked at again.
+    TheFileItPointsTo,
+};
+
 // A file being made for a target: "tarvenix-XXXXXXXXXXXX.part" in the target's folder (twelve letters or
 // digits), a name of fixed length that no file the program keeps or a user brings can have. It is created
 // for the owner alone and locked until it has the target's name, so that a start which sweeps such files
 // (removeInterruptedCopies) leaves it alone. Whatever is not put in place is removed when the object ends.
-// A target whose name is a link stands for the file the link finally points to: that file is made anew in
-// its own folder, also when it is not there yet, and the link stays. Links that lead round in a circle or
-// into a missing folder make the file fail with its cause, and leave the link as it was.
 class NewFile {
 public:
-    // With a mode, the file gets exactly that mode. Without one it takes the mode of the target that it
-    // will replace, or the mode that the process gives any new file (0666 less its umask).
-    NewFile(const QString& target, std::optional<QFileDevice::Permissions> mode);
+    // With a mode, the file gets exactly that mode. Without one it takes the mode of the regular file that
+    // it will replace, or the mode that the process gives any new file (0666 less its umask).
+    NewFile(const QString& target, std::optional<QFileDevice::Permissions> mode, AtALink link);
     ~NewFile();
     NewFile(const NewFile&) = delete;
     NewFile& operator=(const NewFile&) = delete;
@@ -62,7 +73,7 @@ private:
 };
 
 // Replaces the target by a file of exactly these bytes, or leaves it as it was and gives the cause.
-std::optional<QString> writeWhole(const QString& target, QByteArrayView bytes);
+std::optional<QString> writeWhole(const QString& target, QByteArrayView bytes, AtALink link);
 
 // Appends the bytes at the end of the file, made for the owner alone when it is new. Bytes that cannot all
 // be written are taken back, so the file never ends in a cut piece; the cause of a failure.

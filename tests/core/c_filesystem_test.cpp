@@ -25,6 +25,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace {
 using testsupport::RecordingSound;
@@ -749,6 +751,84 @@ TEST_F(MediaImportTest, AFilePutAtTheNameMeanwhileStaysAndIsNeverTheImportsOwn) 
         dovoz.Zrus();
         EXPECT_EQ(testsupport::fileBytes(QDir(program.path()).filePath(drzeny)), c.bajty);
         EXPECT_EQ(banks().size(), 1) << "the file put meanwhile stays, and nothing else";
+    }
+}
+
+// A link at the medium's name in the bank, to a file outside the bank that is missing or that holds the same
+// or other bytes: put there before the import looks at the bank, after the look and before the copy (as the
+// copy opens the medium), or right before the copy takes its name. Nothing is ever written where it points
+// and it is never shared: the medium takes the next free name, and the link and what it points to stay as
+// they were, also once an import not kept has removed what it made.
+TEST_F(MediaImportTest, ALinkAtTheNameIsNeverWrittenThroughNorSharedAndStays) {
+    enum class Kdy { PredPohledem, PredKopii, PredPojmenovanim };
+    const struct {
+        const char* co;
+        Kdy kdy;
+        bool zvuk;
+        const char* venku; // the bytes of the file outside the bank that the link points to; none: missing
+    } cases[] = {
+        {"a picture, a link to a missing file, put before the copy", Kdy::PredKopii, false, nullptr},
+        {"a picture, a link to the same bytes, put before the copy", Kdy::PredKopii, false, "A"},
+        {"a picture, a link to other bytes, put before the copy", Kdy::PredKopii, false, "B"},
+        {"a recording, a link to a missing file, put before the copy", Kdy::PredKopii, true, nullptr},
+        {"a recording, a link to the same bytes, put before the copy", Kdy::PredKopii, true, "A"},
+        {"a picture, a link to a missing file, put before the copy takes its name", Kdy::PredPojmenovanim,
+         false, nullptr},
+        {"a picture, a link to the same bytes, put before the copy takes its name", Kdy::PredPojmenovanim,
+         false, "A"},
+        {"a picture, a link to a missing file, there before the look", Kdy::PredPohledem, false, nullptr},
+        {"a recording, a link to the same bytes, there before the look", Kdy::PredPohledem, true, "A"},
+    };
+    const QDir slozka(program.path());
+    const QString venku = slozka.filePath(QStringLiteral("venku"));
+    // What lies in the folder, links that point nowhere included, each with its bytes or where it points.
+    const auto obsah = [](const QString& cesta) {
+        QStringList polozky;
+        const QDir dir(cesta);
+        for (const QFileInfo& f :
+             dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+            polozky << f.fileName() + (f.isSymLink()
+                                           ? QStringLiteral(" -> ") + f.symLinkTarget()
+                                           : u' ' + QString::fromUtf8(testsupport::fileBytes(f.filePath())));
+        return polozky.join(QStringLiteral(" | ")).toStdString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.co);
+        prazdneBanky();
+        QDir(venku).removeRecursively();
+        ASSERT_TRUE(slozka.mkpath(QStringLiteral("venku")));
+        const QString nazev = c.zvuk ? QStringLiteral("pes.br.wav") : QStringLiteral("pes.jpg");
+        const QString banka = slozka.filePath(c.zvuk ? QStringLiteral("SndBank") : QStringLiteral("PicBank"));
+        const QString cil = QDir(venku).filePath(nazev);
+        if (c.venku) {
+            ASSERT_TRUE(testsupport::writeFileBytes(cil, c.venku));
+        }
+        medium(nazev, "A");
+        const auto polozOdkaz = [&] {
+            ASSERT_TRUE(QFile::link(cil, QDir(banka).filePath(QStringLiteral("user_3_") + nazev)));
+        };
+        if (c.kdy == Kdy::PredPohledem)
+            polozOdkaz();
+        const std::string venkuPredtim = obsah(venku);
+        DovozMedii dovoz;
+        {
+            std::optional<testsupport::BeforeCall> mezitim;
+            if (c.kdy != Kdy::PredPohledem)
+                mezitim.emplace(c.kdy == Kdy::PredKopii ? testsupport::SystemCall::Open
+                                                        : testsupport::SystemCall::Linkat,
+                                polozOdkaz);
+            EXPECT_EQ(import(dovoz, c.zvuk, nazev).toStdString(),
+                      c.zvuk ? "user_3_pes_2" : "user_3_pes_2.jpg");
+            ASSERT_TRUE(!mezitim || mezitim->ran());
+        }
+        const QString odkaz = QStringLiteral("user_3_") + nazev + QStringLiteral(" -> ") + cil;
+        const QString kopie =
+            c.zvuk ? QStringLiteral("user_3_pes_2.br.wav A") : QStringLiteral("user_3_pes_2.jpg A");
+        EXPECT_EQ(obsah(banka), (odkaz + QStringLiteral(" | ") + kopie).toStdString());
+        EXPECT_EQ(obsah(venku), venkuPredtim) << "nothing is written outside the bank";
+        dovoz.Zrus();
+        EXPECT_EQ(obsah(banka), odkaz.toStdString()) << "the link stays after the import's clean-up";
+        EXPECT_EQ(obsah(venku), venkuPredtim);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/database/db_failure.h"
 #include "platform/services.h"
 #include "platform/text_file_1250.h"
+#include "support/failing_call.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/fixture_database.h"
@@ -33,6 +34,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -286,7 +288,7 @@ QString stopyImportu(platform::db::Connection& db) {
 // agree on, and such an import ends at once. Once the bank takes the copy, or the picture is a picture
 // again, the file imports whole. A picture that is not in the media folder is no picture, without a word.
 TEST_F(LtxImport, APictureThatCannotBeCopiedEndsTheImportWithItsCauseAndAMissingOneIsNoPicture) {
-    enum class Banka { Bere, PlnyDisk, NeniSlozka };
+    enum class Banka { Bere, PlnyDisk, NeniSlozka, ChybaProtokolu };
     struct Pripad {
         std::string co;
         Banka banka;
@@ -301,6 +303,11 @@ TEST_F(LtxImport, APictureThatCannotBeCopiedEndsTheImportWithItsCauseAndAMissing
          std::nullopt},
         {"a bank that cannot be made", Banka::NeniSlozka, false,
          QStringLiteral("obrázek maly.gif se nepodařilo zkopírovat (část cesty není složka)"), std::nullopt},
+        {"a disk over the network that answers the first copy's sync with a protocol error",
+         Banka::ChybaProtokolu, false,
+         QStringLiteral(
+             "obrázek maly.gif se nepodařilo zkopírovat (disk poslal odpověď, které systém nerozumí)"),
+         std::nullopt},
         {"a picture missing from the media folder", Banka::Bere, true, QString(), std::nullopt},
     };
     for (const testsupport::UnsteadyCase& c : testsupport::kUnsteadySources)
@@ -337,6 +344,9 @@ TEST_F(LtxImport, APictureThatCannotBeCopiedEndsTheImportWithItsCauseAndAMissing
             std::optional<testsupport::FileSizeLimit> plnyDisk;
             if (c.banka == Banka::PlnyDisk)
                 plnyDisk.emplace(64 * 1024);
+            std::optional<testsupport::FailingCall> sit;
+            if (c.banka == Banka::ChybaProtokolu)
+                sit.emplace(testsupport::SystemCall::Fsync, EPROTO);
             std::optional<testsupport::UnsteadySource> velky;
             if (c.velky)
                 velky.emplace(cesta + QStringLiteral(" files/velky.gif"), *c.velky);

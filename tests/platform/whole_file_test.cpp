@@ -11,6 +11,7 @@
 #include "support/file_size_limit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
@@ -39,24 +40,28 @@ protected:
 const QString kDiskError = QStringLiteral("disk se nepodařilo přečíst nebo na něj zapsat");
 const QString kFullDisk = QStringLiteral("na disku není dost místa");
 
-// Each writer writes the text as the whole target; the cause of a failure, nothing on success.
+// Each writer writes the text as the whole target; the cause of a failure, nothing on success. Only the
+// settings file follows a link at its name.
 struct Writer {
     const char* name;
+    platform::AtALink link;
     std::function<std::optional<QString>(const QString& folder, const QString& target, const QString& text)>
         write;
 };
 
 const Writer kWriters[] = {
-    {"writeWhole", [](const QString&, const QString& target,
-                      const QString& text) { return platform::writeWhole(target, text.toUtf8()); }},
-    {"writeText1250",
+    {"writeWhole", platform::AtALink::TheName,
+     [](const QString&, const QString& target, const QString& text) {
+         return platform::writeWhole(target, text.toUtf8(), platform::AtALink::TheName);
+     }},
+    {"writeText1250", platform::AtALink::TheName,
      [](const QString&, const QString& target, const QString& text) -> std::optional<QString> {
          const platform::TextWriteResult result = platform::writeText1250(target, text);
          if (result == platform::TextFileError::None)
              return std::nullopt;
          return result.cause;
      }},
-    {"copyWhole",
+    {"copyWhole", platform::AtALink::TheName,
      [](const QString& folder, const QString& target, const QString&) -> std::optional<QString> {
          // The source holds the text: it is written before the limit holds.
          const QString source = QDir(folder).filePath(QStringLiteral("source/obr1.gif"));
@@ -64,7 +69,7 @@ const Writer kWriters[] = {
                                     platform::ExistingTarget::Replace)
              .failure;
      }},
-    {"SettingsStore",
+    {"SettingsStore", platform::AtALink::TheFileItPointsTo,
      [](const QString&, const QString& target, const QString& text) {
          return platform::SettingsStore(target)
              .setValue(QStringLiteral("TX"), QStringLiteral("set"), QStringLiteral("path"), text)
@@ -169,7 +174,7 @@ TEST_F(WholeFile, ASweepBetweenTheCloseAndTheNamingLeavesTheNewFile) {
         }
         const testsupport::BeforeCall sweep(c.naming,
                                             [this] { platform::removeInterruptedCopies(m_dir.path()); });
-        platform::NewFile file(target, std::nullopt);
+        platform::NewFile file(target, std::nullopt, platform::AtALink::TheName);
         ASSERT_EQ(file.write(bytes), std::nullopt);
         EXPECT_EQ(file.putInPlace(c.existing), std::nullopt);
         EXPECT_TRUE(sweep.ran());
@@ -214,7 +219,7 @@ TEST_F(WholeFile, ANameAsLongAsTheSystemTakesIsWrittenWholeAndALongerOneFailsWit
         SCOPED_TRACE(length);
         const QString written = named(length, u'w');
         const QString copied = named(length, u'c');
-        EXPECT_EQ(platform::writeWhole(path(written), bytes), std::nullopt);
+        EXPECT_EQ(platform::writeWhole(path(written), bytes, platform::AtALink::TheName), std::nullopt);
         EXPECT_EQ(platform::copyWhole(source, path(copied), QFileDevice::ReadOwner | QFileDevice::WriteOwner,
                                       platform::ExistingTarget::Keep)
                       .failure,
@@ -226,7 +231,7 @@ TEST_F(WholeFile, ANameAsLongAsTheSystemTakesIsWrittenWholeAndALongerOneFailsWit
         QFile::remove(path(copied));
     }
     const QString tooLong = QStringLiteral("cesta k souboru je příliš dlouhá");
-    EXPECT_EQ(platform::writeWhole(path(named(256, u'w')), bytes), tooLong);
+    EXPECT_EQ(platform::writeWhole(path(named(256, u'w')), bytes, platform::AtALink::TheName), tooLong);
     EXPECT_EQ(platform::copyWhole(source, path(named(256, u'c')), QFileDevice::ReadOwner,
                                   platform::ExistingTarget::Keep)
                   .failure,
@@ -234,13 +239,68 @@ TEST_F(WholeFile, ANameAsLongAsTheSystemTakesIsWrittenWholeAndALongerOneFailsWit
     EXPECT_EQ(entries(), QStringList{QStringLiteral("source")});
 }
 
+// A link at the name, to a file elsewhere that is missing or there: each writer but the settings store's
+// replaces the link by a file of its own, with the mode it gives any new file rather than that of the file
+// the link points to, and a copy that keeps what is there keeps the link. The file elsewhere is never made
+// nor changed.
+TEST_F(WholeFile, AWriterThatTakesTheNameNeverWritesWhereALinkThereLeads) {
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("source")));
+    ASSERT_TRUE(writeFileBytes(path(QStringLiteral("source/obr1.gif")), "new"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("elsewhere")));
+    const QString target = path(QStringLiteral("target"));
+    const QString elsewhere = path(QStringLiteral("elsewhere/file"));
+    for (const bool there : {false, true}) {
+        QFile::remove(elsewhere);
+        if (there) {
+            ASSERT_TRUE(writeFileBytes(elsewhere, "old"));
+            ::chmod(QFile::encodeName(elsewhere).constData(), 0640);
+        }
+        const auto stays = [&] {
+            EXPECT_EQ(QDir(path(QStringLiteral("elsewhere")))
+                          .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                      there ? QStringList{QStringLiteral("file")} : QStringList());
+            if (there) {
+                EXPECT_EQ(fileBytes(elsewhere), "old");
+                EXPECT_EQ(fileMode(elsewhere), 0640);
+            }
+        };
+        for (const Writer& writer : kWriters) {
+            if (writer.link != platform::AtALink::TheName)
+                continue;
+            SCOPED_TRACE(std::string(writer.name) +
+                         (there ? ", a link to a file" : ", a link to a missing file"));
+            QFile::remove(target);
+            ASSERT_TRUE(QFile::link(elsewhere, target));
+            EXPECT_EQ(writer.write(m_dir.path(), target, QStringLiteral("new")), std::nullopt);
+            EXPECT_FALSE(QFileInfo(target).isSymLink());
+            EXPECT_EQ(fileBytes(target), "new");
+            QFile::remove(path(QStringLiteral("fresh")));
+            EXPECT_EQ(writer.write(m_dir.path(), path(QStringLiteral("fresh")), QStringLiteral("new")),
+                      std::nullopt);
+            EXPECT_EQ(fileMode(target), fileMode(path(QStringLiteral("fresh"))));
+            stays();
+        }
+        SCOPED_TRACE(there ? "a copy that keeps, a link to a file"
+                           : "a copy that keeps, a link to a missing file");
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::link(elsewhere, target));
+        const platform::CopyResult kept = platform::copyWhole(
+            path(QStringLiteral("source/obr1.gif")), target, QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+            platform::ExistingTarget::Keep);
+        EXPECT_EQ(kept.failure, std::nullopt);
+        EXPECT_TRUE(kept.kept);
+        EXPECT_EQ(QFileInfo(target).symLinkTarget(), elsewhere);
+        stays();
+    }
+}
+
 TEST_F(WholeFile, ANewFileIsMadeAsTheProcessMakesAnyAndAReplacedOneKeepsItsMode) {
     const mode_t umask = ::umask(022);
     const QString target = path(QStringLiteral("lekce.LTX"));
-    EXPECT_EQ(platform::writeWhole(target, "první"), std::nullopt);
+    EXPECT_EQ(platform::writeWhole(target, "první", platform::AtALink::TheName), std::nullopt);
     EXPECT_EQ(fileMode(target), 0644);
     ::chmod(QFile::encodeName(target).constData(), 0600);
-    EXPECT_EQ(platform::writeWhole(target, "druhý"), std::nullopt);
+    EXPECT_EQ(platform::writeWhole(target, "druhý", platform::AtALink::TheName), std::nullopt);
     EXPECT_EQ(fileBytes(target), QByteArray("druhý"));
     EXPECT_EQ(fileMode(target), 0600);
     ::umask(umask);
@@ -248,7 +308,7 @@ TEST_F(WholeFile, ANewFileIsMadeAsTheProcessMakesAnyAndAReplacedOneKeepsItsMode)
 }
 
 TEST_F(WholeFile, AFileThatCannotBeMadeNamesItsCause) {
-    EXPECT_EQ(platform::writeWhole(path(QStringLiteral("chybi/lekce.LTX")), "x"),
+    EXPECT_EQ(platform::writeWhole(path(QStringLiteral("chybi/lekce.LTX")), "x", platform::AtALink::TheName),
               QStringLiteral("soubor nebo složka neexistuje"));
     const platform::TextWriteResult text = platform::writeText1250(path(QStringLiteral("chybi/a.txt")), "x");
     EXPECT_EQ(text, platform::TextFileError::CannotOpen);

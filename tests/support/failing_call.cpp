@@ -1,6 +1,9 @@
 #include "support/failing_call.h"
 
 #include <cerrno>
+#include <cstdarg>
+#include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
 #include <utility>
 
@@ -9,10 +12,14 @@ int __real_fsync(int fd);
 int __real_close(int fd);
 int __real_renameat(int from, const char* oldName, int to, const char* newName);
 int __real_linkat(int from, const char* oldName, int to, const char* newName, int flags);
+ssize_t __real_readlink(const char* path, char* text, size_t size);
+int __real_open(const char* path, int flags, ...);
 int __wrap_fsync(int fd);
 int __wrap_close(int fd);
 int __wrap_renameat(int from, const char* oldName, int to, const char* newName);
 int __wrap_linkat(int from, const char* oldName, int to, const char* newName, int flags);
+ssize_t __wrap_readlink(const char* path, char* text, size_t size);
+int __wrap_open(const char* path, int flags, ...);
 }
 
 namespace testsupport {
@@ -103,4 +110,22 @@ int __wrap_renameat(int from, const char* oldName, int to, const char* newName) 
 int __wrap_linkat(int from, const char* oldName, int to, const char* newName, int flags) {
     testsupport::runBefore(SystemCall::Linkat);
     return testsupport::strikes(SystemCall::Linkat) ? -1 : __real_linkat(from, oldName, to, newName, flags);
+}
+
+ssize_t __wrap_readlink(const char* path, char* text, size_t size) {
+    testsupport::runBefore(SystemCall::Readlink);
+    return testsupport::strikes(SystemCall::Readlink) ? -1 : __real_readlink(path, text, size);
+}
+
+// The mode is there only for a file that the open may make.
+int __wrap_open(const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list more;
+        va_start(more, flags);
+        mode = va_arg(more, mode_t);
+        va_end(more);
+    }
+    testsupport::runBefore(SystemCall::Open);
+    return testsupport::strikes(SystemCall::Open) ? -1 : __real_open(path, flags, mode);
 }

@@ -1,16 +1,16 @@
 // One failure of a system call that the writer of whole files makes, where only the system gives it (a
 // disk that fails at the sync, a network file system that reports a lost write at the close, a rename
-// refused), or what another process does right before such a call: the test binary is linked with the
-// linker's --wrap for these calls (tarvenix_failing_calls in tests/CMakeLists.txt), so the program's own
-// code meets it at the very call. Every call passes through to the system unless a test arms one, for its
-// own thread only.
+// refused, a link that cannot be read), or what another process does right before such a call or right
+// before a file is opened (as a copy opens its source): the test binary is linked with the linker's --wrap
+// for these calls (tarvenix_failing_calls in tests/CMakeLists.txt), so the program's own code meets it at
+// the very call. Every call passes through to the system unless a test arms one, for its own thread only.
 #pragma once
 
 #include <functional>
 
 namespace testsupport {
 
-enum class SystemCall { Fsync, Close, Renameat, Linkat };
+enum class SystemCall { Fsync, Close, Renameat, Linkat, Readlink, Open };
 
 class FailingCall {
 public:

@@ -16,7 +16,7 @@ QByteArray readWhole(const QString& path) {
 }
 
 void writeWhole(const QString& path, const QByteArray& bytes) {
-    if (const std::optional<QString> failure = platform::writeWhole(path, bytes))
+    if (const std::optional<QString> failure = platform::writeWhole(path, bytes, platform::AtALink::TheName))
         throw ContentError(QStringLiteral("nelze zapsat %1: %2").arg(path, *failure));
 }
 

@@ -66,7 +66,7 @@ bool zapisGif(const QImage& obrazek, const QString& cesta) {
     GifFreeMapObject(mapa);
     ok = EGifCloseFile(gif, &chyba) == GIF_OK && ok;
     // Readable by every user of an installed program folder, whatever the umask.
-    return ok && !platform::writeWhole(cesta, bajty) &&
+    return ok && !platform::writeWhole(cesta, bajty, platform::AtALink::TheName) &&
            QFile::setPermissions(cesta, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }

@@ -21,7 +21,7 @@ bool zapisIkony(const QString& motiv) {
         QBuffer png;
         png.open(QIODevice::WriteOnly);
         if (!QDir().mkpath(slozka.path()) || !skinart::ikonaProgramu(strana).save(&png, "PNG") ||
-            platform::writeWhole(soubor, png.data())) {
+            platform::writeWhole(soubor, png.data(), platform::AtALink::TheName)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(soubor));
             return false;
         }

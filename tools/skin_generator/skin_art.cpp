@@ -99,7 +99,7 @@ bool zapisObrazek(const QImage& obrazek, const QString& cesta) {
     if (pripona == QLatin1String("jpg"))
         writer.setQuality(95);
     return writer.write(obrazek.convertToFormat(QImage::Format_RGB32)) &&
-           !platform::writeWhole(cesta, bajty.data());
+           !platform::writeWhole(cesta, bajty.data(), platform::AtALink::TheName);
 }
 
 } // namespace
