@@ -69,6 +69,7 @@ QString osErrorCause(int errorNumber) {
     case EFAULT:
         return QStringLiteral("program předal systému neplatnou adresu v paměti");
     case EOVERFLOW:
+    case ERANGE:
         return QStringLiteral("soubor je pro tuto operaci příliš velký");
     case EMLINK:
         return QStringLiteral("na soubor nebo do složky vede příliš mnoho odkazů");

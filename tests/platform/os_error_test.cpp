@@ -58,6 +58,7 @@ const Pricina kPriciny[] = {
     {EBADF, "soubor není pro tuto operaci otevřený"},
     {EFAULT, "program předal systému neplatnou adresu v paměti"},
     {EOVERFLOW, "soubor je pro tuto operaci příliš velký"},
+    {ERANGE, "soubor je pro tuto operaci příliš velký"},
     {EMLINK, "na soubor nebo do složky vede příliš mnoho odkazů"},
     {ESPIPE, "není to obyčejný soubor"},
     {EPIPE, "není to obyčejný soubor"},
