@@ -624,6 +624,18 @@ TEST_F(MediaImportTest, ALargeFileSharesANameOnlyWhenEveryByteIsTheSame) {
     }
 }
 
+// A file of the bank whose length is not the medium's cannot hold its bytes and is never read, so a large
+// file at the name costs the import nothing.
+TEST_F(MediaImportTest, ABankFileOfAnotherLengthIsNeverRead) {
+    const QString drivejsi = file(QStringLiteral("PicBank/user_3_pes.jpg"), "BB");
+    medium(QStringLiteral("pes.jpg"), "A");
+    const testsupport::ChangingFile cteni(drivejsi);
+    DovozMedii dovoz;
+    EXPECT_EQ(import(dovoz, false, QStringLiteral("pes.jpg")), QStringLiteral("user_3_pes_2.jpg"));
+    dovoz.Ponech();
+    EXPECT_EQ(cteni.passes(), 0);
+}
+
 // A medium that is in the media folder but cannot be copied is an error that names it and its cause, and
 // leaves the bank as it was; one that is not there is no medium, without an error.
 TEST_F(MediaImportTest, AMediumThatCannotBeCopiedThrowsItsCauseAndAMissingOneIsNone) {

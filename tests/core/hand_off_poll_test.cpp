@@ -197,8 +197,8 @@ TEST(HandOffPoll, EntriesThatCannotBeGivenIdsWaitForTheNextPoll) {
 
 // The settings file as the store writes it, exactly the size given, with the program's path beside a queue
 // of these texts, each without an id: the single text an earlier program leaves, or a list of entries with
-// an empty id, as an append made of such a text. Each text is lengthened by the same number of letters (the
-// first by the rest too); the texts as written.
+// an empty id, as an append made of such a text. Each text but an empty one is lengthened by the same number
+// of letters (the first of them by the rest too); the texts as written.
 QStringList writeQueueOfSize(const QStringList& texts, bool single, qsizetype size) {
     const auto file = [single](const QStringList& queue) {
         QJsonArray entries;
@@ -212,9 +212,14 @@ QStringList writeQueueOfSize(const QStringList& texts, bool single, qsizetype si
         return QJsonDocument(root).toJson(QJsonDocument::Indented);
     };
     const qsizetype room = size - file(texts).size();
+    QList<qsizetype> lengthened;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        if (!texts[i].isEmpty())
+            lengthened << i;
     QStringList written = texts;
-    for (qsizetype i = 0; i < written.size(); ++i)
-        written[i] += QString(room / texts.size() + (i == 0 ? room % texts.size() : 0), u'x');
+    for (qsizetype k = 0; k < lengthened.size(); ++k)
+        written[lengthened[k]] +=
+            QString(room / lengthened.size() + (k == 0 ? room % lengthened.size() : 0), u'x');
     const QString path = platform::SettingsStore::defaultFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     EXPECT_TRUE(testsupport::writeFileBytes(path, file(written)));
@@ -256,7 +261,7 @@ TEST(HandOffPoll, AFullQueueWithoutIdsRefusesAHandOffAndIsStillActedOnInItsOrder
 
 // A queue at the very limit, with no hand-off coming: not even one id fits. The first entry is taken out
 // and acted on, which leaves room for the others' ids; every entry is acted on once, in its order, and the
-// rest of the file stays.
+// rest of the file stays. An empty text taken out is nothing to do, as an empty text with an id is.
 TEST(HandOffPoll, AQueueWithoutRoomForOneIdIsActedOnWhole) {
     const struct {
         const char* what;
@@ -265,12 +270,13 @@ TEST(HandOffPoll, AQueueWithoutRoomForOneIdIsActedOnWhole) {
     } cases[] = {
         {"three texts", {"/home/eva/a.LTX", "/home/eva/b.LTX", "/home/eva/c.LTX"}, false},
         {"the single text of an earlier program", {"/home/eva/a.LTX"}, true},
+        {"an empty text first", {"", "/home/eva/a.LTX", "/home/eva/b.LTX"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QueueEmptied emptied;
-        const QStringList waiting =
-            writeQueueOfSize(c.texts, c.single, platform::SettingsStore::kLargestFile);
+        QStringList waiting = writeQueueOfSize(c.texts, c.single, platform::SettingsStore::kLargestFile);
+        waiting.removeAll(QString());
         QStringList acted;
         HandOffPoll poll("frmmain", 500ms, onValue([&](const QString& v) { acted << v; }));
         poll.poll();
@@ -337,6 +343,8 @@ TEST(HandOffDone, MarksEntriesDoneAndDropsTheMarksOfEntriesThatLeftTheQueue) {
     EXPECT_TRUE(handOffDone(db, entries[0].id));
     EXPECT_FALSE(handOffDone(db, entries[1].id));
     EXPECT_FALSE(handOffDone(db, QString())) << "an entry without an id is never marked";
+    markHandOffDone(db, QString());
+    EXPECT_FALSE(handOffDone(db, QString())) << "an entry without an id is never done, whatever is marked";
 
     ASSERT_TRUE(platform::SettingsStore().removeEntry("QZ4", "set", "command", entries[0].id));
     markHandOffDone(db, entries[1].id);

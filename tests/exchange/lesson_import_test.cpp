@@ -176,6 +176,31 @@ TEST_F(LtxImport, IdsJoinOnceAndBadOrMissingIdsAddNothing) {
     EXPECT_EQ(okna.otevrena, (QStringList{"Prosím čekejte", "konec čekání"}));
 }
 
+// A lesson imported for a hand-off is marked done by the entry's id, so a program killed before the entry
+// left the queue does not import it again. A lesson of an entry taken out of the queue without an id leaves
+// no mark, as no entry could be told apart by it.
+TEST_F(LtxImport, ALessonOfAHandOffIsMarkedByItsIdAndOneWithoutAnIdLeavesNoMark) {
+    const struct {
+        const char* co;
+        QString predani;
+        QStringList znacky;
+    } cases[] = {
+        {"an entry with its id",
+         QStringLiteral("6f1c2a8e-0d4b-4c1e-9a57-3b2f4e6d8c10"),
+         {QStringLiteral("6f1c2a8e-0d4b-4c1e-9a57-3b2f4e6d8c10")}},
+        {"an entry without an id", QString(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.co);
+        db().execute(QStringLiteral("DELETE FROM predani"), {});
+        skupina.emplace();
+        skupina->setPredani(c.predani);
+        EXPECT_EQ(importuj(QStringLiteral("<item><id>%1</id></item>").arg(kDog)),
+                  QStringList{QString::number(kDog)});
+        EXPECT_EQ(radky(QStringLiteral("SELECT id FROM predani"), {}), c.znacky);
+    }
+}
+
 TEST_F(LtxImport, AUserWordComesWithItsPictureFormsAndSentences) {
     QString bloky;
     for (int i = 0; i < 3; ++i)

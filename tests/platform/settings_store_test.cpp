@@ -1,5 +1,6 @@
 #include "platform/settings_store.h"
 #include "support/child_process.h"
+#include "support/failing_call.h"
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
 #include "support/modes_apply.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,6 +115,12 @@ TEST_F(SettingsStore, AValueItAlreadyHoldsIsNotWrittenAgain) {
     EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/y/tarvenix");
 
     ASSERT_TRUE(m_store.append("QZ4", "set", "command", "apple"));
+    const auto queued = inode();
+    ASSERT_TRUE(m_store.removeEntry("QZ4", "set", "command", "gone already"));
+    const platform::SettingsStore::Given given = m_store.giveEachItsOwnId("QZ4", "set", "command");
+    EXPECT_TRUE(given.written);
+    EXPECT_FALSE(given.taken.has_value());
+    EXPECT_EQ(inode(), queued) << "an entry gone already, or ids that each entry has, rewrote the file";
     ASSERT_TRUE(m_store.setValue("QZ4", "set", "command", "apple")) << "a queue becomes a single value";
     EXPECT_EQ(m_store.queue("QZ4", "set", "command").size(), 1);
     EXPECT_EQ(m_store.queue("QZ4", "set", "command")[0].id, QString());
@@ -171,6 +179,42 @@ TEST_F(SettingsStore, AChangeThatWouldOutgrowWhatTheStoreReadsIsRefusedAndTheFil
     EXPECT_EQ(m_store.value("QZ4", "set", "pad"), QString(room, u'x'));
     EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/x/tarvenix");
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".bad")));
+}
+
+// A queue whose ids would make the file larger than the store reads: the first entry without an id of its
+// own is taken out instead and given back, so the queue shrinks. Only a change that is written takes it out;
+// one that fails at the rename gives nothing and leaves the file as it was, or the entry would be acted on
+// and still wait.
+TEST_F(SettingsStore, IdsThatDoNotFitTakeTheFirstEntryWithoutOneOutOnlyWhenTheFileIsWritten) {
+    QByteArray queue = "\"/home/eva/a.LTX\"";
+    for (int i = 0; i < 20000; ++i)
+        queue += ", \"\"";
+    QDir().mkpath(m_dir.filePath("sub"));
+    const QByteArray before =
+        "{\"TX\": {\"set\": {\"path\": \"/opt/x/tarvenix\"}}, \"QZ4\": {\"set\": {\"command\": [" + queue +
+        "]}}}";
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the rename fails" : "written");
+        ASSERT_TRUE(testsupport::writeFileBytes(m_store.filePath(), before));
+        std::optional<testsupport::FailingCall> rename;
+        if (fails)
+            rename.emplace(testsupport::SystemCall::Renameat, EIO);
+        const platform::SettingsStore::Given given = m_store.giveEachItsOwnId("QZ4", "set", "command");
+        EXPECT_EQ(!given.written, fails);
+        if (fails) {
+            EXPECT_TRUE(rename->struck());
+            EXPECT_FALSE(given.taken.has_value());
+            EXPECT_EQ(fileBytes(m_store.filePath()), before);
+            continue;
+        }
+        ASSERT_TRUE(given.taken);
+        EXPECT_EQ(given.taken->id, QString());
+        EXPECT_EQ(given.taken->value, "/home/eva/a.LTX");
+        const auto left = m_store.queue("QZ4", "set", "command");
+        ASSERT_EQ(left.size(), 20000);
+        EXPECT_EQ(left[0].value, QString());
+        EXPECT_EQ(m_store.value("TX", "set", "path"), "/opt/x/tarvenix");
+    }
 }
 
 // A user who keeps the settings file elsewhere, behind a link or two: a change goes to the file the link

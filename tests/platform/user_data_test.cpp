@@ -1,8 +1,10 @@
 // Each OS user's own data: the whole-file copy with the program's own mode, never of a source that cannot be
-// read the same twice, the first start's private copy of the delivered database (also when the copying
-// process is killed halfway, never with the log files of a deleted one), the user's copy kept when the
-// delivered one changes, and a writable staged folder that keeps holding its user's data itself.
+// opened (with the system's cause) or read the same twice, the first start's private copy of the delivered
+// database (also when the copying process is killed halfway, never with the log files of a deleted one), the
+// user's copy kept when the delivered one changes, and a writable staged folder that keeps holding its user's
+// data itself.
 #include "platform/file_copy.h"
+#include "platform/os_error.h"
 #include "platform/program_folder.h"
 #include "platform/settings_store.h"
 #include "platform/user_data.h"
@@ -19,11 +21,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,6 +168,60 @@ TEST_F(CopyWhole, ASourceThatCannotBeReadTheSameTwiceFailsWithItsCauseAndLeavesN
                       c.cause);
             EXPECT_EQ(entries(), before);
         }
+}
+
+// No descriptor is left to open a file with, as in a process that holds as many as it may: the next open
+// fails with EMFILE until it ends.
+class NoFreeDescriptor {
+public:
+    NoFreeDescriptor() {
+        ::getrlimit(RLIMIT_NOFILE, &m_before);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit limit = m_before;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~NoFreeDescriptor() { ::setrlimit(RLIMIT_NOFILE, &m_before); }
+    NoFreeDescriptor(const NoFreeDescriptor&) = delete;
+    NoFreeDescriptor& operator=(const NoFreeDescriptor&) = delete;
+
+private:
+    rlimit m_before{};
+};
+
+// A source whose open fails for another cause than being no regular file names the system's own cause: a
+// missing file, a link to nothing, a link that leads round in a circle, and a regular file when the process
+// has no descriptor left. The copy leaves nothing.
+TEST_F(CopyWhole, ASourceThatCannotBeOpenedFailsWithTheSystemsCause) {
+    const QString regular = write(QStringLiteral("source"), "bytes");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("dangling"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("loop")), path(QStringLiteral("loop"))));
+    const struct {
+        const char* name;
+        QString source;
+        bool noDescriptor;
+        int errorNumber;
+    } cases[] = {
+        {"a missing file", path(QStringLiteral("missing")), false, ENOENT},
+        {"a link to nothing", path(QStringLiteral("dangling")), false, ENOENT},
+        {"a link to itself", path(QStringLiteral("loop")), false, ELOOP},
+        {"a regular file without a free descriptor", regular, true, EMFILE},
+    };
+    const QStringList before = entries();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<QString> failure;
+        {
+            std::optional<NoFreeDescriptor> none;
+            if (c.noDescriptor)
+                none.emplace();
+            failure =
+                copyWhole(c.source, path(QStringLiteral("target")), kPrivate, ExistingTarget::Keep).failure;
+        }
+        EXPECT_EQ(failure, platform::osErrorCause(c.errorNumber));
+        EXPECT_EQ(entries(), before);
+    }
 }
 
 // The copying process is killed while it is halfway through the source, by the file size limit with the

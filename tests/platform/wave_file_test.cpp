@@ -92,6 +92,31 @@ TEST(WaveFile, ThePlayingTimeComesFromTheHeader) {
     EXPECT_EQ(platform::waveDurationMs(write(dir, "d.wav", "RIFF\0\0\0\0WAVEfmt ")), std::nullopt);
     EXPECT_EQ(platform::waveDurationMs(write(dir, "e.wav", "not a wave at all")), std::nullopt);
     EXPECT_EQ(platform::waveDurationMs(dir.filePath("missing.wav")), std::nullopt);
+    // A RIFF file of another kind holds no recording, whatever chunks it has.
+    QByteArray avi = wave(1000);
+    avi.replace(8, 4, "AVI ");
+    EXPECT_EQ(platform::waveDurationMs(write(dir, "f.wav", avi)), std::nullopt);
+}
+
+// The byte rate stands in the format's first 12 bytes: a format that ends right after it is read, one that
+// ends inside it is no wave.
+TEST(WaveFile, AFormatIsReadUpToItsByteRate) {
+    const QByteArray whole = format().mid(8);
+    const struct {
+        const char* co;
+        qsizetype length;
+        std::optional<int> ms;
+    } cases[] = {
+        {"up to the byte rate", 12, 100},
+        {"cut inside the byte rate", 11, std::nullopt},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.co);
+        EXPECT_EQ(platform::waveDurationMs(
+                      write(dir, "a.wav", riff({chunk("fmt ", whole.left(c.length)), silence(100)}))),
+                  c.ms);
+    }
 }
 
 // The chunks before the data can be longer than the data after them, and longer than any header: each is
