@@ -66,10 +66,10 @@
 // Output lines on standard output: STATE|page|caption|width|height|maximized|setting 10|page fills
 // the frame, WINDOWS|name:caption,..., DICT|word|title (a modal dictionary window, closed at once),
 // DICTVIEW|word|title|tool bar captions|words found (the dictionary window),
-// IMPORT|path, ANSWERED|Import proběhl (the box closed), HELD|box text, QZ3|rows left, SETTINGS, CHILD|exit
-// code, LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined), LIST|items|first cell of
-// each,
-// ";"-joined, EXCLUDED|words (";"-joined), RUNNING|words, CHOOSER|title|current row.
+// IMPORT|path, ANSWERED|Import proběhl (the box closed), HELD|box text, QZ3|rows left, SETTINGS,
+// CHILD|exit code, LESSONS|current index|current lesson|text box|lessons|flagged (";"-joined),
+// LIST|items|first cell of each, ";"-joined, EXCLUDED|words (";"-joined), RUNNING|words,
+// CHOOSER|title|current row, BOXPICTURE|box text|drawn or what is wrong.
 #include "app/aplikace.h"
 #include "app/frm_main.h"
 #include "app/program_services.h"
