@@ -5,6 +5,7 @@
 #include "core/main_hlavni.h"
 #include "core/windows/okna_jadra.h"
 #include "exchange/ctecky_souboru.h"
+#include "platform/held_keys.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/scripted_message_boxes.h"
 #include "windows/lessons/okna_slovicek.h"
@@ -30,6 +31,7 @@ ProgramServices::ProgramServices()
       m_installed({&m_clock, &m_random, m_messages.get(), &m_end, &m_shell, &m_sound}),
       m_media(FileSystem()) {
     NainstalujRamStranek();
+    platform::installHeldKeyFilter();
     okna::NainstalujOkna();
     windows::NainstalujOknaSlovicek();
     exchange::NainstalujCteckyLekci();

@@ -3,6 +3,7 @@
 // having scripted it fails that test with the box's text; a test that leaves Qt's default locale changed
 // fails too, since every later test of the same process would format under it.
 #include "app/frm_main.h"
+#include "platform/held_keys.h"
 #include "platform/moduly.h"
 #include "platform/services.h"
 #include "support/scripted_messages.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     testsupport::ScriptedMessages unscripted;
     const platform::ScopedServices defaults({.messages = &unscripted});
     app::NainstalujRamStranek();
+    platform::installHeldKeyFilter();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new HlidacProstredi);
     return RUN_ALL_TESTS();

@@ -5,6 +5,7 @@
 // already marked wrong stores nothing when it is picked again by key or mouse; Tab reaches the sound icons
 // of the shown word, and Space or Enter on them plays it as a click does.
 #include "app/frm_main.h"
+#include "support/held_key.h"
 #include "test_window_fixture.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/my_timer.h"
@@ -178,6 +179,61 @@ TEST_F(Keys, EscOpensTheEndDialogAsUkoncitDoesWhereverTheFocusIsAndTheDialogKeep
     }
 }
 
+// A key held down answers once: the repeats of Enter in the answer box neither judge again nor go on to
+// answer the next questions unseen, and a button pressed by a held Space or Enter gives one answer. A held
+// letter, Backspace or arrow keeps typing and moving in the answer box, and a held Esc opens one end dialog,
+// which its repeats leave open.
+TEST_F(Keys, AKeyHeldDownAnswersOnceAndKeepsTypingAndMoving) {
+    sestSlov();
+    windows::frmzkouseni& o = otevri();
+    ASSERT_TRUE(maFokus(o.txtSecond()));
+    testsupport::drzKlavesu(Qt::Key_Z, 5);
+    EXPECT_EQ(o.txtSecond().Text(), QStringLiteral("zzzzzz"));
+    testsupport::drzKlavesu(Qt::Key_Left, 3);
+    testsupport::drzKlavesu(Qt::Key_Backspace, 1);
+    EXPECT_EQ(o.txtSecond().Text(), QStringLiteral("zzzz"));
+    EXPECT_EQ(o.txtSecond().entry()->kurzor(), 0);
+
+    testsupport::drzKlavesu(Qt::Key_Return);
+    EXPECT_EQ(radku(), 1);
+    EXPECT_TRUE(o.Vyhodnoceno());
+    ASSERT_TRUE(maFokus(o.cmdPokracovat()));
+    // "Pokračovat >" held: one next question, left unanswered.
+    testsupport::drzKlavesu(Qt::Key_Return);
+    EXPECT_TRUE(maFokus(o.txtSecond()));
+    EXPECT_FALSE(o.Vyhodnoceno());
+    EXPECT_EQ(radku(), 1);
+    EXPECT_TRUE(o.txtSecond().Text().isEmpty());
+
+    const std::pair<controls::ButtonW*, Klavesa> tlacitka[] = {
+        {&o.cmdNevim(), kMezera}, {&o.cmdNevim(), kEnterKlavesnice}, {&o.cmdOk(), kEnter}};
+    for (const auto& [tlacitko, klavesa] : tlacitka) {
+        SCOPED_TRACE(tlacitko->caption().toStdString());
+        const int pred = radku();
+        ASSERT_FALSE(o.Vyhodnoceno());
+        for (int i = 0; i < 6 && !maFokus(*tlacitko); ++i)
+            stiskni(Qt::Key_Tab);
+        ASSERT_TRUE(maFokus(*tlacitko));
+        testsupport::DrzenaKlavesa{klavesa.klavesa, klavesa.modifikatory}.drz();
+        EXPECT_EQ(radku(), pred + 1);
+        EXPECT_TRUE(o.Vyhodnoceno());
+        ASSERT_TRUE(maFokus(o.cmdPokracovat()));
+        stiskni(kEnter);
+    }
+
+    int otevreno = 0;
+    const testsupport::DrzenaKlavesa esc{Qt::Key_Escape};
+    naOkne<windows::frmZkouseniKonec>([&](windows::frmZkouseniKonec& d) {
+        ++otevreno;
+        esc.opakuj();
+        EXPECT_TRUE(d.isVisible()) << "the repeats of the Esc that opened the dialog leave it open";
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    esc.drz(0);
+    EXPECT_EQ(otevreno, 1);
+    EXPECT_EQ(windows::testoveOkno(), &o);
+}
+
 class KeyPictures : public Keys {
 protected:
     void SetUp() override {
@@ -189,15 +245,6 @@ protected:
     // The middle of the place's cell on the grid.
     static QPoint stredBunky(const QWidget& mrizka, int misto) {
         return {(2 * (misto % 4) + 1) * mrizka.width() / 8, (2 * (misto / 4) + 1) * mrizka.height() / 4};
-    }
-    // A key held down, as the keyboard repeats it, then let go.
-    static void drz(Qt::Key klavesa) {
-        for (int i = 0; i < 3; ++i) {
-            QKeyEvent opakovani(QEvent::KeyPress, klavesa, Qt::NoModifier, QString(), i > 0);
-            QApplication::sendEvent(fokus(), &opakovani);
-        }
-        QKeyEvent pusteni(QEvent::KeyRelease, klavesa, Qt::NoModifier);
-        QApplication::sendEvent(fokus(), &pusteni);
     }
     // The answers the asked word's memory rows count.
     int vPameti() {
@@ -309,7 +356,7 @@ TEST_F(KeyPictures, APictureMarkedWrongPickedAgainByKeyOrClickStoresNothingMore)
              QTest::mouseDClick(mrizka.window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                                 mrizka.mapTo(mrizka.window(), stred));
          }},
-        {"the digit held down", [&] { drz(cislice(spatne)); }},
+        {"the digit held down", [&] { testsupport::drzKlavesu(cislice(spatne)); }},
     };
     for (const auto& [jak, vyber] : znovu) {
         SCOPED_TRACE(jak);

@@ -16,6 +16,7 @@
 #include "learning/c_skupina_kolekce.h"
 #include "learning/c_zkouseni.h"
 #include "support/enter_keys.h"
+#include "support/held_key.h"
 #include "support/keyboard_reach.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/c_slovicko_veta.h"
@@ -286,6 +287,56 @@ TEST_F(DialogKeys, ThePasswordChangeStoresOnlyWhenEnterHasWalkedEveryBox) {
         Uzivatel().ZmenaHesla();
         EXPECT_EQ(radek(testsupport::fixture::kPetr, 20), p.ulozeno);
     }
+}
+
+// Enter held down from where each dialog opens acts once: it presses "Ok" once, or it goes on to the next
+// box and presses nothing, however long it is held. In a multi-line box a held Enter keeps breaking the line.
+TEST_F(DialogKeys, AHeldEnterGoesOnOneBoxOrPressesOkOnce) {
+    for (const Dialog& d : dialogy()) {
+        SCOPED_TRACE(d.nazev);
+        const std::unique_ptr<QDialog> okno = d.otevri();
+        ukaz(*okno);
+        QWidget* prvni = QApplication::focusWidget();
+        QSignalSpy stisky(ok(*okno), &controls::ButtonW::Click);
+        for (int i = 0; i < d.hlaseni; ++i)
+            zpravy.answer(platform::MsgAnswer::Ok);
+        drzKlavesu(Qt::Key_Return);
+        EXPECT_EQ(stisky.count(), d.entery == 1 ? 1 : 0);
+        if (d.entery > 1) {
+            EXPECT_TRUE(okno->isVisible());
+            EXPECT_NE(QApplication::focusWidget(), prvni);
+        }
+    }
+    windows::frmSlovickoTvar okno(m->tvar);
+    ukaz(okno);
+    okno.txtPopis().setFocus();
+    QSignalSpy stisky(ok(okno), &controls::ButtonW::Click);
+    drzKlavesu(Qt::Key_A, 2);
+    drzKlavesu(Qt::Key_Return, 4);
+    EXPECT_EQ(okno.txtPopis().toPlainText(), QStringLiteral("aaa\n\n\n\n\n"));
+    EXPECT_EQ(stisky.count(), 0);
+}
+
+// The tester's road: "pes12" typed into "Původní heslo" and Enter held down. It goes on to "Nové heslo"
+// and stays there; the password is not removed, and the window stays open.
+TEST_F(DialogKeys, AHeldEnterAfterTheOldPasswordStoresNothing) {
+    nastav(20, QStringLiteral("pes12"));
+    naOkne<frmUserZmenaHesla>([&](frmUserZmenaHesla& okno) {
+        okno.activateWindow();
+        if (!QTest::qWaitForWindowActive(&okno) || QApplication::focusWidget() != &okno.txtPuvodni()) {
+            ADD_FAILURE() << "the window opens with the caret in the old password";
+            okno.reject();
+            return;
+        }
+        QTest::keyClicks(&okno.txtPuvodni(), QStringLiteral("pes12"));
+        drzKlavesu(Qt::Key_Return, 30);
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), &okno.txtNov());
+        if (okno.isVisible())
+            stiskni(okno, Qt::Key_Escape);
+    });
+    Uzivatel().ZmenaHesla();
+    EXPECT_EQ(radek(testsupport::fixture::kPetr, 20), QStringLiteral("pes12"));
 }
 
 // Tab from the first focus reaches every control a click presses (a multi-line box lets it out, the

@@ -1,6 +1,7 @@
 #include "core/windows/dialog_okna.h"
 
 #include "platform/drawing/vb_font.h"
+#include "platform/held_keys.h"
 #include "platform/numerics.h"
 #include "platform/owner_window.h"
 #include "ui/controls/button_w.h"
@@ -108,6 +109,7 @@ class EnterNaDalsi final : public QObject {
 public:
     EnterNaDalsi(QWidget& odkud, QWidget& kam) : QObject(&odkud), m_kam(kam) {
         odkud.installEventFilter(this);
+        platform::enterActs(odkud);
     }
 
 protected:

@@ -5,6 +5,7 @@
 #include "games/windows/dialogy_her.h"
 #include "games/windows/herni_dialog.h"
 #include "platform/drawing/surface_widget.h"
+#include "platform/held_keys.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
 #include "ui/controls/background_piece.h"
@@ -70,6 +71,7 @@ frmHryKrizovka::frmHryKrizovka(QWidget* parent) : QDialog(parent) {
     m_picv->setFocusPolicy(Qt::StrongFocus);
     m_picv->setMouseTracking(true);
     m_picv->installEventFilter(this);
+    platform::typesText(*m_picv);
     m_cmdTajenka = new OblastIkony(this);
     m_cmdTajenka->setCursor(Qt::PointingHandCursor);
     connect(m_cmdTajenka, &OblastIkony::klik, this, &frmHryKrizovka::ZobrazTajenku);

@@ -1,5 +1,6 @@
 #include "games/windows/pismenka_promeny.h"
 
+#include "platform/held_keys.h"
 #include "platform/numerics.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,7 @@ constexpr int kMezera = 10;
 
 PismenkaPromeny::PismenkaPromeny(QWidget* parent) : DrawnControl(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    platform::typesText(*this);
     auto& s = surface();
     s.setBackColor(kBila);
     s.setFontName(QStringLiteral("Arial"));

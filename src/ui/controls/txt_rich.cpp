@@ -1,6 +1,7 @@
 #include "ui/controls/txt_rich.h"
 
 #include "core/main_hlavni.h"
+#include "platform/held_keys.h"
 #include "platform/key_codes.h"
 #include "platform/numerics.h"
 #include "ui/controls/pronunciation_renderer.h"
@@ -59,6 +60,7 @@ TxtRich::TxtRich(QWidget* parent)
     : QWidget(parent), m_picv(new platform::drawing::SurfaceWidget(this)), m_zvuk(new ::SoundPlay(m_picv)) {
     m_picv->setFocusPolicy(Qt::StrongFocus);
     m_picv->setAttribute(Qt::WA_InputMethodEnabled);
+    platform::typesText(*m_picv);
     m_picv->installEventFilter(this);
     setFocusProxy(m_picv);
     m_zvuk->resize(kSirkaZvuku, kVyskaZvuku);

@@ -3,6 +3,7 @@
 #include "core/windows/dialog_okna.h"
 #include "learning/c_skupina.h"
 #include "learning/c_stitky.h"
+#include "platform/held_keys.h"
 #include "ui/controls/button_w.h"
 
 #include <QKeyEvent>
@@ -45,6 +46,7 @@ frmSkupina::frmSkupina(QWidget* parent) : QDialog(parent) {
 
     m_txtNazev->installEventFilter(this);
     m_txtPopis->installEventFilter(this);
+    platform::enterActs(*m_txtPopis);
     connect(m_cmdAdd, &QPushButton::clicked, this, &frmSkupina::pridat);
     connect(m_cmdDel, &QPushButton::clicked, this, &frmSkupina::odstranit);
     connect(m_cmdOK, &controls::ButtonW::Click, this, &frmSkupina::ulozit);

@@ -2,6 +2,7 @@
 
 #include "core/c_user.h"
 #include "core/windows/dialog_okna.h"
+#include "platform/held_keys.h"
 #include "ui/controls/button_w.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/preved_vyslovnost.h"
@@ -58,6 +59,7 @@ frmSlovickoPridat::frmSlovickoPridat(PoVytvoreni poVytvoreni, QWidget* parent)
     m_txtVysvetleni->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     okna::umisti(*m_txtVysvetleni, 2520, 2520, 3135, 2325);
     m_txtVysvetleni->installEventFilter(this);
+    platform::enterActs(*m_txtVysvetleni);
     m_txtObrazek = okna::policko(this, 2520, 5040, 2175, 375, false, 12);
     m_txtObrazek->setEnabled(false);
     m_txtObrazek->setText(kZadny);

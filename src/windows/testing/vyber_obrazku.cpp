@@ -224,10 +224,8 @@ void VyberObrazku::keyPressEvent(QKeyEvent* event) {
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const int cislice = platform::digitOfKey(*event) - 1;
     if (bezPrikazu && cislice >= 0 && cislice < kPocet) {
-        if (!event->isAutoRepeat()) {
-            m_kurzor = static_cast<int16_t>(cislice);
-            vyber(m_kurzor);
-        }
+        m_kurzor = static_cast<int16_t>(cislice);
+        vyber(m_kurzor);
         return;
     }
     if (const int16_t cil = soused(event->key()); cil >= 0 && bezModifikatoru) {

@@ -1,0 +1,110 @@
+#include "platform/held_keys.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace platform {
+namespace {
+
+const char* const kTypesText = "tarvenixTypesText";
+const char* const kEnterActs = "tarvenixEnterActs";
+
+bool onlyMoves(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isMultiLineBox(const QWidget& widget) {
+    if (const auto* box = qobject_cast<const QPlainTextEdit*>(&widget))
+        return !box->isReadOnly();
+    if (const auto* box = qobject_cast<const QTextEdit*>(&widget))
+        return !box->isReadOnly();
+    return false;
+}
+
+bool typesHere(const QWidget& widget) {
+    if (const auto* box = qobject_cast<const QLineEdit*>(&widget))
+        return !box->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox*>(&widget) || isMultiLineBox(widget) ||
+           widget.property(kTypesText).toBool();
+}
+
+bool typesACharacter(const QKeyEvent& key) {
+    const QString text = key.text();
+    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+           !text.isEmpty() && text.at(0).isPrint();
+}
+
+class HeldKeyFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!key.isAutoRepeat() || repeatOnlyMovesOrTypes(key, receiver))
+            return false;
+        // An override taken here keeps a shortcut from firing; the press that follows it is swallowed too.
+        event->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+void installHeldKeyFilter() {
+    static const char* const kInstalled = "tarvenixHeldKeyFilter";
+    if (qApp->property(kInstalled).toBool())
+        return;
+    qApp->setProperty(kInstalled, true);
+    qApp->installEventFilter(new HeldKeyFilter(qApp));
+}
+
+bool repeatOnlyMovesOrTypes(const QKeyEvent& key, const QObject* receiver) {
+    if (onlyMoves(key.key()))
+        return true;
+    const auto* widget =
+        receiver && receiver->isWidgetType() ? static_cast<const QWidget*>(receiver) : nullptr;
+    if (!widget || !typesHere(*widget))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return isMultiLineBox(*widget) && !widget->property(kEnterActs).toBool();
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return typesACharacter(key);
+    }
+}
+
+void typesText(QWidget& entry) {
+    entry.setProperty(kTypesText, true);
+}
+
+void enterActs(QWidget& box) {
+    box.setProperty(kEnterActs, true);
+}
+
+} // namespace platform

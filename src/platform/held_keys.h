@@ -1,0 +1,26 @@
+// A key held down repeats: after a short delay the X server sends its press again many times a second,
+// each repeat marked as one. Where a key answers, picks, stores, removes or confirms, only its first press
+// acts, so a held Enter never answers the next questions unseen nor walks a dialog's boxes on to its Ok.
+// Keys that only move (the arrows, Home, End, the page keys, Tab) keep repeating everywhere, and so do the
+// keys that type in a text box: characters, Space, Backspace and Delete, and Enter as a line break in a
+// multi-line box. One filter on the application holds the rule for every window.
+#pragma once
+
+class QKeyEvent;
+class QObject;
+class QWidget;
+
+namespace platform {
+
+// Puts the filter on the application for as long as it runs; a second call changes nothing.
+void installHeldKeyFilter();
+
+// Whether a repeat of the key, given to the receiver, only moves or types and so keeps its effect.
+bool repeatOnlyMovesOrTypes(const QKeyEvent& key, const QObject* receiver);
+
+// A drawn entry, not one of Qt's text boxes, whose characters, Space, Backspace and Delete type.
+void typesText(QWidget& entry);
+// A multi-line box whose Enter does something other than break the line: it walks on, or it creates.
+void enterActs(QWidget& box);
+
+} // namespace platform

@@ -1,0 +1,148 @@
+// What a repeat of a key held down does, by key and by the widget it reaches: only moving and typing
+// repeat; anything that answers, confirms, removes or opens acts on the first press alone, a shortcut too.
+#include "platform/held_keys.h"
+#include "support/held_key.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct Prijemce {
+    const char* nazev;
+    std::function<std::unique_ptr<QWidget>()> udelej;
+};
+
+std::unique_ptr<QWidget> pouzeProCteni() {
+    auto box = std::make_unique<QLineEdit>();
+    box->setReadOnly(true);
+    return box;
+}
+
+std::unique_ptr<QWidget> kresleneSPsanim() {
+    auto w = std::make_unique<QWidget>();
+    platform::typesText(*w);
+    return w;
+}
+
+std::unique_ptr<QWidget> radkyKdeEnterJedna() {
+    auto box = std::make_unique<QPlainTextEdit>();
+    platform::enterActs(*box);
+    return box;
+}
+
+const Prijemce kPrijemci[] = {
+    {"a box", [] { return std::make_unique<QLineEdit>(); }},
+    {"a read-only box", pouzeProCteni},
+    {"a number box", [] { return std::make_unique<QSpinBox>(); }},
+    {"a multi-line box", [] { return std::make_unique<QPlainTextEdit>(); }},
+    {"a multi-line box whose Enter walks on", radkyKdeEnterJedna},
+    {"a drawn entry that types", kresleneSPsanim},
+    {"a button", [] { return std::make_unique<QPushButton>(); }},
+    {"a drawn control", [] { return std::make_unique<QWidget>(); }},
+};
+
+struct Pripad {
+    const char* nazev;
+    Qt::Key klavesa;
+    Qt::KeyboardModifiers modifikatory;
+    QString text;
+    // Whether its repeat keeps its effect on each receiver, in the order of kPrijemci.
+    std::array<bool, std::size(kPrijemci)> opakuje;
+};
+
+const Pripad kPripady[] = {
+    {"Left", Qt::Key_Left, Qt::NoModifier, "", {true, true, true, true, true, true, true, true}},
+    {"Down", Qt::Key_Down, Qt::NoModifier, "", {true, true, true, true, true, true, true, true}},
+    {"Ctrl+Page Down",
+     Qt::Key_PageDown,
+     Qt::ControlModifier,
+     "",
+     {true, true, true, true, true, true, true, true}},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", {true, true, true, true, true, true, true, true}},
+    {"End", Qt::Key_End, Qt::NoModifier, "", {true, true, true, true, true, true, true, true}},
+    {"a letter", Qt::Key_Z, Qt::NoModifier, "z", {true, false, true, true, true, true, false, false}},
+    {"a Czech letter",
+     Qt::Key_unknown,
+     Qt::NoModifier,
+     "ř",
+     {true, false, true, true, true, true, false, false}},
+    {"Shift and a digit",
+     Qt::Key_1,
+     Qt::ShiftModifier,
+     "1",
+     {true, false, true, true, true, true, false, false}},
+    {"Space", Qt::Key_Space, Qt::NoModifier, " ", {true, false, true, true, true, true, false, false}},
+    {"Backspace",
+     Qt::Key_Backspace,
+     Qt::NoModifier,
+     "\b",
+     {true, false, true, true, true, true, false, false}},
+    {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", {true, false, true, true, true, true, false, false}},
+    {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", {false, false, false, true, false, false, false, false}},
+    {"the keypad's Enter",
+     Qt::Key_Enter,
+     Qt::KeypadModifier,
+     "\r",
+     {false, false, false, true, false, false, false, false}},
+    {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b", {false, false, false, false, false, false, false, false}},
+    {"F2", Qt::Key_F2, Qt::NoModifier, "", {false, false, false, false, false, false, false, false}},
+    {"Ctrl+F",
+     Qt::Key_F,
+     Qt::ControlModifier,
+     "\x06",
+     {false, false, false, false, false, false, false, false}},
+    {"Alt+letter", Qt::Key_A, Qt::AltModifier, "a", {false, false, false, false, false, false, false, false}},
+};
+
+TEST(HeldKeys, ARepeatKeepsItsEffectOnlyWhereItMovesOrTypes) {
+    for (size_t i = 0; i < std::size(kPrijemci); ++i) {
+        SCOPED_TRACE(kPrijemci[i].nazev);
+        const std::unique_ptr<QWidget> prijemce = kPrijemci[i].udelej();
+        for (const Pripad& p : kPripady) {
+            SCOPED_TRACE(p.nazev);
+            const QKeyEvent opakovani(QEvent::KeyPress, p.klavesa, p.modifikatory, p.text, true);
+            EXPECT_EQ(platform::repeatOnlyMovesOrTypes(opakovani, prijemce.get()), p.opakuje[i]);
+        }
+    }
+    const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    EXPECT_FALSE(platform::repeatOnlyMovesOrTypes(enter, nullptr));
+}
+
+// Through the application's delivery: the first press acts as ever, its repeats only where they type.
+TEST(HeldKeys, TheFirstPressActsAndItsRepeatsTypeButConfirmNothing) {
+    QWidget okno;
+    auto* box = new QLineEdit(&okno);
+    auto* radky = new QPlainTextEdit(&okno);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &okno);
+    esc->setContext(Qt::WindowShortcut);
+    QSignalSpy potvrzeni(box, &QLineEdit::returnPressed);
+    QSignalSpy zkratka(esc, &QShortcut::activated);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+
+    box->setFocus();
+    testsupport::drzKlavesu(Qt::Key_X, 4);
+    EXPECT_EQ(box->text(), QStringLiteral("xxxxx"));
+    testsupport::drzKlavesu(Qt::Key_Return);
+    EXPECT_EQ(potvrzeni.count(), 1);
+    testsupport::drzKlavesu(Qt::Key_Escape);
+    EXPECT_EQ(zkratka.count(), 1);
+    testsupport::drzKlavesu(Qt::Key_Return);
+    EXPECT_EQ(potvrzeni.count(), 2) << "a new press acts again";
+
+    radky->setFocus();
+    testsupport::drzKlavesu(Qt::Key_Return, 2);
+    EXPECT_EQ(radky->toPlainText(), QStringLiteral("\n\n\n"));
+}
+
+} // namespace
