@@ -62,15 +62,31 @@ protected:
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!key.isAutoRepeat() || repeatOnlyMovesOrTypes(key, receiver))
+        if (!m_repeats.isRepeat(key) || repeatOnlyMovesOrTypes(key, receiver))
             return false;
         // An override taken here keeps a shortcut from firing; the press that follows it is swallowed too.
         event->accept();
         return true;
     }
+
+private:
+    KeyRepeats m_repeats;
 };
 
 } // namespace
+
+bool KeyRepeats::isRepeat(const QKeyEvent& key) {
+    const quint32 code = key.nativeScanCode() ? key.nativeScanCode() : static_cast<quint32>(key.key());
+    if (key.type() == QEvent::KeyRelease) {
+        m_released = code;
+        m_releasedAt = key.timestamp();
+        return key.isAutoRepeat();
+    }
+    // A person cannot let a key go and press it again within the same millisecond; events a program makes
+    // itself carry no time at all.
+    return key.isAutoRepeat() ||
+           (key.timestamp() != 0 && code == m_released && key.timestamp() == m_releasedAt);
+}
 
 void installHeldKeyFilter() {
     static const char* const kInstalled = "tarvenixHeldKeyFilter";

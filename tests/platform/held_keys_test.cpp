@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,54 @@ TEST(HeldKeys, ARepeatKeepsItsEffectOnlyWhereItMovesOrTypes) {
     }
     const QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
     EXPECT_FALSE(platform::repeatOnlyMovesOrTypes(enter, nullptr));
+}
+
+// A repeat that Qt did not mark comes as a release and a press with the same time; a key let go and pressed
+// again a moment later, or another key at that time, is a press of its own.
+TEST(HeldKeys, APressAtTheTimeItsKeyWasLetGoIsARepeat) {
+    struct Udalost {
+        QEvent::Type typ;
+        Qt::Key klavesa;
+        bool oznaceno;
+        quint64 cas;
+        bool opakovani;
+    };
+    struct Prubeh {
+        const char* nazev;
+        std::vector<Udalost> udalosti;
+    };
+    const auto stisk = [](Qt::Key k, quint64 cas, bool oznaceno, bool opakovani) {
+        return Udalost{QEvent::KeyPress, k, oznaceno, cas, opakovani};
+    };
+    const auto pusteni = [](Qt::Key k, quint64 cas, bool oznaceno) {
+        return Udalost{QEvent::KeyRelease, k, oznaceno, cas, oznaceno};
+    };
+    const Prubeh prubehy[] = {
+        {"a repeat Qt did not mark",
+         {stisk(Qt::Key_Return, 100, false, false), pusteni(Qt::Key_Return, 760, false),
+          stisk(Qt::Key_Return, 760, false, true), pusteni(Qt::Key_Return, 800, false),
+          stisk(Qt::Key_Return, 800, false, true), pusteni(Qt::Key_Return, 830, false)}},
+        {"repeats Qt marked", {pusteni(Qt::Key_Return, 760, true), stisk(Qt::Key_Return, 760, true, true)}},
+        {"its shortcut override at that time",
+         {pusteni(Qt::Key_Escape, 760, false), {QEvent::ShortcutOverride, Qt::Key_Escape, false, 760, true}}},
+        {"the key pressed again a moment later",
+         {stisk(Qt::Key_Return, 100, false, false), pusteni(Qt::Key_Return, 180, false),
+          stisk(Qt::Key_Return, 181, false, false)}},
+        {"another key at the time one was let go",
+         {pusteni(Qt::Key_A, 500, false), stisk(Qt::Key_Return, 500, false, false)}},
+        {"events a program makes, without a time",
+         {pusteni(Qt::Key_Return, 0, false), stisk(Qt::Key_Return, 0, false, false)}},
+    };
+    for (const Prubeh& p : prubehy) {
+        SCOPED_TRACE(p.nazev);
+        platform::KeyRepeats opakovani;
+        for (size_t i = 0; i < p.udalosti.size(); ++i) {
+            const Udalost& u = p.udalosti[i];
+            QKeyEvent udalost(u.typ, u.klavesa, Qt::NoModifier, QString(), u.oznaceno);
+            udalost.setTimestamp(u.cas);
+            EXPECT_EQ(opakovani.isRepeat(udalost), u.opakovani) << "event " << i;
+        }
+    }
 }
 
 // Through the application's delivery: the first press acts as ever, its repeats only where they type.

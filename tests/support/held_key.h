@@ -1,9 +1,12 @@
-// A key held down, as the X server gives it: one press, then presses marked as repeats, then one release.
-// Each goes through Qt's delivery (a shortcut first, then the widget) to the widget that has the focus at
-// that moment, as the first press may move the focus on or open a window.
+// A key held down, as the X server gives it through Qt: one press, then each repeat as a release and a press
+// with the same time, then the release. Qt marks a repeat as one only when it finds the press already queued
+// as it reads the release, which on a busy connection it often does not: here every other repeat comes
+// unmarked. Each event goes through Qt's delivery (a shortcut first, then the widget) to the widget that has
+// the focus at that moment, as the first press may move the focus on or open a window.
 #pragma once
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -15,34 +18,51 @@ struct DrzenaKlavesa {
     Qt::KeyboardModifiers modifikatory = Qt::NoModifier;
     QString text = QString(); // by default what the key types on the US layout
 
-    // One press, a repeat or the release, to the widget with the focus. After the first press the focus may
-    // have gone with a window that closed; the X server then gives the key to nobody.
-    void posli(bool stisk, bool opakovani) const {
-        QWidget* fokus = QApplication::focusWidget();
-        if (!fokus) {
-            if (stisk && !opakovani)
-                ADD_FAILURE() << "no widget has the focus for the key " << klavesa;
+    // The whole key held down.
+    void drz(int opakovani = 20) const {
+        if (!QApplication::focusWidget()) {
+            ADD_FAILURE() << "no widget has the focus for the key " << klavesa;
             return;
         }
+        posli(QEvent::KeyPress, false, dalsiCas());
+        opakuj(opakovani);
+    }
+    // The rest of a key held down after its first press: its repeats, then the release.
+    void opakuj(int opakovani = 20) const {
+        for (int i = 0; i < opakovani; ++i) {
+            const quint64 cas = dalsiCas();
+            posli(QEvent::KeyRelease, i % 2 == 1, cas);
+            posli(QEvent::KeyPress, i % 2 == 1, cas);
+        }
+        posli(QEvent::KeyRelease, false, dalsiCas());
+    }
+
+private:
+    // The server's time in milliseconds: the repeats come some 25 times a second.
+    static quint64 dalsiCas() {
+        static quint64 cas = 1000;
+        return cas += 40;
+    }
+
+    // After the first press the focus may have gone with a window that closed; the X server then gives the
+    // key to nobody.
+    void posli(QEvent::Type typ, bool oznaceno, quint64 cas) const {
+        QWidget* fokus = QApplication::focusWidget();
+        if (!fokus)
+            return;
         QString znaky = text;
         if (znaky.isNull())
             if (const char znak = QTest::keyToAscii(klavesa))
                 znaky = QString(QChar::fromLatin1(znak));
-        QTest::simulateEvent(fokus, stisk, klavesa, modifikatory, znaky, opakovani, 0);
-        // The repeats come a few dozen times a second, and the program runs what each one queued before the
-        // next.
+        const bool stisk = typ == QEvent::KeyPress;
+        if (!stisk || !qt_sendShortcutOverrideEvent(fokus, cas, klavesa, modifikatory, znaky, oznaceno)) {
+            QKeyEvent udalost(typ, klavesa, modifikatory, znaky, oznaceno);
+            udalost.setTimestamp(cas);
+            QSpontaneKeyEvent::setSpontaneous(&udalost);
+            QApplication::instance()->notify(fokus, &udalost);
+        }
+        // The program runs what each event queued before the next one comes.
         QApplication::processEvents();
-    }
-    // The rest of a key held down after its first press: its repeats, then the release.
-    void opakuj(int opakovani = 20) const {
-        for (int i = 0; i < opakovani; ++i)
-            posli(true, true);
-        posli(false, false);
-    }
-    // The whole key held down.
-    void drz(int opakovani = 20) const {
-        posli(true, false);
-        opakuj(opakovani);
     }
 };
 
