@@ -37,6 +37,8 @@ class KeyReleases : public QAbstractNativeEventFilter {
 public:
     KeyReleases() { qApp->installNativeEventFilter(this); }
     int count() const { return m_count; }
+    // The presses, the repeats of a held key among them.
+    int presses() const { return m_presses; }
     bool held() const { return !m_held.isEmpty(); }
     // Once xdotool has ended, every key it pressed is up, also one whose release went to no window of the
     // program.
@@ -49,6 +51,7 @@ public:
         switch (event->response_type & ~0x80) {
         case XCB_KEY_PRESS:
             m_held.insert(event->detail);
+            ++m_presses;
             break;
         case XCB_KEY_RELEASE:
             m_held.remove(event->detail);
@@ -62,6 +65,7 @@ public:
 
 private:
     int m_count = 0;
+    int m_presses = 0;
     QSet<xcb_keycode_t> m_held;
 };
 
@@ -148,6 +152,26 @@ bool pressKeys(const QString& keys) {
     return done;
 }
 
+namespace {
+
+// Holds the key (an xdotool name) down until the X server has repeated it the times, then lets it go and
+// waits for the release.
+void holdKey(const QString& key, int repeats) {
+    const auto xdotool = [](const QString& action, const QString& name) {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), {action, name});
+        return pumpUntil([&] { return process.state() == QProcess::NotRunning; });
+    };
+    const int before = releases().presses();
+    const bool held = xdotool(QStringLiteral("keydown"), key) &&
+                      pumpUntil([&] { return releases().presses() > before + repeats; });
+    const bool let = xdotool(QStringLiteral("keyup"), key) && pumpUntil([] { return !releases().held(); });
+    if (!held || !let)
+        print(QStringLiteral("TIMEOUT|xhold"));
+}
+
+} // namespace
+
 bool pressClosingKey(const QWidget& window, const QString& key, const QString& step) {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
@@ -178,6 +202,8 @@ bool runKeyStep(const QString& name, const QString& argument) {
             print(QStringLiteral("TIMEOUT|untilactive"));
     } else if (name == QStringLiteral("xkeys")) {
         pressKeys(argument);
+    } else if (name == QStringLiteral("xhold")) {
+        holdKey(argument.section(u':', 0, 0), argument.section(u':', 1).toInt());
     } else if (name == QStringLiteral("focus")) {
         printFocus();
     } else if (name == QStringLiteral("xpick") || name == QStringLiteral("xarrowsto")) {

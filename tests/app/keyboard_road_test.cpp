@@ -172,6 +172,32 @@ TEST_P(KeyboardRoad, TheTestWindowsToolBarIsReachedByTabAndEscOpensTheEndDialog)
     EXPECT_EQ(questions[1], questions[0]) << "the same question waits";
 }
 
+// A key held down as the X server repeats it acts once. Enter held on the lesson list opens the preview
+// and leaves the test unstarted there, with "Spustit" waiting; "zzz" and Enter held in the test window's
+// answer box store one answer, and the repeats neither go on nor answer the next questions unseen.
+TEST_P(KeyboardRoad, AKeyHeldDownOpensAndAnswersOnce) {
+    // No chooser: the test type in list position 3 asks typed answers.
+    set({std::pair{2, "False"}, {5, "3"}});
+    const auto result = run(QStringLiteral("xhold:Return:20;state;focus;previewback;starttest:5;question;"
+                                           "xkeys:z z z;xhold:Return:20;question"));
+    ASSERT_TRUE(result.finished) << result.out.toStdString();
+    EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
+        << result.out.toStdString();
+    EXPECT_EQ(pages(result), QStringList{QStringLiteral("frmNahledZkouseni")});
+    EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("FOCUS")),
+              QStringList{QStringLiteral("FOCUS|frmNahledZkouseni|cmdSpustit|-")});
+    const QStringList questions = testsupport::outputLines(result, QStringLiteral("QUESTION"));
+    ASSERT_EQ(questions.size(), 2) << result.out.toStdString();
+    EXPECT_TRUE(questions[0].endsWith(QStringLiteral("|open"))) << questions[0].toStdString();
+    EXPECT_EQ(questions[1], questions[0].section(u'|', 0, -2) + QStringLiteral("|evaluated"));
+    platform::db::Connection db;
+    db.open(m_staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(odpoved, '|') FROM slovnik_statistika"))
+                  .toString()
+                  .toStdString(),
+              "zzz");
+}
+
 // The picture choice from the keyboard: the grid has the first key with the focus frame on its first cell, a
 // digit (with Shift on the Czech layout) strikes a wrong picture, the main row's key of the right one as the
 // layout gives it without Shift ("ě" for 2 on the Czech layout) picks it, Enter goes on from "Pokračovat >",
