@@ -229,7 +229,8 @@ TEST_F(DialogKeys, EnterWalksTheBoxesFilledOneAfterAnotherAndPressesOkOnlyAtTheL
 // A user whose password is "pes12" changes it from the keyboard alone, as the settings window opens the
 // dialog: each text typed into the box with the focus and Enter. Enter after the old password goes on and
 // stores nothing; the whole walk stores the new password, and both new boxes left empty remove it. Wrong
-// input walked to the end shows its message there, and the window and the password stay.
+// input walked to the end shows its message there, and the window and the password stay. Enter held down
+// after each text goes no further than one press.
 TEST_F(DialogKeys, ThePasswordChangeStoresOnlyWhenEnterHasWalkedEveryBox) {
     struct Pripad {
         const char* nazev;
@@ -237,9 +238,12 @@ TEST_F(DialogKeys, ThePasswordChangeStoresOnlyWhenEnterHasWalkedEveryBox) {
         bool zavreno;
         QString ulozeno;
         QString hlaseni;
+        bool drzenyEnter = false;
     };
     const Pripad pripady[] = {
         {"the old password and Enter", {"pes12"}, false, "pes12", {}},
+        {"the old password and Enter held down", {"pes12"}, false, "pes12", {}, true},
+        {"new passwords, each with Enter held down", {"pes12", "kos34", "kos34"}, true, "kos34", {}, true},
         {"new passwords", {"pes12", "kos34", "kos34"}, true, "kos34", {}},
         {"both new boxes left empty", {"pes12", "", ""}, true, "", {}},
         {"a wrong old password", {"pes1", "kos34", "kos34"}, false, "pes12", "Neshoduje se původní heslo"},
@@ -266,7 +270,10 @@ TEST_F(DialogKeys, ThePasswordChangeStoresOnlyWhenEnterHasWalkedEveryBox) {
             const QWidget* fokusPo[] = {&okno.txtNov(), &okno.txtNov2(), &okno.txtNov2()};
             for (qsizetype i = 0; i < p.texty.size(); ++i) {
                 QTest::keyClicks(QApplication::focusWidget(), p.texty[i]);
-                stiskni(okno, Qt::Key_Return);
+                if (p.drzenyEnter)
+                    drzKlavesu(Qt::Key_Return);
+                else
+                    stiskni(okno, Qt::Key_Return);
                 const bool posledni = i + 1 == p.texty.size();
                 if (posledni && p.zavreno)
                     break;
@@ -315,28 +322,6 @@ TEST_F(DialogKeys, AHeldEnterGoesOnOneBoxOrPressesOkOnce) {
     drzKlavesu(Qt::Key_Return, 4);
     EXPECT_EQ(okno.txtPopis().toPlainText(), QStringLiteral("aaa\n\n\n\n\n"));
     EXPECT_EQ(stisky.count(), 0);
-}
-
-// The tester's road: "pes12" typed into "Původní heslo" and Enter held down. It goes on to "Nové heslo"
-// and stays there; the password is not removed, and the window stays open.
-TEST_F(DialogKeys, AHeldEnterAfterTheOldPasswordStoresNothing) {
-    nastav(20, QStringLiteral("pes12"));
-    naOkne<frmUserZmenaHesla>([&](frmUserZmenaHesla& okno) {
-        okno.activateWindow();
-        if (!QTest::qWaitForWindowActive(&okno) || QApplication::focusWidget() != &okno.txtPuvodni()) {
-            ADD_FAILURE() << "the window opens with the caret in the old password";
-            okno.reject();
-            return;
-        }
-        QTest::keyClicks(&okno.txtPuvodni(), QStringLiteral("pes12"));
-        drzKlavesu(Qt::Key_Return, 30);
-        EXPECT_TRUE(okno.isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), &okno.txtNov());
-        if (okno.isVisible())
-            stiskni(okno, Qt::Key_Escape);
-    });
-    Uzivatel().ZmenaHesla();
-    EXPECT_EQ(radek(testsupport::fixture::kPetr, 20), QStringLiteral("pes12"));
 }
 
 // Tab from the first focus reaches every control a click presses (a multi-line box lets it out, the
