@@ -36,9 +36,9 @@ QString duvod(Odmitnuti proc) {
     return QStringLiteral("není soubor lekce");
 }
 
-void odmitni(const QString& Cesta, const QString& duvod) {
+void odmitni(const QString& Cesta, const QString& coSouborJe) {
     platform::inform(QStringLiteral("Soubor %1 %2. Import se neprovedl a nic se neuložilo.")
-                         .arg(QDir::toNativeSeparators(Cesta), duvod));
+                         .arg(QDir::toNativeSeparators(Cesta), coSouborJe));
 }
 
 } // namespace
