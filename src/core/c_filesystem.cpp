@@ -427,7 +427,8 @@ QString C_fileSystem::LoadStrFile(const QString& Cesta) const {
     trace(QStringLiteral("LoadStrFile"));
     platform::TextReadResult precteno = platform::readTextUtf8Or1250(Cesta);
     if (precteno.error != platform::TextFileError::None)
-        throw std::runtime_error("cannot read the text file " + Cesta.toStdString());
+        throw std::runtime_error("cannot read the text file " + Cesta.toStdString() + ": " +
+                                 precteno.cause.toStdString());
     return precteno.text;
 }
 

@@ -88,7 +88,8 @@ public:
     QString VyberCestu();
 
     // Whole text files in Windows-1250; a written file ends with one line end. Reading a missing file
-    // gives the empty text and creates nothing. Failures throw std::runtime_error.
+    // gives the empty text and creates nothing; a file that is there is read whole or not at all. Failures
+    // throw std::runtime_error.
     void SaveStrFile(const QString& str, const QString& Cesta) const;
     QString LoadStrFile(const QString& Cesta) const;
 

@@ -1,7 +1,6 @@
 // The lesson exchange file of a lesson: the export (a header of name and description, then the word
 // items) and the import, which hands the file to the reader of its format, and the import list of a file
 // of the earlier format.
-#include "core/c_filesystem.h"
 #include "core/main_hlavni.h"
 #include "learning/c_skupina.h"
 #include "learning/cdb_skupiny.h"
@@ -9,6 +8,7 @@
 #include "learning/hodnota_tagu.h"
 #include "learning/okna_lekci.h"
 #include "platform/services.h"
+#include "platform/text_file_1250.h"
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
@@ -48,8 +48,21 @@ void C_skupina::Export() {
 
 bool C_skupina::Import(const QString& Cesta) {
     trasuj("Import", Cesta);
-    if (!FileSystem().FileExists(Cesta)) {
+    if (QFileInfo(Cesta).size() > kNejvetsiSouborLekce) {
+        // Read whole, such a file would hold the program for minutes and fill the database for good.
+        odmitniSouborLekce(Cesta, Odmitnuti::PrilisVelky);
+        return false;
+    }
+    // Only the open tells whether the file is there, so one that goes after the look at its size is missing
+    // too. The file is read whole or not at all: a part of it would import as a shorter lesson.
+    const platform::TextReadResult precteno = platform::readTextUtf8Or1250(Cesta);
+    if (precteno.missing) {
         platform::inform(QStringLiteral("Soubor lekce nebyl nalezen: ") + Cesta);
+        return false;
+    }
+    if (precteno.error != platform::TextFileError::None) {
+        trasuj("Import", precteno.cause);
+        odmitniNeprectenySoubor(Cesta, precteno.cause);
         return false;
     }
     CteckyLekci* ctecky = cteckyLekci();
@@ -58,13 +71,8 @@ bool C_skupina::Import(const QString& Cesta) {
         platform::inform(QStringLiteral("Import neproběhl v pořádku"));
         return false;
     }
-    if (QFileInfo(Cesta).size() > kNejvetsiSouborLekce) {
-        // Read whole, such a file would hold the program for minutes and fill the database for good.
-        odmitniSouborLekce(Cesta, Odmitnuti::PrilisVelky);
-        return false;
-    }
     m_slovicka = std::make_unique<C_slovicko_kolekce>();
-    const QString text = FileSystem().LoadStrFile(Cesta);
+    const QString& text = precteno.text;
     if (!jeText(text)) {
         odmitniSouborLekce(Cesta, Odmitnuti::NeniLekce);
         return false;

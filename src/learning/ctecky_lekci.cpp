@@ -36,9 +36,17 @@ QString duvod(Odmitnuti proc) {
     return QStringLiteral("není soubor lekce");
 }
 
+void odmitni(const QString& Cesta, const QString& coSouborJe) {
+    platform::inform(QStringLiteral("Soubor %1 %2. Import se neprovedl a nic se neuložilo.")
+                         .arg(QDir::toNativeSeparators(Cesta), coSouborJe));
+}
+
 } // namespace
 
 void odmitniSouborLekce(const QString& Cesta, Odmitnuti proc) {
-    platform::inform(QStringLiteral("Soubor %1 %2. Import se neprovedl a nic se neuložilo.")
-                         .arg(QDir::toNativeSeparators(Cesta), duvod(proc)));
+    odmitni(Cesta, duvod(proc));
+}
+
+void odmitniNeprectenySoubor(const QString& Cesta, const QString& pricina) {
+    odmitni(Cesta, QStringLiteral("se nepodařilo přečíst (%1)").arg(pricina));
 }

@@ -32,6 +32,8 @@ enum class Odmitnuti { NeniLekce, PrilisVelky, PrilisMnohoSlov, Useknuty };
 
 // Tells the user that the file at Cesta was refused and why, naming the file, and that nothing was stored.
 void odmitniSouborLekce(const QString& Cesta, Odmitnuti proc);
+// The same for a file that is there but could not be read whole, with the Czech cause (os_error.h).
+void odmitniNeprectenySoubor(const QString& Cesta, const QString& pricina);
 
 // The installed readers, or nullptr when none are installed.
 CteckyLekci* cteckyLekci();

@@ -19,8 +19,9 @@ QString notRegular() {
     return QStringLiteral("není to obyčejný soubor");
 }
 
-QString changed() {
-    return QStringLiteral("soubor se během kopírování změnil");
+QString changed(ReadFor purpose) {
+    return purpose == ReadFor::Copying ? QStringLiteral("soubor se během kopírování změnil")
+                                       : QStringLiteral("soubor se během čtení změnil");
 }
 
 // One read, again when a signal broke in.
@@ -34,7 +35,7 @@ ssize_t readOnce(int fd, char* into, qint64 bytes) {
 
 } // namespace
 
-RegularFile::RegularFile(const QString& path) {
+RegularFile::RegularFile(const QString& path, ReadFor purpose) : m_purpose(purpose) {
     // Without O_NONBLOCK the open of a pipe waits for a writer that may never come.
     const QByteArray name = QFile::encodeName(path);
     m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -43,6 +44,7 @@ RegularFile::RegularFile(const QString& path) {
         // A socket never opens (and without permission it fails on that first): whatever is not a regular
         // file says so, however its open failed.
         const int failure = errno;
+        m_missing = failure == ENOENT;
         m_failure = ::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode) ? notRegular()
                                                                                    : osErrorCause(failure);
         return;
@@ -72,7 +74,7 @@ FileDigest RegularFile::readWhole(const Sink& sink) {
         if (got < 0)
             return {{}, osErrorCause(errno)};
         if (got == 0)
-            return {{}, changed()};
+            return {{}, changed(m_purpose)};
         const QByteArrayView bytes(piece.constData(), got);
         digest.addData(bytes);
         if (sink)
@@ -86,7 +88,7 @@ FileDigest RegularFile::readWhole(const Sink& sink) {
     if (got < 0)
         return {{}, osErrorCause(errno)};
     if (got > 0)
-        return {{}, changed()};
+        return {{}, changed(m_purpose)};
     return {digest.result(), std::nullopt, m_size};
 }
 
@@ -98,7 +100,7 @@ FileDigest RegularFile::readWholeTwice(const Sink& sink) {
     if (second.failure)
         return second;
     if (second.digest != first.digest)
-        return {{}, changed()};
+        return {{}, changed(m_purpose)};
     return first;
 }
 

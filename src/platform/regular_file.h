@@ -20,10 +20,13 @@ struct FileDigest {
     qint64 size = 0; // the bytes read
 };
 
+// What the file is read for, which the cause of a file that changed meanwhile names.
+enum class ReadFor { Copying, Reading };
+
 class RegularFile {
 public:
     // Opens the file without waiting for anything: a pipe without a writer does not hold the open.
-    explicit RegularFile(const QString& path);
+    explicit RegularFile(const QString& path, ReadFor purpose = ReadFor::Copying);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
@@ -31,6 +34,8 @@ public:
     // Why the file cannot be read, "není to obyčejný soubor" for anything but a regular file; nothing when
     // it is open.
     const std::optional<QString>& openFailure() const { return m_failure; }
+    // Whether the open failed as nothing is at the path: no file, a link to nothing, or no folder on the way.
+    bool missing() const { return m_missing; }
 
     // Takes each piece read, or gives the cause why it cannot, which ends the read.
     using Sink = std::function<std::optional<QString>(QByteArrayView)>;
@@ -38,13 +43,16 @@ public:
     // Reads the file from its start, every piece into the sink when there is one.
     FileDigest readWhole(const Sink& sink = {});
     // Reads the file whole into the sink and then once more: a file that gives other bytes the second time
-    // has changed, "soubor se během kopírování změnil", and what the sink took must not be used.
+    // has changed, "soubor se během kopírování změnil" ("... během čtení ..." when read for Reading), and
+    // what the sink took must not be used.
     FileDigest readWholeTwice(const Sink& sink);
 
 private:
     int m_fd = -1;
     qint64 m_size = 0;
+    ReadFor m_purpose;
     std::optional<QString> m_failure;
+    bool m_missing = false;
 };
 
 // The digest of the file read whole, or the cause why it cannot be.

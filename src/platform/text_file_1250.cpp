@@ -1,9 +1,9 @@
 #include "platform/text_file_1250.h"
 
+#include "platform/regular_file.h"
 #include "platform/whole_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -46,15 +46,23 @@ QString decodeUtf8Or1250(const QByteArray& bytes) {
 namespace {
 
 TextReadResult readText(const QString& path, QString (*decode)(const QByteArray&)) {
-    QFile file(path);
-    if (!file.exists())
+    RegularFile file(path, ReadFor::Reading);
+    if (file.missing())
         return {QString(),
-                QFileInfo(path).absoluteDir().exists() ? TextFileError::None : TextFileError::CannotOpen};
-    if (!file.open(QIODevice::ReadOnly))
-        return {QString(), TextFileError::CannotOpen};
-    QString text = decode(file.readAll());
+                QFileInfo(path).absoluteDir().exists() ? TextFileError::None : TextFileError::CannotOpen,
+                QString(), true};
+    if (file.openFailure())
+        return {QString(), TextFileError::CannotOpen, *file.openFailure()};
+    QByteArray bytes;
+    const FileDigest read = file.readWhole([&bytes](QByteArrayView piece) {
+        bytes.append(piece);
+        return std::optional<QString>();
+    });
+    if (read.failure)
+        return {QString(), TextFileError::CannotRead, *read.failure};
+    QString text = decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return {text, TextFileError::None};
+    return {text, TextFileError::None, QString()};
 }
 
 } // namespace

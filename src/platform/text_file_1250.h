@@ -7,11 +7,13 @@
 
 namespace platform {
 
-enum class TextFileError { None, CannotOpen, CannotWrite, NotRepresentable };
+enum class TextFileError { None, CannotOpen, CannotRead, CannotWrite, NotRepresentable };
 
 struct TextReadResult {
     QString text; // lines joined by "\n"
     TextFileError error = TextFileError::None;
+    QString cause;        // the Czech cause why a file that is there could not be read whole, empty otherwise
+    bool missing = false; // nothing at the path: the text is empty
 };
 
 struct TextWriteResult {
@@ -23,7 +25,10 @@ struct TextWriteResult {
 };
 
 // Reads a whole file. A missing file reads as the empty text and creates nothing; a missing folder is an
-// error. CR LF and lone LF both end a line.
+// error. A file that is there is read whole or not at all (regular_file.h): CannotOpen when it cannot be
+// opened or is no regular file, CannotRead when a read fails or it changes meanwhile, both with the cause
+// and no text, so a read that fails part-way never passes for a shorter file. CR LF and lone LF both end a
+// line.
 TextReadResult readText1250(const QString& path);
 // The same, but a file that starts with the UTF-8 byte-order mark, or is valid UTF-8 and holds a
 // character outside ASCII, is read as UTF-8 (without the mark).

@@ -9,6 +9,7 @@
 #include "support/child_process.h"
 #include "support/file_bytes.h"
 #include "support/fixture_database.h"
+#include "support/modes_apply.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +93,11 @@ protected:
         return {QStringLiteral("Lekce o zvířatech"), QStringLiteral("%1|dog|0|<none>").arg(kDog),
                 QStringLiteral("%1|cat|0|<none>").arg(kCat), QStringLiteral("new|kitten|2|user_2_cat.jpg")};
     }
+    int lekciJany() const {
+        platform::db::Connection db;
+        db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE user = ?"), {kJana}).toInt();
+    }
     bool obrazekZkopirovan() const {
         return QFile::exists(QDir(staged.folder()).filePath(QStringLiteral("PicBank/user_2_cat.jpg")));
     }
@@ -109,6 +116,35 @@ TEST_F(LessonImportProcess, ASecondStartHandsOverALessonFileThatTheRunningProgra
     EXPECT_TRUE(obrazekZkopirovan());
 }
 
+// A handed-over lesson file that is there but may not be read fails with one box that names it and the
+// cause, once, and stores nothing; the program goes on and imports the file handed over after it.
+TEST_F(LessonImportProcess, AHandedOverFileThatCannotBeReadFailsOnceWithItsCauseAndTheProgramGoesOn) {
+    const QString zamcena = QDir(slozka.path()).filePath(QStringLiteral("zamčená.LTX"));
+    ASSERT_TRUE(QFile::copy(soubor(), zamcena));
+    ASSERT_EQ(::chmod(QFile::encodeName(zamcena).constData(), 0), 0);
+    const int predtim = lekciJany();
+    testsupport::ChildResult run;
+    {
+        const testsupport::ModesApply modes;
+        ASSERT_TRUE(modes.applies());
+        run = spust(
+            QStringLiteral("handover:%1;untilhandled;handover:%2;until:ANSWERED;untilhandled;lessons;end")
+                .arg(zamcena, soubor()));
+    }
+    EXPECT_EQ(testsupport::outputLines(run, QStringLiteral("CHILD")), (QStringList{"CHILD|0", "CHILD|0"}));
+    EXPECT_EQ(
+        testsupport::messageBoxes(run),
+        (QStringList{QStringLiteral("MSGBOX|information|ok|Tarvenix|Soubor %1 se nepodařilo přečíst (chybí "
+                                    "oprávnění k souboru nebo ke složce). Import se neprovedl a nic se "
+                                    "neuložilo.")
+                         .arg(zamcena),
+                     QStringLiteral("MSGBOX|information|ok|Tarvenix|Import proběhl")}))
+        << run.out.toStdString() << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(ulozeno(), ocekavano());
+    EXPECT_EQ(lekciJany(), predtim + 1) << "the second file's lesson alone";
+}
+
 TEST_F(LessonImportProcess, TheLessonChoosersImportReadsTheChosenFile) {
     spust(QStringLiteral("press:Import;lessons;end"),
           {QStringLiteral("TARVENIX_DRIVE_LESSON_FILE=") + soubor()});
@@ -125,11 +161,6 @@ TEST_F(LessonImportProcess, AFileOfOtherDataOrOtherTextIsNamedAsNotALessonFile) 
     } pripady[] = {
         {"obrazek.LTX", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR<name>Zvířata v zoo</name>", 44)},
         {"pozdrav.ltx", "hello world\n"},
-    };
-    const auto lekciJany = [this] {
-        platform::db::Connection db;
-        db.open(staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
-        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE user = ?"), {kJana}).toInt();
     };
     const int predtim = lekciJany();
     for (const auto& p : pripady) {

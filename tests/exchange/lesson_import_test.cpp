@@ -20,6 +20,7 @@
 #include "support/fixture_database.h"
 #include "support/hang_guard.h"
 #include "support/hostile_texts.h"
+#include "support/modes_apply.h"
 #include "support/save_fault.h"
 #include "support/scripted_messages.h"
 #include "support/slova_popisu_check.h"
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 using namespace testsupport::fixture;
@@ -723,6 +725,102 @@ TEST_F(LtxImport, AFileCutShortInsideAnItemIsRefusedAndOneWithEveryItemClosedIsR
         EXPECT_EQ(messages.shown().size(), zprav);
         EXPECT_EQ(lekce.Slovicka()->Count(), p.slov);
         ASSERT_TRUE(lekce.OdstranSkupinu());
+    }
+}
+
+// A lesson file that is there but cannot be opened or read whole ends the import with one box that names
+// the file and the cause, and nothing is stored; a read that fails part-way gives no shorter lesson. Only a
+// file that is not there, also one that goes right before its open, is not found. Once the fault is gone
+// the file imports whole. The file is larger than one piece of a read, so the second read lies inside it.
+TEST_F(LtxImport, AFileThatCannotBeOpenedOrReadWholeFailsWithItsCauseAndOnlyAMissingOneIsNotFound) {
+    using testsupport::SystemCall;
+    enum class Porucha { Volani, BezOpravneni, Nahrada, Zmizi, Chybi };
+    const struct {
+        const char* co;
+        Porucha porucha;
+        SystemCall volani = SystemCall::Open;
+        int chyba = 0;
+        int projde = 0; // the calls that pass before the failing one
+        std::optional<testsupport::Unsteady> nahrada = std::nullopt;
+        const char* pricina = nullptr; // nullptr: not found
+    } pripady[] = {
+        {"the open fails with a disk error after the file was found", Porucha::Volani, SystemCall::Open, EIO,
+         0, std::nullopt, "disk se nepodařilo přečíst nebo na něj zapsat"},
+        {"the open fails with a protocol error of a network disk", Porucha::Volani, SystemCall::Open, EPROTO,
+         0, std::nullopt, "disk poslal odpověď, které systém nerozumí"},
+        {"the open is refused", Porucha::Volani, SystemCall::Open, EACCES, 0, std::nullopt,
+         "chybí oprávnění k souboru nebo ke složce"},
+        {"a file the user may not read", Porucha::BezOpravneni, SystemCall::Open, 0, 0, std::nullopt,
+         "chybí oprávnění k souboru nebo ke složce"},
+        {"the first read fails", Porucha::Volani, SystemCall::Read, EIO, 0, std::nullopt,
+         "disk se nepodařilo přečíst nebo na něj zapsat"},
+        {"a read fails part-way through the file", Porucha::Volani, SystemCall::Read, EIO, 1, std::nullopt,
+         "disk se nepodařilo přečíst nebo na něj zapsat"},
+        {"a link to a file under /proc, which gives more than its size says", Porucha::Nahrada,
+         SystemCall::Open, 0, 0, testsupport::Unsteady::ProcLink, "soubor se během čtení změnil"},
+        {"a pipe without a writer", Porucha::Nahrada, SystemCall::Open, 0, 0, testsupport::Unsteady::Pipe,
+         "není to obyčejný soubor"},
+        {"a file that goes right before its open", Porucha::Zmizi},
+        {"a missing file", Porucha::Chybi},
+    };
+    const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("čtení.LTX"));
+    QByteArray obsah =
+        *platform::encode1250(QStringLiteral("<name>Čtení</name>\r\n<item><id>%1</id></item>\r\n").arg(kDog));
+    obsah += QByteArray(3 * 1024 * 1024 / 2, ' ') +
+             QStringLiteral("<item><id>%1</id></item>\r\n").arg(kCat).toLatin1();
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        ASSERT_TRUE(testsupport::writeFileBytes(cesta, obsah));
+        const QString predtim = stopyImportu(db());
+        const size_t zprav = messages.shown().size();
+        okna.otevrena.clear();
+        messages.answer(platform::MsgAnswer::Ok);
+        C_skupina lekce;
+        bool importovano;
+        {
+            const testsupport::HangGuard hlidac(p.co);
+            std::optional<testsupport::UnsteadySource> nahrada;
+            if (p.nahrada)
+                nahrada.emplace(cesta, *p.nahrada);
+            if (p.porucha == Porucha::BezOpravneni) {
+                ASSERT_EQ(::chmod(QFile::encodeName(cesta).constData(), 0), 0);
+            }
+            if (p.porucha == Porucha::Chybi) {
+                ASSERT_TRUE(QFile::remove(cesta));
+            }
+            std::optional<testsupport::ModesApply> opravneni;
+            if (p.porucha == Porucha::BezOpravneni) {
+                ASSERT_TRUE(opravneni.emplace().applies());
+            }
+            std::optional<testsupport::FailingCall> selhani;
+            if (p.porucha == Porucha::Volani)
+                selhani.emplace(p.volani, p.chyba, p.projde);
+            std::optional<testsupport::BeforeCall> mezitim;
+            if (p.porucha == Porucha::Zmizi)
+                mezitim.emplace(SystemCall::Open, [&] { QFile::remove(cesta); });
+            importovano = lekce.Import(cesta);
+            if (selhani) {
+                EXPECT_TRUE(selhani->struck());
+            }
+        }
+        EXPECT_FALSE(importovano);
+        ASSERT_EQ(messages.shown().size(), zprav + 1);
+        EXPECT_EQ(messages.shown().back().text,
+                  p.pricina
+                      ? QStringLiteral("Soubor %1 se nepodařilo přečíst (%2). Import se neprovedl a nic se "
+                                       "neuložilo.")
+                            .arg(cesta, QString::fromUtf8(p.pricina))
+                      : QStringLiteral("Soubor lekce nebyl nalezen: ") + cesta);
+        EXPECT_EQ(stopyImportu(db()), predtim);
+        EXPECT_EQ(lekce.ID(), QStringLiteral("0"));
+        EXPECT_TRUE(okna.otevrena.isEmpty());
+
+        ::chmod(QFile::encodeName(cesta).constData(), 0644);
+        ASSERT_TRUE(testsupport::writeFileBytes(cesta, obsah));
+        C_skupina znovu;
+        ASSERT_TRUE(znovu.Import(cesta));
+        EXPECT_EQ(znovu.Slovicka()->Count(), 2) << "whole";
+        ASSERT_TRUE(znovu.OdstranSkupinu());
     }
 }
 

@@ -1,11 +1,14 @@
 // The Hangman word groups of game.dat: which lines become groups, and the delivered file.
 #include "core/c_filesystem.h"
 #include "games/c_hry_skupiny_slovicek.h"
+#include "support/file_bytes.h"
+#include "support/modes_apply.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,6 +79,23 @@ TEST(GameGroups, MissingFileGivesNoGroupAndCreatesNone) {
     c_Hry_skupiny_slovicek skupiny(cesta);
     EXPECT_EQ(skupiny.Pocet(), 0);
     EXPECT_EQ(skupiny.GetNazev(), QString());
+}
+
+// A game.dat that is there but cannot be read, as the user may not read it or a folder bears its name,
+// gives no group either, and the game goes on without them.
+TEST(GameGroups, AFileThatCannotBeReadGivesNoGroup) {
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("game.dat"));
+    ASSERT_TRUE(testsupport::writeFileBytes(cesta, "A@1\r\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(cesta).constData(), 0), 0);
+    {
+        const testsupport::ModesApply modes;
+        ASSERT_TRUE(modes.applies());
+        EXPECT_EQ(c_Hry_skupiny_slovicek(cesta).Pocet(), 0);
+    }
+    ASSERT_TRUE(QFile::remove(cesta));
+    ASSERT_TRUE(QDir(slozka.path()).mkdir(QStringLiteral("game.dat")));
+    EXPECT_EQ(c_Hry_skupiny_slovicek(cesta).Pocet(), 0);
 }
 
 TEST(GameGroups, DeliveredFileGivesTwentyNamedGroups) {

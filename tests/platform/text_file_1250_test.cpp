@@ -1,11 +1,17 @@
 #include "platform/text_file_1250.h"
+#include "support/failing_call.h"
 #include "support/file_bytes.h"
 #include "support/file_mode.h"
+#include "support/hang_guard.h"
+#include "support/modes_apply.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,10 +74,76 @@ TEST_F(TextFile1250, MissingFileReadsEmptyAndCreatesNothingButMissingFolderFails
     const auto missing = platform::readText1250(path("none.txt"));
     EXPECT_EQ(missing.error, platform::TextFileError::None);
     EXPECT_TRUE(missing.text.isEmpty());
+    EXPECT_TRUE(missing.missing);
     EXPECT_FALSE(QFile::exists(path("none.txt")));
     EXPECT_EQ(platform::readText1250(path("nofolder/none.txt")).error, platform::TextFileError::CannotOpen);
+    EXPECT_TRUE(platform::readText1250(path("nofolder/none.txt")).missing);
+    ASSERT_TRUE(QFile::link(path("none.txt"), path("link.txt")));
+    EXPECT_TRUE(platform::readText1250(path("link.txt")).missing) << "a link to nothing";
+    ASSERT_TRUE(testsupport::writeFileBytes(path("empty.txt"), QByteArray()));
+    EXPECT_FALSE(platform::readText1250(path("empty.txt")).missing);
     EXPECT_EQ(platform::writeText1250(path("nofolder/x.txt"), QStringLiteral("x")),
               platform::TextFileError::CannotOpen);
+}
+
+// A file that is there is read whole or gives no text but the cause: when its open fails or it may not be
+// read, when a read fails, also part-way through the file (one piece of a read is smaller than it), when it
+// is no regular file (a pipe would hold the reader for ever) or gives more than its size says.
+TEST_F(TextFile1250, AFileThatCannotBeReadWholeGivesItsCauseAndNoText) {
+    using platform::TextFileError;
+    using testsupport::SystemCall;
+    const QString file = path("lekce.txt");
+    ASSERT_TRUE(testsupport::writeFileBytes(file, QByteArray(3 * 1024 * 1024 / 2, 'x')));
+    const QString pipe = path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString proc = path("uptime");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/uptime"), proc));
+    const QString diskError = QStringLiteral("disk se nepodařilo přečíst nebo na něj zapsat");
+    const QString notAFile = QStringLiteral("není to obyčejný soubor");
+    const struct {
+        const char* name;
+        QString path;
+        std::optional<SystemCall> call = std::nullopt;
+        int passing = 0; // the calls that pass before the failing one
+        bool unreadable = false;
+        TextFileError error = TextFileError::None;
+        QString cause;
+    } cases[] = {
+        {"the open fails", file, SystemCall::Open, 0, false, TextFileError::CannotOpen, diskError},
+        {"a file the user may not read", file, std::nullopt, 0, true, TextFileError::CannotOpen,
+         QStringLiteral("chybí oprávnění k souboru nebo ke složce")},
+        {"the first read fails", file, SystemCall::Read, 0, false, TextFileError::CannotRead, diskError},
+        {"a read fails part-way", file, SystemCall::Read, 1, false, TextFileError::CannotRead, diskError},
+        {"a folder", m_dir.path(), std::nullopt, 0, false, TextFileError::CannotOpen, notAFile},
+        {"a pipe without a writer", pipe, std::nullopt, 0, false, TextFileError::CannotOpen, notAFile},
+        {"a link to a file under /proc", proc, std::nullopt, 0, false, TextFileError::CannotRead,
+         QStringLiteral("soubor se během čtení změnil")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::chmod(QFile::encodeName(file).constData(), c.unreadable ? 0 : 0644);
+        platform::TextReadResult read;
+        {
+            const testsupport::HangGuard guard(c.name);
+            std::optional<testsupport::ModesApply> modes;
+            if (c.unreadable) {
+                ASSERT_TRUE(modes.emplace().applies());
+            }
+            std::optional<testsupport::FailingCall> fault;
+            if (c.call)
+                fault.emplace(*c.call, EIO, c.passing);
+            read = platform::readTextUtf8Or1250(c.path);
+            if (fault) {
+                EXPECT_TRUE(fault->struck());
+            }
+        }
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.cause, c.cause);
+        EXPECT_TRUE(read.text.isEmpty());
+        EXPECT_FALSE(read.missing);
+    }
+    ::chmod(QFile::encodeName(file).constData(), 0644);
+    EXPECT_EQ(platform::readText1250(file).text.size(), 3 * 1024 * 1024 / 2) << "read whole without a fault";
 }
 
 TEST_F(TextFile1250, UTF8IsRecognisedByItsMarkOrByValidSequencesBeyondASCIIAndWindows1250StaysTheDefault) {

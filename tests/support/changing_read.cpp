@@ -6,7 +6,6 @@
 
 extern "C" {
 ssize_t __real_read(int fd, void* buffer, size_t bytes);
-ssize_t __wrap_read(int fd, void* buffer, size_t bytes);
 }
 
 namespace testsupport {
@@ -43,14 +42,14 @@ int ChangingFile::passes() const {
     return changing.passes;
 }
 
-} // namespace testsupport
-
-ssize_t __wrap_read(int fd, void* buffer, size_t bytes) {
-    if (!testsupport::isChangingFile(fd))
+ssize_t readChanging(int fd, void* buffer, size_t bytes) {
+    if (!isChangingFile(fd))
         return __real_read(fd, buffer, bytes);
     const bool fromStart = ::lseek(fd, 0, SEEK_CUR) == 0;
     const ssize_t got = __real_read(fd, buffer, bytes);
-    if (fromStart && ++testsupport::changing.passes % 2 == 0 && got > 0)
+    if (fromStart && ++changing.passes % 2 == 0 && got > 0)
         static_cast<char*>(buffer)[0] ^= 1;
     return got;
 }
+
+} // namespace testsupport

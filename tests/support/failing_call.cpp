@@ -1,5 +1,7 @@
 #include "support/failing_call.h"
 
+#include "support/changing_read.h"
+
 #include <cerrno>
 #include <cstdarg>
 #include <fcntl.h>
@@ -14,6 +16,7 @@ int __real_renameat(int from, const char* oldName, int to, const char* newName);
 int __real_linkat(int from, const char* oldName, int to, const char* newName, int flags);
 ssize_t __real_readlink(const char* path, char* text, size_t size);
 int __real_open(const char* path, int flags, ...);
+ssize_t __wrap_read(int fd, void* buffer, size_t bytes);
 int __wrap_fsync(int fd);
 int __wrap_close(int fd);
 int __wrap_renameat(int from, const char* oldName, int to, const char* newName);
@@ -28,6 +31,7 @@ namespace {
 struct Armed {
     SystemCall call = SystemCall::Fsync;
     int errorNumber = 0; // 0 while nothing is armed
+    int passing = 0;     // the calls still to pass before the armed one
     bool struck = false;
     int synced = -1; // the descriptor this thread synced last: a close fails only for a file written
 };
@@ -54,6 +58,10 @@ void runBefore(SystemCall call) {
 bool strikes(SystemCall call) {
     if (armed.errorNumber == 0 || armed.struck || armed.call != call)
         return false;
+    if (armed.passing > 0) {
+        --armed.passing;
+        return false;
+    }
     armed.struck = true;
     errno = armed.errorNumber;
     return true;
@@ -61,8 +69,8 @@ bool strikes(SystemCall call) {
 
 } // namespace
 
-FailingCall::FailingCall(SystemCall call, int errorNumber) {
-    armed = {call, errorNumber, false, -1};
+FailingCall::FailingCall(SystemCall call, int errorNumber, int passing) {
+    armed = {call, errorNumber, passing, false, -1};
 }
 
 FailingCall::~FailingCall() {
@@ -128,4 +136,9 @@ int __wrap_open(const char* path, int flags, ...) {
     }
     testsupport::runBefore(SystemCall::Open);
     return testsupport::strikes(SystemCall::Open) ? -1 : __real_open(path, flags, mode);
+}
+
+// A read that passes goes on to the file that changes between reads, if it is that one.
+ssize_t __wrap_read(int fd, void* buffer, size_t bytes) {
+    return testsupport::strikes(SystemCall::Read) ? -1 : testsupport::readChanging(fd, buffer, bytes);
 }

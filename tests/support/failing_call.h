@@ -1,22 +1,24 @@
 // One failure of a system call that the writer of whole files makes, where only the system gives it (a
 // disk that fails at the sync, a network file system that reports a lost write at the close, a rename
-// refused, a link that cannot be read), or what another process does right before such a call or right
-// before a file is opened (as a copy opens its source): the test binary is linked with the linker's --wrap
-// for these calls (tarvenix_failing_calls in tests/CMakeLists.txt), so the program's own code meets it at
-// the very call. Every call passes through to the system unless a test arms one, for its own thread only.
+// refused, a link that cannot be read, a file that cannot be opened or read), or what another process does
+// right before such a call or right before a file is opened (as a copy opens its source): the test binary
+// is linked with the linker's --wrap for these calls (tarvenix_failing_calls in tests/CMakeLists.txt), so
+// the program's own code meets it at the very call. Every call passes through to the system unless a test
+// arms one, for its own thread only.
 #pragma once
 
 #include <functional>
 
 namespace testsupport {
 
-enum class SystemCall { Fsync, Close, Renameat, Linkat, Readlink, Open };
+enum class SystemCall { Fsync, Close, Renameat, Linkat, Readlink, Open, Read };
 
 class FailingCall {
 public:
-    // The next such call of this thread fails with the error number; a close fails only for a descriptor that
-    // was synced (a file written), and still closes it.
-    FailingCall(SystemCall call, int errorNumber);
+    // The next such call of this thread after the passing ones fails with the error number (a read that
+    // fails part-way passes the first); a close fails only for a descriptor that was synced (a file
+    // written), and still closes it.
+    FailingCall(SystemCall call, int errorNumber, int passing = 0);
     ~FailingCall();
     FailingCall(const FailingCall&) = delete;
     FailingCall& operator=(const FailingCall&) = delete;
