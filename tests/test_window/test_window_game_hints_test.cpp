@@ -89,7 +89,7 @@ TEST_F(GameHints, AHeldKeyActsInTheHintGameAloneAndAHeldEscClosesOnlyTheGame) {
         const testsupport::ZavriNaKonci zavri(hra);
         ASSERT_TRUE(testsupport::aktivuj(hra));
         pismeno();
-        QObject::connect(&hra, &QDialog::finished, &app::frmmain(), [] { app::frmmain().activateWindow(); });
+        testsupport::poZavreniAktivuj(hra, app::frmmain());
         testsupport::drzKlavesu(Qt::Key_Escape);
         EXPECT_FALSE(hra.isVisible());
     };
