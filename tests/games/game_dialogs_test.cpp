@@ -12,6 +12,7 @@
 #include "games/windows/frm_otazkovac.h"
 #include "platform/numerics.h"
 #include "platform/random_source.h"
+#include "support/held_key.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/pismenka.h"
 #include "vocabulary/c_slovicko.h"
@@ -28,7 +29,33 @@ namespace {
 
 using namespace testsupport;
 
-class GameDialogs : public WindowsFixture {};
+class GameDialogs : public WindowsFixture {
+protected:
+    // What "Výměna písmenek" leaves behind: the rack, the bag, the tiles it shows, and whether it stays open
+    // or how it closed.
+    struct Vymena {
+        QString stojan, zasobnik, dlazdice;
+        bool otevreno;
+        int vysledek;
+        bool operator==(const Vymena&) const = default;
+    };
+    // "Výměna písmenek" on the rack, shown and active, after the action in it.
+    Vymena vymena(const QString& stojan, const std::function<void(games::frmHryScrableVymena&)>& akce) {
+        games::C_hry_scrable hra(m_nahodaVymeny, [](const QString&) { return true; });
+        hra.PodvodSPismenky(stojan);
+        games::frmHryScrableVymena okno(hra);
+        okno.show();
+        okno.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+        EXPECT_EQ(okno.Pismenka1().pismenka(), stojan);
+        akce(okno);
+        return Vymena{hra.ZobrazPismenkaAktualnihoHrace(), hra.Zasobnik(), okno.Pismenka1().pismenka(),
+                      okno.isVisible(), okno.result()};
+    }
+
+private:
+    platform::FixedRandom m_nahodaVymeny{{0.25}};
+};
 
 TEST_F(GameDialogs, MessageBoxTable) {
     struct Pripad {
@@ -222,27 +249,8 @@ TEST_F(GameDialogs, BoardGameSettingsEitherEnterPressesPokracovat) {
 // In "Výměna písmenek" a letter typed anywhere goes back into the bag as its tile's click sends it; a letter
 // not on the rack changes nothing. Tab comes to "Ok", where either Enter closes the dialog.
 TEST_F(GameDialogs, LetterExchangeTakesATypedLetterAsItsTileClickAndEnterOnOk) {
-    platform::FixedRandom nahoda{{0.25}};
-    const auto slovnik = [](const QString&) { return true; };
-    struct Stav {
-        QString stojan, zasobnik, dlazdice;
-        bool otevreno;
-        int vysledek;
-        bool operator==(const Stav&) const = default;
-    };
-    const auto vymena = [&](const std::function<void(games::frmHryScrableVymena&)>& akce) {
-        games::C_hry_scrable hra(nahoda, slovnik);
-        hra.PodvodSPismenky(QStringLiteral("AEQZTRS"));
-        games::frmHryScrableVymena okno(hra);
-        okno.show();
-        okno.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
-        EXPECT_EQ(okno.Pismenka1().pismenka(), QStringLiteral("AEQZTRS"));
-        akce(okno);
-        return Stav{hra.ZobrazPismenkaAktualnihoHrace(), hra.Zasobnik(), okno.Pismenka1().pismenka(),
-                    okno.isVisible(), okno.result()};
-    };
-    const Stav klikem = vymena([](games::frmHryScrableVymena& okno) {
+    const QString stojan = QStringLiteral("AEQZTRS");
+    const Vymena klikem = vymena(stojan, [](games::frmHryScrableVymena& okno) {
         const double t = platform::twipsToPixels(okno.Pismenka1().velikostPolicka());
         QTest::mouseClick(&okno.Pismenka1(), Qt::LeftButton, {},
                           QPoint(static_cast<int>(2.5 * t), static_cast<int>(t / 2)));
@@ -250,10 +258,10 @@ TEST_F(GameDialogs, LetterExchangeTakesATypedLetterAsItsTileClickAndEnterOnOk) {
     EXPECT_EQ(klikem.stojan, QStringLiteral("AEZTRS"));
     EXPECT_TRUE(klikem.zasobnik.endsWith(u'Q'));
     EXPECT_TRUE(klikem.otevreno);
-    const Stav nic =
-        vymena([](games::frmHryScrableVymena& okno) { QTest::keyClick(okno.windowHandle(), 'x'); });
-    EXPECT_EQ(nic.stojan, QStringLiteral("AEQZTRS"));
-    EXPECT_EQ(nic.dlazdice, QStringLiteral("AEQZTRS"));
+    const Vymena nic =
+        vymena(stojan, [](games::frmHryScrableVymena& okno) { QTest::keyClick(okno.windowHandle(), 'x'); });
+    EXPECT_EQ(nic.stojan, stojan);
+    EXPECT_EQ(nic.dlazdice, stojan);
     EXPECT_EQ(nic.zasobnik + u'Q', klikem.zasobnik);
     EXPECT_TRUE(nic.otevreno);
     // Typed on the window as it opened, on "Ok", and on the tiles after a click gave them the focus.
@@ -270,20 +278,33 @@ TEST_F(GameDialogs, LetterExchangeTakesATypedLetterAsItsTileClickAndEnterOnOk) {
         },
     };
     for (size_t i = 0; i < std::size(psani); ++i)
-        EXPECT_TRUE(vymena(psani[i]) == klikem) << i;
+        EXPECT_TRUE(vymena(stojan, psani[i]) == klikem) << i;
 
     const std::pair<Qt::Key, Qt::KeyboardModifiers> klavesy[] = {{Qt::Key_Return, Qt::NoModifier},
                                                                  {Qt::Key_Enter, Qt::KeypadModifier}};
     for (const auto& [klavesa, modifikator] : klavesy) {
-        const Stav enterem = vymena([&](games::frmHryScrableVymena& okno) {
+        const Vymena enterem = vymena(stojan, [&](games::frmHryScrableVymena& okno) {
             QTest::keyClick(okno.windowHandle(), Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), &okno.cmdOk());
             QTest::keyClick(okno.windowHandle(), klavesa, modifikator);
         });
         EXPECT_FALSE(enterem.otevreno) << klavesa;
         EXPECT_EQ(enterem.vysledek, QDialog::Accepted);
-        EXPECT_EQ(enterem.stojan, QStringLiteral("AEQZTRS"));
+        EXPECT_EQ(enterem.stojan, stojan);
     }
+}
+
+// A letter held down in "Výměna písmenek" sends one tile of it back into the bag, not one for each repeat,
+// however many of that letter the rack holds; the dialog stays open for the next choice.
+TEST_F(GameDialogs, AHeldLetterExchangesOneTile) {
+    const QString stojan = QStringLiteral("AAAEQRS");
+    const Vymena nic = vymena(stojan, [](games::frmHryScrableVymena&) {});
+    const Vymena drzenim =
+        vymena(stojan, [](games::frmHryScrableVymena&) { testsupport::drzKlavesu(Qt::Key_A); });
+    EXPECT_EQ(drzenim.stojan, QStringLiteral("AAEQRS"));
+    EXPECT_EQ(drzenim.dlazdice, QStringLiteral("AAEQRS"));
+    EXPECT_EQ(drzenim.zasobnik, nic.zasobnik + u'A');
+    EXPECT_TRUE(drzenim.otevreno);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/numerics.h"
 #include "support/built_skin.h"
 #include "support/enter_keys.h"
+#include "support/held_key.h"
 #include "support/keyboard_walk.h"
 #include "ui/controls/icon_area.h"
 #include "ui/controls/pismenka.h"
@@ -402,6 +403,57 @@ TEST_F(GameWindows, ASolvedWordHandsTheFocusToContinue) {
     }
 }
 
+// A letter held down is one guess: a wrong one costs one try, a right one shows its letters, and the offer
+// drawn after the guess stays while the key is held, as no repeat guesses again. Enter or Space held on
+// "Pokračovat >" after a solved word goes on to one next word.
+TEST_F(GameWindows, AHeldLetterIsOneGuessAndAHeldContinueGoesOnOnce) {
+    // A sequence whose draws give a new offer each time one is drawn.
+    nahoda({0.05, 0.93, 0.41, 0.77, 0.12, 0.58, 0.36, 0.88, 0.24, 0.69, 0.47});
+    struct Pismeno {
+        Qt::Key klavesa;
+        const char *tajenka, *pouzita;
+        int chyby;
+    };
+    for (const Pismeno& p : {Pismeno{Qt::Key_X, "____", "X", 1}, Pismeno{Qt::Key_E, "__EE", "E", 0}}) {
+        SCOPED_TRACE(p.pouzita);
+        games::frmHryObesenec okno;
+        hadej(okno, QStringLiteral("tree"), 9);
+        ASSERT_TRUE(testsupport::aktivuj(okno));
+        const testsupport::DrzenaKlavesa pismeno{p.klavesa};
+        pismeno.posli(true, false);
+        const QString nabidka = okno.PismenkaMoznosti().pismenka();
+        pismeno.opakuj();
+        EXPECT_EQ(okno.kolo().Chyby(), p.chyby);
+        EXPECT_EQ(okno.zobrazenyStupen(), p.chyby);
+        EXPECT_EQ(okno.Pismenka1().pismenka(), QString::fromLatin1(p.tajenka));
+        EXPECT_EQ(okno.pismenkaPouzita().pismenka(), QString::fromLatin1(p.pouzita));
+        EXPECT_EQ(okno.PismenkaMoznosti().pismenka(), nabidka);
+    }
+
+    pridej(1, QStringLiteral("cat"));
+    pridej(2, QStringLiteral("dog"));
+    pridej(3, QStringLiteral("sun"));
+    hryOken.Obesenec().setPocetChyb(9);
+    naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+        const testsupport::ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(testsupport::aktivuj(okno));
+        const std::pair<Qt::Key, const char*> dal[] = {{Qt::Key_Return, "Správně: 1, špatně: 0"},
+                                                       {Qt::Key_Space, "Správně: 2, špatně: 0"}};
+        for (const auto& [klavesa, skore] : dal) {
+            SCOPED_TRACE(skore);
+            for (const QChar znak : okno.kolo().Tajenka())
+                testsupport::DrzenaKlavesa{Qt::Key(znak.toUpper().unicode())}.drz(0);
+            ASSERT_TRUE(okno.lblSpravne().isVisible());
+            ASSERT_EQ(QApplication::focusWidget(), &okno.cmdPokracovat());
+            testsupport::DrzenaKlavesa{klavesa}.drz();
+            EXPECT_EQ(okno.lblscore().text(), QString::fromUtf8(skore));
+            EXPECT_FALSE(okno.lblSpravne().isVisible());
+            EXPECT_EQ(okno.Pismenka1().pismenka(), QString(okno.kolo().Tajenka().size(), u'_'));
+        }
+    });
+    hryOken.ObesenecNekonecne(zk.Kolekce_slovicek(), true);
+}
+
 // The secret word's button above the secret column is a Tab stop after the grid and shows its focus; Space
 // or either Enter on it does what its click does: nothing before the evaluation, the secret word in the
 // legend after it.
@@ -425,7 +477,8 @@ TEST_F(GameWindows, TheSecretWordButtonWorksFromTheKeyboard) {
         testsupport::ocekavejTab({&tajenka});
         EXPECT_NE(tajenka.surface().image(), bezFokusu) << "the button shows the focus";
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("čin")) << "the secret word waits for the evaluation";
+        EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("čin"))
+            << "the secret word waits for the evaluation";
 
         testsupport::ocekavejTab({&okno.cmdVyhodnotit()});
         EXPECT_EQ(tajenka.surface().image(), bezFokusu) << "and no more once it left";

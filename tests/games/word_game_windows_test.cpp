@@ -14,6 +14,7 @@
 #include "platform/random_source.h"
 #include "support/enter_keys.h"
 #include "support/focus_contrast.h"
+#include "support/held_key.h"
 #include "support/keyboard_walk.h"
 #include "support/scripted_game_windows.h"
 #include "ui/controls/my_timer.h"
@@ -420,6 +421,21 @@ TEST_F(WordGameWindows, WordBoxHoldsTheFocusWhileTheRoundRuns) {
     EXPECT_FALSE(okno.Vyhodnoceno());
 }
 
+// In the word box Enter held down adds the word once: its repeats find the box emptied, and no refusal of
+// an empty word shows under it.
+TEST_F(WordGameWindows, WordBoxHeldEnterAddsTheWordOnce) {
+    games::frmHryKrabice& okno = koloComputer();
+    ASSERT_TRUE(aktivuj(okno));
+    ASSERT_EQ(QApplication::focusWidget(), &okno.txtVstup());
+    stiskni(QStringLiteral("top"));
+    drzKlavesu(Qt::Key_Return);
+    EXPECT_EQ(okno.lblCelkemSlov().text(), QStringLiteral("1"));
+    EXPECT_EQ(okno.Slova().Pocet(), 1);
+    EXPECT_TRUE(okno.txtVstup().text().isEmpty());
+    EXPECT_TRUE(okno.lblStatus2().text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), &okno.txtVstup());
+}
+
 // Each word typed and closed with Enter, as a player does: the last letter has already opened the next
 // row, so Enter there opens no second one, and the ladder is judged right.
 TEST_F(WordGameWindows, LadderTypedWordByWordWithEnterIsJudgedRight) {
@@ -555,6 +571,30 @@ TEST_F(WordGameWindows, LadderShowsOnlyAStoredRecord) {
             EXPECT_EQ(okno.lblRekord().text(), QString::number(rekord)) << nazev;
         }
     }
+}
+
+// In the ladder a letter held down types on along the row, cell after cell, and Enter held down ends the row
+// once: the caret goes down one row and no further, and no row opens below.
+TEST_F(WordGameWindows, LadderHeldLetterTypesOnAndAHeldEnterEndsTheRowOnce) {
+    games::C_hry_Promeny promeny;
+    promeny.setSlovoA(QStringLiteral("DOG"));
+    promeny.setSlovoB(QStringLiteral("CAT"));
+    games::frmHryPromeny okno(promeny);
+    zebrik(okno, {QStringLiteral("dot"), QStringLiteral("cot")});
+    ASSERT_EQ(okno.PocetRadku(), 3);
+    ASSERT_EQ(QApplication::focusWidget(), &okno.radek(3));
+    drzKlavesu(Qt::Key_X, 1);
+    EXPECT_EQ(okno.radek(3).Text(), QStringLiteral("xx"));
+    EXPECT_EQ(okno.radek(3).Psat(), 2);
+
+    stiskni(Qt::Key_Up);
+    stiskni(Qt::Key_Up);
+    ASSERT_EQ(QApplication::focusWidget(), &okno.radek(1));
+    drzKlavesu(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &okno.radek(2));
+    EXPECT_EQ(okno.PocetRadku(), 3);
+    EXPECT_FALSE(okno.radek(4).isVisible());
+    EXPECT_EQ(okno.radek(3).Text(), QStringLiteral("xx"));
 }
 
 TEST_F(WordGameWindows, LadderKeysMoveBetweenPlayRowsOnly) {

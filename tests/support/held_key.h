@@ -20,7 +20,7 @@ struct DrzenaKlavesa {
 
     // The whole key held down.
     void drz(int opakovani = 20) const {
-        if (!QApplication::focusWidget()) {
+        if (!prijemce()) {
             ADD_FAILURE() << "no widget has the focus for the key " << klavesa;
             return;
         }
@@ -44,10 +44,16 @@ private:
         return cas += 40;
     }
 
+    // The widget with the focus, or the active window while no widget in it has the focus, as Qt delivers.
+    static QWidget* prijemce() {
+        QWidget* fokus = QApplication::focusWidget();
+        return fokus ? fokus : QApplication::activeWindow();
+    }
+
     // After the first press the focus may have gone with a window that closed; the X server then gives the
     // key to nobody.
     void posli(QEvent::Type typ, bool oznaceno, quint64 cas) const {
-        QWidget* fokus = QApplication::focusWidget();
+        QWidget* fokus = prijemce();
         if (!fokus)
             return;
         QString znaky = text;

@@ -18,6 +18,12 @@ inline bool aktivuj(QWidget& okno) {
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == &okno; });
 }
 
+// Makes the window active again once the dialog over it closes, as a window manager does; the offscreen
+// platform leaves no window active then, and keys still coming would reach nobody.
+inline void poZavreniAktivuj(QDialog& dialog, QWidget& okno) {
+    QObject::connect(&dialog, &QDialog::finished, &okno, [&okno] { okno.activateWindow(); });
+}
+
 // Closes a modal window when the scope ends, also after a failed assertion, so that its loop never waits.
 class ZavriNaKonci {
 public:

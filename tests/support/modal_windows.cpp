@@ -10,6 +10,19 @@ namespace {
 HlidacOken* s_aktivni = nullptr;
 // Long enough for a loaded machine; the test's own time limit is longer still.
 constexpr int kLimitMs = 120000;
+// How often the watches look for the modal window they wait for.
+constexpr int kPohledMs = 5;
+
+// The modal window now shown, if it is of the type.
+QWidget* modalniOkno(const QMetaObject& typ) {
+    QWidget* okno = QApplication::activeModalWidget();
+    return okno && okno->isVisible() && typ.cast(okno) ? okno : nullptr;
+}
+
+void zavriNecekane(QWidget& okno) {
+    ADD_FAILURE() << "a window was shown: " << okno.windowTitle().toStdString();
+    okno.close();
+}
 } // namespace
 
 HlidacOken::HlidacOken() : m_predchozi(s_aktivni) {
@@ -37,10 +50,10 @@ void HlidacOken::sleduj(const QMetaObject& typ, std::function<void(QWidget&)> ak
     }
     Cekani& cekani = s_aktivni->m_cekani.emplace_back(Cekani{&typ, ocekavane});
     auto* casovac = new QTimer(&s_aktivni->m_casovace);
-    casovac->setInterval(5);
+    casovac->setInterval(kPohledMs);
     QObject::connect(casovac, &QTimer::timeout, [casovac, &cekani, akce = std::move(akce)] {
-        QWidget* okno = QApplication::activeModalWidget();
-        if (!okno || !okno->isVisible() || !cekani.typ->cast(okno))
+        QWidget* okno = modalniOkno(*cekani.typ);
+        if (!okno)
             return;
         casovac->stop();
         cekani.prislo = true;
@@ -50,13 +63,16 @@ void HlidacOken::sleduj(const QMetaObject& typ, std::function<void(QWidget&)> ak
 }
 
 void zadneOkno(const QMetaObject& typ) {
-    HlidacOken::sleduj(
-        typ,
-        [](QWidget& okno) {
-            ADD_FAILURE() << "a window was shown: " << okno.windowTitle().toStdString();
-            okno.close();
-        },
-        false);
+    HlidacOken::sleduj(typ, zavriNecekane, false);
+}
+
+ZadneOknoBehem::ZadneOknoBehem(const QMetaObject& typ) {
+    m_casovac.setInterval(kPohledMs);
+    QObject::connect(&m_casovac, &QTimer::timeout, [&typ] {
+        if (QWidget* okno = modalniOkno(typ))
+            zavriNecekane(*okno);
+    });
+    m_casovac.start();
 }
 
 } // namespace testsupport

@@ -47,4 +47,16 @@ template <class T> void naOkne(std::function<void(T&)> akce) {
 // Fails the test if a modal window of type T appears, and closes it.
 void zadneOkno(const QMetaObject& typ);
 
+// Fails the test for each modal window of the type that appears while it lives, and closes it: for a stretch
+// of a test after which such a window is due again.
+class ZadneOknoBehem {
+public:
+    explicit ZadneOknoBehem(const QMetaObject& typ);
+    ZadneOknoBehem(const ZadneOknoBehem&) = delete;
+    ZadneOknoBehem& operator=(const ZadneOknoBehem&) = delete;
+
+private:
+    QTimer m_casovac;
+};
+
 } // namespace testsupport

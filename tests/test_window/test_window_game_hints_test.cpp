@@ -7,6 +7,8 @@
 #include "games/windows/frm_hry_obesenec.h"
 #include "games/windows/hry_zkouseni_oken.h"
 #include "games/windows/okna_her_oken.h"
+#include "support/held_key.h"
+#include "support/keyboard_walk.h"
 #include "test_window_fixture.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/pismenka.h"
@@ -73,4 +75,62 @@ TEST_F(GameHints, KrizovkaRecordsItsRowsWithTheTestsIdz) {
     EXPECT_TRUE(o.NapovedaPouzita());
 }
 
+// A key held down in a game opened as a hint acts in the game alone: a held letter is one guess in Hangman
+// and types on from cell to cell in X-Word, and a held Esc closes the game once. Its repeats then reach the
+// test window, which the window manager makes active again behind the game, and open no end dialog there.
+TEST_F(GameHints, AHeldKeyActsInTheHintGameAloneAndAHeldEscClosesOnlyTheGame) {
+    pridej(kCat, QStringLiteral("cat"), QStringLiteral("kočka"));
+    pridej(kDog, QStringLiteral("act"), QStringLiteral("čin"));
+    pridej(kHorse, QStringLiteral("tab"), QStringLiteral("záložka"));
+    pridej(kTea, QStringLiteral("bat"), QStringLiteral("netopýr"));
+    windows::frmzkouseni& o = otevri();
+    const testsupport::ZadneOknoBehem bezKonce(windows::frmZkouseniKonec::staticMetaObject);
+    const auto drzVeHre = [](QDialog& hra, const std::function<void()>& pismeno) {
+        const testsupport::ZavriNaKonci zavri(hra);
+        ASSERT_TRUE(testsupport::aktivuj(hra));
+        pismeno();
+        testsupport::poZavreniAktivuj(hra, app::frmmain());
+        testsupport::drzKlavesu(Qt::Key_Escape);
+        EXPECT_FALSE(hra.isVisible());
+    };
+    const std::pair<const char*, std::function<void()>> hry[] = {
+        {"sibenice",
+         [&] {
+             naOkne<games::frmHryObesenec>([&](games::frmHryObesenec& okno) {
+                 drzVeHre(okno, [&] {
+                     testsupport::drzKlavesu(Qt::Key_X);
+                     EXPECT_EQ(okno.kolo().Chyby(), 1);
+                     EXPECT_EQ(okno.pismenkaPouzita().pismenka(), QStringLiteral("X"));
+                 });
+             });
+         }},
+        {"krizovka",
+         [&] {
+             naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+                 drzVeHre(okno, [&] {
+                     ASSERT_EQ(QApplication::focusWidget(), &okno.picv());
+                     testsupport::drzKlavesu(Qt::Key_Z, 4);
+                     const games::KrizovkaMrizka& mrizka = okno.mrizka();
+                     int napsano = 0;
+                     for (int r = 0; r < mrizka.Radku(); ++r)
+                         for (int c = mrizka.PrvniSloupec(r); c <= mrizka.PosledniSloupec(r); ++c)
+                             napsano += mrizka.Pismeno(r, c) == QStringLiteral("Z") ? 1 : 0;
+                     EXPECT_EQ(napsano, 5) << "the first row's three cells and two of the next";
+                     EXPECT_EQ(mrizka.KurzorRadek(), 1);
+                 });
+             });
+         }},
+    };
+    for (const auto& [tlacitko, hra] : hry) {
+        SCOPED_TRACE(tlacitko);
+        app::frmmain().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app::frmmain()));
+        const int pred = radku();
+        hra();
+        Q_EMIT o.ribbon().Click(QString::fromLatin1(tlacitko));
+        EXPECT_EQ(windows::testoveOkno(), &o);
+        EXPECT_FALSE(o.Vyhodnoceno());
+        EXPECT_EQ(radku(), pred);
+    }
+}
 } // namespace

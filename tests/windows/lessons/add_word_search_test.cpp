@@ -2,12 +2,16 @@
 // nothing and asks for a search, Enter in it opens the new word dialog with nothing typed, and each language
 // button searches the last text that was not empty again in its own language, the box staying empty.
 #include "lesson_windows_fixture.h"
+#include "support/held_key.h"
+#include "support/keyboard_walk.h"
 #include "support/typed_text.h"
 #include "ui/list/prehled.h"
 #include "windows/lessons/frm_skupina_pridat.h"
 #include "windows/lessons/frm_slovicko_pridat.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -67,6 +71,41 @@ TEST_F(AddWordSearch, EachLanguageButtonSearchesTheLastTextAgainAndAnEmptyBoxCre
     jidlo->PridatSlovickoForm(QString());
     EXPECT_TRUE(otevreno);
     EXPECT_EQ(nactiLekci(fixture::kFood)->Count(), 2) << "nothing was added";
+}
+
+// Enter held down in "Vytvořit nové slovíčko" creates one word, from the English box with no other box
+// checked as from the explanation, whose Enter creates. The dialog closes on it and the add-word window
+// behind takes the focus back into its emptied search box, where the repeats open no second dialog.
+TEST_F(AddWordSearch, AHeldEnterCreatesOneWordAndOpensNoOtherDialog) {
+    for (const bool zVysvetleni : {false, true}) {
+        SCOPED_TRACE(zVysvetleni ? "the explanation" : "the English box");
+        const int pred = nactiLekci(fixture::kFood)->Count();
+        std::unique_ptr<C_skupina> jidlo = nactiLekci(fixture::kFood);
+        naOkne<frmSkupinaPridat>([&](frmSkupinaPridat& okno) {
+            naOkne<frmSlovickoPridat>([&](frmSlovickoPridat& nove) {
+                const ZavriNaKonci zavri(nove);
+                ASSERT_TRUE(aktivuj(nove));
+                ASSERT_EQ(QApplication::focusWidget(), &nove.txtAnglicky());
+                nove.chcCesky().setChecked(false);
+                nove.chcVyslovnost().setChecked(false);
+                nove.chcVysvetleni().setChecked(zVysvetleni);
+                QTest::keyClicks(&nove.txtAnglicky(), QStringLiteral("kettle"));
+                if (zVysvetleni) {
+                    nove.txtVysvetleni().setFocus();
+                    QTest::keyClicks(&nove.txtVysvetleni(), QStringLiteral("a pot"));
+                }
+                poZavreniAktivuj(nove, okno);
+                const ZadneOknoBehem jedenDialog(frmSlovickoPridat::staticMetaObject);
+                drzKlavesu(Qt::Key_Return);
+                EXPECT_FALSE(nove.isVisible());
+                EXPECT_EQ(QApplication::focusWidget(), okno.ribbon().textovePole());
+            });
+            klikNaTlacitko(okno.ribbon(), QStringLiteral("Vytvořit"));
+            okno.reject();
+        });
+        jidlo->PridatSlovickoForm(QString());
+        EXPECT_EQ(nactiLekci(fixture::kFood)->Count(), pred + 1);
+    }
 }
 
 } // namespace

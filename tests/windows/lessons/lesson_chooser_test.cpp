@@ -8,12 +8,14 @@
 #include "learning/zavreny_vyber_typu.h"
 #include "lesson_page_fixture.h"
 #include "support/enter_keys.h"
+#include "support/held_key.h"
 #include "support/keyboard_walk.h"
 #include "support/vybrane_soubory.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/list/prehled_geometrie.h"
 #include "windows/lessons/frm_vyber_skupiny_detail.h"
+#include "windows/testing/frm_nastaveni_zkouseni_vyber.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -343,6 +345,87 @@ TEST_F(LessonChooser, WithThePreviewTheStartHandsTheCurrentLessonToThePreviewPag
     EXPECT_TRUE(vyber.isNull()) << "the page unloads itself";
     EXPECT_EQ(zkouseni.Count(), 3) << "Moje zvířata: dog, cat and the house, without the horse";
     EXPECT_EQ(radek(kPetr, 26), "2");
+}
+
+// The real test-type chooser, counted; the rest of a test's windows written down only.
+struct SkutecnyVyberTypu final : OknaZkouseni {
+    VolbaTypu VyberTypZkouseni(C_zkouseni& zkouseni, C_zkouseni_kolekce& typy, int predvybrany, bool pouzeHry,
+                               bool zobrazitHry) override {
+        ++vyberu;
+        return windows::frmNastaveniZkouseniVyber::VyberTypZkouseni(zkouseni, typy, predvybrany, pouzeHry,
+                                                                    zobrazitHry);
+    }
+    void NastaveniZkouseni(C_zkouseni&) override { dalsi << QStringLiteral("nastaveni"); }
+    void NastaveniPameti(C_zkouseni&) override { dalsi << QStringLiteral("pamet"); }
+    void PrehledZkouseni(C_zkouseni&) override { dalsi << QStringLiteral("prehled"); }
+    void ZobrazTest(C_zkouseni&) override { dalsi << QStringLiteral("test"); }
+    void KonecZkouseni(C_zkouseni&) override { dalsi << QStringLiteral("konec"); }
+    void ZobrazStranku(int, C_zkouseni&) override { dalsi << QStringLiteral("stranka"); }
+
+    int vyberu = 0;
+    QStringList dalsi; // the windows after the chooser
+};
+
+// A key held down on the lesson list acts once. Enter starts one test: without the preview the test-type
+// chooser opens once and the repeats, which reach it, choose nothing there; with the preview "Náhled
+// zkoušení" opens, and the repeats do not press its "Spustit", which has the focus. Delete asks its question
+// once and removes the current lesson alone.
+TEST_F(LessonChooser, AKeyHeldOnTheListStartsOrRemovesOnce) {
+    struct Pripad {
+        const char* nazev;
+        bool nahled; // setting 1: the preview before a test
+        Qt::Key klavesa;
+        int vyberu;          // the openings of the test-type chooser
+        const char* stranka; // the page current afterwards
+        QStringList lekce;   // the lessons listed afterwards, on the lesson page
+    };
+    const Pripad pripady[] = {
+        {"Enter", false, Qt::Key_Return, 1, "frmVyberSkupiny", {"Jídlo", "Moje lekce", "Moje zvířata"}},
+        {"Enter to the preview", true, Qt::Key_Return, 0, "frmNahledZkouseni", {}},
+        {"Delete", false, Qt::Key_Delete, 0, "frmVyberSkupiny", {"Jídlo", "Moje zvířata"}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        Uzivatel().SetVlastnost(1, 0, p.nahled, true);
+        SkutecnyVyberTypu okna;
+        const ScopedOknaZkouseni instalace(okna);
+        frmVyberSkupiny& stranka = otevri();
+        QWidget& ram = app::frmmain();
+        ram.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ram));
+        ASSERT_EQ(QApplication::focusWidget(), &stranka.Prehled1());
+        klavesa(stranka, Qt::Key_Home);
+        klavesa(stranka, Qt::Key_Down);
+        ASSERT_EQ(aktualni(stranka), "Moje lekce");
+
+        const size_t otazek = p.klavesa == Qt::Key_Delete ? 1 : 0;
+        const size_t predtim = zpravy.shown().size();
+        if (otazek)
+            zpravy.answer(MsgAnswer::Yes);
+        const testsupport::DrzenaKlavesa drzena{p.klavesa};
+        if (p.vyberu) {
+            naOkne<windows::frmNastaveniZkouseniVyber>([&](windows::frmNastaveniZkouseniVyber& vyber) {
+                drzena.opakuj();
+                EXPECT_TRUE(vyber.isVisible()) << "the repeats chose nothing";
+                vyber.reject();
+            });
+            drzena.posli(true, false);
+        } else {
+            const testsupport::ZadneOknoBehem bezVyberu(windows::frmNastaveniZkouseniVyber::staticMetaObject);
+            drzena.drz();
+        }
+        EXPECT_EQ(okna.vyberu, p.vyberu);
+        EXPECT_TRUE(okna.dalsi.isEmpty()) << okna.dalsi.join(u',').toStdString();
+        EXPECT_EQ(zpravy.shown().size() - predtim, otazek);
+        windows::Stranka* ted = Main_hlavni::AktualniFormular();
+        ASSERT_NE(ted, nullptr);
+        EXPECT_EQ(ted->objectName(), p.stranka);
+        if (ted == &stranka) {
+            EXPECT_EQ(nazvy(stranka), p.lekce);
+        }
+        ted->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(LessonChooser, TheTitlePageWritesTheShortTitleOverAFoundPictureAndTheWholeNameOverNone) {

@@ -4,6 +4,8 @@
 #include "learning/c_skupina.h"
 #include "learning/c_stitky.h"
 #include "lesson_windows_fixture.h"
+#include "support/held_key.h"
+#include "support/keyboard_walk.h"
 #include "ui/controls/button_w.h"
 #include "windows/lessons/frm_skupina.h"
 #include "windows/lessons/frm_stitky_add.h"
@@ -27,7 +29,9 @@ protected:
         lekce.Edituj();
     }
     int pocetLekci() {
-        return fixture.db().scalar(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE user = ?"), {kPetr}).toInt();
+        return fixture.db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM clanky WHERE user = ?"), {kPetr})
+            .toInt();
     }
     C_skupina& zvirata() {
         nactiLekce();
@@ -43,8 +47,8 @@ TEST_F(LessonDialog, ANewLessonHidesItsGroupsAndIsStoredWithItsNameUnderANewId) 
     const int predtim = pocetLekci();
     edituj(nova, [](frmSkupina& okno) {
         EXPECT_EQ(okno.windowTitle(), QStringLiteral("Editace lekce"));
-        for (QWidget* w : std::initializer_list<QWidget*>{&okno.lstSoucasne(), &okno.lblSkupiny(), &okno.cmdAdd(),
-                                                          &okno.cmdDel()})
+        for (QWidget* w : std::initializer_list<QWidget*>{&okno.lstSoucasne(), &okno.lblSkupiny(),
+                                                          &okno.cmdAdd(), &okno.cmdDel()})
             EXPECT_FALSE(w->isVisible());
         QTest::keyClicks(&okno.txtNazev(), QStringLiteral("Moje fraze"));
         QTest::keyClick(&okno.txtNazev(), Qt::Key_Return);
@@ -124,6 +128,45 @@ TEST_F(LessonDialog, AStoredLessonIsStoredByEverySaveEvenWithAnEmptiedName) {
     ulozena.Nacti();
     EXPECT_EQ(ulozena.Nazev(), QString());
     EXPECT_EQ(ulozena.IdCislo(), kAnimals);
+}
+
+// Enter held down walks one box on and no further: from the name to the description, and from the
+// description on to "Uložit" for a new lesson or to the groups of a stored one. The repeats neither press
+// "Uložit" nor open the group choice, so nothing is stored and the dialog stays open.
+TEST_F(LessonDialog, AHeldEnterWalksOneBoxOnAndStoresNothing) {
+    struct Pripad {
+        const char* nazev;
+        bool ulozena;
+        bool zPopisu; // held in the description, else in the name
+        QWidget& (*kam)(frmSkupina&);
+    };
+    const Pripad pripady[] = {
+        {"a new lesson's name", false, false, [](frmSkupina& o) -> QWidget& { return o.txtPopis(); }},
+        {"a new lesson's description", false, true, [](frmSkupina& o) -> QWidget& { return o.cmdOK(); }},
+        {"a stored lesson's name", true, false, [](frmSkupina& o) -> QWidget& { return o.txtPopis(); }},
+        {"a stored lesson's description", true, true,
+         [](frmSkupina& o) -> QWidget& { return o.lstSoucasne(); }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        C_skupina nova;
+        C_skupina& lekce = p.ulozena ? zvirata() : nova;
+        const int predtim = pocetLekci();
+        edituj(lekce, [&p](frmSkupina& okno) {
+            const ZavriNaKonci zavri(okno);
+            ASSERT_TRUE(aktivuj(okno));
+            ASSERT_EQ(QApplication::focusWidget(), &okno.txtNazev());
+            okno.txtNazev().setText(QStringLiteral("Přejmenovaná"));
+            if (p.zPopisu)
+                okno.txtPopis().setFocus();
+            const ZadneOknoBehem bezSkupin(frmStitkyAdd::staticMetaObject);
+            drzKlavesu(Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), &p.kam(okno));
+            EXPECT_TRUE(okno.isVisible());
+        });
+        EXPECT_EQ(pocetLekci(), predtim);
+        EXPECT_NE(lekce.Nazev(), QStringLiteral("Přejmenovaná"));
+    }
 }
 
 } // namespace
