@@ -62,7 +62,13 @@ protected:
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!m_repeats.isRepeat(key) || repeatOnlyMovesOrTypes(key, receiver))
+        // Qt hands a key the receiver leaves on to its parents, the same event each time.
+        const Judged judged{event, type, key.key(), key.timestamp()};
+        if (!(judged == m_judged)) {
+            m_judged = judged;
+            m_repeat = m_repeats.isRepeat(key);
+        }
+        if (!m_repeat || repeatOnlyMovesOrTypes(key, receiver))
             return false;
         // An override taken here keeps a shortcut from firing; the press that follows it is swallowed too.
         event->accept();
@@ -70,22 +76,35 @@ protected:
     }
 
 private:
+    struct Judged {
+        const QEvent* event = nullptr;
+        QEvent::Type type = QEvent::None;
+        int key = 0;
+        quint64 at = 0;
+        bool operator==(const Judged&) const = default;
+    };
     KeyRepeats m_repeats;
+    Judged m_judged;
+    bool m_repeat = false;
 };
 
 } // namespace
 
 bool KeyRepeats::isRepeat(const QKeyEvent& key) {
     const quint32 code = key.nativeScanCode() ? key.nativeScanCode() : static_cast<quint32>(key.key());
+    const quint64 at = key.timestamp();
     if (key.type() == QEvent::KeyRelease) {
         m_released = code;
-        m_releasedAt = key.timestamp();
-        return key.isAutoRepeat();
+        m_releasedAt = at;
+        if (key.isAutoRepeat())
+            return true;
+        return !m_down.remove(code) && at != 0;
     }
-    // A person cannot let a key go and press it again within the same millisecond; events a program makes
-    // itself carry no time at all.
-    return key.isAutoRepeat() ||
-           (key.timestamp() != 0 && code == m_released && key.timestamp() == m_releasedAt);
+    // A person cannot let a key go and press it again within the same millisecond.
+    const bool repeat = key.isAutoRepeat() || (at != 0 && code == m_released && at == m_releasedAt);
+    if (!repeat)
+        m_down.insert(code);
+    return repeat;
 }
 
 void installHeldKeyFilter() {

@@ -420,7 +420,7 @@ TEST_F(GameWindows, AHeldLetterIsOneGuessAndAHeldContinueGoesOnOnce) {
         hadej(okno, QStringLiteral("tree"), 9);
         ASSERT_TRUE(testsupport::aktivuj(okno));
         const testsupport::DrzenaKlavesa pismeno{p.klavesa};
-        pismeno.posli(true, false);
+        pismeno.stiskni();
         const QString nabidka = okno.PismenkaMoznosti().pismenka();
         pismeno.opakuj();
         EXPECT_EQ(okno.kolo().Chyby(), p.chyby);

@@ -118,47 +118,57 @@ TEST(HeldKeys, ARepeatKeepsItsEffectOnlyWhereItMovesOrTypes) {
     EXPECT_FALSE(platform::repeatOnlyMovesOrTypes(enter, nullptr));
 }
 
-// A repeat that Qt did not mark comes as a release and a press with the same time; a key let go and pressed
-// again a moment later, or another key at that time, is a press of its own.
-TEST(HeldKeys, APressAtTheTimeItsKeyWasLetGoIsARepeat) {
+// A repeat that Qt did not mark comes as a release and a press with the same time. Of the releases only
+// the first after a press that counted is a real one; a key let go and pressed again a moment later, or
+// another key at that time, is a press of its own. Events without a time count by their marks alone.
+TEST(HeldKeys, APressAtTheTimeItsKeyWasLetGoIsARepeatAndSoIsEachFurtherRelease) {
     struct Udalost {
         QEvent::Type typ;
         Qt::Key klavesa;
-        bool oznaceno;
         quint64 cas;
+        bool oznaceno;
         bool opakovani;
     };
-    struct Prubeh {
-        const char* nazev;
-        std::vector<Udalost> udalosti;
-    };
     const auto stisk = [](Qt::Key k, quint64 cas, bool oznaceno, bool opakovani) {
-        return Udalost{QEvent::KeyPress, k, oznaceno, cas, opakovani};
+        return Udalost{QEvent::KeyPress, k, cas, oznaceno, opakovani};
     };
-    const auto pusteni = [](Qt::Key k, quint64 cas, bool oznaceno) {
-        return Udalost{QEvent::KeyRelease, k, oznaceno, cas, oznaceno};
+    const auto pusteni = [](Qt::Key k, quint64 cas, bool oznaceno, bool opakovani) {
+        return Udalost{QEvent::KeyRelease, k, cas, oznaceno, opakovani};
     };
-    const Prubeh prubehy[] = {
-        {"a repeat Qt did not mark",
-         {stisk(Qt::Key_Return, 100, false, false), pusteni(Qt::Key_Return, 760, false),
-          stisk(Qt::Key_Return, 760, false, true), pusteni(Qt::Key_Return, 800, false),
-          stisk(Qt::Key_Return, 800, false, true), pusteni(Qt::Key_Return, 830, false)}},
-        {"repeats Qt marked", {pusteni(Qt::Key_Return, 760, true), stisk(Qt::Key_Return, 760, true, true)}},
-        {"its shortcut override at that time",
-         {pusteni(Qt::Key_Escape, 760, false), {QEvent::ShortcutOverride, Qt::Key_Escape, false, 760, true}}},
+    const std::pair<const char*, std::vector<Udalost>> prubehy[] = {
+        {"repeats Qt did not mark",
+         {stisk(Qt::Key_Return, 100, false, false), pusteni(Qt::Key_Return, 760, false, false),
+          stisk(Qt::Key_Return, 760, false, true), pusteni(Qt::Key_Return, 800, false, true),
+          stisk(Qt::Key_Return, 800, false, true), pusteni(Qt::Key_Return, 830, false, true)}},
+        {"repeats Qt marked, then the key let go",
+         {stisk(Qt::Key_Return, 100, false, false), pusteni(Qt::Key_Return, 760, true, true),
+          stisk(Qt::Key_Return, 760, true, true), pusteni(Qt::Key_Return, 830, false, false)}},
+        {"marked and unmarked repeats",
+         {stisk(Qt::Key_Delete, 100, false, false), pusteni(Qt::Key_Delete, 760, true, true),
+          stisk(Qt::Key_Delete, 760, true, true), pusteni(Qt::Key_Delete, 800, false, false),
+          stisk(Qt::Key_Delete, 800, false, true), pusteni(Qt::Key_Delete, 840, true, true),
+          stisk(Qt::Key_Delete, 840, true, true), pusteni(Qt::Key_Delete, 870, false, true)}},
+        {"a shortcut override at the time its key was let go",
+         {stisk(Qt::Key_Escape, 100, false, false),
+          pusteni(Qt::Key_Escape, 760, false, false),
+          {QEvent::ShortcutOverride, Qt::Key_Escape, 760, false, true}}},
         {"the key pressed again a moment later",
-         {stisk(Qt::Key_Return, 100, false, false), pusteni(Qt::Key_Return, 180, false),
-          stisk(Qt::Key_Return, 181, false, false)}},
+         {stisk(Qt::Key_Return, 100, false, false), pusteni(Qt::Key_Return, 180, false, false),
+          stisk(Qt::Key_Return, 181, false, false), pusteni(Qt::Key_Return, 260, false, false)}},
         {"another key at the time one was let go",
-         {pusteni(Qt::Key_A, 500, false), stisk(Qt::Key_Return, 500, false, false)}},
+         {stisk(Qt::Key_A, 100, false, false), pusteni(Qt::Key_A, 500, false, false),
+          stisk(Qt::Key_Return, 500, false, false)}},
+        {"the release of a key pressed before the program had it",
+         {pusteni(Qt::Key_Return, 500, false, true)}},
         {"events a program makes, without a time",
-         {pusteni(Qt::Key_Return, 0, false), stisk(Qt::Key_Return, 0, false, false)}},
+         {pusteni(Qt::Key_Return, 0, false, false), stisk(Qt::Key_Return, 0, false, false),
+          pusteni(Qt::Key_Return, 0, false, false), pusteni(Qt::Key_Return, 0, true, true)}},
     };
-    for (const Prubeh& p : prubehy) {
-        SCOPED_TRACE(p.nazev);
+    for (const auto& [nazev, udalosti] : prubehy) {
+        SCOPED_TRACE(nazev);
         platform::KeyRepeats opakovani;
-        for (size_t i = 0; i < p.udalosti.size(); ++i) {
-            const Udalost& u = p.udalosti[i];
+        for (size_t i = 0; i < udalosti.size(); ++i) {
+            const Udalost& u = udalosti[i];
             QKeyEvent udalost(u.typ, u.klavesa, Qt::NoModifier, QString(), u.oznaceno);
             udalost.setTimestamp(u.cas);
             EXPECT_EQ(opakovani.isRepeat(udalost), u.opakovani) << "event " << i;

@@ -20,12 +20,18 @@ struct DrzenaKlavesa {
 
     // The whole key held down.
     void drz(int opakovani = 20) const {
+        if (stiskni())
+            opakuj(opakovani);
+    }
+    // The first press alone, for a test that looks at what it did before the repeats come (also from the
+    // modal window it opens); false when nothing has the focus for it.
+    bool stiskni() const {
         if (!prijemce()) {
             ADD_FAILURE() << "no widget has the focus for the key " << klavesa;
-            return;
+            return false;
         }
         posli(QEvent::KeyPress, false, dalsiCas());
-        opakuj(opakovani);
+        return true;
     }
     // The rest of a key held down after its first press: its repeats, then the release.
     void opakuj(int opakovani = 20) const {

@@ -409,7 +409,7 @@ TEST_F(LessonChooser, AKeyHeldOnTheListStartsOrRemovesOnce) {
                 EXPECT_TRUE(vyber.isVisible()) << "the repeats chose nothing";
                 vyber.reject();
             });
-            drzena.posli(true, false);
+            drzena.stiskni();
         } else {
             const testsupport::ZadneOknoBehem bezVyberu(windows::frmNastaveniZkouseniVyber::staticMetaObject);
             drzena.drz();
