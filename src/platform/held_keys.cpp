@@ -11,6 +11,8 @@ namespace platform {
 namespace {
 
 const char* const kTypesText = "tarvenixTypesText";
+// Less than any X server waits before it repeats a held key, more than a click that a program makes takes.
+constexpr quint64 kRepeatDelayMs = 50;
 const char* const kEnterActs = "tarvenixEnterActs";
 
 bool onlyMoves(int key) {
@@ -93,17 +95,22 @@ private:
 bool KeyRepeats::isRepeat(const QKeyEvent& key) {
     const quint32 code = key.nativeScanCode() ? key.nativeScanCode() : static_cast<quint32>(key.key());
     const quint64 at = key.timestamp();
+    Press& press = m_presses[code];
     if (key.type() == QEvent::KeyRelease) {
         m_released = code;
         m_releasedAt = at;
+        m_releasedHeld = at >= press.at + kRepeatDelayMs;
         if (key.isAutoRepeat())
             return true;
-        return !m_down.remove(code) && at != 0;
+        const bool counted = press.down;
+        press.down = false;
+        return !counted && at != 0;
     }
     // A person cannot let a key go and press it again within the same millisecond.
-    const bool repeat = key.isAutoRepeat() || (at != 0 && code == m_released && at == m_releasedAt);
+    const bool repeat =
+        key.isAutoRepeat() || (at != 0 && code == m_released && at == m_releasedAt && m_releasedHeld);
     if (!repeat)
-        m_down.insert(code);
+        press = {at, true};
     return repeat;
 }
 

@@ -6,7 +6,7 @@
 // multi-line box. One filter on the application holds the rule for every window.
 #pragma once
 
-#include <QSet>
+#include <QHash>
 #include <QtGlobal>
 
 class QKeyEvent;
@@ -18,19 +18,25 @@ namespace platform {
 // Tells the repeats of a held key from new presses and releases. Qt marks a repeat only when it sees the
 // press that follows at once in the queue as it reads the release: the X server sends a repeat (where no
 // client asked it for presses alone) as a release and a press with the same time, and the press is often
-// not read yet. So a press at the very time its key was let go is a repeat too, and of the releases only
-// the first after a press that counted is a real one: a control that acts as a key goes up acts once, on
-// the first release it is given, and the repeats after it find it not pressed. Events a program makes
-// itself carry no time, and only their marks count.
+// not read yet. So a press at the very time its key was let go, after the key had been down for as long as
+// the server waits before it repeats, is a repeat too; and of the releases only the first after a press
+// that counted is a real one: a control that acts as a key goes up acts once, on the first release it is
+// given, and the repeats after it find it not pressed. Events a program makes itself carry no time, and
+// only their marks count.
 class KeyRepeats {
 public:
     // Whether the press, release or shortcut override is a repeat. Each event is to be judged once.
     bool isRepeat(const QKeyEvent& key);
 
 private:
+    struct Press {
+        quint64 at = 0;    // the time of the key's last press that counted
+        bool down = false; // no release has counted since
+    };
+    QHash<quint32, Press> m_presses;
     quint32 m_released = 0;
     quint64 m_releasedAt = 0;
-    QSet<quint32> m_down; // the keys whose press counted and that no counted release has let go yet
+    bool m_releasedHeld = false; // the key let go last had been held as long as a repeat waits
 };
 
 // Puts the filter on the application for as long as it runs; a second call changes nothing.

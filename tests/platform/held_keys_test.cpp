@@ -118,9 +118,10 @@ TEST(HeldKeys, ARepeatKeepsItsEffectOnlyWhereItMovesOrTypes) {
     EXPECT_FALSE(platform::repeatOnlyMovesOrTypes(enter, nullptr));
 }
 
-// A repeat that Qt did not mark comes as a release and a press with the same time. Of the releases only
-// the first after a press that counted is a real one; a key let go and pressed again a moment later, or
-// another key at that time, is a press of its own. Events without a time count by their marks alone.
+// A repeat that Qt did not mark comes as a release and a press with the same time, once the key has been
+// held as long as a repeat waits. Of the releases only the first after a press that counted is a real one;
+// a key let go and pressed again a moment later, or at once after a click that a program made, or another
+// key at that time, is a press of its own. Events without a time count by their marks alone.
 TEST(HeldKeys, APressAtTheTimeItsKeyWasLetGoIsARepeatAndSoIsEachFurtherRelease) {
     struct Udalost {
         QEvent::Type typ;
@@ -158,6 +159,9 @@ TEST(HeldKeys, APressAtTheTimeItsKeyWasLetGoIsARepeatAndSoIsEachFurtherRelease) 
         {"another key at the time one was let go",
          {stisk(Qt::Key_A, 100, false, false), pusteni(Qt::Key_A, 500, false, false),
           stisk(Qt::Key_Return, 500, false, false)}},
+        {"clicks a program makes within one millisecond",
+         {stisk(Qt::Key_Q, 500, false, false), pusteni(Qt::Key_Q, 500, false, false),
+          stisk(Qt::Key_Q, 500, false, false), pusteni(Qt::Key_Q, 500, false, false)}},
         {"the release of a key pressed before the program had it",
          {pusteni(Qt::Key_Return, 500, false, true)}},
         {"events a program makes, without a time",

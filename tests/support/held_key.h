@@ -36,7 +36,7 @@ struct DrzenaKlavesa {
     // The rest of a key held down after its first press: its repeats, then the release.
     void opakuj(int opakovani = 20) const {
         for (int i = 0; i < opakovani; ++i) {
-            const quint64 cas = dalsiCas();
+            const quint64 cas = dalsiCas(i == 0 ? kPrvniOpakovani : kOpakovani);
             posli(QEvent::KeyRelease, i % 2 == 1, cas);
             posli(QEvent::KeyPress, i % 2 == 1, cas);
         }
@@ -44,10 +44,14 @@ struct DrzenaKlavesa {
     }
 
 private:
-    // The server's time in milliseconds: the repeats come some 25 times a second.
-    static quint64 dalsiCas() {
-        static quint64 cas = 1000;
-        return cas += 40;
+    // The server's time in milliseconds: the first repeat comes half a second after the press, the next ones
+    // some 25 times a second.
+    static constexpr quint64 kPrvniOpakovani = 500;
+    static constexpr quint64 kOpakovani = 40;
+    static quint64 dalsiCas(quint64 po = kOpakovani) {
+        // Far beyond the times Qt gives the events of a test, which count from the start of the program.
+        static quint64 cas = quint64{1} << 40;
+        return cas += po;
     }
 
     // The widget with the focus, or the active window while no widget in it has the focus, as Qt delivers.
