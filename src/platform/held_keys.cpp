@@ -1,5 +1,7 @@
 #include "platform/held_keys.h"
 
+#include "platform/key_codes.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,9 +13,9 @@ namespace platform {
 namespace {
 
 const char* const kTypesText = "tarvenixTypesText";
+const char* const kEnterActs = "tarvenixEnterActs";
 // Less than any X server waits before it repeats a held key, more than a click that a program makes takes.
 constexpr quint64 kRepeatDelayMs = 50;
-const char* const kEnterActs = "tarvenixEnterActs";
 
 bool onlyMoves(int key) {
     switch (key) {
@@ -46,12 +48,6 @@ bool typesHere(const QWidget& widget) {
         return !box->isReadOnly();
     return qobject_cast<const QAbstractSpinBox*>(&widget) || isMultiLineBox(widget) ||
            widget.property(kTypesText).toBool();
-}
-
-bool typesACharacter(const QKeyEvent& key) {
-    const QString text = key.text();
-    return !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-           !text.isEmpty() && text.at(0).isPrint();
 }
 
 class HeldKeyFilter final : public QObject {
@@ -137,7 +133,7 @@ bool repeatOnlyMovesOrTypes(const QKeyEvent& key, const QObject* receiver) {
     case Qt::Key_Delete:
         return true;
     default:
-        return typesACharacter(key);
+        return platform::typesACharacter(key);
     }
 }
 

@@ -65,4 +65,10 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
     return state;
 }
 
+bool typesACharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+           !text.isEmpty() && text.at(0).isPrint();
+}
+
 } // namespace platform

@@ -21,5 +21,8 @@ inline constexpr int kAltMask = 4;
 int keyCode(const QKeyEvent& event);
 // The shift state of modifier keys held down.
 int shiftState(Qt::KeyboardModifiers modifiers);
+// Whether the key types a character: a key with Ctrl, Alt or the system key held gives a command, never a
+// typed character, and neither does a key whose text is a control character.
+bool typesACharacter(const QKeyEvent& event);
 
 } // namespace platform

@@ -26,6 +26,13 @@ protected:
         TestWindowFixture::SetUp();
         hry.PoPrihlaseni();
     }
+    // Four words of the same letters, from which X-Word builds its grid on the asked one.
+    void slovaKrizovky() {
+        pridej(kCat, QStringLiteral("cat"), QStringLiteral("kočka"));
+        pridej(kDog, QStringLiteral("act"), QStringLiteral("čin"));
+        pridej(kHorse, QStringLiteral("tab"), QStringLiteral("záložka"));
+        pridej(kTea, QStringLiteral("bat"), QStringLiteral("netopýr"));
+    }
 
     games::OknaHerOken oknaHer;
     games::ScopedOknaHer m_oknaHer{oknaHer};
@@ -53,10 +60,7 @@ TEST_F(GameHints, SibeniceIsOnePuzzleOnTheAskedWordWithSetting38sTries) {
 }
 
 TEST_F(GameHints, KrizovkaRecordsItsRowsWithTheTestsIdz) {
-    pridej(kCat, QStringLiteral("cat"), QStringLiteral("kočka"));
-    pridej(kDog, QStringLiteral("act"), QStringLiteral("čin"));
-    pridej(kHorse, QStringLiteral("tab"), QStringLiteral("záložka"));
-    pridej(kTea, QStringLiteral("bat"), QStringLiteral("netopýr"));
+    slovaKrizovky();
     windows::frmzkouseni& o = otevri();
     const int pred = radku();
     int sRadkem = 0;
@@ -79,10 +83,7 @@ TEST_F(GameHints, KrizovkaRecordsItsRowsWithTheTestsIdz) {
 // and types on from cell to cell in X-Word, and a held Esc closes the game once. Its repeats then reach the
 // test window, which the window manager makes active again behind the game, and open no end dialog there.
 TEST_F(GameHints, AHeldKeyActsInTheHintGameAloneAndAHeldEscClosesOnlyTheGame) {
-    pridej(kCat, QStringLiteral("cat"), QStringLiteral("kočka"));
-    pridej(kDog, QStringLiteral("act"), QStringLiteral("čin"));
-    pridej(kHorse, QStringLiteral("tab"), QStringLiteral("záložka"));
-    pridej(kTea, QStringLiteral("bat"), QStringLiteral("netopýr"));
+    slovaKrizovky();
     windows::frmzkouseni& o = otevri();
     const testsupport::ZadneOknoBehem bezKonce(windows::frmZkouseniKonec::staticMetaObject);
     const auto drzVeHre = [](QDialog& hra, const std::function<void()>& pismeno) {

@@ -41,13 +41,6 @@ enum Klavesa : int16_t {
     F1 = 112,
 };
 
-// A key with Ctrl, Alt or the system key held gives a command, never a typed character.
-bool jePsani(const QKeyEvent* event) {
-    const QString text = event->text();
-    return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
-           !text.isEmpty() && text[0] >= u' ' && text[0].isPrint();
-}
-
 void nastavPreskrtnuti(platform::drawing::DrawingSurface& s, bool preskrtnuto) {
     platform::drawing::VbFont font = s.font();
     font.strikeOut = preskrtnuto;
@@ -282,7 +275,7 @@ bool TxtRich::klavesa(QKeyEvent* event) {
         break;
     default:
         // A key that types something keeps the selection for the character to replace.
-        if (jePsani(event))
+        if (platform::typesACharacter(*event))
             return true;
         break;
     }
