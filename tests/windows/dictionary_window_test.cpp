@@ -225,7 +225,7 @@ TEST_F(DictionaryWindowTest, NoResultShowsItsMessage) {
     okno.show();
     EXPECT_EQ(okno.slovicka()->Count(), 0);
     EXPECT_EQ(okno.prehled().NicNenalezeno(), QStringLiteral("Nebylo nalezeno žádné slovíčko."));
-    EXPECT_EQ(okno.prehled().ListIndex(), -1);
+    EXPECT_EQ(okno.prehled().GetAktualId(), QString()) << "no word is current";
 }
 
 TEST_F(DictionaryWindowTest, TheListAndTheBarFillTheWindowAndASmallWindowIsLaidOutAsTwoThousandTwips) {
