@@ -168,6 +168,7 @@ void holdKey(const QString& key, int repeats) {
     const bool let = xdotool(QStringLiteral("keyup"), key) && pumpUntil([] { return !releases().held(); });
     if (!held || !let)
         print(QStringLiteral("TIMEOUT|xhold"));
+    print(QStringLiteral("HELD|%1|%2").arg(key).arg(releases().presses() - before));
 }
 
 } // namespace

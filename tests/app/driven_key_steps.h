@@ -4,7 +4,8 @@
 //                   "Down Return", "ctrl+Next", "shift+Tab"), and waits until the program has had every
 //                   key's release; prints TIMEOUT|xkeys after a generous deadline
 //   xhold:KEY:N     holds KEY down with xdotool until the X server has sent N repeats of it, then lets it go
-//                   and waits for its release; prints TIMEOUT|xhold after a generous deadline
+//                   and waits for its release; prints HELD|KEY|the presses the program had, the first
+//                   and every repeat, and TIMEOUT|xhold after a generous deadline
 //   focus           prints FOCUS|current page|the focused control's name (its class when it has none)|
 //                   the entry or the button the focus frame sits on in a page menu or a tool bar, the
 //                   focused cell of the picture grid, else -

@@ -125,7 +125,7 @@ bool runTestStep(const QString& name, const QString& argument) {
     else if (!window)
         return name == QStringLiteral("type") || name == QStringLiteral("right") ||
                name == QStringLiteral("pick") || name == QStringLiteral("continue") ||
-               name == QStringLiteral("toolbar");
+               name == QStringLiteral("toolbar") || name == QStringLiteral("answerbox");
     else if (name == QStringLiteral("type"))
         typeInto(window->txtSecond(), argument);
     else if (name == QStringLiteral("right"))
@@ -136,6 +136,8 @@ bool runTestStep(const QString& name, const QString& argument) {
         click(window->cmdPokracovat());
     else if (name == QStringLiteral("toolbar"))
         Q_EMIT window->ribbon().Click(argument);
+    else if (name == QStringLiteral("answerbox"))
+        print(QStringLiteral("ANSWERBOX|") + window->txtSecond().Text());
     else
         return false;
     return true;

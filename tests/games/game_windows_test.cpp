@@ -56,6 +56,16 @@ protected:
         QTest::mouseClick(&nabidka, Qt::LeftButton, {},
                           QPoint(static_cast<int>((i + 0.5) * t), static_cast<int>(t / 2)));
     }
+    // "cat" as the running test's current word, and "act", "tab" and "bat", which cross it in a crossword;
+    // nullptr when another word is current.
+    C_slovicko* slovaKrizovky() {
+        C_slovicko* cat = pridej(1, QStringLiteral("cat"), QStringLiteral("kočka"));
+        const C_slovicko* aktualni = zk.DalsiSlovicko();
+        pridej(2, QStringLiteral("act"), QStringLiteral("čin"));
+        pridej(3, QStringLiteral("tab"), QStringLiteral("záložka"));
+        pridej(4, QStringLiteral("bat"), QStringLiteral("netopýr"));
+        return aktualni == cat ? cat : nullptr;
+    }
     int pocetOdpovedi() {
         return db()
             .scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_statistika WHERE idz = ?"),
@@ -458,11 +468,7 @@ TEST_F(GameWindows, AHeldLetterIsOneGuessAndAHeldContinueGoesOnOnce) {
 // or either Enter on it does what its click does: nothing before the evaluation, the secret word in the
 // legend after it.
 TEST_F(GameWindows, TheSecretWordButtonWorksFromTheKeyboard) {
-    C_slovicko* cat = pridej(1, QStringLiteral("cat"), QStringLiteral("kočka"));
-    ASSERT_EQ(zk.DalsiSlovicko(), cat);
-    pridej(2, QStringLiteral("act"), QStringLiteral("čin"));
-    pridej(3, QStringLiteral("tab"), QStringLiteral("záložka"));
-    pridej(4, QStringLiteral("bat"), QStringLiteral("netopýr"));
+    ASSERT_NE(slovaKrizovky(), nullptr);
     games::c_hry_Krizovka& krizovka = hryOken.Krizovka();
     krizovka.setZobrazitCesky(true);
     krizovka.setZobrazitObrazek(false);
@@ -498,13 +504,43 @@ TEST_F(GameWindows, TheSecretWordButtonWorksFromTheKeyboard) {
     EXPECT_TRUE(videno);
 }
 
+// The grid types as a text box does: a letter held down fills the cells on, into the next row past the end of
+// one, and Backspace held empties them back.
+TEST_F(GameWindows, ALetterHeldInTheCrosswordFillsCellAfterCell) {
+    ASSERT_NE(slovaKrizovky(), nullptr);
+    hryOken.Krizovka().setZobrazitObrazek(false);
+    bool videno = false;
+    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+        videno = true;
+        const testsupport::ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(testsupport::aktivuj(okno));
+        ASSERT_EQ(QApplication::focusWidget(), &okno.picv());
+        const games::KrizovkaMrizka& mrizka = okno.mrizka();
+        const auto radek = [&](int r) {
+            QString pismena;
+            for (int sloupec = mrizka.PrvniSloupec(r); sloupec <= mrizka.PosledniSloupec(r); ++sloupec)
+                pismena +=
+                    mrizka.Pismeno(r, sloupec).isEmpty() ? QStringLiteral("_") : mrizka.Pismeno(r, sloupec);
+            return pismena;
+        };
+        testsupport::drzKlavesu(Qt::Key_A, 4);
+        EXPECT_EQ(radek(0), QStringLiteral("AAA"));
+        EXPECT_EQ(radek(1), QStringLiteral("AA_"));
+        // Backspace empties the caret's cell, then steps back.
+        testsupport::drzKlavesu(Qt::Key_Backspace, 2);
+        EXPECT_EQ(radek(1), QStringLiteral("___"));
+        EXPECT_EQ(radek(0), QStringLiteral("AAA"));
+        EXPECT_EQ(mrizka.KurzorRadek(), 1);
+        EXPECT_EQ(mrizka.KurzorSloupec(), mrizka.PrvniSloupec(1));
+    });
+    zk.NapovedaKrizovka();
+    EXPECT_TRUE(videno);
+}
+
 TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
-    C_slovicko* cat = pridej(1, QStringLiteral("cat"), QStringLiteral("kočka"));
-    ASSERT_EQ(zk.DalsiSlovicko(), cat);
+    C_slovicko* cat = slovaKrizovky();
+    ASSERT_NE(cat, nullptr);
     cat->SetVysvetleni(QStringLiteral("a small animal"));
-    pridej(2, QStringLiteral("act"), QStringLiteral("čin"));
-    pridej(3, QStringLiteral("tab"), QStringLiteral("záložka"));
-    pridej(4, QStringLiteral("bat"), QStringLiteral("netopýr"));
     games::c_hry_Krizovka& krizovka = hryOken.Krizovka();
     krizovka.setZobrazitCesky(true);
     krizovka.setZobrazitVysvetleni(true);
