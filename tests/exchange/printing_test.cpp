@@ -340,7 +340,7 @@ TEST_F(PrintingThroughCups, AJobTheServerTookPrints) {
         SCOPED_TRACE(c.name);
         testsupport::CupsServer server;
         ASSERT_TRUE(server.ready()) << server.log().toStdString();
-        EXPECT_EQ(printThroughTheDialog([&] { c.before(server); }).join(u'|'), QString());
+        EXPECT_EQ(printThroughTheDialog([&] { c.before(server); }).join(u'|').toStdString(), "");
         c.after(server);
         ASSERT_TRUE(testsupport::waitUntil([&] { return QFile::exists(server.printed()); }))
             << server.log().toStdString();
@@ -377,7 +377,7 @@ TEST_F(PrintingThroughCups, AJobTheServerDidNotTakeIsToldWithItsCause) {
         messages.answer(platform::MsgAnswer::Ok);
         const qsizetype before = messages.shown().size();
         const QStringList shown = printThroughTheDialog([&] { c.before(server); }).mid(before);
-        EXPECT_EQ(shown.join(u'|'), QString::fromUtf8(c.message)) << server.log().toStdString();
+        EXPECT_EQ(shown.join(u'|').toStdString(), c.message) << server.log().toStdString();
         if (c.serverStays) {
             EXPECT_EQ(server.jobs(), 0) << "the server holds no job";
         }
