@@ -25,6 +25,7 @@ QString printErrorCause(ipp_status_t status, const QString& systemText) {
     case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
         return QStringLiteral("tiskárna nepřijímá dokumenty PDF");
     case IPP_STATUS_ERROR_REQUEST_ENTITY:
+    case IPP_STATUS_ERROR_REQUEST_VALUE:
         return QStringLiteral("tisková úloha je pro tiskárnu příliš velká");
     case IPP_STATUS_ERROR_JOB_CANCELED:
         return QStringLiteral("úlohu mezitím někdo zrušil");

@@ -358,28 +358,35 @@ TEST_F(PrintingThroughCups, AJobTheServerDidNotTakeIsToldWithItsCause) {
         std::function<void(testsupport::CupsServer&)> before;
         const char* message;
         bool serverStays;
+        bool stoppedDuringTheJob = false;
+        QByteArray settings = {};
     } cases[] = {
         {"refused", [](testsupport::CupsServer& server) { ASSERT_TRUE(server.administer(CUPS_REJECT_JOBS)); },
          "Tisk se nezdařil: tiskárna nepřijímá úlohy.", true},
         {"removed",
          [](testsupport::CupsServer& server) { ASSERT_TRUE(server.administer(CUPS_DELETE_PRINTER)); },
          "Tisk se nezdařil: tiskárna v systému není.", true},
+        // The job is created, and its document refused: the job goes.
+        {"a document larger than the server takes", [](testsupport::CupsServer&) {},
+         "Tisk se nezdařil: tisková úloha je pro tiskárnu příliš velká.", true, false,
+         "MaxRequestSize 6k\n"},
         {"stopped before the print", [](testsupport::CupsServer& server) { ASSERT_TRUE(server.stop()); },
          "Tisk se nezdařil: tiskový server není dostupný.", false},
         {"stopped once the job was created",
          [](testsupport::CupsServer& server) { server.stopOnceAJobIsCreated(); },
-         "Tisk se nezdařil: tiskový server není dostupný.", false},
+         "Tisk se nezdařil: tiskový server není dostupný.", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::CupsServer server;
+        testsupport::CupsServer server(c.settings);
         ASSERT_TRUE(server.ready()) << server.log().toStdString();
         messages.answer(platform::MsgAnswer::Ok);
         const qsizetype before = messages.shown().size();
         const QStringList shown = printThroughTheDialog([&] { c.before(server); }).mid(before);
         EXPECT_EQ(shown.join(u'|').toStdString(), c.message) << server.log().toStdString();
+        EXPECT_EQ(server.stoppedOnceAJobWasCreated(), c.stoppedDuringTheJob);
         if (c.serverStays) {
-            EXPECT_EQ(server.jobs(), 0) << "the server holds no job";
+            EXPECT_EQ(server.jobs(), 0) << "no job waits";
         }
         EXPECT_TRUE(server.stop());
         EXPECT_FALSE(QFile::exists(server.printed()));

@@ -96,6 +96,8 @@ public:
     CutRelay(const CutRelay&) = delete;
     CutRelay& operator=(const CutRelay&) = delete;
 
+    bool cut() const { return m_cut; }
+
 private:
     struct Pair {
         int client, server;
@@ -151,14 +153,14 @@ private:
         if (!fromClient && seen.find(std::string("\0\6job-id", 8)) != std::string::npos)
             m_jobCreated = true;
         if (fromClient && m_jobCreated && seen.find("HTTP/1.1\r\n") != std::string::npos) {
-            cut();
+            stopTheServer();
             return false;
         }
         seen.erase(0, seen.size() > 16 ? seen.size() - 16 : 0);
         return writeAll(fromClient ? p.server : p.client, buffer, n);
     }
 
-    void cut() {
+    void stopTheServer() {
         m_cut = true;
         ::kill(m_pid, SIGTERM);
         closeAll();
@@ -184,11 +186,11 @@ private:
     int m_wake[2] = {-1, -1};
     std::vector<Pair> m_pairs;
     bool m_jobCreated = false;
-    bool m_cut = false;
+    std::atomic<bool> m_cut = false;
     std::thread m_thread;
 };
 
-CupsServer::CupsServer() {
+CupsServer::CupsServer(const QByteArray& settings) {
     if (!m_folder.isValid() || !QFile::exists(kCupsd))
         return;
     const QDir d(m_folder.path());
@@ -209,7 +211,8 @@ CupsServer::CupsServer() {
         "Listen " + path +
         "/cups.sock\nLogLevel info\nBrowsing No\nWebInterface No\n"
         "DefaultAuthType None\n<Policy default>\n<Limit All>\nOrder deny,allow\nAllow all\n"
-        "</Limit>\n</Policy>\n<Location />\nOrder deny,allow\nAllow all\n</Location>\n";
+        "</Limit>\n</Policy>\n<Location />\nOrder deny,allow\nAllow all\n</Location>\n" +
+        settings;
     const QByteArray printers = "<DefaultPrinter PDF>\nInfo PDF\nDeviceURI pdffile:" + path +
                                 "/printed.pdf\nState Idle\nAccepting Yes\n</DefaultPrinter>\n";
     const auto owner = QFile::ReadOwner | QFile::WriteOwner;
@@ -263,7 +266,7 @@ bool CupsServer::administer(ipp_op_t operation) {
 
 int CupsServer::jobs() {
     cups_job_t* list = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &list, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
     cupsFreeJobs(count, list);
     return count;
 }
@@ -273,6 +276,10 @@ bool CupsServer::stop() {
         return true;
     m_cupsd.terminate();
     return m_cupsd.waitForFinished(kChildLimitMs);
+}
+
+bool CupsServer::stoppedOnceAJobWasCreated() const {
+    return m_relay && m_relay->cut();
 }
 
 void CupsServer::stopOnceAJobIsCreated() {

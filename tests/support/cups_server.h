@@ -16,7 +16,8 @@ class CutRelay;
 
 class CupsServer {
 public:
-    CupsServer();
+    // The settings are added to the server's own (cupsd.conf).
+    explicit CupsServer(const QByteArray& settings = {});
     ~CupsServer();
     CupsServer(const CupsServer&) = delete;
     CupsServer& operator=(const CupsServer&) = delete;
@@ -29,13 +30,15 @@ public:
     QString printed() const;
     // An operation of the administrator on the queue (CUPS_REJECT_JOBS, IPP_OP_PAUSE_PRINTER ...).
     bool administer(ipp_op_t operation);
-    // The jobs the server holds, printed or not.
+    // The jobs the server holds that are neither printed nor cancelled.
     int jobs();
     // Stops the server, and waits until it has ended.
     bool stop();
     // From now on the client reaches the server through a relay that stops the server, and then answers
     // nothing more, as soon as a job was created there and the client sends its next request.
     void stopOnceAJobIsCreated();
+    // Whether the relay stopped the server so.
+    bool stoppedOnceAJobWasCreated() const;
 
 private:
     QTemporaryDir m_folder;
