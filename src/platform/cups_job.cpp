@@ -74,12 +74,12 @@ QString odevzdej(const QString& printer, const QByteArray& pdf) {
     const int uloha = cupsCreateJob(spojeni.get(), cil->name, kNazevUlohy, cil->num_options, cil->options);
     if (uloha == 0)
         return pricina(spojeni.get());
-    const QString pricina = posliDokument(spojeni.get(), cil->name, uloha, pdf);
+    const QString neprijato = posliDokument(spojeni.get(), cil->name, uloha, pdf);
     // A job without its whole document would wait in the queue for ever, or print a part. The request
     // that failed may have left the connection mid-way, so the cancel goes on a new one.
-    if (!pricina.isEmpty() && httpReconnect2(spojeni.get(), kCekaniMs, nullptr) == 0)
+    if (!neprijato.isEmpty() && httpReconnect2(spojeni.get(), kCekaniMs, nullptr) == 0)
         cupsCancelJob2(spojeni.get(), cil->name, uloha, 0);
-    return pricina;
+    return neprijato;
 }
 
 } // namespace
