@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -75,6 +76,8 @@ public:
         : m_path(QFile::encodeName(listen)), m_server(QFile::encodeName(server)), m_pid(serverPid) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
+        if (m_path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+            return;
         std::memcpy(address.sun_path, m_path.constData(), static_cast<size_t>(m_path.size()));
         m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (::bind(m_listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
@@ -221,8 +224,10 @@ CupsServer::CupsServer(const QByteArray& settings) {
         !writeFile(d.filePath(QStringLiteral("cupsd.conf")), conf, owner) ||
         !writeFile(d.filePath(QStringLiteral("printers.conf")), printers, owner))
         return;
+    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd.setStandardOutputFile(d.filePath(QStringLiteral("cupsd.out")));
-    m_cupsd.setStandardErrorFile(d.filePath(QStringLiteral("cupsd.out")));
+    // A test process that dies takes its server with it.
+    m_cupsd.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_cupsd.start(kCupsd,
                   {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
                    QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
