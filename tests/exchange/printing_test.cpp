@@ -350,8 +350,9 @@ TEST_F(PrintingThroughCups, AJobTheServerTookPrints) {
     }
 }
 
-// A job the server refused, or could not take because it went away before or during the hand-over, is
-// told with its cause, and nothing prints.
+// A job the server refused (the queue, the printer gone, a document too large) or could not take because it
+// went away before or during the hand-over is told with its cause; nothing prints, and no job waits on a
+// server that is still there.
 TEST_F(PrintingThroughCups, AJobTheServerDidNotTakeIsToldWithItsCause) {
     const struct {
         const char* name;
