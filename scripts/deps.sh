@@ -12,6 +12,7 @@ packages=(
     fonts-noto-color-emoji unicode-cldr-core
     libgif-dev fonts-fork-awesome
     poppler-utils
+    libcups2-dev cups-daemon
     locales
     espeak-ng libespeak-ng-dev scowl wordnet-base dict-freedict-eng-ces
     libhunspell-dev hunspell-cs fortunes-cs manpages-cs
