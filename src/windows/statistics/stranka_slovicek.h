@@ -41,6 +41,7 @@ protected:
     bool spolecnyPrikaz(const QString& Idstr);
     // "Spustit zkoušení" and the "run" command.
     virtual void SpustitZkouseni() = 0;
+
     void resizeEvent(QResizeEvent* event) override;
 
 private:
