@@ -248,6 +248,22 @@ TEST_F(Frame, AMinimisedFrameSavesItsNormalSize) {
     EXPECT_EQ(ram.velikostKUlozeni(), QSize(900, 500));
 }
 
+// 14000 twips are no whole number of pixels: a side left as it was restored keeps its stored twips, a side
+// the user resized stores its new size.
+TEST_F(Frame, ASideTheUserDidNotResizeSavesTheTwipsItWasRestoredFrom) {
+    Uzivatel().SetVlastnost(40, 1, 14000);
+    Uzivatel().SetVlastnost(41, 1, 9000);
+    Uzivatel().SetVlastnost(39, 0, false);
+    app::frmMain& ram = app::frmmain();
+    ram.show();
+    ASSERT_EQ(ram.size(), QSize(933, 600));
+    EXPECT_EQ(ram.velikostVTwipech(), QSize(14000, 9000));
+    ram.resize(934, 600);
+    EXPECT_EQ(ram.velikostVTwipech(), QSize(14010, 9000));
+    ram.resize(933, 601);
+    EXPECT_EQ(ram.velikostVTwipech(), QSize(14000, 9015));
+}
+
 TEST_F(Frame, TheBackgroundPainterCopiesThePieceOfTheSkinUnderTheControl) {
     platform::drawing::SurfaceWidget cil;
     cil.resize(40, 30);

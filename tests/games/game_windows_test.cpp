@@ -646,6 +646,65 @@ TEST_F(GameWindows, EndlessCrosswordContinuesWithAnotherSecretWord) {
     EXPECT_NE(prvni.toLower(), druha.toLower());
 }
 
+// No word has the "Q" of "qat", so the first row has none. Its legend shows no English line before the
+// evaluation, as a first row with a word shows none: neither when an endless game goes on from an evaluated
+// crossword that showed one, nor when the window opens. Once evaluated, a row with a word shows its English.
+TEST_F(GameWindows, AFirstRowWithoutAWordShowsNoEnglishLineBeforeTheEvaluation) {
+    // The endless game takes the first word it may as its secret word: "cat", then "qat".
+    nahoda({0.0});
+    pridej(1, QStringLiteral("cat"));
+    C_slovicko* qat = pridej(2, QStringLiteral("qat"));
+    pridej(3, QStringLiteral("act"));
+    pridej(4, QStringLiteral("tab"));
+    pridej(5, QStringLiteral("bat"));
+    const auto anglickyViditelny = [](const games::frmHryKrizovka& okno) {
+        return okno.lblAnglickyPopis().isVisible() || okno.lblAnglicky().isVisible();
+    };
+    // Evaluates the crossword and moves the caret down to the first row with a word, whose English shows.
+    const auto vyhodnotANajdiSlovo = [&](games::frmHryKrizovka& okno) {
+        klik(okno.cmdVyhodnotit());
+        int radek = okno.mrizka().KurzorRadek();
+        while (!okno.Krizovka().SlovoVKrizovce(radek) && radek + 1 < okno.mrizka().Radku()) {
+            QTest::keyClick(&okno.picv(), Qt::Key_Down);
+            radek = okno.mrizka().KurzorRadek();
+        }
+        ASSERT_NE(okno.Krizovka().SlovoVKrizovce(radek), nullptr);
+        EXPECT_TRUE(anglickyViditelny(okno));
+        EXPECT_EQ(okno.lblAnglicky().text(), okno.Krizovka().SlovoVKrizovce(radek)->Anglicky());
+    };
+    int videno = 0;
+    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+        ++videno;
+        const testsupport::ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(testsupport::aktivuj(okno));
+        ASSERT_EQ(okno.Krizovka().Tajenka()->Anglicky(), QStringLiteral("cat"));
+        vyhodnotANajdiSlovo(okno);
+        klik(okno.cmdZobrazit());
+        klik(okno.cmdPokracovat());
+        ASSERT_EQ(okno.Krizovka().Tajenka(), qat);
+        ASSERT_EQ(okno.Krizovka().SlovoVKrizovce(0), nullptr);
+        EXPECT_FALSE(okno.mrizka().Vyhodnoceno());
+        EXPECT_FALSE(anglickyViditelny(okno)) << "the next crossword of an endless game";
+    });
+    hryOken.KrizovkaNekonecne(zk);
+    EXPECT_EQ(videno, 1);
+
+    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+        ++videno;
+        const testsupport::ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(testsupport::aktivuj(okno));
+        ASSERT_EQ(okno.Krizovka().SlovoVKrizovce(0), nullptr);
+        EXPECT_EQ(okno.lblLegenda().text(), QStringLiteral("Legenda pro 1. řádek"));
+        EXPECT_FALSE(anglickyViditelny(okno)) << "a new window";
+        QTest::keyClick(&okno.picv(), Qt::Key_Down);
+        QTest::keyClick(&okno.picv(), Qt::Key_Up);
+        EXPECT_FALSE(anglickyViditelny(okno));
+        vyhodnotANajdiSlovo(okno);
+    });
+    hryOken.KrizovkaTajenka(zk, *qat);
+    EXPECT_EQ(videno, 2);
+}
+
 TEST_F(GameWindows, LongSecretWordsFitTheGrownWindowAndTooLongOnesGiveTheMessage) {
     for (const QString& slovo :
          {QStringLiteral("internationalisation"), QStringLiteral("abcdefghijklmnopqrstuvwxyz")}) {
