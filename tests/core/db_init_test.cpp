@@ -11,6 +11,7 @@
 #include "support/fixture_database.h"
 #include "support/scripted_messages.h"
 #include "support/throwing_end.h"
+#include "support/waiting_input.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -142,6 +143,24 @@ TEST(OtevriDatabazi, ShowsTheStatusOpensTheConnectionAndMakesTheStorageObjects) 
     EXPECT_EQ(messages.shown()[0].icon, platform::MsgIcon::Error);
     platform::runClosers();
     EXPECT_FALSE(DB_Init::Databaze().isOpen());
+}
+
+// The read check shows its status and lets the start-up window repaint; what the user did meanwhile waits
+// until the start-up step is over.
+TEST(OtevriDatabazi, TheReadCheckRepaintsButTheInputThatWaitsActsAfterTheStep) {
+    testsupport::FixtureDatabase fixture;
+    testsupport::ScriptedMessages messages;
+    ThrowingEnd end;
+    platform::ScopedServices services({nullptr, nullptr, &messages, &end});
+    platform::setProgramFolder(fixture.folder());
+    DB_Init::OtevriDatabazi();
+    testsupport::CekajiciVstup vstup;
+    DB_Init::NastavStavovyRadek([&](const QString&) { vstup.zarad(); });
+    const auto zrus = qScopeGuard([] { DB_Init::NastavStavovyRadek({}); });
+    DB_Init::KontrolaCteni();
+    vstup.overBehemKroku("KontrolaCteni");
+    vstup.overPoKroku("KontrolaCteni");
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 } // namespace
