@@ -102,38 +102,54 @@ private:
 // What the user does in the end dialog that Esc opens.
 enum class Konec { Ukoncit, Restartovat };
 
-class EnterThenEsc : public WaitingInput, public ::testing::WithParamInterface<Konec> {};
+class EnterThenEsc : public WaitingInput, public ::testing::WithParamInterface<Konec> {
+protected:
+    // The first question with "qq" typed, its word played once judged; a restart opens the type chooser.
+    windows::frmzkouseni& otevriSOdpovedi() {
+        zk.Nastaveni().ZvukNaKonci = true;
+        Uzivatel().SetVlastnost(2, 0, true);
+        slova();
+        windows::frmzkouseni& o = otevri();
+        pis(o, QStringLiteral("qq"));
+        return o;
+    }
+    // Presses the end dialog's button of the case; the chooser of a restart is closed.
+    static void zvol(windows::frmZkouseniKonec& d) {
+        if (GetParam() == Konec::Restartovat)
+            naOkne<windows::frmNastaveniZkouseniVyber>(
+                [](windows::frmNastaveniZkouseniVyber& v) { v.reject(); });
+        klik(GetParam() == Konec::Ukoncit ? *d.ukoncit() : *d.restartovat());
+    }
+    // "Ukončit >" closed the window; "Restartovat >" left it on the new test's first word, unjudged.
+    static void overKonec(windows::frmzkouseni& o) {
+        if (GetParam() == Konec::Ukoncit) {
+            EXPECT_EQ(windows::testoveOkno(), nullptr);
+            return;
+        }
+        ASSERT_EQ(windows::testoveOkno(), &o);
+        ASSERT_NE(o.AktualniSlovicko(), nullptr);
+        EXPECT_FALSE(o.Vyhodnoceno()) << "the new test's first word waits for its answer";
+        EXPECT_TRUE(o.txtSecond().Text().isEmpty());
+    }
+};
 
 // "qq", then Enter and Esc 40 ms apart while the answer plays: the answer is judged and stored once, then
 // the end dialog opens; "Ukončit >" ends a test whose answer is stored, and "Restartovat >" asks the first
 // word of the new test unjudged, with no row for it.
 TEST_P(EnterThenEsc, TheAnswerIsStoredOnceAndThenTheEndDialogActsOnTheTest) {
-    zk.Nastaveni().ZvukNaKonci = true;
-    Uzivatel().SetVlastnost(2, 0, true);
-    slova();
-    windows::frmzkouseni& o = otevri();
-    pis(o, QStringLiteral("qq"));
+    windows::frmzkouseni& o = otevriSOdpovedi();
     int otevreno = 0;
     QString priOtevreni;
     naOkne<windows::frmZkouseniKonec>([&](windows::frmZkouseniKonec& d) {
         ++otevreno;
         priOtevreni = odpovedi() + (o.Vyhodnoceno() ? QStringLiteral(" judged") : QStringLiteral(" open"));
-        klik(GetParam() == Konec::Ukoncit ? *d.ukoncit() : *d.restartovat());
+        zvol(d);
     });
-    if (GetParam() == Konec::Restartovat)
-        naOkne<windows::frmNastaveniZkouseniVyber>([](windows::frmNastaveniZkouseniVyber& v) { v.reject(); });
     testsupport::zaradKlavesy(o, {Qt::Key_Return, Qt::Key_Escape});
     az([&] { return otevreno == 1; });
     EXPECT_EQ(priOtevreni, QStringLiteral("qq:0 judged")) << "the dialog opened after the judging";
     EXPECT_EQ(media.prehrano, 1);
-    if (GetParam() == Konec::Ukoncit) {
-        EXPECT_EQ(windows::testoveOkno(), nullptr);
-        return;
-    }
-    ASSERT_EQ(windows::testoveOkno(), &o);
-    ASSERT_NE(o.AktualniSlovicko(), nullptr);
-    EXPECT_FALSE(o.Vyhodnoceno()) << "the new test's first word waits for its answer";
-    EXPECT_TRUE(o.txtSecond().Text().isEmpty());
+    overKonec(o);
     EXPECT_EQ(odpovedi(), QStringLiteral("qq:0")) << "nothing stored for the new test";
 }
 
@@ -193,26 +209,12 @@ INSTANTIATE_TEST_SUITE_P(AnswerModes, QuestionComesUp, ::testing::Values(0, 2),
 // A timer that ends the test, or starts it again, while the answer plays: the judging stops there, and
 // nothing is judged or stored for a word of the new test.
 TEST_P(EnterThenEsc, ATestEndedUnderTheJudgingLeavesItWithoutAnotherAnswer) {
-    zk.Nastaveni().ZvukNaKonci = true;
-    Uzivatel().SetVlastnost(2, 0, true);
-    slova();
-    windows::frmzkouseni& o = otevri();
-    pis(o, QStringLiteral("qq"));
+    windows::frmzkouseni& o = otevriSOdpovedi();
     media.priPristim = [&o] { Q_EMIT o.ribbon().Click(QStringLiteral("end")); };
-    naOkne<windows::frmZkouseniKonec>([](windows::frmZkouseniKonec& d) {
-        klik(GetParam() == Konec::Ukoncit ? *d.ukoncit() : *d.restartovat());
-    });
-    if (GetParam() == Konec::Restartovat)
-        naOkne<windows::frmNastaveniZkouseniVyber>([](windows::frmNastaveniZkouseniVyber& v) { v.reject(); });
+    naOkne<windows::frmZkouseniKonec>(&EnterThenEsc::zvol);
     QTest::keyClick(o.txtSecond().entry()->plocha(), Qt::Key_Return);
     EXPECT_EQ(odpovedi(), QString());
-    if (GetParam() == Konec::Ukoncit) {
-        EXPECT_EQ(windows::testoveOkno(), nullptr);
-        return;
-    }
-    ASSERT_EQ(windows::testoveOkno(), &o);
-    ASSERT_NE(o.AktualniSlovicko(), nullptr);
-    EXPECT_FALSE(o.Vyhodnoceno()) << "the new test's first word waits for its answer";
+    overKonec(o);
 }
 
 } // namespace
