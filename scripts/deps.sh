@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config python3
     qt6-base-dev qt6-multimedia-dev libgl-dev
+    qt6-base-private-dev
     libsqlcipher-dev sqlcipher
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2

@@ -1,6 +1,8 @@
 #include "driven_test_steps.h"
 
+#include "core/db_init.h"
 #include "learning/c_zkouseni.h"
+#include "platform/database/connection.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/txt_rich.h"
@@ -156,6 +158,12 @@ void watchEndDialog() {
         const QString title =
             dialog->dokonceno()->isVisible() ? dialog->dokonceno()->text() : dialog->predcasne()->text();
         print(QStringLiteral("ENDDIALOG|%1|%2").arg(title, dialog->znamka()->text()));
+        const QString rows =
+            DB_Init::Databaze().scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika")).toString();
+        const windows::frmzkouseni* window = windows::testoveOkno();
+        const bool evaluated = window && window->Vyhodnoceno();
+        print(QStringLiteral("ENDSTATE|%1|%2")
+                  .arg(rows, evaluated ? QStringLiteral("evaluated") : QStringLiteral("open")));
         const QString action = actions->isEmpty() ? QString() : actions->takeFirst();
         if (action == QStringLiteral("continue"))
             click(*dialog->pokracovat());

@@ -12,7 +12,7 @@
 //   answerall:N     "right" and "continue" until the test window is gone, at most N times; prints ANSWERED|n
 // TARVENIX_DRIVE_END lists what the user does in each end dialog that opens, in order: "continue",
 // "restart" or "finish" (closing it with Esc once the list is used up); each dialog first prints
-// ENDDIALOG|title|grade.
+// ENDDIALOG|title|grade and ENDSTATE|answer rows stored|the question evaluated or open, as it opened.
 #pragma once
 
 #include <QString>

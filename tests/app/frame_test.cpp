@@ -14,6 +14,7 @@
 #include "support/built_skin.h"
 #include "support/fixture_database.h"
 #include "support/program_pictures.h"
+#include "support/waiting_input.h"
 #include "ui/list/prehled.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/aktivace_formulare.h"
@@ -283,6 +284,17 @@ TEST(Splash, ShowsTheVersionAndStartsWithInitialisation) {
     EXPECT_EQ(splash.verze(), QStringLiteral("Version 0.9.42"));
     splash.NastavStav(QStringLiteral("Načítání skinu"));
     EXPECT_EQ(splash.stav(), QStringLiteral("Načítání skinu"));
+}
+
+// A new status repaints the splash at once; what the user did meanwhile waits for the start-up step to end.
+TEST(Splash, ANewStatusRepaintsButTheInputThatWaitsActsAfterTheStep) {
+    app::frmSplash splash;
+    splash.show();
+    testsupport::CekajiciVstup vstup;
+    vstup.zarad();
+    splash.NastavStav(QStringLiteral("Načítání skinu"));
+    vstup.overBehemKroku("frmSplash::NastavStav");
+    vstup.overPoKroku("frmSplash::NastavStav");
 }
 
 } // namespace

@@ -186,6 +186,44 @@ TEST_P(KeyboardRoad, TheTestWindowsToolBarIsReachedByTabAndEscOpensTheEndDialog)
     EXPECT_EQ(questions[1], questions[0]) << "the same question waits";
 }
 
+// "qq", then Enter and Esc 40 ms apart, quicker than the judging that plays the word: the answer is judged
+// and stored once, then the end dialog opens. "Ukončit >" ends that test and "Restartovat >" asks the new
+// test's first word unjudged, storing nothing for it; the program runs on to its end.
+TEST_P(KeyboardRoad, EnterThenEscStoreTheAnswerOnceAndThenOpenTheEndDialog) {
+    // No chooser: the test type in list position 3 asks typed answers and plays the word once judged.
+    set({std::pair{2, "False"}, {5, "3"}});
+    for (const char* konec : {"finish", "restart"}) {
+        SCOPED_TRACE(konec);
+        platform::db::Connection db;
+        db.open(m_staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+        db.execute(QStringLiteral("DELETE FROM slovnik_statistika"));
+        db.close();
+        const auto result =
+            run(QStringLiteral("starttest:5;question;xkeys:q q;xquick:40:Return Escape;question"),
+                QString::fromLatin1(konec));
+        ASSERT_TRUE(result.finished) << result.out.toStdString();
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
+            << result.out.toStdString();
+        EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("ENDSTATE")),
+                  QStringList{QStringLiteral("ENDSTATE|1|evaluated")})
+            << "one dialog, over the judged and stored answer: " << result.out.toStdString();
+        const QStringList questions = testsupport::outputLines(result, QStringLiteral("QUESTION"));
+        ASSERT_EQ(questions.size(), 2) << result.out.toStdString();
+        EXPECT_TRUE(questions[0].endsWith(QStringLiteral("|0|open"))) << questions[0].toStdString();
+        if (QLatin1String(konec) == QLatin1String("finish"))
+            EXPECT_EQ(questions[1], QStringLiteral("QUESTION|none"));
+        else
+            EXPECT_TRUE(questions[1].endsWith(QStringLiteral("|0|open"))) << questions[1].toStdString();
+        db.open(m_staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(odpoved || ':' || spravne, '|') FROM "
+                                           "slovnik_statistika"))
+                      .toString()
+                      .toStdString(),
+                  "qq:0");
+    }
+}
+
 // A key held down as the X server repeats it acts once. Enter held on the lesson list opens the preview
 // and leaves the test unstarted there, with "Spustit" waiting; "zzz" and Enter held in the test window's
 // answer box store one answer, and the repeats neither go on nor answer the next questions unseen.
