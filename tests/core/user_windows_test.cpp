@@ -7,6 +7,7 @@
 #include "core/windows/frm_user_zmena_hesla.h"
 #include "platform/text_file_1250.h"
 #include "support/english_locale.h"
+#include "support/typed_text.h"
 #include "ui/controls/button_w.h"
 #include "ui/list/prehled.h"
 #include "windows_fixture.h"
@@ -215,18 +216,30 @@ TEST_F(UserWindowsTest, TheOnlyAutomaticUserWithoutAPasswordIsLoggedInWithoutAWi
     EXPECT_EQ(Uzivatel().GetId(), testsupport::fixture::kPetr);
 }
 
+// Characters as the user sees them: one emoji, a flag or a letter with a combining accent is one character,
+// though it takes two or four UTF-16 units.
 TEST_F(UserWindowsTest, TheShortestUserNameHasTwoCharacters) {
     const struct {
         const char* jmeno;
         bool vytvoren;
-    } pripady[] = {{"E", false}, {"Ed", true}};
+    } pripady[] = {
+        {"E", false},
+        {"Ed", true},
+        {"\U0001F600", false},           // an emoji
+        {"\U0001F1E8\U0001F1FF", false}, // a flag: two regional letters
+        {"\U0001F44D\U0001F3FD", false}, // an emoji with its skin tone
+        {"e\u0301", false},              // "é" as a letter and a combining accent
+        {"\U0001F600\U0001F600", true},
+        {"e\u0301d", true},
+    };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.jmeno);
         const auto pred = static_cast<int>(zpravy.shown().size());
         bool otevreno = false;
         naOkne<frmUserCreate>([&](frmUserCreate& nove) {
             otevreno = nove.isVisible();
-            QTest::keyClicks(&nove.Text1(), QString::fromUtf8(p.jmeno));
+            napisText(&nove.Text1(), QString::fromUtf8(p.jmeno));
+            EXPECT_EQ(nove.Text1().text(), QString::fromUtf8(p.jmeno)) << "typed whole";
             if (!p.vytvoren)
                 zpravy.answer(MsgAnswer::Ok);
             klik(nove.cmdVytvorit());
