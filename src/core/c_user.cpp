@@ -23,6 +23,15 @@ const QString kObjekt = QStringLiteral("user");
 // The highest stored number that still loads as an integer: larger ones are kept as text (change stamps).
 constexpr int kNejvetsiCislo = 31999;
 
+// The slot of the password, kept as typed: the trace names the slot and never writes its value, as the
+// trace is a plain file beside the encrypted database.
+constexpr int kSlotHesla = 20;
+
+QString stopaSlotu(int slot, const QString& hodnota) {
+    return QString::number(slot) + QStringLiteral(" - ") +
+           (slot == kSlotHesla ? QStringLiteral("***") : hodnota);
+}
+
 void overSlot(int n) {
     if (n < 0 || n >= C_User::kPocetVlastnosti)
         throw std::out_of_range("user setting number out of range");
@@ -173,8 +182,7 @@ bool C_User::SetVlastnost(int VybranaVlastnost, int TypVlastnosti, const QVarian
                           bool aForAllUsers) {
     overSlot(VybranaVlastnost);
     const QString text = textHodnoty(Hodnota);
-    Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("SetVlastnost"),
-                             QString::number(VybranaVlastnost) + QStringLiteral(" - ") + text);
+    Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("SetVlastnost"), stopaSlotu(VybranaVlastnost, text));
     HodnotaVlastnosti nova;
     switch (TypVlastnosti) {
     case 0:
@@ -230,8 +238,7 @@ HodnotaVlastnosti C_User::SeznamPolozka(int16_t Index) const {
 }
 
 bool C_User::SavePartStr(int VybranaVlastnost, const QString& Hodnota, bool aForAllUsers) {
-    Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("SavePartStr"),
-                             QString::number(VybranaVlastnost) + QStringLiteral(" - ") + Hodnota);
+    Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("SavePartStr"), stopaSlotu(VybranaVlastnost, Hodnota));
     return ulozRadek(aForAllUsers ? 0 : m_id, VybranaVlastnost, Hodnota);
 }
 
@@ -328,7 +335,7 @@ void C_User::Login(int16_t aId) {
             continue;
         const HodnotaVlastnosti hodnota = HodnotaZRadku(radky.field(1).toString());
         Main_hlavni::ZapisDoLogu(kObjekt, QStringLiteral("SetVlastnost"),
-                                 QString::number(*slot) + QStringLiteral(" - ") + hodnota.toString());
+                                 stopaSlotu(*slot, hodnota.toString()));
         m_vlastnosti[*slot] = hodnota;
     }
 }

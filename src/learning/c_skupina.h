@@ -106,9 +106,9 @@ public:
 
     // The lesson exchange file: written with the name and description as its header, and read into this
     // new lesson by the reader of its format. Import is true when the file was read; otherwise the user
-    // has been told why. A file over kNejvetsiSouborLekce bytes is refused before it is read; one that is
-    // there but cannot be opened or read whole is refused with the cause, and only one that is not there is
-    // not found.
+    // has been told why. A file over kNejvetsiSouborLekce bytes, as it is when opened, is refused before it
+    // is read, and one that grows while it is read is refused as changed; one that is there but cannot be
+    // opened or read whole is refused with the cause, and only one that is not there is not found.
     void Export();
     bool Import(const QString& Cesta);
     // The name an imported lesson takes: the file's, made distinct from the lessons the user has already.

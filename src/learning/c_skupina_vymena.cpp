@@ -12,7 +12,6 @@
 #include "ui/list/c_slepy_seznam.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -48,16 +47,17 @@ void C_skupina::Export() {
 
 bool C_skupina::Import(const QString& Cesta) {
     trasuj("Import", Cesta);
-    if (QFileInfo(Cesta).size() > kNejvetsiSouborLekce) {
-        // Read whole, such a file would hold the program for minutes and fill the database for good.
-        odmitniSouborLekce(Cesta, Odmitnuti::PrilisVelky);
-        return false;
-    }
-    // Only the open tells whether the file is there, so one that goes after the look at its size is missing
-    // too. The file is read whole or not at all: a part of it would import as a shorter lesson.
-    const platform::TextReadResult precteno = platform::readTextUtf8Or1250(Cesta);
+    // Only the open tells whether the file is there, and only the open file's size counts: a file put in
+    // the path's place after a look at the path is the one read. The file is read whole or not at all: a
+    // part of it would import as a shorter lesson.
+    const platform::TextReadResult precteno = platform::readTextUtf8Or1250(Cesta, kNejvetsiSouborLekce);
     if (precteno.missing) {
         platform::inform(QStringLiteral("Soubor lekce nebyl nalezen: ") + Cesta);
+        return false;
+    }
+    if (precteno.error == platform::TextFileError::TooLarge) {
+        // Read whole, such a file would hold the program for minutes and fill the database for good.
+        odmitniSouborLekce(Cesta, Odmitnuti::PrilisVelky);
         return false;
     }
     if (precteno.error != platform::TextFileError::None) {

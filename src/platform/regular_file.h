@@ -36,6 +36,9 @@ public:
     const std::optional<QString>& openFailure() const { return m_failure; }
     // Whether the open failed as nothing is at the path: no file, a link to nothing, or no folder on the way.
     bool missing() const { return m_missing; }
+    // The size of the file that is open, as it was at the open: what a read takes, and no more. 0 when it is
+    // not open.
+    qint64 size() const { return m_size; }
 
     // Takes each piece read, or gives the cause why it cannot, which ends the read.
     using Sink = std::function<std::optional<QString>(QByteArrayView)>;

@@ -52,7 +52,7 @@ QString decodeUtf8Or1250(const QByteArray& bytes) {
 
 namespace {
 
-TextReadResult readText(const QString& path, QString (*decode)(const QByteArray&)) {
+TextReadResult readText(const QString& path, QString (*decode)(const QByteArray&), qint64 largest) {
     RegularFile file(path, ReadFor::Reading);
     if (file.missing())
         return {QString(),
@@ -60,6 +60,8 @@ TextReadResult readText(const QString& path, QString (*decode)(const QByteArray&
                 QString(), true};
     if (file.openFailure())
         return {QString(), TextFileError::CannotOpen, *file.openFailure()};
+    if (file.size() > largest)
+        return {QString(), TextFileError::TooLarge, QString()};
     QByteArray bytes;
     const FileDigest read = file.readWhole([&bytes](QByteArrayView piece) {
         bytes.append(piece);
@@ -75,11 +77,11 @@ TextReadResult readText(const QString& path, QString (*decode)(const QByteArray&
 } // namespace
 
 TextReadResult readText1250(const QString& path) {
-    return readText(path, decode1250);
+    return readText(path, decode1250, std::numeric_limits<qint64>::max());
 }
 
-TextReadResult readTextUtf8Or1250(const QString& path) {
-    return readText(path, decodeUtf8Or1250);
+TextReadResult readTextUtf8Or1250(const QString& path, qint64 largest) {
+    return readText(path, decodeUtf8Or1250, largest);
 }
 
 TextWriteResult writeText1250(const QString& path, const QString& text) {

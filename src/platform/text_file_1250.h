@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <limits>
 #include <optional>
 
 namespace platform {
 
-enum class TextFileError { None, CannotOpen, CannotRead, CannotWrite, NotRepresentable };
+enum class TextFileError { None, CannotOpen, CannotRead, CannotWrite, NotRepresentable, TooLarge };
 
 struct TextReadResult {
     QString text; // lines joined by "\n"
@@ -31,8 +32,11 @@ struct TextWriteResult {
 // line.
 TextReadResult readText1250(const QString& path);
 // The same, but a file that starts with the UTF-8 byte-order mark, or is valid UTF-8 and holds a
-// character outside ASCII, is read as UTF-8 (without the mark).
-TextReadResult readTextUtf8Or1250(const QString& path);
+// character outside ASCII, is read as UTF-8 (without the mark). A file of more than `largest` bytes is
+// TooLarge, and nothing of it is read: its size is taken from the file that is open, so one put in the
+// path's place meanwhile is the one measured. One that grows while it is read is CannotRead, as it changed,
+// so no read takes more than `largest` + 1 bytes.
+TextReadResult readTextUtf8Or1250(const QString& path, qint64 largest = std::numeric_limits<qint64>::max());
 
 // Writes a whole file or nothing (whole_file.h): "\n" becomes CR LF. A character that Windows-1250 cannot
 // hold is reported and nothing is written. CannotOpen when the new file could not be made, CannotWrite when

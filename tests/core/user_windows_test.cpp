@@ -1,10 +1,13 @@
 // The login, new-user, password prompt and password change windows, driven with clicks and keys.
 #include "core/cdb_user_vypis.h"
+#include "core/main_hlavni.h"
 #include "core/windows/frm_prihlaseni.h"
 #include "core/windows/frm_user_create.h"
 #include "core/windows/frm_user_heslo.h"
 #include "core/windows/frm_user_zmena_hesla.h"
+#include "platform/text_file_1250.h"
 #include "support/english_locale.h"
+#include "support/typed_text.h"
 #include "ui/controls/button_w.h"
 #include "ui/list/prehled.h"
 #include "windows_fixture.h"
@@ -213,18 +216,30 @@ TEST_F(UserWindowsTest, TheOnlyAutomaticUserWithoutAPasswordIsLoggedInWithoutAWi
     EXPECT_EQ(Uzivatel().GetId(), testsupport::fixture::kPetr);
 }
 
+// Characters as the user sees them: one emoji, a flag or a letter with a combining accent is one character,
+// though it takes two or four UTF-16 units.
 TEST_F(UserWindowsTest, TheShortestUserNameHasTwoCharacters) {
     const struct {
         const char* jmeno;
         bool vytvoren;
-    } pripady[] = {{"E", false}, {"Ed", true}};
+    } pripady[] = {
+        {"E", false},
+        {"Ed", true},
+        {"\U0001F600", false},           // an emoji
+        {"\U0001F1E8\U0001F1FF", false}, // a flag: two regional letters
+        {"\U0001F44D\U0001F3FD", false}, // an emoji with its skin tone
+        {"e\u0301", false},              // "é" as a letter and a combining accent
+        {"\U0001F600\U0001F600", true},
+        {"e\u0301d", true},
+    };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.jmeno);
         const auto pred = static_cast<int>(zpravy.shown().size());
         bool otevreno = false;
         naOkne<frmUserCreate>([&](frmUserCreate& nove) {
             otevreno = nove.isVisible();
-            QTest::keyClicks(&nove.Text1(), QString::fromUtf8(p.jmeno));
+            napisText(&nove.Text1(), QString::fromUtf8(p.jmeno));
+            EXPECT_EQ(nove.Text1().text(), QString::fromUtf8(p.jmeno)) << "typed whole";
             if (!p.vytvoren)
                 zpravy.answer(MsgAnswer::Ok);
             klik(nove.cmdVytvorit());
@@ -290,6 +305,53 @@ TEST_F(UserWindowsTest, ThePasswordChangeChecksTheOldOneAndTheNewOneTwice) {
     });
     Uzivatel().ZmenaHesla();
     EXPECT_EQ(radek(testsupport::fixture::kJana, 20), QStringLiteral("nove'"));
+}
+
+// Started with "debug", the program writes its trace to a plain file beside the encrypted database: a
+// password's slot shows there, never the password, on every road that carries one (a new user, the list's
+// logins of every user, the prompt, a change, a setting stored directly).
+TEST_F(UserWindowsTest, TheTraceNamesThePasswordSlotAndNeverThePassword) {
+    struct Stopa {
+        Stopa() { Main_hlavni::ZapisovatLog = true; }
+        ~Stopa() { Main_hlavni::ZapisovatLog = false; }
+    };
+    int16_t ema = C_User::kNikdo;
+    {
+        const Stopa stopa;
+        cDB_User_vypis seznam;
+        naOkne<frmUserCreate>([](frmUserCreate& nove) {
+            QTest::keyClicks(&nove.Text1(), QStringLiteral("Ema"));
+            QTest::keyClicks(&nove.txtHeslo(), QStringLiteral("tajne99"));
+            QTest::keyClicks(&nove.txtHeslo2(), QStringLiteral("tajne99"));
+            klik(nove.cmdVytvorit());
+        });
+        seznam.Pridat();
+        ASSERT_EQ(seznam.Count(), 3);
+        ema = seznam.Item(2)->GetId();
+        Uzivatel().Login(ema);
+        napisHeslo(QStringLiteral("tajne99"));
+        EXPECT_TRUE(Uzivatel().KontrolaHesla());
+        naOkne<frmUserZmenaHesla>([](frmUserZmenaHesla& okno) {
+            QTest::keyClicks(&okno.txtPuvodni(), QStringLiteral("tajne99"));
+            QTest::keyClicks(&okno.txtNov(), QStringLiteral("nove77"));
+            QTest::keyClicks(&okno.txtNov2(), QStringLiteral("nove77"));
+            klik(okno.cmdOk());
+        });
+        Uzivatel().ZmenaHesla();
+        ASSERT_TRUE(Uzivatel().SetVlastnost(20, 2, QStringLiteral("primo55"), true));
+        Uzivatel().Login(ema);
+    }
+    EXPECT_EQ(radek(ema, 20), QStringLiteral("primo55"));
+    const QString stopa = platform::readText1250(Main_hlavni::CestaLogu()).text;
+    EXPECT_TRUE(stopa.contains(QStringLiteral("db_user_vypis : Vytvorit : Ema\n"))) << "the trace was on";
+    for (const char* heslo : {"tajne99", "nove77", "primo55"})
+        EXPECT_FALSE(stopa.contains(QLatin1String(heslo))) << heslo;
+    EXPECT_GE(stopa.count(QStringLiteral("user : SetVlastnost : 20 - ***\n")), 4)
+        << "the list's logins, the change, the setting and the login";
+    EXPECT_EQ(stopa.count(QStringLiteral("user : SavePartStr : 20 - ***\n")), 2)
+        << "the change and the setting";
+    EXPECT_TRUE(stopa.contains(QStringLiteral("user : SetVlastnost : 21 - Ema\n")))
+        << "other slots keep their value";
 }
 
 } // namespace

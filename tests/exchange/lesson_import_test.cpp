@@ -36,6 +36,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -637,14 +638,25 @@ TEST_F(LtxImport, AFileOver20MBOrOfMoreThan5000WordsIsRefusedBeforeAnythingIsSto
         QStringLiteral("Soubor %1 má více než 5000 slovíček, takovou lekci program nenačte. "
                        "Import se neprovedl a nic se neuložilo.")
             .arg(cesta);
+    const QString zmeneny = QStringLiteral("Soubor %1 se nepodařilo přečíst (soubor se během čtení změnil). "
+                                           "Import se neprovedl a nic se neuložilo.")
+                                .arg(cesta);
     constexpr qsizetype k20MB = 20 * 1024 * 1024;
+    const QByteArray lekce20MB = naVelikost(*platform::encode1250(hlavicka + polozka), k20MB);
+    // What another program does to the file while the import looks at it: the size that counts is the one
+    // of the file opened, and the read takes no more than that size says.
+    enum class Mezitim { Nic, NahrazenPredOtevrenim, RostePredCtenim };
     const struct {
         const char* nazev;
         QByteArray obsah;
         QString zprava; // empty: imported
+        Mezitim mezitim = Mezitim::Nic;
     } pripady[] = {
         {"20 MB and one byte", naVelikost(*platform::encode1250(hlavicka + polozka), k20MB + 1), velky},
-        {"20 MB", naVelikost(*platform::encode1250(hlavicka + polozka), k20MB), QString()},
+        {"20 MB", lekce20MB, QString()},
+        {"a small file for which one of 20 MB and one byte is put in place right before its open",
+         *platform::encode1250(hlavicka + polozka), velky, Mezitim::NahrazenPredOtevrenim},
+        {"20 MB that grows after its open", lekce20MB, zmeneny, Mezitim::RostePredCtenim},
         {"5001 items", *platform::encode1250(hlavicka + polozka.repeated(5001)), mnoho},
         {"5000 items", *platform::encode1250(hlavicka + polozka.repeated(5000)), QString()},
         {"an earlier-format file of 5001 words", *platform::encode1250(qz3.join(u'\n')), mnoho},
@@ -657,8 +669,28 @@ TEST_F(LtxImport, AFileOver20MBOrOfMoreThan5000WordsIsRefusedBeforeAnythingIsSto
         okna.otevrena.clear();
         if (!p.zprava.isEmpty())
             messages.answer(platform::MsgAnswer::Ok);
+        const QString velkaJinde = cesta + QStringLiteral(".velka");
+        std::optional<testsupport::BeforeCall> mezitim;
+        if (p.mezitim == Mezitim::NahrazenPredOtevrenim) {
+            ASSERT_TRUE(testsupport::writeFileBytes(velkaJinde, lekce20MB + ' '));
+            mezitim.emplace(testsupport::SystemCall::Open, [&] {
+                EXPECT_EQ(
+                    ::rename(QFile::encodeName(velkaJinde).constData(), QFile::encodeName(cesta).constData()),
+                    0);
+            });
+        }
+        if (p.mezitim == Mezitim::RostePredCtenim)
+            mezitim.emplace(testsupport::SystemCall::Read, [&] {
+                QFile soubor(cesta);
+                EXPECT_TRUE(soubor.open(QIODevice::Append));
+                EXPECT_EQ(soubor.write(*platform::encode1250(polozka)), polozka.size());
+            });
         C_skupina lekce;
         const bool precteno = lekce.Import(cesta);
+        if (mezitim) {
+            EXPECT_TRUE(mezitim->ran());
+        }
+        mezitim.reset();
         EXPECT_EQ(precteno, p.zprava.isEmpty());
         if (p.zprava.isEmpty()) {
             EXPECT_EQ(messages.shown().size(), zprav);
@@ -728,8 +760,9 @@ TEST_F(LtxImport, AFileCutShortInsideAnItemIsRefusedAndOneWithEveryItemClosedIsR
     }
 }
 
-// A lesson file that is there but cannot be opened or read whole ends the import with one box that names
-// the file and the cause, and nothing is stored; a read that fails part-way gives no shorter lesson. Only a
+// A lesson file that is there but cannot be opened or read whole (no regular file, a failed open, measure,
+// seek or read) ends the import with one box that names the file and the cause, and nothing is stored; a
+// read that fails part-way, or at the end, gives no shorter lesson. Only a
 // file that is not there, also one that goes right before its open, is not found. Once the fault is gone
 // the file imports whole. The file is larger than one piece of a read, so the second read lies inside it.
 TEST_F(LtxImport, AFileThatCannotBeOpenedOrReadWholeFailsWithItsCauseAndOnlyAMissingOneIsNotFound) {
@@ -760,6 +793,16 @@ TEST_F(LtxImport, AFileThatCannotBeOpenedOrReadWholeFailsWithItsCauseAndOnlyAMis
          SystemCall::Open, 0, 0, testsupport::Unsteady::ProcLink, "soubor se během čtení změnil"},
         {"a pipe without a writer", Porucha::Nahrada, SystemCall::Open, 0, 0, testsupport::Unsteady::Pipe,
          "není to obyčejný soubor"},
+        {"a link to a device without an end", Porucha::Nahrada, SystemCall::Open, 0, 0,
+         testsupport::Unsteady::DeviceLink, "není to obyčejný soubor"},
+        {"a socket, which no open takes", Porucha::Nahrada, SystemCall::Open, 0, 0,
+         testsupport::Unsteady::Socket, "není to obyčejný soubor"},
+        {"the open file cannot be measured", Porucha::Volani, SystemCall::Fstat, EIO, 0, std::nullopt,
+         "disk se nepodařilo přečíst nebo na něj zapsat"},
+        {"the seek to its start fails", Porucha::Volani, SystemCall::Lseek, EIO, 0, std::nullopt,
+         "disk se nepodařilo přečíst nebo na něj zapsat"},
+        {"the read that finds the end fails", Porucha::Volani, SystemCall::Read, EIO, 2, std::nullopt,
+         "disk se nepodařilo přečíst nebo na něj zapsat"},
         {"a file that goes right before its open", Porucha::Zmizi},
         {"a missing file", Porucha::Chybi},
     };

@@ -4,11 +4,13 @@
 #include "support/file_mode.h"
 #include "support/hang_guard.h"
 #include "support/modes_apply.h"
+#include "support/socket_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -99,8 +101,10 @@ TEST_F(TextFile1250, MissingFileReadsEmptyAndCreatesNothingButMissingFolderFails
 }
 
 // A file that is there is read whole or gives no text but the cause: when its open fails or it may not be
-// read, when a read fails, also part-way through the file (one piece of a read is smaller than it), when it
-// is no regular file (a pipe would hold the reader for ever) or gives more than its size says.
+// read, when it cannot be measured once open or sought to its start, when a read fails, also part-way
+// through the file (one piece of a read is smaller than it) and at the read that finds its end, when it is
+// no regular file (a pipe or a device would hold the reader for ever, a socket never opens) or gives more
+// than its size says.
 TEST_F(TextFile1250, AFileThatCannotBeReadWholeGivesItsCauseAndNoText) {
     using platform::TextFileError;
     using testsupport::SystemCall;
@@ -110,6 +114,10 @@ TEST_F(TextFile1250, AFileThatCannotBeReadWholeGivesItsCauseAndNoText) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString proc = path("uptime");
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/uptime"), proc));
+    const QString device = path("zero");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString socket = path("socket");
+    ASSERT_TRUE(testsupport::makeSocket(socket));
     const QString diskError = QStringLiteral("disk se nepodařilo přečíst nebo na něj zapsat");
     const QString notAFile = QStringLiteral("není to obyčejný soubor");
     const struct {
@@ -126,8 +134,18 @@ TEST_F(TextFile1250, AFileThatCannotBeReadWholeGivesItsCauseAndNoText) {
          QStringLiteral("chybí oprávnění k souboru nebo ke složce")},
         {"the first read fails", file, SystemCall::Read, 0, false, TextFileError::CannotRead, diskError},
         {"a read fails part-way", file, SystemCall::Read, 1, false, TextFileError::CannotRead, diskError},
+        {"the read that finds the end fails", file, SystemCall::Read, 2, false, TextFileError::CannotRead,
+         diskError},
+        {"the open file cannot be measured", file, SystemCall::Fstat, 0, false, TextFileError::CannotOpen,
+         diskError},
+        {"the seek to its start fails", file, SystemCall::Lseek, 0, false, TextFileError::CannotRead,
+         diskError},
         {"a folder", m_dir.path(), std::nullopt, 0, false, TextFileError::CannotOpen, notAFile},
         {"a pipe without a writer", pipe, std::nullopt, 0, false, TextFileError::CannotOpen, notAFile},
+        {"a link to a device without an end", device, std::nullopt, 0, false, TextFileError::CannotOpen,
+         notAFile},
+        {"a socket, which no open takes", socket, std::nullopt, 0, false, TextFileError::CannotOpen,
+         notAFile},
         {"a link to a file under /proc", proc, std::nullopt, 0, false, TextFileError::CannotRead,
          QStringLiteral("soubor se během čtení změnil")},
     };
@@ -156,6 +174,74 @@ TEST_F(TextFile1250, AFileThatCannotBeReadWholeGivesItsCauseAndNoText) {
     }
     ::chmod(QFile::encodeName(file).constData(), 0644);
     EXPECT_EQ(platform::readText1250(file).text.size(), 3 * 1024 * 1024 / 2) << "read whole without a fault";
+}
+
+// The limit a reader sets is checked on the file that is open, and what is read is bounded by the size it
+// had then: a file over the limit is not read at all, also one put in the path's place right before the
+// open; one that grows or shrinks between the open and the read is refused as changed, so no more than
+// the limit and one byte are read. A read that a signal breaks in is made again.
+TEST_F(TextFile1250, TheLimitHoldsForTheFileThatIsOpenAndAFileThatChangesAfterwardsIsRefused) {
+    using platform::TextFileError;
+    using testsupport::SystemCall;
+    constexpr qint64 kLimit = 1000;
+    const QString file = path("lekce.txt");
+    const QString other = path("jina.txt");
+    const QString changed = QStringLiteral("soubor se během čtení změnil");
+    enum class Meanwhile { Nothing, SwappedBeforeTheOpen, GrowsBeforeTheRead, ShrinksBeforeTheRead };
+    const struct {
+        const char* name;
+        qsizetype size;
+        Meanwhile meanwhile = Meanwhile::Nothing;
+        bool signalled = false; // the first read is broken in by a signal
+        TextFileError error = TextFileError::None;
+        QString cause = QString();
+    } cases[] = {
+        {"as large as the limit", kLimit},
+        {"one byte over the limit", kLimit + 1, Meanwhile::Nothing, false, TextFileError::TooLarge},
+        {"put in the place of a small file right before its open, one byte over", 10,
+         Meanwhile::SwappedBeforeTheOpen, false, TextFileError::TooLarge},
+        {"grows after its open", kLimit, Meanwhile::GrowsBeforeTheRead, false, TextFileError::CannotRead,
+         changed},
+        {"shrinks after its open", kLimit, Meanwhile::ShrinksBeforeTheRead, false, TextFileError::CannotRead,
+         changed},
+        {"a read broken in by a signal", kLimit, Meanwhile::Nothing, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testsupport::writeFileBytes(file, QByteArray(c.size, 'x')));
+        ASSERT_TRUE(testsupport::writeFileBytes(other, QByteArray(kLimit + 1, 'y')));
+        platform::TextReadResult read;
+        {
+            const testsupport::HangGuard guard(c.name);
+            std::optional<testsupport::BeforeCall> meanwhile;
+            if (c.meanwhile == Meanwhile::SwappedBeforeTheOpen)
+                meanwhile.emplace(SystemCall::Open, [&] {
+                    EXPECT_EQ(
+                        ::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()),
+                        0);
+                });
+            else if (c.meanwhile != Meanwhile::Nothing)
+                meanwhile.emplace(SystemCall::Read, [&] {
+                    EXPECT_TRUE(testsupport::writeFileBytes(
+                        file,
+                        QByteArray(c.meanwhile == Meanwhile::GrowsBeforeTheRead ? kLimit * 3 : 1, 'z')));
+                });
+            std::optional<testsupport::FailingCall> signal;
+            if (c.signalled)
+                signal.emplace(SystemCall::Read, EINTR);
+            read = platform::readTextUtf8Or1250(file, kLimit);
+            if (meanwhile) {
+                EXPECT_TRUE(meanwhile->ran());
+            }
+            if (signal) {
+                EXPECT_TRUE(signal->struck());
+            }
+        }
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.cause, c.cause);
+        EXPECT_FALSE(read.missing);
+        EXPECT_EQ(read.text, c.error == TextFileError::None ? QString(c.size, u'x') : QString());
+    }
 }
 
 TEST_F(TextFile1250, UTF8IsRecognisedByItsMarkOrByValidSequencesBeyondASCIIAndWindows1250StaysTheDefault) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <utility>
@@ -16,6 +17,8 @@ int __real_renameat(int from, const char* oldName, int to, const char* newName);
 int __real_linkat(int from, const char* oldName, int to, const char* newName, int flags);
 ssize_t __real_readlink(const char* path, char* text, size_t size);
 int __real_open(const char* path, int flags, ...);
+int __real_fstat(int fd, struct stat* info);
+off_t __real_lseek(int fd, off_t offset, int whence);
 ssize_t __wrap_read(int fd, void* buffer, size_t bytes);
 int __wrap_fsync(int fd);
 int __wrap_close(int fd);
@@ -23,6 +26,8 @@ int __wrap_renameat(int from, const char* oldName, int to, const char* newName);
 int __wrap_linkat(int from, const char* oldName, int to, const char* newName, int flags);
 ssize_t __wrap_readlink(const char* path, char* text, size_t size);
 int __wrap_open(const char* path, int flags, ...);
+int __wrap_fstat(int fd, struct stat* info);
+off_t __wrap_lseek(int fd, off_t offset, int whence);
 }
 
 namespace testsupport {
@@ -140,5 +145,14 @@ int __wrap_open(const char* path, int flags, ...) {
 
 // A read that passes goes on to the file that changes between reads, if it is that one.
 ssize_t __wrap_read(int fd, void* buffer, size_t bytes) {
+    testsupport::runBefore(SystemCall::Read);
     return testsupport::strikes(SystemCall::Read) ? -1 : testsupport::readChanging(fd, buffer, bytes);
+}
+
+int __wrap_fstat(int fd, struct stat* info) {
+    return testsupport::strikes(SystemCall::Fstat) ? -1 : __real_fstat(fd, info);
+}
+
+off_t __wrap_lseek(int fd, off_t offset, int whence) {
+    return testsupport::strikes(SystemCall::Lseek) ? -1 : __real_lseek(fd, offset, whence);
 }

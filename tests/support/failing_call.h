@@ -1,7 +1,8 @@
 // One failure of a system call that the writer of whole files makes, where only the system gives it (a
 // disk that fails at the sync, a network file system that reports a lost write at the close, a rename
-// refused, a link that cannot be read, a file that cannot be opened or read), or what another process does
-// right before such a call or right before a file is opened (as a copy opens its source): the test binary
+// refused, a link that cannot be read, a file that cannot be opened, measured, sought or read, a read broken
+// in by a signal), or what another process does right before such a call (as a file put in the place of
+// another right before its open, or one that grows right before it is read): the test binary
 // is linked with the linker's --wrap for these calls (tarvenix_failing_calls in tests/CMakeLists.txt), so
 // the program's own code meets it at the very call. Every call passes through to the system unless a test
 // arms one, for its own thread only.
@@ -11,7 +12,7 @@
 
 namespace testsupport {
 
-enum class SystemCall { Fsync, Close, Renameat, Linkat, Readlink, Open, Read };
+enum class SystemCall { Fsync, Close, Renameat, Linkat, Readlink, Open, Read, Fstat, Lseek };
 
 class FailingCall {
 public:

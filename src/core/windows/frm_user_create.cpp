@@ -8,6 +8,21 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+// The characters a person sees in the text: an emoji, a flag or a letter with a combining accent is one,
+// however many UTF-16 units it takes.
+qsizetype pocetZnaku(const QString& text) {
+    QTextBoundaryFinder hranice(QTextBoundaryFinder::Grapheme, text);
+    qsizetype pocet = 0;
+    while (hranice.toNextBoundary() > 0)
+        ++pocet;
+    return pocet;
+}
+
+} // namespace
 
 frmUserCreate::frmUserCreate(cDB_User_vypis& uzivatele, QWidget* parent)
     : QDialog(parent), m_uzivatele(uzivatele) {
@@ -54,7 +69,7 @@ void frmUserCreate::vyberObrazek() {
 }
 
 void frmUserCreate::vytvorit() {
-    if (m_jmeno->text().size() < 2) {
+    if (pocetZnaku(m_jmeno->text()) < 2) {
         platform::inform(QStringLiteral("Uživatelské jméno je příliš krátké"));
         return;
     }
