@@ -86,6 +86,8 @@ protected:
     testsupport::ScriptedMessages messages;
     ThrowingEnd end;
     RecordingSound sound;
+    // The word the service plays; it outlives the service that points at it.
+    Slovo slovo;
     C_fileSystem fs;
 
 private:
@@ -112,7 +114,6 @@ TEST_F(FileSystemTest, PicturesLoadFromTheirLocationOrGiveThePlaceholder) {
     for (const auto& c : cases)
         EXPECT_EQ(fs.ZobrazObrazek(c.umisteni, c.nazev).width(), c.width) << c.nazev.toStdString();
 
-    Slovo slovo;
     slovo.obrazek = QStringLiteral("pes.jpg");
     fs.Slovicko(slovo);
     EXPECT_EQ(fs.NactiObrazekSlovicka().width(), 5);
@@ -182,7 +183,6 @@ TEST_F(FileSystemTest, AWordsRecordingsAreTriedPlainFirstThenInTheOrderOfSetting
         {{"dog.am.wav", "DOG.BR.WAV"}, false, "DOG.BR.WAV"},
         {{}, true, ""},
     };
-    Slovo slovo;
     slovo.zvuk = QStringLiteral("dog");
     fs.Slovicko(slovo);
     for (const auto& c : cases) {
@@ -205,7 +205,6 @@ TEST_F(FileSystemTest, AccentButtonsAndFormsPlayOnlyTheAccentRecordings) {
     file(QStringLiteral("SndBank/go.wav"));
     file(QStringLiteral("SndBank/go.br.wav"));
     file(QStringLiteral("SndBank/go.am.wav"));
-    Slovo slovo;
     slovo.zvuk = QStringLiteral("go");
     fs.Slovicko(slovo);
     fs.PrehrajZvukSlovickaBr();
@@ -241,7 +240,6 @@ TEST_F(FileSystemTest, SpellingUsesTheVoiceOfSetting19AndPausesAfterEveryThirdCh
         {"four", 2, "spelling.br", {"f", "o", "u", "r"}},
         {"Cat", 1, "spelling.am.female", {"C", "a", "t"}},
     };
-    Slovo slovo;
     fs.Slovicko(slovo);
     for (const auto& c : cases) {
         slovo.anglicky = c.word;
@@ -260,7 +258,6 @@ TEST_F(FileSystemTest, SpellingUsesTheVoiceOfSetting19AndPausesAfterEveryThirdCh
 TEST_F(FileSystemTest, Setting25SilencesEveryRecording) {
     file(QStringLiteral("SndBank/dog.wav"));
     Uzivatel().SetVlastnost(25, 0, true);
-    Slovo slovo;
     slovo.zvuk = QStringLiteral("dog");
     slovo.anglicky = QStringLiteral("dog");
     Forma forma;
@@ -277,7 +274,6 @@ TEST_F(FileSystemTest, Setting25SilencesEveryRecording) {
 // follows an Enter whose answer plays the word) acts once the step that plays is over, not inside it.
 TEST_F(FileSystemTest, PlayingLetsPendingEventsRunButTheInputThatWaitsActsAfterTheStep) {
     file(QStringLiteral("SndBank/dog.wav"));
-    Slovo slovo;
     slovo.zvuk = QStringLiteral("dog");
     fs.Slovicko(slovo);
     testsupport::CekajiciVstup vstup;
@@ -563,7 +559,7 @@ TEST_F(MediaImportTest, ARecordingsFilesKeepOneBaseName) {
     };
     for (const auto& s : slova) {
         SCOPED_TRACE(s.zvuk);
-        Slovo slovo;
+        slovo = Slovo{};
         slovo.zvuk = QLatin1String(s.zvuk);
         fs.Slovicko(slovo);
         sound.clear();
@@ -936,7 +932,6 @@ TEST_F(UserMediaTest, LookUpsFindTheUsersOwnFileFirstAndTheDeliveredOneNext) {
     EXPECT_TRUE(fs.ObsahujeZvuk(QStringLiteral("user_3_cat")));
     EXPECT_FALSE(fs.ObsahujeZvuk(QStringLiteral("horse")));
 
-    Slovo slovo;
     slovo.zvuk = QStringLiteral("user_3_cat");
     fs.Slovicko(slovo);
     fs.PrehrajZvukSlovicka();
