@@ -23,6 +23,20 @@ using namespace testsupport::fixture;
 // exactly 37 one-line rows of 400 twips.
 constexpr double kSirka = 12000, kVyska = 16800;
 
+// "Nastavení tisku" for a job of the first eight words, shown once `TiskSlov` has filled it.
+struct DialogOsmiSlov {
+    DialogOsmiSlov() {
+        slova.SetLimit(8);
+        slova.NactiVse();
+        job.Seznam(slova);
+        if (dialog.TiskSlov(job))
+            dialog.show();
+    }
+    C_slovicko_kolekce slova;
+    exchange::cTiskSlovicek job;
+    exchange::frmPrint dialog;
+};
+
 class PrintLayout : public testsupport::PrintingFixture {
 protected:
     PrintLayout() : PrintingFixture(QPageSize(QSizeF(kSirka / 20, kVyska / 20), QPageSize::Point)) {}
@@ -91,14 +105,9 @@ TEST_F(PrintLayout, EachControlOfTheDialogDrivesItsOwnChoice) {
         SCOPED_TRACE(std::string(p.soubor) + (p.velky ? " large" : " one-line"));
         for (const char* n : {"A", "B", "C"})
             QFile::remove(printers.file(QString::fromLatin1(n)));
-        C_slovicko_kolekce slova;
-        slova.SetLimit(8);
-        slova.NactiVse();
-        exchange::cTiskSlovicek job;
-        job.Seznam(slova);
-        exchange::frmPrint dialog;
-        ASSERT_TRUE(dialog.TiskSlov(job));
-        dialog.show();
+        DialogOsmiSlov otevreny;
+        exchange::frmPrint& dialog = otevreny.dialog;
+        ASSERT_TRUE(dialog.isVisible());
         EXPECT_TRUE(dialog.optTiskSmall().isChecked()) << "each opening starts with the one-line listing";
         dialog.Combo1().setCurrentIndex(p.tiskarna);
         QRadioButton& volba = p.velky ? dialog.optTiskBig() : dialog.optTiskSmall();
@@ -138,14 +147,9 @@ TEST_F(PrintLayout, EnterPrintsOnceAndEscCancelsFromEveryControlOfTheDialog) {
             SCOPED_TRACE(std::string(k.nazev) + " on " + zastavka.nazev);
             const bool tiskne = k.klavesa != Qt::Key_Escape;
             QFile::remove(pdf);
-            C_slovicko_kolekce slova;
-            slova.SetLimit(8);
-            slova.NactiVse();
-            exchange::cTiskSlovicek job;
-            job.Seznam(slova);
-            exchange::frmPrint dialog;
-            ASSERT_TRUE(dialog.TiskSlov(job));
-            dialog.show();
+            DialogOsmiSlov otevreny;
+            exchange::frmPrint& dialog = otevreny.dialog;
+            ASSERT_TRUE(dialog.isVisible());
             dialog.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
             QWidget& prvek = zastavka.prvek(dialog);
