@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config python3
     qt6-base-dev qt6-multimedia-dev libgl-dev
+    qt6-base-private-dev
     libsqlcipher-dev sqlcipher
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2
     fonts-noto-color-emoji unicode-cldr-core
     libgif-dev fonts-fork-awesome
     poppler-utils
+    libcups2-dev cups-daemon
     locales
     espeak-ng libespeak-ng-dev scowl wordnet-base dict-freedict-eng-ces
     libhunspell-dev hunspell-cs fortunes-cs manpages-cs

@@ -39,8 +39,9 @@ frmMain::frmMain()
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Tarvenix"));
     C_User& uzivatel = Uzivatel();
-    resize(platform::twipsToPixels(uzivatel.GetVlastnost(40).toInt()),
-           platform::twipsToPixels(uzivatel.GetVlastnost(41).toInt()));
+    m_ulozenaVelikost = QSize(uzivatel.GetVlastnost(40).toInt(), uzivatel.GetVlastnost(41).toInt());
+    resize(platform::twipsToPixels(m_ulozenaVelikost.width()),
+           platform::twipsToPixels(m_ulozenaVelikost.height()));
     if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
         move(obrazovka->availableGeometry().center() - rect().center());
     if (uzivatel.GetVlastnost(39).toBool())
@@ -63,6 +64,12 @@ void frmMain::resizeEvent(QResizeEvent*) {
 
 QSize frmMain::velikostKUlozeni() const {
     return (isMinimized() ? normalGeometry() : geometry()).size();
+}
+
+QSize frmMain::velikostVTwipech() const {
+    const QSize pixely = velikostKUlozeni();
+    return {platform::pixelsToTwipsKeeping(pixely.width(), m_ulozenaVelikost.width()),
+            platform::pixelsToTwipsKeeping(pixely.height(), m_ulozenaVelikost.height())};
 }
 
 void frmMain::zpracujPredani(const platform::SettingsStore::QueueEntry& predani) {
@@ -111,10 +118,10 @@ void frmMain::ulozStavOkna() {
             uzivatel.SetVlastnost(39, 0, true, true);
             return;
         }
-        const QSize velikost = velikostKUlozeni();
+        const QSize velikost = velikostVTwipech();
         uzivatel.SetVlastnost(39, 0, false, true);
-        uzivatel.SetVlastnost(41, 1, platform::pixelsToTwips(velikost.height()), true);
-        uzivatel.SetVlastnost(40, 1, platform::pixelsToTwips(velikost.width()), true);
+        uzivatel.SetVlastnost(41, 1, velikost.height(), true);
+        uzivatel.SetVlastnost(40, 1, velikost.width(), true);
     });
 }
 

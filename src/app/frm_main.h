@@ -22,8 +22,11 @@ public:
     // Fits the current page into the frame.
     void MDIForm_Resize();
 
-    // The size that shutdown saves, in twips: of the normal window also while the frame is minimised.
+    // The size of the normal window in pixels, also while the frame is minimised.
     QSize velikostKUlozeni() const;
+    // That size in twips, as shutdown saves it: a side the user left as it was restored keeps its stored
+    // twips, which whole pixels may not hold.
+    QSize velikostVTwipech() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,6 +38,8 @@ private:
     void ulozStavOkna();
 
     HandOffPoll m_timer1;
+    // Settings 40 and 41 as the frame was restored from them, in twips.
+    QSize m_ulozenaVelikost;
     // The lesson that a hand-off import added, until the lesson chooser has selected it.
     QString m_importovanaLekce;
     platform::IntervalTimer m_cekaniNaLekci{100};

@@ -1,9 +1,10 @@
 #include "app/frm_splash.h"
 
 #include "platform/numerics.h"
+#include "platform/step_events.h"
 #include "ui/builtin/program_pictures.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -39,7 +40,7 @@ frmSplash::frmSplash()
 
 void frmSplash::NastavStav(const QString& text) {
     m_lblStatus.setText(text);
-    QApplication::processEvents();
+    platform::runPendingEvents();
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

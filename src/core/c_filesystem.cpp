@@ -7,10 +7,10 @@
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/sound_player.h"
+#include "platform/step_events.h"
 #include "platform/text_file_1250.h"
 #include "platform/user_data.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -253,7 +253,7 @@ bool C_fileSystem::ExistujeObrazekSkupiny() const {
 
 bool C_fileSystem::PlayASound(const QString& cesta, bool wait) const {
     trace(QStringLiteral("PlayASound"), cesta);
-    QCoreApplication::processEvents();
+    platform::runPendingEvents();
     if (Uzivatel().GetVlastnost(25).toBool())
         return false;
     return platform::sound().play(cesta, wait);

@@ -10,10 +10,10 @@
 #include "platform/message_box.h"
 #include "platform/program_end.h"
 #include "platform/services.h"
+#include "platform/step_events.h"
 #include "platform/user_data.h"
 #include "vocabulary/cdb_slovicko.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <memory>
 #include <stdexcept>
@@ -112,7 +112,7 @@ void KontrolaCteni() {
     Databaze_& s = stav();
     if (s.ukazStav) {
         s.ukazStav(QStringLiteral("Kontrola čtení z databáze"));
-        QCoreApplication::processEvents();
+        platform::runPendingEvents();
     }
     bool precteno = false;
     // A missing table or a damaged page that the open did not reach is as fatal as an empty table.

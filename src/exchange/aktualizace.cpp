@@ -10,9 +10,8 @@
 #include "platform/database/db_failure.h"
 #include "platform/message_box.h"
 #include "platform/services.h"
+#include "platform/step_events.h"
 #include "vocabulary/cdb_slovicko.h"
-
-#include <QCoreApplication>
 
 namespace Aktualizace {
 namespace {
@@ -133,7 +132,7 @@ bool Sluzba::zpracujStranku(const StrankaAktualizace& stranka, const Vystupy& vy
         prvni = false;
         ++m_polozek;
         vypis(vystupy.pocet, QString::number(m_polozek));
-        QCoreApplication::processEvents();
+        platform::runPendingEvents();
     }
     return true;
 }
@@ -217,14 +216,14 @@ std::optional<platform::db::DbFault> Sluzba::zkontrolujSlovicka(const Vystupy& v
     // with its counter.
     vypis(vystupy.prubeh, QStringLiteral("Probíhá kontrola slovíček"));
     vypis(vystupy.celkem, QString::number(slovicka.SlovicekCelkem()));
-    QCoreApplication::processEvents();
+    platform::runPendingEvents();
     const std::optional<platform::db::DbFault> priznaky =
         slovicka.SpravceSlovicek([&vystupy](int32_t hotovo) {
             vypis(vystupy.pocet, QString::number(hotovo));
-            QCoreApplication::processEvents();
+            platform::runPendingEvents();
         });
     vypis(vystupy.prubeh, QStringLiteral("Přepočítání úrovně lekcí"));
-    QCoreApplication::processEvents();
+    platform::runPendingEvents();
     const std::optional<platform::db::DbFault> urovne = slovicka.NormalizovatUrovenALL();
     return priznaky ? priznaky : urovne;
 }

@@ -12,7 +12,6 @@
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
-#include <QPagedPaintDevice>
 #include <algorithm>
 #include <optional>
 
@@ -80,16 +79,25 @@ void cTiskSlovicek::DetailTisku() {
 bool cTiskSlovicek::Tiskni() {
     const QString nazev = AktualniTiskarna();
     trasuj("Tiskni", nazev);
-    const std::unique_ptr<QPagedPaintDevice> tiskarna = platform::printers().printer(nazev);
+    const std::unique_ptr<platform::PrintJob> uloha = platform::printers().job(nazev);
     bool ok = false;
-    if (tiskarna) {
-        platform::drawing::PrinterSurface s(*tiskarna);
+    if (uloha) {
+        platform::drawing::PrinterSurface s(uloha->pages());
         ok = s.isActive() && Nakresli(s);
         ok = s.isActive() && s.endDoc() && ok;
     }
-    if (!ok)
+    if (!ok) {
         platform::inform(QStringLiteral("Tisk se nezdařil."));
-    return ok;
+        return false;
+    }
+    // Only pages drawn whole go to the printer, which may still refuse them.
+    const QString pricina = uloha->handOver();
+    if (!pricina.isEmpty()) {
+        trasuj("Tiskni", pricina);
+        platform::inform(QStringLiteral("Tisk se nezdařil: %1.").arg(pricina));
+        return false;
+    }
+    return true;
 }
 
 bool cTiskSlovicek::Nakresli(platform::drawing::PrinterSurface& s) {

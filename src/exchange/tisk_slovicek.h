@@ -42,7 +42,8 @@ public:
     C_vzhledPrehledu& FormatovaniSlupce() { return m_vzhled; }
     // "Nastavení tisku" for this job, modal.
     void DetailTisku();
-    // Prints every row on the current printer and ends the document. False after "Tisk se nezdařil."
+    // Prints every row for the current printer, ends the document and hands it to the printer. False after
+    // "Tisk se nezdařil", with the printer's cause when it did not take the pages.
     bool Tiskni();
 
 private:

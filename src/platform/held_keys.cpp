@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -66,7 +67,9 @@ protected:
             m_judged = judged;
             m_repeat = m_repeats.isRepeat(key);
         }
-        if (!m_repeat || repeatOnlyMovesOrTypes(key, receiver))
+        // A key from the window system reaches the window first, which hands the same event on to the widget
+        // with the focus: the repeat is kept or dropped there, where the box it types in is known.
+        if (!m_repeat || qobject_cast<const QWindow*>(receiver) || repeatOnlyMovesOrTypes(key, receiver))
             return false;
         // An override taken here keeps a shortcut from firing; the press that follows it is swallowed too.
         event->accept();
@@ -102,9 +105,9 @@ bool KeyRepeats::isRepeat(const QKeyEvent& key) {
         press.down = false;
         return !counted && at != 0;
     }
-    // A person cannot let a key go and press it again within the same millisecond.
-    const bool repeat =
-        key.isAutoRepeat() || (at != 0 && code == m_released && at == m_releasedAt && m_releasedHeld);
+    // A person cannot let a key go and press it again within the same millisecond; a release without a time
+    // never counts as held.
+    const bool repeat = key.isAutoRepeat() || (code == m_released && at == m_releasedAt && m_releasedHeld);
     if (!repeat)
         press = {at, true};
     return repeat;

@@ -20,6 +20,10 @@ int16_t toInt16Checked(double value) {
 
 int twipsToPixels(double twips) { return static_cast<int>(roundHalfEven(twips / kTwipsPerPixel)); }
 
+int pixelsToTwipsKeeping(int pixels, int storedTwips) {
+    return twipsToPixels(storedTwips) == pixels ? storedTwips : pixelsToTwips(pixels);
+}
+
 QColor colorFromBgr(uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));

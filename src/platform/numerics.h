@@ -18,6 +18,9 @@ int16_t toInt16Checked(double value);
 constexpr int kTwipsPerPixel = 15;
 int twipsToPixels(double twips);
 constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+// The twips of a length now so many pixels long that was given as storedTwips: those twips while they still
+// make these pixels, so a stored length that no whole pixel holds (14000 twips) comes back unchanged.
+int pixelsToTwipsKeeping(int pixels, int storedTwips);
 
 // Colours are stored as 0xBBGGRR, red in the lowest byte.
 QColor colorFromBgr(uint32_t bgr);

@@ -1,6 +1,5 @@
 #include "platform/printers.h"
 
-#include <QPagedPaintDevice>
 #include <utility>
 
 namespace platform {
@@ -16,8 +15,8 @@ QString OdlozeneTiskarny::defaultName() const {
     return nactene() ? nactene()->defaultName() : QString();
 }
 
-std::unique_ptr<QPagedPaintDevice> OdlozeneTiskarny::printer(const QString& name) const {
-    return nactene() ? nactene()->printer(name) : nullptr;
+std::unique_ptr<PrintJob> OdlozeneTiskarny::job(const QString& name) const {
+    return nactene() ? nactene()->job(name) : nullptr;
 }
 
 Printers* OdlozeneTiskarny::nactene() const {

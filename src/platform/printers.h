@@ -1,5 +1,5 @@
 // The printers the platform offers: their device names in the system's order, the default one, and a
-// printer for a name. The program asks the system (CUPS) through the printing module (moduly.h), loaded
+// print job for a name. The program asks the system (CUPS) through the printing module (moduly.h), loaded
 // at the first use so that the start maps no printing library; tests install printers that write PDF
 // files.
 #pragma once
@@ -16,14 +16,25 @@ class QPagedPaintDevice;
 
 namespace platform {
 
+// One print: its pages are drawn on its device and ended there, then handed to the printer, which may
+// refuse them; a system job reaches the print system only at the hand-over, so a drawing that failed
+// leaves nothing in a queue.
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    virtual QPagedPaintDevice& pages() = 0;
+    // Empty when the printer took the ended pages; else the cause, a phrase to follow a colon.
+    virtual QString handOver() = 0;
+};
+
 class Printers {
 public:
     virtual ~Printers() = default;
     virtual QStringList deviceNames() const = 0;
     // The system's default printer; empty with none.
     virtual QString defaultName() const = 0;
-    // The printer of that device name, ready to print on; nullptr when there is no printing.
-    virtual std::unique_ptr<QPagedPaintDevice> printer(const QString& name) const = 0;
+    // A job for the printer of that device name; nullptr when there is no printing.
+    virtual std::unique_ptr<PrintJob> job(const QString& name) const = 0;
 };
 
 // The system's printers from the printing module, loaded at the first question. Without the module there
@@ -34,7 +45,7 @@ public:
     explicit OdlozeneTiskarny(QStringList slozky = {});
     QStringList deviceNames() const override;
     QString defaultName() const override;
-    std::unique_ptr<QPagedPaintDevice> printer(const QString& name) const override;
+    std::unique_ptr<PrintJob> job(const QString& name) const override;
 
 private:
     Printers* nactene() const;

@@ -1,5 +1,7 @@
 #include "platform/qt_sit.h"
 
+#include "platform/step_events.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
@@ -55,7 +57,7 @@ HttpOdpoved QtSit::stahni(const HttpDotaz& dotaz) {
     QEventLoop smycka;
     QObject::connect(odpoved, &QNetworkReply::finished, &smycka, &QEventLoop::quit);
     if (!odpoved->isFinished())
-        smycka.exec();
+        waitInStep(smycka);
     konec.stop();
     if (prerusenoProtoze.isEmpty())
         prijmi();

@@ -1,5 +1,6 @@
 #include "platform/qt_sound_player.h"
 
+#include "platform/step_events.h"
 #include "platform/wave_file.h"
 
 #include <QAudioDevice>
@@ -49,7 +50,7 @@ bool QtSoundPlayer::play(const QString& path, bool wait) {
     });
     QTimer::singleShot(*delka + kWaitMarginMs, &loop, &QEventLoop::quit);
     if (effect->status() != QSoundEffect::Error)
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        waitInStep(loop);
     if (!hraje)
         return true;
     const bool prehrano = effect->status() != QSoundEffect::Error;

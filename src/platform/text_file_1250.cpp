@@ -22,6 +22,13 @@ std::optional<QByteArray> encode1250(const QString& text) {
     return bytes;
 }
 
+std::optional<char32_t> firstOutside1250(const QString& text) {
+    for (const char32_t znak : text.toUcs4())
+        if (!encode1250(QString::fromUcs4(&znak, 1)))
+            return znak;
+    return std::nullopt;
+}
+
 QString decode1250(const QByteArray& bytes) {
     // Looking the code page up by name costs more than decoding a short text; a stateless decoder carries
     // nothing from one text to the next, so each thread keeps one.

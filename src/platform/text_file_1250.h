@@ -45,6 +45,8 @@ TextFileError appendLine1250(const QString& path, const QString& line);
 
 // The text as Windows-1250 bytes, or nothing when a character has no place in that code page.
 std::optional<QByteArray> encode1250(const QString& text);
+// The first character of the text that has no place in Windows-1250, as a code point, or nothing.
+std::optional<char32_t> firstOutside1250(const QString& text);
 QString decode1250(const QByteArray& bytes);
 // UTF-8 by the rule of readTextUtf8Or1250, otherwise Windows-1250. Windows-1250 text with Czech letters
 // is never valid UTF-8 in practice (a letter is a lone byte above 127, where UTF-8 needs a sequence).

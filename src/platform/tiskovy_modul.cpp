@@ -1,7 +1,7 @@
 // The printing module (see printers.h): the system's printers, and the one function the program looks up.
+#include "platform/cups_job.h"
 #include "platform/printers.h"
 
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QtGlobal>
 
@@ -11,8 +11,8 @@ class SystemPrinters final : public platform::Printers {
 public:
     QStringList deviceNames() const override { return QPrinterInfo::availablePrinterNames(); }
     QString defaultName() const override { return QPrinterInfo::defaultPrinterName(); }
-    std::unique_ptr<QPagedPaintDevice> printer(const QString& name) const override {
-        return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+    std::unique_ptr<platform::PrintJob> job(const QString& name) const override {
+        return std::make_unique<platform::CupsJob>(name);
     }
 };
 

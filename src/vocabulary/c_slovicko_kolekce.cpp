@@ -30,11 +30,30 @@ QString bezpecnyNazev(QString nazev) {
     return nazev;
 }
 
+// Where the first character that the file cannot hold lies, and which it is, so the user can mend it there:
+// the lesson's name or description, or the first word that holds one.
+QString nezapsatelnyZnak(const QString& hlavicka, const C_slovicko_kolekce& slovicka) {
+    const auto znak = [](char32_t z) {
+        return QStringLiteral("znak „%1“ (U+%2)")
+            .arg(QString::fromUcs4(&z, 1), QString::number(z, 16).toUpper().rightJustified(4, u'0'));
+    };
+    if (const auto z = platform::firstOutside1250(hlavicka))
+        return QStringLiteral(" Název nebo popis lekce obsahuje %1.").arg(znak(*z));
+    for (int16_t i = 0; i < slovicka.Count(); ++i) {
+        const C_slovicko& slovicko = *slovicka.Item(i);
+        if (const auto z = platform::firstOutside1250(slovicko.Export()))
+            return QStringLiteral(" Slovíčko „%1“ obsahuje %2.").arg(slovicko.Anglicky(), znak(*z));
+    }
+    return QString();
+}
+
 // Why the export file was not written, for the user: what to do differs for each cause, and only a want of
 // room is mended by freeing some. An earlier file of that name is still as it was.
-QString chybaExportu(const platform::TextWriteResult& chyba, const QString& cesta) {
+QString chybaExportu(const platform::TextWriteResult& chyba, const QString& cesta, const QString& hlavicka,
+                     const C_slovicko_kolekce& slovicka) {
     if (chyba.error == platform::TextFileError::NotRepresentable)
-        return QStringLiteral("Soubor nelze uložit: obsahuje znaky, které nelze zapsat.");
+        return QStringLiteral("Soubor nelze uložit: obsahuje znaky, které nelze zapsat.") +
+               nezapsatelnyZnak(hlavicka, slovicka);
     const QString soubor = QStringLiteral("Soubor %1 se nepodařilo uložit: %2. ")
                                .arg(QDir::toNativeSeparators(cesta), chyba.cause);
     if (platform::isLackOfRoom(chyba.errorNumber))
@@ -190,7 +209,9 @@ bool C_slovicko_kolekce::Export(const QString& NazevPopisLekce, const QString& N
         platform::inform(QStringLiteral("Lekce byla exportována do ") + QDir::toNativeSeparators(cesta));
         return true;
     }
-    platform::messages().show(
-        {chybaExportu(chyba, cesta), platform::MsgIcon::Error, platform::MsgButtons::Ok, {}});
+    platform::messages().show({chybaExportu(chyba, cesta, NazevPopisLekce, *this),
+                               platform::MsgIcon::Error,
+                               platform::MsgButtons::Ok,
+                               {}});
     return false;
 }

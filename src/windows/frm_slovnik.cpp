@@ -7,13 +7,14 @@
 #include "core/windows/dialog_okna.h"
 #include "platform/numerics.h"
 #include "platform/services.h"
+#include "platform/step_events.h"
 #include "ui/controls/always_on_top.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
 #include "ui/skin/c_skiny.h"
-#include "windows/klavesy_seznamu.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "vocabulary/slovicka_v_prehledu.h"
+#include "windows/klavesy_seznamu.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -129,7 +130,7 @@ void frmSlovnik::umistinapopredi(bool flag) {
 
 void frmSlovnik::PrivedNaPopredi() {
     umistinapopredi(true);
-    QCoreApplication::processEvents();
+    platform::runPendingEvents();
     umistinapopredi(false);
 }
 

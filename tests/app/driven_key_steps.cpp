@@ -136,13 +136,16 @@ bool pumpUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-bool pressKeys(const QString& keys) {
+bool pressKeys(const QString& keys, int apartMs) {
     const QStringList names = keys.split(u' ', Qt::SkipEmptyParts);
     int expected = releases().count();
     for (const QString& name : names)
         expected += static_cast<int>(name.count(u'+')) + 1;
+    QStringList arguments{QStringLiteral("key")};
+    if (apartMs >= 0)
+        arguments << QStringLiteral("--delay") << QString::number(apartMs);
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + names);
+    xdotool.start(QStringLiteral("xdotool"), arguments + names);
     const bool done = pumpUntil([&] {
         return xdotool.state() == QProcess::NotRunning && releases().count() >= expected &&
                !releases().held();
@@ -168,6 +171,7 @@ void holdKey(const QString& key, int repeats) {
     const bool let = xdotool(QStringLiteral("keyup"), key) && pumpUntil([] { return !releases().held(); });
     if (!held || !let)
         print(QStringLiteral("TIMEOUT|xhold"));
+    print(QStringLiteral("HELD|%1|%2").arg(key).arg(releases().presses() - before));
 }
 
 } // namespace
@@ -202,6 +206,8 @@ bool runKeyStep(const QString& name, const QString& argument) {
             print(QStringLiteral("TIMEOUT|untilactive"));
     } else if (name == QStringLiteral("xkeys")) {
         pressKeys(argument);
+    } else if (name == QStringLiteral("xquick")) {
+        pressKeys(argument.section(u':', 1), argument.section(u':', 0, 0).toInt());
     } else if (name == QStringLiteral("xhold")) {
         holdKey(argument.section(u':', 0, 0), argument.section(u':', 1).toInt());
     } else if (name == QStringLiteral("focus")) {

@@ -3,8 +3,11 @@
 //   xkeys:KEYS      presses KEYS with xdotool, as a user does (space-separated xdotool names:
 //                   "Down Return", "ctrl+Next", "shift+Tab"), and waits until the program has had every
 //                   key's release; prints TIMEOUT|xkeys after a generous deadline
+//   xquick:MS:KEYS  presses KEYS as xkeys does, MS milliseconds apart, as a user quicker than the program
+//                   ("40:Return Escape")
 //   xhold:KEY:N     holds KEY down with xdotool until the X server has sent N repeats of it, then lets it go
-//                   and waits for its release; prints TIMEOUT|xhold after a generous deadline
+//                   and waits for its release; prints HELD|KEY|the presses the program had, the first
+//                   and every repeat, and TIMEOUT|xhold after a generous deadline
 //   focus           prints FOCUS|current page|the focused control's name (its class when it has none)|
 //                   the entry or the button the focus frame sits on in a page menu or a tool bar, the
 //                   focused cell of the picture grid, else -
@@ -27,9 +30,9 @@ namespace driven {
 // event never comes.
 bool pumpUntil(const std::function<bool()>& condition);
 
-// Presses the keys (xdotool names, space-separated) and waits until the program has had every key's
-// release; false, with TIMEOUT|xkeys, after the deadline.
-bool pressKeys(const QString& keys);
+// Presses the keys (xdotool names, space-separated), by default as quickly as xdotool does, and waits until
+// the program has had every key's release; false, with TIMEOUT|xkeys, after the deadline.
+bool pressKeys(const QString& keys, int apartMs = -1);
 
 // Presses a key whose press closes the window and waits for it to close: the key's release then reaches
 // no window of the program. False, with TIMEOUT|step, when the window stays.

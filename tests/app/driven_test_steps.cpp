@@ -1,6 +1,8 @@
 #include "driven_test_steps.h"
 
+#include "core/db_init.h"
 #include "learning/c_zkouseni.h"
+#include "platform/database/connection.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/txt_rich.h"
@@ -125,7 +127,7 @@ bool runTestStep(const QString& name, const QString& argument) {
     else if (!window)
         return name == QStringLiteral("type") || name == QStringLiteral("right") ||
                name == QStringLiteral("pick") || name == QStringLiteral("continue") ||
-               name == QStringLiteral("toolbar");
+               name == QStringLiteral("toolbar") || name == QStringLiteral("answerbox");
     else if (name == QStringLiteral("type"))
         typeInto(window->txtSecond(), argument);
     else if (name == QStringLiteral("right"))
@@ -136,6 +138,8 @@ bool runTestStep(const QString& name, const QString& argument) {
         click(window->cmdPokracovat());
     else if (name == QStringLiteral("toolbar"))
         Q_EMIT window->ribbon().Click(argument);
+    else if (name == QStringLiteral("answerbox"))
+        print(QStringLiteral("ANSWERBOX|") + window->txtSecond().Text());
     else
         return false;
     return true;
@@ -154,6 +158,12 @@ void watchEndDialog() {
         const QString title =
             dialog->dokonceno()->isVisible() ? dialog->dokonceno()->text() : dialog->predcasne()->text();
         print(QStringLiteral("ENDDIALOG|%1|%2").arg(title, dialog->znamka()->text()));
+        const QString rows =
+            DB_Init::Databaze().scalar(QStringLiteral("SELECT count(*) FROM slovnik_statistika")).toString();
+        const windows::frmzkouseni* window = windows::testoveOkno();
+        const bool evaluated = window && window->Vyhodnoceno();
+        print(QStringLiteral("ENDSTATE|%1|%2")
+                  .arg(rows, evaluated ? QStringLiteral("evaluated") : QStringLiteral("open")));
         const QString action = actions->isEmpty() ? QString() : actions->takeFirst();
         if (action == QStringLiteral("continue"))
             click(*dialog->pokracovat());

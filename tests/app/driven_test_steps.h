@@ -8,10 +8,11 @@
 //   pick:N          clicks the picture cell N
 //   continue        clicks "Pokračovat >"
 //   toolbar:ID      the tool bar's command ID, as a click on its button raises it
+//   answerbox       prints ANSWERBOX|the text in the answer box
 //   answerall:N     "right" and "continue" until the test window is gone, at most N times; prints ANSWERED|n
 // TARVENIX_DRIVE_END lists what the user does in each end dialog that opens, in order: "continue",
 // "restart" or "finish" (closing it with Esc once the list is used up); each dialog first prints
-// ENDDIALOG|title|grade.
+// ENDDIALOG|title|grade and ENDSTATE|answer rows stored|the question evaluated or open, as it opened.
 #pragma once
 
 #include <QString>

@@ -14,6 +14,7 @@
 #include "support/built_skin.h"
 #include "support/fixture_database.h"
 #include "support/program_pictures.h"
+#include "support/waiting_input.h"
 #include "ui/list/prehled.h"
 #include "ui/skin/c_skiny.h"
 #include "windows/aktivace_formulare.h"
@@ -248,6 +249,22 @@ TEST_F(Frame, AMinimisedFrameSavesItsNormalSize) {
     EXPECT_EQ(ram.velikostKUlozeni(), QSize(900, 500));
 }
 
+// 14000 twips are no whole number of pixels: a side left as it was restored keeps its stored twips, a side
+// the user resized stores its new size.
+TEST_F(Frame, ASideTheUserDidNotResizeSavesTheTwipsItWasRestoredFrom) {
+    Uzivatel().SetVlastnost(40, 1, 14000);
+    Uzivatel().SetVlastnost(41, 1, 9000);
+    Uzivatel().SetVlastnost(39, 0, false);
+    app::frmMain& ram = app::frmmain();
+    ram.show();
+    ASSERT_EQ(ram.size(), QSize(933, 600));
+    EXPECT_EQ(ram.velikostVTwipech(), QSize(14000, 9000));
+    ram.resize(934, 600);
+    EXPECT_EQ(ram.velikostVTwipech(), QSize(14010, 9000));
+    ram.resize(933, 601);
+    EXPECT_EQ(ram.velikostVTwipech(), QSize(14000, 9015));
+}
+
 TEST_F(Frame, TheBackgroundPainterCopiesThePieceOfTheSkinUnderTheControl) {
     platform::drawing::SurfaceWidget cil;
     cil.resize(40, 30);
@@ -267,6 +284,17 @@ TEST(Splash, ShowsTheVersionAndStartsWithInitialisation) {
     EXPECT_EQ(splash.verze(), QStringLiteral("Version 0.9.42"));
     splash.NastavStav(QStringLiteral("Načítání skinu"));
     EXPECT_EQ(splash.stav(), QStringLiteral("Načítání skinu"));
+}
+
+// A new status repaints the splash at once; what the user did meanwhile waits for the start-up step to end.
+TEST(Splash, ANewStatusRepaintsButTheInputThatWaitsActsAfterTheStep) {
+    app::frmSplash splash;
+    splash.show();
+    testsupport::CekajiciVstup vstup;
+    vstup.zarad();
+    splash.NastavStav(QStringLiteral("Načítání skinu"));
+    vstup.overBehemKroku("frmSplash::NastavStav");
+    vstup.overPoKroku("frmSplash::NastavStav");
 }
 
 } // namespace

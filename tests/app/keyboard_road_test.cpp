@@ -52,6 +52,20 @@ protected:
             600000);
     }
 
+    // The first question of the run was open, and is judged at its end, with this one answer stored.
+    void expectAnsweredOnce(const testsupport::ChildResult& result, const char* answer) const {
+        const QStringList questions = testsupport::outputLines(result, QStringLiteral("QUESTION"));
+        ASSERT_EQ(questions.size(), 2) << result.out.toStdString();
+        EXPECT_TRUE(questions[0].endsWith(QStringLiteral("|open"))) << questions[0].toStdString();
+        EXPECT_EQ(questions[1], questions[0].section(u'|', 0, -2) + QStringLiteral("|evaluated"));
+        platform::db::Connection db;
+        db.open(m_staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(odpoved, '|') FROM slovnik_statistika"))
+                      .toString()
+                      .toStdString(),
+                  answer);
+    }
+
     static QStringList pages(const testsupport::ChildResult& run) {
         QStringList names;
         for (const QString& state : testsupport::outputLines(run, QStringLiteral("STATE")))
@@ -172,6 +186,44 @@ TEST_P(KeyboardRoad, TheTestWindowsToolBarIsReachedByTabAndEscOpensTheEndDialog)
     EXPECT_EQ(questions[1], questions[0]) << "the same question waits";
 }
 
+// "qq", then Enter and Esc 40 ms apart, quicker than the judging that plays the word: the answer is judged
+// and stored once, then the end dialog opens. "Ukončit >" ends that test and "Restartovat >" asks the new
+// test's first word unjudged, storing nothing for it; the program runs on to its end.
+TEST_P(KeyboardRoad, EnterThenEscStoreTheAnswerOnceAndThenOpenTheEndDialog) {
+    // No chooser: the test type in list position 3 asks typed answers and plays the word once judged.
+    set({std::pair{2, "False"}, {5, "3"}});
+    for (const char* konec : {"finish", "restart"}) {
+        SCOPED_TRACE(konec);
+        platform::db::Connection db;
+        db.open(m_staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+        db.execute(QStringLiteral("DELETE FROM slovnik_statistika"));
+        db.close();
+        const auto result =
+            run(QStringLiteral("starttest:5;question;xkeys:q q;xquick:40:Return Escape;question"),
+                QString::fromLatin1(konec));
+        ASSERT_TRUE(result.finished) << result.out.toStdString();
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
+            << result.out.toStdString();
+        EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("ENDSTATE")),
+                  QStringList{QStringLiteral("ENDSTATE|1|evaluated")})
+            << "one dialog, over the judged and stored answer: " << result.out.toStdString();
+        const QStringList questions = testsupport::outputLines(result, QStringLiteral("QUESTION"));
+        ASSERT_EQ(questions.size(), 2) << result.out.toStdString();
+        EXPECT_TRUE(questions[0].endsWith(QStringLiteral("|0|open"))) << questions[0].toStdString();
+        if (QLatin1String(konec) == QLatin1String("finish"))
+            EXPECT_EQ(questions[1], QStringLiteral("QUESTION|none"));
+        else
+            EXPECT_TRUE(questions[1].endsWith(QStringLiteral("|0|open"))) << questions[1].toStdString();
+        db.open(m_staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(odpoved || ':' || spravne, '|') FROM "
+                                           "slovnik_statistika"))
+                      .toString()
+                      .toStdString(),
+                  "qq:0");
+    }
+}
+
 // A key held down as the X server repeats it acts once. Enter held on the lesson list opens the preview
 // and leaves the test unstarted there, with "Spustit" waiting; "zzz" and Enter held in the test window's
 // answer box store one answer, and the repeats neither go on nor answer the next questions unseen.
@@ -186,16 +238,35 @@ TEST_P(KeyboardRoad, AKeyHeldDownOpensAndAnswersOnce) {
     EXPECT_EQ(pages(result), QStringList{QStringLiteral("frmNahledZkouseni")});
     EXPECT_EQ(testsupport::outputLines(result, QStringLiteral("FOCUS")),
               QStringList{QStringLiteral("FOCUS|frmNahledZkouseni|cmdSpustit|-")});
-    const QStringList questions = testsupport::outputLines(result, QStringLiteral("QUESTION"));
-    ASSERT_EQ(questions.size(), 2) << result.out.toStdString();
-    EXPECT_TRUE(questions[0].endsWith(QStringLiteral("|open"))) << questions[0].toStdString();
-    EXPECT_EQ(questions[1], questions[0].section(u'|', 0, -2) + QStringLiteral("|evaluated"));
-    platform::db::Connection db;
-    db.open(m_staged.filePath(QStringLiteral("data.dat")), core::kConnectString);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(odpoved, '|') FROM slovnik_statistika"))
-                  .toString()
-                  .toStdString(),
-              "zzz");
+    expectAnsweredOnce(result, "zzz");
+}
+
+// A key held down in the answer box types on, as the box shows it: a held letter types once for each press
+// the server sends, and a held BackSpace deletes once for each, here back to the empty box; Enter then stores
+// what was left and typed after.
+TEST_P(KeyboardRoad, AKeyHeldDownInTheAnswerBoxTypesOn) {
+    // No chooser: the test type in list position 3 asks typed answers.
+    set({std::pair{2, "False"}, {5, "3"}});
+    const auto result =
+        run(QStringLiteral("starttest:5;question;xkeys:a b c d e f g h i j;answerbox;xhold:x:36;"
+                           "answerbox;xhold:BackSpace:80;answerbox;xkeys:z z z;answerbox;"
+                           "xkeys:Return;question"));
+    ASSERT_TRUE(result.finished) << result.out.toStdString();
+    EXPECT_TRUE(testsupport::outputLines(result, QStringLiteral("TIMEOUT")).isEmpty())
+        << result.out.toStdString();
+    const QStringList held = testsupport::outputLines(result, QStringLiteral("HELD"));
+    const QStringList boxes = testsupport::outputLines(result, QStringLiteral("ANSWERBOX"));
+    ASSERT_EQ(held.size(), 2) << result.out.toStdString();
+    ASSERT_EQ(boxes.size(), 4) << result.out.toStdString();
+    const int letters = held[0].section(u'|', 2).toInt();
+    ASSERT_GT(letters, 36) << held[0].toStdString();
+    const QString typed = QStringLiteral("abcdefghij") + QString(letters, u'x');
+    const int deletes = held[1].section(u'|', 2).toInt();
+    ASSERT_GE(deletes, typed.size()) << held[1].toStdString();
+    const QStringList shown{QStringLiteral("abcdefghij"), typed, QString(), QStringLiteral("zzz")};
+    EXPECT_EQ(boxes.join(u'\n').toStdString(),
+              (QStringLiteral("ANSWERBOX|") + shown.join(QStringLiteral("\nANSWERBOX|"))).toStdString());
+    expectAnsweredOnce(result, "zzz");
 }
 
 // The picture choice from the keyboard: the grid has the first key with the focus frame on its first cell, a

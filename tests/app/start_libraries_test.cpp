@@ -1,5 +1,5 @@
 // What the start maps: the program draws its first window without the network, printing and multimedia
-// libraries, which only their modules (loaded at the first use) bring in.
+// libraries (the print system's too), which only their modules (loaded at the first use) bring in.
 #include "support/child_process.h"
 #include "support/mapped_files.h"
 
@@ -30,7 +30,8 @@ TEST(StartLibraries, TheFirstWindowIsDrawnWithoutTheLibrariesOfTheModules) {
     ASSERT_TRUE(out.contains("drawn\n")) << program.readAllStandardError().toStdString();
     const QString pid = QString::number(program.processId());
     EXPECT_TRUE(testsupport::mapovano("libQt6Widgets.so", pid)) << "the program's maps are read";
-    for (const char* library : {"libQt6Network.so", "libQt6PrintSupport.so", "libQt6Multimedia.so"})
+    for (const char* library :
+         {"libQt6Network.so", "libQt6PrintSupport.so", "libcups.so", "libQt6Multimedia.so"})
         EXPECT_FALSE(testsupport::mapovano(library, pid)) << library;
     program.kill();
     program.waitForFinished();

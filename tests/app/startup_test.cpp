@@ -593,6 +593,24 @@ TEST(StartUpProcess, TheFramesStateAndSizeComeBackAtTheNextStart) {
     EXPECT_EQ(storedSetting(staged, 2, 40), "36000") << "a maximised frame keeps the restored size";
 }
 
+// A size that no whole pixel holds comes back unchanged when the user did not resize the frame.
+TEST(StartUpProcess, AFrameLeftAsItWasRestoredSavesTheStoredSizeExactly) {
+    const Driven staged;
+    storeSetting(staged, 2, 39, "0");
+    storeSetting(staged, 2, 40, "14000");
+    storeSetting(staged, 2, 41, "9000");
+    const QStringList jana{"TARVENIX_DRIVE_LOGIN=2", "TARVENIX_MSGBOX_ANSWERS=ano"};
+    const auto kept = drive(staged, {}, "state;close", jana);
+    ASSERT_EQ(lines(kept, "STATE").size(), 1) << kept.err.toStdString();
+    EXPECT_EQ(lines(kept, "STATE")[0].section(u'|', 3, 5), "933|600|normal");
+    EXPECT_EQ(storedSetting(staged, 2, 40), "14000");
+    EXPECT_EQ(storedSetting(staged, 2, 41), "9000");
+
+    EXPECT_EQ(drive(staged, {}, "resize:934,600;close", jana).exitCode, 0);
+    EXPECT_EQ(storedSetting(staged, 2, 40), "14010");
+    EXPECT_EQ(storedSetting(staged, 2, 41), "9000");
+}
+
 TEST(StartUpProcess, ChoosingAPageMakesItCurrentAndTheNextStartOpensIt) {
     const Driven staged;
     const QStringList jana{"TARVENIX_DRIVE_LOGIN=2"};

@@ -19,6 +19,7 @@
 #include "support/scripted_messages.h"
 #include "support/throwing_end.h"
 #include "support/unsteady_source.h"
+#include "support/waiting_input.h"
 
 #include <QDir>
 #include <QFile>
@@ -270,6 +271,24 @@ TEST_F(FileSystemTest, Setting25SilencesEveryRecording) {
     fs.PrehrajZvukTvaru();
     fs.Vyhlaskuj();
     EXPECT_TRUE(sound.played().empty());
+}
+
+// Playing lets pending events run first, sound on or off; the user's input that waits then (the Esc that
+// follows an Enter whose answer plays the word) acts once the step that plays is over, not inside it.
+TEST_F(FileSystemTest, PlayingLetsPendingEventsRunButTheInputThatWaitsActsAfterTheStep) {
+    file(QStringLiteral("SndBank/dog.wav"));
+    Slovo slovo;
+    slovo.zvuk = QStringLiteral("dog");
+    fs.Slovicko(slovo);
+    testsupport::CekajiciVstup vstup;
+    for (const bool ticho : {false, true}) {
+        Uzivatel().SetVlastnost(25, 0, ticho);
+        vstup.zarad();
+        fs.PrehrajZvukSlovicka();
+        vstup.overBehemKroku(ticho ? "PlayASound, no sound" : "PlayASound");
+        vstup.overPoKroku("PlayASound");
+    }
+    EXPECT_EQ(sound.played().size(), 1U);
 }
 
 TEST_F(FileSystemTest, UsableMediaNames) {

@@ -11,6 +11,7 @@
 #include "support/fixture_database.h"
 #include "support/scripted_messages.h"
 #include "support/throwing_end.h"
+#include "support/waiting_input.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -110,12 +111,18 @@ TEST(OtevriDatabazi, AHealthyDatabaseShowsNoMessage) {
 using testsupport::ProgramEnded;
 using testsupport::ThrowingEnd;
 
-TEST(OtevriDatabazi, ShowsTheStatusOpensTheConnectionAndMakesTheStorageObjects) {
+// The fixture's database in the program folder, with scripted messages and an end that throws.
+class OtevriDatabaziVeSlozce : public ::testing::Test {
+protected:
+    void SetUp() override { platform::setProgramFolder(fixture.folder()); }
+
     testsupport::FixtureDatabase fixture;
     testsupport::ScriptedMessages messages;
     ThrowingEnd end;
-    platform::ScopedServices services({nullptr, nullptr, &messages, &end});
-    platform::setProgramFolder(fixture.folder());
+    platform::ScopedServices services{{nullptr, nullptr, &messages, &end}};
+};
+
+TEST_F(OtevriDatabaziVeSlozce, ShowsTheStatusOpensTheConnectionAndMakesTheStorageObjects) {
     QStringList shown;
     DB_Init::NastavStavovyRadek([&](const QString& text) { shown << text; });
     // The status line points at this test's list: later tests of the same process must not reach it.
@@ -142,6 +149,19 @@ TEST(OtevriDatabazi, ShowsTheStatusOpensTheConnectionAndMakesTheStorageObjects) 
     EXPECT_EQ(messages.shown()[0].icon, platform::MsgIcon::Error);
     platform::runClosers();
     EXPECT_FALSE(DB_Init::Databaze().isOpen());
+}
+
+// The read check shows its status and lets the start-up window repaint; what the user did meanwhile waits
+// until the start-up step is over.
+TEST_F(OtevriDatabaziVeSlozce, TheReadCheckRepaintsButTheInputThatWaitsActsAfterTheStep) {
+    DB_Init::OtevriDatabazi();
+    testsupport::CekajiciVstup vstup;
+    DB_Init::NastavStavovyRadek([&](const QString&) { vstup.zarad(); });
+    const auto zrus = qScopeGuard([] { DB_Init::NastavStavovyRadek({}); });
+    DB_Init::KontrolaCteni();
+    vstup.overBehemKroku("KontrolaCteni");
+    vstup.overPoKroku("KontrolaCteni");
+    EXPECT_TRUE(messages.shown().empty());
 }
 
 } // namespace

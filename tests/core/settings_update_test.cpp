@@ -12,6 +12,7 @@
 #include "support/english_locale.h"
 #include "support/save_fault.h"
 #include "support/update_server.h"
+#include "support/waiting_input.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/option_setting.h"
 
@@ -185,6 +186,41 @@ TEST_F(SettingsUpdateTest, AServerThatAnswersTheProbeOrTheCountWithAnErrorIsAFai
         }
         EXPECT_EQ(radek(0, 11), QStringLiteral("100"));
     }
+}
+
+// An update that queues the user's input as each of its steps ends and checks, as the next one starts, that
+// the window's pumps between them let pending events run but not that input.
+class UpdateSVstupem final : public AktualizaceSlovniku {
+public:
+    explicit UpdateSVstupem(CekajiciVstup& vstup) : m_vstup(vstup) {}
+    bool JeSluzbaDostupna() override { return true; }
+    void ZkontrolujVerzi() override { m_vstup.zarad(); }
+    std::optional<int32_t> PocetAktualizaci(int16_t) override {
+        m_vstup.overBehemKroku("after the version check");
+        m_vstup.zarad();
+        return 1;
+    }
+    bool AktualizujSlovicka(int16_t, const Vystupy& vystupy) override {
+        m_vstup.overBehemKroku("after the count");
+        vystupy.pocet(QStringLiteral("1"));
+        return true;
+    }
+
+private:
+    CekajiciVstup& m_vstup;
+};
+
+TEST_F(SettingsUpdateTest, TheWindowsUpdateRepaintsBetweenItsStepsButTheInputThatWaitsActsAfterTheRun) {
+    vOkne([this](frmNastaveni& okno) {
+        CekajiciVstup vstup(&okno);
+        UpdateSVstupem update(vstup);
+        AktualizaceSlovniku* predtim = nastavAktualizaciSlovniku(&update);
+        zpravy.answer(MsgAnswer::Ok);
+        klik(okno.cmdAktualizace());
+        nastavAktualizaciSlovniku(predtim);
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Aktualizace dokončena"));
+        vstup.overPoKroku("frmNastaveni::aktualizace");
+    });
 }
 
 // A network that records every request and answers it at once: "1" to a count, one word to the first

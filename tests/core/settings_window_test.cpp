@@ -359,7 +359,7 @@ TEST_F(SettingsWindowTest, AnUpdateShowsItsProgressAndOneWordOfEachPage) {
         // The next run shows no word of this one before its own first page arrives.
         sluzba.predem = [&okno] {
             EXPECT_FALSE(okno.Prehled1().isHidden());
-            EXPECT_EQ(okno.Prehled1().ListIndex(), -1);
+            EXPECT_EQ(okno.Prehled1().ListIndex(), 0) << "the first word of the first page will be current";
             EXPECT_EQ(okno.Prehled1().GetAktualId(), QString());
         };
         zpravy.answer(MsgAnswer::Ok);

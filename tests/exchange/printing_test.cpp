@@ -1,17 +1,21 @@
 // Printing word lists: pages of both listings on PDF printers, every column of each in its place, the
-// footer, texts shortened to their places, and the print dialog's printer choice.
+// footer, texts shortened to their places, the print dialog's printer choice, and jobs handed to a print
+// server that takes them, refuses them or goes away.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "printing_fixture.h"
 #include "exchange/frm_print.h"
 #include "exchange/tisk_slovicek.h"
 #include "platform/clock.h"
+#include "platform/print_error.h"
 #include "platform/printers.h"
 #include "platform/services.h"
 #include "support/child_process.h"
+#include "support/cups_server.h"
 #include "support/fixture_database.h"
 #include "support/pdf_pages.h"
 #include "support/scripted_messages.h"
+#include "support/x_server.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/pronunciation_renderer.h"
 #include "vocabulary/c_slovicko_kolekce.h"
@@ -27,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -332,5 +337,128 @@ TEST_F(Printing, TheSystemsPrintersComeFromThePrintingModule) {
     EXPECT_EQ(otazka.out.trimmed(), QStringLiteral("unmapped mapped"));
 }
 
-} // namespace
+// Printing on the system's printers through the printing module, from a print server of the test's own
+// with one queue, "PDF", as a user prints: "Tisknout" in "Nastavení tisku".
+class PrintingThroughCups : public testsupport::PrintingFixture {
+protected:
+    // Opens the dialog on the server's printers, does what comes before the press, presses "Tisknout" and
+    // answers the texts of the messages shown.
+    QStringList printThroughTheDialog(const std::function<void()>& beforeThePress) {
+        C_slovicko_kolekce words;
+        words.SetLimit(3);
+        words.NactiVse();
+        exchange::cTiskSlovicek job;
+        job.Seznam(words);
+        exchange::frmPrint dialog;
+        EXPECT_TRUE(dialog.TiskSlov(job));
+        EXPECT_EQ(dialog.Combo1().currentText(), QStringLiteral("PDF"));
+        dialog.show();
+        beforeThePress();
+        QTest::mouseClick(&dialog.cmdTisk(), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+        QStringList texts;
+        for (const platform::Message& m : messages.shown())
+            texts << m.text;
+        return texts;
+    }
 
+    platform::OdlozeneTiskarny system{{QStringLiteral(TARVENIX_MODULE_DIR)}};
+    platform::ScopedPrinters installedSystem{system};
+};
+
+// A job the server took prints, also one that waited in a stopped queue until the queue went on, and the
+// program says nothing.
+TEST_F(PrintingThroughCups, AJobTheServerTookPrints) {
+    const struct {
+        const char* name;
+        std::function<void(testsupport::CupsServer&)> before, after;
+    } cases[] = {
+        {"a queue that prints", [](testsupport::CupsServer&) {}, [](testsupport::CupsServer&) {}},
+        {"a stopped queue",
+         [](testsupport::CupsServer& server) { ASSERT_TRUE(server.administer(IPP_OP_PAUSE_PRINTER)); },
+         [](testsupport::CupsServer& server) {
+             EXPECT_EQ(server.jobs(), 1) << "the job waits in the queue";
+             EXPECT_FALSE(QFile::exists(server.printed()));
+             ASSERT_TRUE(server.administer(IPP_OP_RESUME_PRINTER));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::CupsServer server;
+        ASSERT_TRUE(server.ready()) << server.log().toStdString();
+        EXPECT_EQ(printThroughTheDialog([&] { c.before(server); }).join(u'|').toStdString(), "");
+        c.after(server);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return QFile::exists(server.printed()); }))
+            << server.log().toStdString();
+        EXPECT_EQ(testsupport::pdfPageCount(server.printed()), 1);
+        EXPECT_TRUE(testsupport::pdfText(server.printed())
+                        .contains(QStringLiteral("Vytisknuto v programu Tarvenix")));
+    }
+}
+
+// A job the server refused (the queue, the printer gone, a document too large) or could not take because it
+// went away before or during the hand-over is told with its cause; nothing prints, and no job waits on a
+// server that is still there.
+TEST_F(PrintingThroughCups, AJobTheServerDidNotTakeIsToldWithItsCause) {
+    const struct {
+        const char* name;
+        std::function<void(testsupport::CupsServer&)> before;
+        const char* message;
+        bool serverStays;
+        bool stoppedDuringTheJob = false;
+        QByteArray settings = {};
+    } cases[] = {
+        {"refused", [](testsupport::CupsServer& server) { ASSERT_TRUE(server.administer(CUPS_REJECT_JOBS)); },
+         "Tisk se nezdařil: tiskárna nepřijímá úlohy.", true},
+        {"removed",
+         [](testsupport::CupsServer& server) { ASSERT_TRUE(server.administer(CUPS_DELETE_PRINTER)); },
+         "Tisk se nezdařil: tiskárna v systému není.", true},
+        // The job is created, and its document refused: the job goes.
+        {"a document larger than the server takes", [](testsupport::CupsServer&) {},
+         "Tisk se nezdařil: tisková úloha je pro tiskárnu příliš velká.", true, false,
+         "MaxRequestSize 6k\n"},
+        {"stopped before the print", [](testsupport::CupsServer& server) { ASSERT_TRUE(server.stop()); },
+         "Tisk se nezdařil: tiskový server není dostupný.", false},
+        {"stopped once the job was created",
+         [](testsupport::CupsServer& server) { server.stopOnceAJobIsCreated(); },
+         "Tisk se nezdařil: tiskový server není dostupný.", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::CupsServer server(c.settings);
+        ASSERT_TRUE(server.ready()) << server.log().toStdString();
+        messages.answer(platform::MsgAnswer::Ok);
+        const qsizetype before = messages.shown().size();
+        const QStringList shown = printThroughTheDialog([&] { c.before(server); }).mid(before);
+        EXPECT_EQ(shown.join(u'|').toStdString(), c.message) << server.log().toStdString();
+        EXPECT_EQ(server.stoppedOnceAJobWasCreated(), c.stoppedDuringTheJob);
+        if (c.serverStays) {
+            EXPECT_EQ(server.jobs(), 0) << "no job waits";
+        }
+        EXPECT_TRUE(server.stop());
+        EXPECT_FALSE(QFile::exists(server.printed()));
+    }
+}
+
+// The causes the print system gives read in Czech where the table has them, else as the system says them.
+TEST(PrintErrorCauses, ReadInCzechWhereKnown) {
+    const struct {
+        ipp_status_t status;
+        const char* systemText;
+        const char* cause;
+    } cases[] = {
+        {IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, "Destination \"PDF\" is not accepting jobs.",
+         "tiskárna nepřijímá úlohy"},
+        {IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, "No such file or directory", "tiskový server není dostupný"},
+        {IPP_STATUS_ERROR_NOT_FOUND, "The printer or class does not exist.", "tiskárna v systému není"},
+        {IPP_STATUS_ERROR_FORBIDDEN, "Forbidden", "k tisku na této tiskárně chybí oprávnění"},
+        {IPP_STATUS_ERROR_DEVICE, "Printer on fire", "Printer on fire"},
+        {IPP_STATUS_ERROR_DEVICE, "", "server-error-device-error"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::printErrorCause(c.status, QString::fromUtf8(c.systemText)),
+                  QString::fromUtf8(c.cause))
+            << c.systemText;
+}
+
+} // namespace

@@ -16,6 +16,7 @@
 #include "support/scripted_messages.h"
 #include "support/slova_popisu_check.h"
 #include "support/update_server.h"
+#include "support/waiting_input.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -254,6 +255,46 @@ TEST_F(UpdateClientTest, TheRunAsksEveryPageWithTheStoredStampAndStoresTheHighes
     for (int idw : {40, 41, 42})
         EXPECT_EQ(pocet(QStringLiteral("slovnik"), idw, 0), 1) << idw;
     EXPECT_EQ(pocet(QStringLiteral("slovnik"), 43, 0), 0);
+}
+
+// Every item, every step of the check and every 50 rows of its media pass show their progress and let
+// pending events run, and every page waits for the network; the user's input of each moment waits in the
+// queue until the run is over.
+TEST_F(UpdateClientTest, TheRunsProgressAndRequestsLetPendingEventsRunButTheInputThatWaitsActsAfterTheRun) {
+    for (int idw = 1000; idw < 1060; ++idw)
+        fixture.db().insertRow(
+            QStringLiteral("slovnik"),
+            {"idw", "user", "slovo", "popis", "obrazek", "zvuk", "uroven", "druh", "forma", "anglictina"},
+            {idw, 0, QStringLiteral("w%1").arg(idw), QStringLiteral("x"), QStringLiteral("<none>"),
+             QStringLiteral("<none>"), 1, 1, 0, 0});
+    server.reply(strana(100, 0), {200, polozka("40", "one", 120) + polozka("41", "two", 125)});
+    server.reply(strana(100, 1), {200, polozka("42", "three", 130)});
+    server.reply(strana(100, 2), {200, kKonec});
+    auto klient = sluzba();
+    CekajiciVstup vstup;
+    QStringList mista;
+    const auto krok = [&](const QString& misto) {
+        if (!mista.isEmpty())
+            vstup.overBehemKroku(mista.back().toUtf8().constData());
+        mista << misto;
+        vstup.zarad();
+    };
+    AktualizaceSlovniku::Vystupy vystupy;
+    // The counter and the status are set before the pages come, with no pump until the first item.
+    vystupy.pocet = [&](const QString& pocet) {
+        if (!pocet.isEmpty())
+            krok(QStringLiteral("počet ") + pocet);
+    };
+    vystupy.prubeh = [&](const QString& text) {
+        if (text != QStringLiteral("Probíhá aktualizace slovíček"))
+            krok(text);
+    };
+    EXPECT_TRUE(klient.AktualizujSlovicka(0, vystupy));
+    vstup.overBehemKroku(mista.back().toUtf8().constData());
+    EXPECT_EQ(mista, (QStringList{QStringLiteral("počet 1"), QStringLiteral("počet 2"),
+                                  QStringLiteral("počet 3"), QStringLiteral("Probíhá kontrola slovíček"),
+                                  QStringLiteral("počet 50"), QStringLiteral("Přepočítání úrovně lekcí")}));
+    vstup.overPoKroku("AktualizujSlovicka");
 }
 
 // Each page is delivered as page 0 with the end marker on page 1; setting 11 holds 100 before each.

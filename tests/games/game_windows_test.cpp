@@ -56,6 +56,16 @@ protected:
         QTest::mouseClick(&nabidka, Qt::LeftButton, {},
                           QPoint(static_cast<int>((i + 0.5) * t), static_cast<int>(t / 2)));
     }
+    // "cat" as the running test's current word, and "act", "tab" and "bat", which cross it in a crossword;
+    // nullptr when another word is current.
+    C_slovicko* slovaKrizovky() {
+        C_slovicko* cat = pridej(1, QStringLiteral("cat"), QStringLiteral("kočka"));
+        const C_slovicko* aktualni = zk.DalsiSlovicko();
+        pridej(2, QStringLiteral("act"), QStringLiteral("čin"));
+        pridej(3, QStringLiteral("tab"), QStringLiteral("záložka"));
+        pridej(4, QStringLiteral("bat"), QStringLiteral("netopýr"));
+        return aktualni == cat ? cat : nullptr;
+    }
     int pocetOdpovedi() {
         return db()
             .scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_statistika WHERE idz = ?"),
@@ -458,11 +468,7 @@ TEST_F(GameWindows, AHeldLetterIsOneGuessAndAHeldContinueGoesOnOnce) {
 // or either Enter on it does what its click does: nothing before the evaluation, the secret word in the
 // legend after it.
 TEST_F(GameWindows, TheSecretWordButtonWorksFromTheKeyboard) {
-    C_slovicko* cat = pridej(1, QStringLiteral("cat"), QStringLiteral("kočka"));
-    ASSERT_EQ(zk.DalsiSlovicko(), cat);
-    pridej(2, QStringLiteral("act"), QStringLiteral("čin"));
-    pridej(3, QStringLiteral("tab"), QStringLiteral("záložka"));
-    pridej(4, QStringLiteral("bat"), QStringLiteral("netopýr"));
+    ASSERT_NE(slovaKrizovky(), nullptr);
     games::c_hry_Krizovka& krizovka = hryOken.Krizovka();
     krizovka.setZobrazitCesky(true);
     krizovka.setZobrazitObrazek(false);
@@ -498,13 +504,43 @@ TEST_F(GameWindows, TheSecretWordButtonWorksFromTheKeyboard) {
     EXPECT_TRUE(videno);
 }
 
+// The grid types as a text box does: a letter held down fills the cells on, into the next row past the end of
+// one, and Backspace held empties them back.
+TEST_F(GameWindows, ALetterHeldInTheCrosswordFillsCellAfterCell) {
+    ASSERT_NE(slovaKrizovky(), nullptr);
+    hryOken.Krizovka().setZobrazitObrazek(false);
+    bool videno = false;
+    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+        videno = true;
+        const testsupport::ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(testsupport::aktivuj(okno));
+        ASSERT_EQ(QApplication::focusWidget(), &okno.picv());
+        const games::KrizovkaMrizka& mrizka = okno.mrizka();
+        const auto radek = [&](int r) {
+            QString pismena;
+            for (int sloupec = mrizka.PrvniSloupec(r); sloupec <= mrizka.PosledniSloupec(r); ++sloupec)
+                pismena +=
+                    mrizka.Pismeno(r, sloupec).isEmpty() ? QStringLiteral("_") : mrizka.Pismeno(r, sloupec);
+            return pismena;
+        };
+        testsupport::drzKlavesu(Qt::Key_A, 4);
+        EXPECT_EQ(radek(0), QStringLiteral("AAA"));
+        EXPECT_EQ(radek(1), QStringLiteral("AA_"));
+        // Backspace empties the caret's cell, then steps back.
+        testsupport::drzKlavesu(Qt::Key_Backspace, 2);
+        EXPECT_EQ(radek(1), QStringLiteral("___"));
+        EXPECT_EQ(radek(0), QStringLiteral("AAA"));
+        EXPECT_EQ(mrizka.KurzorRadek(), 1);
+        EXPECT_EQ(mrizka.KurzorSloupec(), mrizka.PrvniSloupec(1));
+    });
+    zk.NapovedaKrizovka();
+    EXPECT_TRUE(videno);
+}
+
 TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {
-    C_slovicko* cat = pridej(1, QStringLiteral("cat"), QStringLiteral("kočka"));
-    ASSERT_EQ(zk.DalsiSlovicko(), cat);
+    C_slovicko* cat = slovaKrizovky();
+    ASSERT_NE(cat, nullptr);
     cat->SetVysvetleni(QStringLiteral("a small animal"));
-    pridej(2, QStringLiteral("act"), QStringLiteral("čin"));
-    pridej(3, QStringLiteral("tab"), QStringLiteral("záložka"));
-    pridej(4, QStringLiteral("bat"), QStringLiteral("netopýr"));
     games::c_hry_Krizovka& krizovka = hryOken.Krizovka();
     krizovka.setZobrazitCesky(true);
     krizovka.setZobrazitVysvetleni(true);
@@ -608,6 +644,65 @@ TEST_F(GameWindows, EndlessCrosswordContinuesWithAnotherSecretWord) {
     hryOken.KrizovkaNekonecne(zk);
     EXPECT_FALSE(prvni.isEmpty());
     EXPECT_NE(prvni.toLower(), druha.toLower());
+}
+
+// No word has the "Q" of "qat", so the first row has none. Its legend shows no English line before the
+// evaluation, as a first row with a word shows none: neither when an endless game goes on from an evaluated
+// crossword that showed one, nor when the window opens. Once evaluated, a row with a word shows its English.
+TEST_F(GameWindows, AFirstRowWithoutAWordShowsNoEnglishLineBeforeTheEvaluation) {
+    // The endless game takes the first word it may as its secret word: "cat", then "qat".
+    nahoda({0.0});
+    pridej(1, QStringLiteral("cat"));
+    C_slovicko* qat = pridej(2, QStringLiteral("qat"));
+    pridej(3, QStringLiteral("act"));
+    pridej(4, QStringLiteral("tab"));
+    pridej(5, QStringLiteral("bat"));
+    const auto anglickyViditelny = [](const games::frmHryKrizovka& okno) {
+        return okno.lblAnglickyPopis().isVisible() || okno.lblAnglicky().isVisible();
+    };
+    // Evaluates the crossword and moves the caret down to the first row with a word, whose English shows.
+    const auto vyhodnotANajdiSlovo = [&](games::frmHryKrizovka& okno) {
+        klik(okno.cmdVyhodnotit());
+        int radek = okno.mrizka().KurzorRadek();
+        while (!okno.Krizovka().SlovoVKrizovce(radek) && radek + 1 < okno.mrizka().Radku()) {
+            QTest::keyClick(&okno.picv(), Qt::Key_Down);
+            radek = okno.mrizka().KurzorRadek();
+        }
+        ASSERT_NE(okno.Krizovka().SlovoVKrizovce(radek), nullptr);
+        EXPECT_TRUE(anglickyViditelny(okno));
+        EXPECT_EQ(okno.lblAnglicky().text(), okno.Krizovka().SlovoVKrizovce(radek)->Anglicky());
+    };
+    int videno = 0;
+    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+        ++videno;
+        const testsupport::ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(testsupport::aktivuj(okno));
+        ASSERT_EQ(okno.Krizovka().Tajenka()->Anglicky(), QStringLiteral("cat"));
+        vyhodnotANajdiSlovo(okno);
+        klik(okno.cmdZobrazit());
+        klik(okno.cmdPokracovat());
+        ASSERT_EQ(okno.Krizovka().Tajenka(), qat);
+        ASSERT_EQ(okno.Krizovka().SlovoVKrizovce(0), nullptr);
+        EXPECT_FALSE(okno.mrizka().Vyhodnoceno());
+        EXPECT_FALSE(anglickyViditelny(okno)) << "the next crossword of an endless game";
+    });
+    hryOken.KrizovkaNekonecne(zk);
+    EXPECT_EQ(videno, 1);
+
+    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+        ++videno;
+        const testsupport::ZavriNaKonci zavri(okno);
+        ASSERT_TRUE(testsupport::aktivuj(okno));
+        ASSERT_EQ(okno.Krizovka().SlovoVKrizovce(0), nullptr);
+        EXPECT_EQ(okno.lblLegenda().text(), QStringLiteral("Legenda pro 1. řádek"));
+        EXPECT_FALSE(anglickyViditelny(okno)) << "a new window";
+        QTest::keyClick(&okno.picv(), Qt::Key_Down);
+        QTest::keyClick(&okno.picv(), Qt::Key_Up);
+        EXPECT_FALSE(anglickyViditelny(okno));
+        vyhodnotANajdiSlovo(okno);
+    });
+    hryOken.KrizovkaTajenka(zk, *qat);
+    EXPECT_EQ(videno, 2);
 }
 
 TEST_F(GameWindows, LongSecretWordsFitTheGrownWindowAndTooLongOnesGiveTheMessage) {

@@ -1,5 +1,6 @@
-// What a repeat of a key held down does, by key and by the widget it reaches: only moving and typing
-// repeat; anything that answers, confirms, removes or opens acts on the first press alone, a shortcut too.
+// What a repeat of a key held down does, by key and by the widget it reaches through its window, as the X
+// server delivers it: only moving and typing repeat; anything that answers, confirms, removes or opens acts
+// on the first press alone, a shortcut too.
 #include "platform/held_keys.h"
 #include "support/held_key.h"
 
@@ -10,6 +11,8 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTextEdit>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,6 +27,18 @@ struct Prijemce {
 
 std::unique_ptr<QWidget> pouzeProCteni() {
     auto box = std::make_unique<QLineEdit>();
+    box->setReadOnly(true);
+    return box;
+}
+
+std::unique_ptr<QWidget> hesla() {
+    auto box = std::make_unique<QLineEdit>();
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+std::unique_ptr<QWidget> radkyPouzeProCteni() {
+    auto box = std::make_unique<QPlainTextEdit>();
     box->setReadOnly(true);
     return box;
 }
@@ -43,65 +58,56 @@ std::unique_ptr<QWidget> radkyKdeEnterJedna() {
 const Prijemce kPrijemci[] = {
     {"a box", [] { return std::make_unique<QLineEdit>(); }},
     {"a read-only box", pouzeProCteni},
+    {"a password box", hesla},
     {"a number box", [] { return std::make_unique<QSpinBox>(); }},
     {"a multi-line box", [] { return std::make_unique<QPlainTextEdit>(); }},
+    {"a read-only multi-line box", radkyPouzeProCteni},
+    {"a rich text box", [] { return std::make_unique<QTextEdit>(); }},
     {"a multi-line box whose Enter walks on", radkyKdeEnterJedna},
     {"a drawn entry that types", kresleneSPsanim},
     {"a button", [] { return std::make_unique<QPushButton>(); }},
     {"a drawn control", [] { return std::make_unique<QWidget>(); }},
 };
 
+// Whether a key's repeat keeps its effect on each receiver, in the order of kPrijemci.
+using Opakuje = std::array<bool, std::size(kPrijemci)>;
+constexpr Opakuje kVsude{true, true, true, true, true, true, true, true, true, true, true};
+constexpr Opakuje kKdePise{true, false, true, true, true, false, true, true, true, false, false};
+constexpr Opakuje kKdeZalamujeRadek{false, false, false, false, true, false,
+                                    true,  false, false, false, false};
+constexpr Opakuje kNikde{};
+
 struct Pripad {
     const char* nazev;
     Qt::Key klavesa;
     Qt::KeyboardModifiers modifikatory;
     QString text;
-    // Whether its repeat keeps its effect on each receiver, in the order of kPrijemci.
-    std::array<bool, std::size(kPrijemci)> opakuje;
+    Opakuje opakuje;
 };
 
 const Pripad kPripady[] = {
-    {"Left", Qt::Key_Left, Qt::NoModifier, "", {true, true, true, true, true, true, true, true}},
-    {"Down", Qt::Key_Down, Qt::NoModifier, "", {true, true, true, true, true, true, true, true}},
-    {"Ctrl+Page Down",
-     Qt::Key_PageDown,
-     Qt::ControlModifier,
-     "",
-     {true, true, true, true, true, true, true, true}},
-    {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", {true, true, true, true, true, true, true, true}},
-    {"End", Qt::Key_End, Qt::NoModifier, "", {true, true, true, true, true, true, true, true}},
-    {"a letter", Qt::Key_Z, Qt::NoModifier, "z", {true, false, true, true, true, true, false, false}},
-    {"a Czech letter",
-     Qt::Key_unknown,
-     Qt::NoModifier,
-     "ř",
-     {true, false, true, true, true, true, false, false}},
-    {"Shift and a digit",
-     Qt::Key_1,
-     Qt::ShiftModifier,
-     "1",
-     {true, false, true, true, true, true, false, false}},
-    {"Space", Qt::Key_Space, Qt::NoModifier, " ", {true, false, true, true, true, true, false, false}},
-    {"Backspace",
-     Qt::Key_Backspace,
-     Qt::NoModifier,
-     "\b",
-     {true, false, true, true, true, true, false, false}},
-    {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", {true, false, true, true, true, true, false, false}},
-    {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", {false, false, false, true, false, false, false, false}},
-    {"the keypad's Enter",
-     Qt::Key_Enter,
-     Qt::KeypadModifier,
-     "\r",
-     {false, false, false, true, false, false, false, false}},
-    {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b", {false, false, false, false, false, false, false, false}},
-    {"F2", Qt::Key_F2, Qt::NoModifier, "", {false, false, false, false, false, false, false, false}},
-    {"Ctrl+F",
-     Qt::Key_F,
-     Qt::ControlModifier,
-     "\x06",
-     {false, false, false, false, false, false, false, false}},
-    {"Alt+letter", Qt::Key_A, Qt::AltModifier, "a", {false, false, false, false, false, false, false, false}},
+    {"Left", Qt::Key_Left, Qt::NoModifier, "", kVsude},
+    {"Right", Qt::Key_Right, Qt::NoModifier, "", kVsude},
+    {"Up", Qt::Key_Up, Qt::NoModifier, "", kVsude},
+    {"Down", Qt::Key_Down, Qt::NoModifier, "", kVsude},
+    {"Home", Qt::Key_Home, Qt::NoModifier, "", kVsude},
+    {"End", Qt::Key_End, Qt::NoModifier, "", kVsude},
+    {"Page Up", Qt::Key_PageUp, Qt::NoModifier, "", kVsude},
+    {"Ctrl+Page Down", Qt::Key_PageDown, Qt::ControlModifier, "", kVsude},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier, "\t", kVsude},
+    {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", kVsude},
+    {"a letter", Qt::Key_Z, Qt::NoModifier, "z", kKdePise},
+    {"a Czech letter", Qt::Key_unknown, Qt::NoModifier, "ř", kKdePise},
+    {"Shift and a digit", Qt::Key_1, Qt::ShiftModifier, "1", kKdePise},
+    {"Space", Qt::Key_Space, Qt::NoModifier, " ", kKdePise},
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", kKdePise},
+    {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f", kKdePise},
+    {"Enter", Qt::Key_Return, Qt::NoModifier, "\r", kKdeZalamujeRadek},
+    {"the keypad's Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r", kKdeZalamujeRadek},
+    {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b", kNikde},
+    {"F2", Qt::Key_F2, Qt::NoModifier, "", kNikde},
+    {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, "\x06", kNikde},
+    {"Alt+letter", Qt::Key_A, Qt::AltModifier, "a", kNikde},
 };
 
 TEST(HeldKeys, ARepeatKeepsItsEffectOnlyWhereItMovesOrTypes) {
@@ -162,11 +168,18 @@ TEST(HeldKeys, APressAtTheTimeItsKeyWasLetGoIsARepeatAndSoIsEachFurtherRelease) 
         {"clicks a program makes within one millisecond",
          {stisk(Qt::Key_Q, 500, false, false), pusteni(Qt::Key_Q, 500, false, false),
           stisk(Qt::Key_Q, 500, false, false), pusteni(Qt::Key_Q, 500, false, false)}},
+        {"a key let go a moment before a repeat could come, and pressed at once",
+         {stisk(Qt::Key_Q, 500, false, false), pusteni(Qt::Key_Q, 549, false, false),
+          stisk(Qt::Key_Q, 549, false, false)}},
+        {"a key held as long as a repeat waits, and a press at the time it was let go",
+         {stisk(Qt::Key_Q, 500, false, false), pusteni(Qt::Key_Q, 550, false, false),
+          stisk(Qt::Key_Q, 550, false, true)}},
         {"the release of a key pressed before the program had it",
          {pusteni(Qt::Key_Return, 500, false, true)}},
         {"events a program makes, without a time",
          {pusteni(Qt::Key_Return, 0, false, false), stisk(Qt::Key_Return, 0, false, false),
-          pusteni(Qt::Key_Return, 0, false, false), pusteni(Qt::Key_Return, 0, true, true)}},
+          pusteni(Qt::Key_Return, 0, false, false), stisk(Qt::Key_Return, 0, true, true),
+          pusteni(Qt::Key_Return, 0, true, true)}},
     };
     for (const auto& [nazev, udalosti] : prubehy) {
         SCOPED_TRACE(nazev);
@@ -180,15 +193,86 @@ TEST(HeldKeys, APressAtTheTimeItsKeyWasLetGoIsARepeatAndSoIsEachFurtherRelease) 
     }
 }
 
-// Through the application's delivery: the first press acts as ever, its repeats only where they type.
+// A drawn entry as the program draws its own: it types the characters, Space, Backspace and Delete it is
+// given, at its cursor, which Home moves to the start.
+class KreslenePole final : public QWidget {
+public:
+    explicit KreslenePole(QWidget* rodic) : QWidget(rodic) {
+        setFocusPolicy(Qt::StrongFocus);
+        platform::typesText(*this);
+    }
+    QString text;
+
+protected:
+    void keyPressEvent(QKeyEvent* udalost) override {
+        switch (udalost->key()) {
+        case Qt::Key_Backspace:
+            if (m_kurzor > 0)
+                text.remove(--m_kurzor, 1);
+            break;
+        case Qt::Key_Delete:
+            text.remove(m_kurzor, 1);
+            break;
+        case Qt::Key_Home:
+            m_kurzor = 0;
+            break;
+        default:
+            text.insert(m_kurzor, udalost->text());
+            m_kurzor += static_cast<int>(udalost->text().size());
+        }
+    }
+
+private:
+    int m_kurzor = 0;
+};
+
+// As the X server delivers a key, through the window to the box with the focus: every repeat of a letter,
+// Space, Backspace and Delete types in each kind of box.
+TEST(HeldKeys, EachRepeatThatComesThroughTheWindowTypesInEveryKindOfTextBox) {
+    QWidget okno;
+    auto* box = new QLineEdit(&okno);
+    auto* heslo = new QLineEdit(&okno);
+    heslo->setEchoMode(QLineEdit::Password);
+    auto* radky = new QPlainTextEdit(&okno);
+    auto* formatovany = new QTextEdit(&okno);
+    auto* kreslene = new KreslenePole(&okno);
+    const std::pair<QWidget*, std::function<QString()>> boxy[] = {
+        {box, [box] { return box->text(); }},
+        {heslo, [heslo] { return heslo->text(); }},
+        {radky, [radky] { return radky->toPlainText(); }},
+        {formatovany, [formatovany] { return formatovany->toPlainText(); }},
+        {kreslene, [kreslene] { return kreslene->text; }},
+    };
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    for (const auto& [pole, text] : boxy) {
+        SCOPED_TRACE(pole->metaObject()->className());
+        pole->setFocus();
+        testsupport::drzKlavesu(Qt::Key_X, 6);
+        EXPECT_EQ(text(), QStringLiteral("xxxxxxx"));
+        testsupport::drzKlavesu(Qt::Key_Space, 1);
+        EXPECT_EQ(text(), QStringLiteral("xxxxxxx  "));
+        testsupport::drzKlavesu(Qt::Key_Backspace, 3);
+        EXPECT_EQ(text(), QStringLiteral("xxxxx"));
+        testsupport::drzKlavesu(Qt::Key_Home, 0);
+        testsupport::drzKlavesu(Qt::Key_Delete, 2);
+        EXPECT_EQ(text(), QStringLiteral("xx"));
+    }
+}
+
+// Through the application's delivery: the first press acts as ever, its repeats only where they type. A
+// button pressed by Space acts as the key goes up, once: on the first release of a held key.
 TEST(HeldKeys, TheFirstPressActsAndItsRepeatsTypeButConfirmNothing) {
     QWidget okno;
     auto* box = new QLineEdit(&okno);
     auto* radky = new QPlainTextEdit(&okno);
+    auto* tlacitko = new QPushButton(&okno);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), &okno);
     esc->setContext(Qt::WindowShortcut);
     QSignalSpy potvrzeni(box, &QLineEdit::returnPressed);
     QSignalSpy zkratka(esc, &QShortcut::activated);
+    QSignalSpy kliknuti(tlacitko, &QPushButton::clicked);
     okno.show();
     okno.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
@@ -206,6 +290,10 @@ TEST(HeldKeys, TheFirstPressActsAndItsRepeatsTypeButConfirmNothing) {
     radky->setFocus();
     testsupport::drzKlavesu(Qt::Key_Return, 2);
     EXPECT_EQ(radky->toPlainText(), QStringLiteral("\n\n\n"));
+
+    tlacitko->setFocus();
+    testsupport::drzKlavesu(Qt::Key_Space);
+    EXPECT_EQ(kliknuti.count(), 1);
 }
 
 } // namespace

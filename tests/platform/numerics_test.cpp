@@ -31,6 +31,16 @@ TEST(Numerics, TwipsAndPixels) {
     EXPECT_EQ(platform::pixelsToTwips(17), 255);
 }
 
+// Stored twips come back while the pixels they make are unchanged; other pixels give their own twips.
+TEST(Numerics, PixelsKeepTheStoredTwipsThatMakeThem) {
+    const struct {
+        int pixels, stored, twips;
+    } pripady[] = {{933, 14000, 14000}, {933, 13995, 13995}, {600, 9000, 9000},
+                   {934, 14000, 14010}, {932, 14000, 13980}, {0, 0, 0}};
+    for (const auto& p : pripady)
+        EXPECT_EQ(platform::pixelsToTwipsKeeping(p.pixels, p.stored), p.twips) << p.pixels << " " << p.stored;
+}
+
 TEST(Numerics, ColoursAreBlueGreenRed) {
     EXPECT_EQ(platform::colorFromBgr(0xFF8080), QColor(128, 128, 255));
     EXPECT_EQ(platform::bgrFromColor(QColor(1, 2, 3)), 0x030201u);

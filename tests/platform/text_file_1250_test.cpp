@@ -53,6 +53,18 @@ TEST_F(TextFile1250, UnrepresentableCharacterIsReportedAndNothingWritten) {
     EXPECT_EQ(platform::writeText1250(path("c.txt"), QStringLiteral("co?")), platform::TextFileError::None);
 }
 
+// The character that stops a write, whole also where it takes two UTF-16 units.
+TEST(TextFile1250Characters, TheFirstCharacterOutsideTheCodePageIsFound) {
+    const std::pair<QString, std::optional<char32_t>> pripady[] = {
+        {QStringLiteral("žluťoučký kůň?"), std::nullopt},
+        {QString(), std::nullopt},
+        {QStringLiteral("naïve ı"), U'ï'},
+        {QStringLiteral("smile \U0001F600 日"), U'\U0001F600'},
+        {QStringLiteral("ı日"), U'ı'}};
+    for (const auto& [text, znak] : pripady)
+        EXPECT_EQ(platform::firstOutside1250(text), znak) << text.toStdString();
+}
+
 TEST_F(TextFile1250, RewriteReplacesTheWholeFile) {
     ASSERT_EQ(platform::writeText1250(path("d.txt"), QStringLiteral("dlouhý starý obsah\n")),
               platform::TextFileError::None);

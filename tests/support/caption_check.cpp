@@ -94,9 +94,9 @@ void pas(controls::MyRibbon& r, const QString& okno, QStringList& chyby) {
     for (int i = 0; i < r.pocet(); ++i) {
         if (r.typ(i) != controls::MyRibbon::Tlacitko)
             continue;
-        const double sirka = r.surface().textWidth(r.text(i));
+        const double sirka = r.surface().textWidth(r.titulek(i));
         if (sirka > r.sirka(i))
-            chyby << chyba(okno, r, r.text(i),
+            chyby << chyba(okno, r, r.titulek(i),
                            rozmery(platform::twipsToPixels(sirka), platform::twipsToPixels(r.sirka(i))));
         if (zaPolem && r.levy(i) >= platform::pixelsToTwips(pole->x())) {
             zaPolem = false;

@@ -1,14 +1,16 @@
 // A key held down, as the X server gives it through Qt: one press, then each repeat as a release and a press
 // with the same time, then the release. Qt marks a repeat as one only when it finds the press already queued
 // as it reads the release, which on a busy connection it often does not: here every other repeat comes
-// unmarked. Each event goes through Qt's delivery (a shortcut first, then the widget) to the widget that has
-// the focus at that moment, as the first press may move the focus on or open a window.
+// unmarked. Each event goes through Qt's delivery as the X server's does: a shortcut first, then the window
+// of the widget that has the focus at that moment, which hands it on to that widget; the first press may move
+// the focus on or open a window.
 #pragma once
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -70,12 +72,17 @@ private:
         if (znaky.isNull())
             if (const char znak = QTest::keyToAscii(klavesa))
                 znaky = QString(QChar::fromLatin1(znak));
+        QObject* okno = fokus->window()->windowHandle();
+        if (!okno) {
+            ADD_FAILURE() << "the window with the focus is not shown";
+            return;
+        }
         const bool stisk = typ == QEvent::KeyPress;
-        if (!stisk || !qt_sendShortcutOverrideEvent(fokus, cas, klavesa, modifikatory, znaky, oznaceno)) {
+        if (!stisk || !qt_sendShortcutOverrideEvent(okno, cas, klavesa, modifikatory, znaky, oznaceno)) {
             QKeyEvent udalost(typ, klavesa, modifikatory, znaky, oznaceno);
             udalost.setTimestamp(cas);
             QSpontaneKeyEvent::setSpontaneous(&udalost);
-            QApplication::instance()->notify(fokus, &udalost);
+            QApplication::instance()->notify(okno, &udalost);
         }
         // The program runs what each event queued before the next one comes.
         QApplication::processEvents();

@@ -17,18 +17,29 @@ public:
           m_page(std::move(page)) {}
     QStringList deviceNames() const override { return m_names; }
     QString defaultName() const override { return m_default; }
-    std::unique_ptr<QPagedPaintDevice> printer(const QString& name) const override {
-        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(file(name));
-        p->setPageSize(m_page);
-        p->setFullPage(true);
-        p->setPageMargins(QMarginsF(0, 0, 0, 0));
-        return p;
+    std::unique_ptr<platform::PrintJob> job(const QString& name) const override {
+        return std::make_unique<Job>(file(name), m_page);
     }
     QString file(const QString& name) const { return QDir(m_folder).filePath(name + QStringLiteral(".pdf")); }
 
 private:
+    // The file is the paper: what the painter ended there is printed.
+    class Job final : public platform::PrintJob {
+    public:
+        Job(const QString& file, const QPageSize& page) : m_printer(QPrinter::HighResolution) {
+            m_printer.setOutputFormat(QPrinter::PdfFormat);
+            m_printer.setOutputFileName(file);
+            m_printer.setPageSize(page);
+            m_printer.setFullPage(true);
+            m_printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        }
+        QPagedPaintDevice& pages() override { return m_printer; }
+        QString handOver() override { return {}; }
+
+    private:
+        QPrinter m_printer;
+    };
+
     QStringList m_names;
     QString m_default;
     QString m_folder;

@@ -61,9 +61,12 @@ XServer::XServer(const QString& layout) {
         if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(lock))
             continue;
         const QString display = QStringLiteral(":%1").arg(n);
+        // A held key repeats as many users set it (xset r rate 300 30): after 300 ms, 30 times a second.
         m_server.start(QStringLiteral("Xvfb"),
                        {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1366x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                        QStringLiteral("1366x900x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        QStringLiteral("-ardelay"), QStringLiteral("300"), QStringLiteral("-arinterval"),
+                        QStringLiteral("33")});
         const auto ours = [&] {
             QFile file(lock);
             return file.open(QIODevice::ReadOnly) &&

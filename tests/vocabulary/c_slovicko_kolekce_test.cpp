@@ -235,4 +235,50 @@ TEST_F(WordFixture, AFailedExportSaysWhyAndLeavesAnEarlierFileAsItWas) {
     }
 }
 
+// A character that Windows-1250 lacks stops the export: the message names the word that holds it (or the
+// lesson's name or description), the character and its code, so the user can mend it; nothing is written
+// and an earlier file of that name stays as it was.
+TEST_F(WordFixture, AnExportWithACharacterOutsideWindows1250NamesTheWordAndTheCharacter) {
+    QTemporaryDir slozka;
+    const QByteArray drivejsi = "<name>Dřívější</name>\r\n";
+    ASSERT_TRUE(testsupport::writeFileBytes(slozka.filePath(QStringLiteral("a.LTX")), drivejsi));
+    const QString zacatek = QStringLiteral("Soubor nelze uložit: obsahuje znaky, které nelze zapsat. ");
+    const struct {
+        const char* nazev;
+        QString hlavicka, vysvetleni, anglicky;
+        QString zprava;
+    } pripady[] = {
+        {"an explanation", QStringLiteral("<name>Lekce</name>"), QStringLiteral("naïve"),
+         QStringLiteral("simple"), QStringLiteral("Slovíčko „simple“ obsahuje znak „ï“ (U+00EF).")},
+        {"a character of two UTF-16 units in the English", QStringLiteral("<name>Lekce</name>"),
+         QStringLiteral("ı"), QStringLiteral("smile \U0001F600"),
+         QStringLiteral("Slovíčko „smile \U0001F600“ obsahuje znak „\U0001F600“ (U+1F600).")},
+        {"the lesson's name", QStringLiteral("<name>Lekce ı</name>"), QStringLiteral("naïve"),
+         QStringLiteral("simple"), QStringLiteral("Název nebo popis lekce obsahuje znak „ı“ (U+0131).")},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        wordtest::ZnamaMedia media;
+        media.slozka = slozka.path() + QStringLiteral("/");
+        ScopedMedia m(media);
+        C_slovicko_kolekce k;
+        k.Add(7);
+        C_slovicko* dobre = k.Add(1000001);
+        dobre->SetAnglicky(QStringLiteral("kůň"));
+        C_slovicko* spatne = k.Add(1000002);
+        spatne->SetAnglicky(p.anglicky);
+        spatne->SetVysvetleni(p.vysvetleni);
+        k.Add(1000003)->SetVysvetleni(QStringLiteral("日本"));
+        const size_t predtim = m_zpravy.shown().size();
+        m_zpravy.answer(platform::MsgAnswer::Ok);
+        EXPECT_FALSE(k.Export(p.hlavicka, QStringLiteral("a.LTX")));
+        ASSERT_EQ(m_zpravy.shown().size(), predtim + 1);
+        EXPECT_EQ(m_zpravy.shown().back().text, zacatek + p.zprava);
+        EXPECT_EQ(m_zpravy.shown().back().icon, platform::MsgIcon::Error);
+        EXPECT_EQ(testsupport::fileBytes(slozka.filePath(QStringLiteral("a.LTX"))), drivejsi);
+        EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("a.LTX")});
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/windows_fixture.h"
 #include "platform/numerics.h"
 #include "support/keyboard_walk.h"
+#include "support/waiting_input.h"
 #include "ui/controls/control_events.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
@@ -225,7 +226,7 @@ TEST_F(DictionaryWindowTest, NoResultShowsItsMessage) {
     okno.show();
     EXPECT_EQ(okno.slovicka()->Count(), 0);
     EXPECT_EQ(okno.prehled().NicNenalezeno(), QStringLiteral("Nebylo nalezeno žádné slovíčko."));
-    EXPECT_EQ(okno.prehled().ListIndex(), -1);
+    EXPECT_EQ(okno.prehled().GetAktualId(), QString()) << "no word is current";
 }
 
 TEST_F(DictionaryWindowTest, TheListAndTheBarFillTheWindowAndASmallWindowIsLaidOutAsTwoThousandTwips) {
@@ -372,6 +373,21 @@ TEST_F(DictionaryWindowTest, ItsPollTakesAHandedOverWordIntoTheShownWindowAndDel
     EXPECT_TRUE(handedOver().isEmpty());
     okno.reject();
     EXPECT_FALSE(okno.predavani().isActive());
+}
+
+// The word handed over brings the window to the front, which lets pending events run; what the user did
+// meanwhile acts once the poll is over.
+TEST_F(DictionaryWindowTest, ComingToTheFrontLetsPendingEventsRunButTheInputThatWaitsActsAfterThePoll) {
+    okno.Slovo(QStringLiteral("ca"));
+    okno.show();
+    ASSERT_TRUE(handOver(QStringLiteral("hor;Lekce")));
+    testsupport::CekajiciVstup vstup;
+    vstup.zarad();
+    okno.predavani().poll();
+    vstup.overBehemKroku("frmSlovnik::PrivedNaPopredi");
+    EXPECT_EQ(okno.hledaneSlovo(), QStringLiteral("hor"));
+    vstup.overPoKroku("frmSlovnik::PrivedNaPopredi");
+    okno.reject();
 }
 
 } // namespace

@@ -62,6 +62,12 @@ bool saveLessonChooserSheets(const QString& programFolder, const QString& folder
     lekce.setNazev(QStringLiteral("Headway ELE - Unit 3 - Rodina"));
     lekce.setPopis(QStringLiteral("Rodina, přátelé a volný čas"));
     lekce.Uloz();
+    // Groups named at length: the tool bar shortens each name on its button and has room for all of them.
+    for (const QString& skupina :
+         {QStringLiteral("Velmi dlouhý název skupiny pro zkoušku šířky tlačítka v pásu"),
+          QStringLiteral("Druhá skupina s opravdu dlouhým jménem"),
+          QStringLiteral("Třetí skupina s opravdu dlouhým jménem"), QStringLiteral("Rodina")})
+        lekce.AddKeyWord(skupina);
 
     const QSize size(1100, 700);
     ContactSheet sheet(QStringLiteral("Lesson chooser"), size.width() + 40);

@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/os_error.h"
 #include "platform/services.h"
+#include "platform/step_events.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/prog.h"
 #include "ui/list/prehled.h"
@@ -18,7 +19,6 @@
 #include "vocabulary/slovicka_v_prehledu.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 
@@ -146,10 +146,10 @@ void frmNastaveni::aktualizace() {
     ukazAktualizovane(nullptr, nullptr);
     m_lblPrubeh->setText(QStringLiteral("Probíhá kontrola dostupnosti nové verze programu"));
     sluzba->ZkontrolujVerzi();
-    QCoreApplication::processEvents();
+    platform::runPendingEvents();
     m_prog->setValue(QStringLiteral("0"));
     m_lblPrubeh->setText(QStringLiteral("Probíhá zjišťování aktualizací"));
-    QCoreApplication::processEvents();
+    platform::runPendingEvents();
     const auto celkem = [this](const QString& text) {
         m_lblCelkem->setText(text);
         m_prog->setMax(text);
@@ -168,7 +168,7 @@ void frmNastaveni::aktualizace() {
     } else {
         celkem(QString::number(*zmen));
         m_prehled->FormatovaniSlupce().NactiVypisSlovicek();
-        QCoreApplication::processEvents();
+        platform::runPendingEvents();
         AktualizaceSlovniku::Vystupy vystupy;
         vystupy.pocet = pocet;
         vystupy.prubeh = [this](const QString& text) { m_lblPrubeh->setText(text); };

@@ -51,8 +51,6 @@ QLabel* hodnotaRadku(QWidget* panel, int radku) {
 int polozRadek(QLabel& popis, QLabel& hodnota, int y) {
     popis.move(platform::twipsToPixels(kOkrajLegendy), platform::twipsToPixels(y));
     hodnota.move(popis.x() + popis.width(), popis.y());
-    popis.show();
-    hodnota.show();
     return platform::pixelsToTwips(hodnota.y() + hodnota.height()) + 100;
 }
 
@@ -121,6 +119,9 @@ QPoint frmHryKrizovka::stredBunky(int radek, int sloupec) const {
 
 void frmHryKrizovka::PripravKrizovku() {
     m_mrizka.Priprav(*m_krizovka);
+    // A row without a word leaves the legend as it was, which must not show an English line before this
+    // crossword is evaluated.
+    ukazAnglicky(nullptr);
     const int n = m_mrizka.Radku();
     const int vyska = vyskaOkna(n);
     setFixedHeight(platform::twipsToPixels(vyska));
@@ -161,15 +162,14 @@ void frmHryKrizovka::NakresliTlacitkoTajenky() {
 void frmHryKrizovka::RozmistiLegendu() {
     int y = platform::pixelsToTwips(m_lblLegenda->y() + m_lblLegenda->height()) + 100;
     const auto radek = [&y](QLabel& popis, QLabel& hodnota, bool zobrazit) {
-        if (zobrazit) {
+        if (zobrazit)
             y = polozRadek(popis, hodnota, y);
-        } else {
-            popis.hide();
-            hodnota.hide();
-        }
+        popis.setVisible(zobrazit);
+        hodnota.setVisible(zobrazit);
     };
     radek(*m_lblCeskyPopis, *m_lblCesky, m_krizovka->LegendaCesky());
     radek(*m_lblVysvetleniPopis, *m_lblVysvetleni, m_krizovka->LegendaVysvetleni());
+    // The English line shows once the crossword is evaluated (ukazAnglicky).
     polozRadek(*m_lblAnglickyPopis, *m_lblAnglicky, y);
     m_imgObrazek->setVisible(m_krizovka->LegendaObrazek());
     m_imgObrazek->move(m_imgObrazek->x(),
@@ -184,7 +184,11 @@ void frmHryKrizovka::ZobrazLegendu() {
         return;
     ukazSlovo(*slovo);
     m_imgObrazek->move((m_picAslovicko->width() - m_imgObrazek->width()) / 2, m_imgObrazek->y());
-    const bool vyhodnoceno = m_mrizka.Vyhodnoceno();
+    ukazAnglicky(slovo);
+}
+
+void frmHryKrizovka::ukazAnglicky(const C_slovicko* slovo) {
+    const bool vyhodnoceno = slovo && m_mrizka.Vyhodnoceno();
     m_lblAnglicky->setText(vyhodnoceno ? slovo->Anglicky() : QString());
     m_lblAnglicky->setVisible(vyhodnoceno);
     m_lblAnglickyPopis->setVisible(vyhodnoceno);

@@ -45,6 +45,7 @@ public:
     QLabel& lblCesky() const { return *m_lblCesky; }
     QLabel& lblVysvetleni() const { return *m_lblVysvetleni; }
     QLabel& lblAnglicky() const { return *m_lblAnglicky; }
+    QLabel& lblAnglickyPopis() const { return *m_lblAnglickyPopis; }
     QLabel& imgObrazek() const { return *m_imgObrazek; }
     controls::ButtonW& cmdVyhodnotit() const { return *m_cmdVyhodnotit; }
     controls::ButtonW& cmdZobrazit() const { return *m_cmdZobrazit; }
@@ -68,6 +69,8 @@ private:
     void Pokracovat();
     // One word's picture, Czech meaning and explanation in the legend, as far as the options show them.
     void ukazSlovo(C_slovicko& slovo);
+    // The English line of the legend: the word's English once the crossword is evaluated, else hidden.
+    void ukazAnglicky(const C_slovicko* slovo);
 
     c_hry_Krizovka* m_krizovka = nullptr;
     KrizovkaMrizka m_mrizka;

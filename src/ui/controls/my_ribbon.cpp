@@ -4,6 +4,7 @@
 #include "platform/drawing/picture_units.h"
 #include "platform/numerics.h"
 #include "ui/controls/c_lang.h"
+#include "ui/controls/text_fit.h"
 #include "ui/controls/ttt2.h"
 #include "ui/skin/c_skiny.h"
 
@@ -25,7 +26,8 @@ constexpr uint32_t kBarvaPodkladu = 0xC0FFFF;
 constexpr double kMezeraZaLevymOkrajem = 50;
 constexpr double kHorniPopiskuSkupiny = 1100;
 constexpr double kSirkaTlacitka = 825;
-// Room beside a caption that is wider than a button: the button grows rather than cut the caption.
+// Room beside a caption on its button: a caption of the program's that is wider grows its button, a name
+// the user gave is shortened.
 constexpr double kOkrajTitulku = 60;
 constexpr double kHorniTlacitka = 90;
 constexpr double kVyskaTlacitka = 800;
@@ -108,9 +110,17 @@ void MyRibbon::Add(const QString& Idstr, const QString& Text, int32_t Typ, int16
     p.sirkaIkony = sirkaTwips(p.ikona);
     p.vyskaIkony = vyskaTwips(p.ikona);
     p.strTTT = strTTT;
+    p.jmeno = false;
     p.selected = false;
     p.pressed = false;
     ++m_pocet;
+}
+
+void MyRibbon::AddSeJmenem(const QString& Idstr, const QString& Text, int16_t Obrazek) {
+    const int predtim = m_pocet;
+    Add(Idstr, Text, Tlacitko, Obrazek);
+    if (m_pocet > predtim)
+        m_polozky[static_cast<size_t>(predtim)].jmeno = true;
 }
 
 void MyRibbon::clear() {
@@ -214,7 +224,8 @@ double MyRibbon::NakresliTlacitko(int index, double x, bool aktivni) {
     zapis(QStringLiteral("NakresliTlacitko"));
     auto& s = surface();
     Polozka& p = m_polozky[static_cast<size_t>(index)];
-    const double sirka = std::max(kSirkaTlacitka, s.textWidth(p.Text) + 2 * kOkrajTitulku);
+    const QString titulek = this->titulek(index);
+    const double sirka = std::max(kSirkaTlacitka, s.textWidth(titulek) + 2 * kOkrajTitulku);
     p.tvar = aktivni && !p.pressed ? 'A' : p.selected || p.pressed ? 'D' : 'N';
     s.paintPicture(p.tvar == 'A'   ? m_tvarA
                    : p.tvar == 'D' ? m_tvarD
@@ -225,17 +236,26 @@ double MyRibbon::NakresliTlacitko(int index, double x, bool aktivni) {
         s.paintPicture(p.maska, ix, kHorniTlacitka, {}, RasterOp::And);
         s.paintPicture(p.ikona, ix, kHorniTlacitka, {}, RasterOp::Or);
     }
-    s.setCurrentX(x + sirka / 2 - s.textWidth(p.Text) / 2);
+    s.setCurrentX(x + sirka / 2 - s.textWidth(titulek) / 2);
     // The caption keeps its margin above the face's bottom edge too, where a selected or hovered face draws
     // its frame.
-    s.setCurrentY(kHorniTlacitka + kVyskaTlacitka - kOkrajTitulku - s.textHeight(p.Text));
-    s.print(p.Text);
+    s.setCurrentY(kHorniTlacitka + kVyskaTlacitka - kOkrajTitulku - s.textHeight(titulek));
+    s.print(titulek);
     if (index == m_kurzor && hasFocus())
         nakresliRamecekFokusu(x + 45, kHorniTlacitka + 30, x + sirka - 60,
                               kHorniTlacitka + kVyskaTlacitka - 30);
     p.left = x;
     p.width = sirka;
     return x + sirka + kMezeraZaTlacitkem;
+}
+
+QString MyRibbon::titulek(int index) {
+    const Polozka& p = m_polozky.at(static_cast<size_t>(index));
+    if (!p.jmeno)
+        return p.Text;
+    // A name keeps the caption's margins on the button, as a caption of the program's does.
+    return zkratSTeckami(surface(), p.Text,
+                         [](double sirka) { return sirka + 2 * kOkrajTitulku <= kSirkaTlacitka; });
 }
 
 void MyRibbon::NakresliText(int index, double x) {

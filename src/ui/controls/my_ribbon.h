@@ -44,6 +44,10 @@ public:
 
     void Add(const QString& Idstr, const QString& Text, int32_t Typ, int16_t Obrazek = 0,
              const QString& strTTT = {});
+    // A button captioned with a name the user gave (a group): it keeps the width of every button and shows
+    // a longer name shortened with "...", so the bar has room for as many of them; its tip shows the whole
+    // name. The program's own captions widen their button instead.
+    void AddSeJmenem(const QString& Idstr, const QString& Text, int16_t Obrazek);
     void clear();
     double StitkyLeft() const { return m_stitkyLeft; }
     double SirkaPrvku() const { return m_sirkaPrvku; }
@@ -64,8 +68,10 @@ public:
     int32_t typ(int index) const { return m_polozky.at(static_cast<size_t>(index)).Typ; }
     QString text(int index) const { return m_polozky.at(static_cast<size_t>(index)).Text; }
     double levy(int index) const { return m_polozky.at(static_cast<size_t>(index)).left; }
-    // A button's width (twips): 825, or more for a caption that would not fit.
+    // A button's width (twips): 825, or more for a caption of the program's that would not fit.
     double sirka(int index) const { return m_polozky.at(static_cast<size_t>(index)).width; }
+    // A button's caption as it is printed: its text, or a name shortened to fit.
+    QString titulek(int index);
     bool vybrany(int index) const { return m_polozky.at(static_cast<size_t>(index)).selected; }
     bool stisknuty(int index) const { return m_polozky.at(static_cast<size_t>(index)).pressed; }
     int aktivni() const { return m_aktivni; }
@@ -108,7 +114,8 @@ private:
         double left = 0;
         double width = 0;
         QString strTTT;
-        char tvar = 0; // the face last drawn: 'N', 'A' or 'D'
+        bool jmeno = false; // a name the user gave: shortened, never widening its button
+        char tvar = 0;      // the face last drawn: 'N', 'A' or 'D'
     };
 
     bool jeTlacitko(int index) const;

@@ -127,7 +127,7 @@ bool Prehled::Selected(int32_t Index) const {
 }
 
 void Prehled::nastavOznaceni(int32_t i, bool oznaceno) {
-    if (i < 0)
+    if (i < 0 || i >= pocet())
         return;
     if (i >= static_cast<int32_t>(m_oznaceno.size()))
         m_oznaceno.resize(static_cast<size_t>(i) + 1, 0);
@@ -175,15 +175,20 @@ QString Prehled::GetSelectedId() const {
 int32_t Prehled::ZobrazPrehled(int32_t newAktualni) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("prehled"), QStringLiteral("ZobrazPrehled"), QString());
     const int32_t n = pocet();
+    // An empty list keeps the index it is given, so the list that fills again has its current item.
     if (n > 0 && newAktualni >= n)
         newAktualni = n - 1;
-    if (n == 0 || newAktualni < 0)
+    if (newAktualni < 0)
         newAktualni = -1;
     m_aktualni = newAktualni;
     m_oznaceno.assign(static_cast<size_t>(n), 0);
     m_pocetOznacenych = 0;
-    nastavPosuvnik();
-    zobrazAktualni();
+    // How many rows fit is known only once the list has its size: until then the resize handler, which
+    // shows the list again, places the current item.
+    if (m_maVelikost) {
+        nastavPosuvnik();
+        zobrazAktualni();
+    }
     Nakresli(true);
     return newAktualni;
 }
@@ -456,7 +461,7 @@ void Prehled::stiskMysi(float y, int shift) {
     const int32_t zasah = geometrie().zasah(y);
     const int32_t n = pocet();
     m_kotva = kotva;
-    m_aktualni = n == 0 ? -1 : std::clamp(zasah, 0, n - 1);
+    m_aktualni = std::clamp(zasah, 0, std::max(n - 1, 0));
     QPointer<Prehled> zivy(this);
     if (zasah == kotva)
         Q_EMIT OpakovaneOznaceni();
@@ -513,7 +518,9 @@ bool Prehled::klavesa(int keyCode, int shift) {
             i = i >= p ? i - p : 0;
         else if (keyCode == 34)
             i = i <= n - 1 - p ? i + p : n - 1;
-        m_aktualni = n == 0 ? -1 : std::min(i, n - 1);
+        // On an empty list there is nothing to move to: the index stays for the list that fills again.
+        if (n > 0)
+            m_aktualni = std::min(i, n - 1);
         if (shift == platform::kCtrlMask) {
         } else if (shift == platform::kShiftMask) {
             oznacRozsah(m_kotva);
@@ -628,6 +635,7 @@ void Prehled::resizeEvent(QResizeEvent* event) {
     const int vyska = height() * kTwipu;
     if (sirka <= 1000 || vyska <= 1000)
         return;
+    m_maVelikost = true;
     const int sirkaSrolu = m_srol1->width() * kTwipu;
     m_srol1->setGeometry(platform::twipsToPixels(sirka - sirkaSrolu - 20), platform::twipsToPixels(20),
                          m_srol1->width(), platform::twipsToPixels(vyska - 40));

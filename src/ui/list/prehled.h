@@ -43,7 +43,8 @@ public:
     // The flagged items' ids joined by ","; without flags the current item's id; "" without items.
     QString GetSelectedId() const;
     int32_t ListIndex() const { return m_aktualni; }
-    // Shows the list from scratch with this current item (limited to the list) and returns the index used.
+    // Shows the list from scratch with this current item (lowered to the last item; an empty list keeps it
+    // as given) and returns the index used.
     int32_t ZobrazPrehled(int32_t newAktualni);
     void ZobrazNenalezeno();
     // Repaints when a watched value changed since the last paint, or always when forced.
@@ -130,6 +131,7 @@ private:
 
     const core::ListSource* m_seznam = nullptr;
     bool m_maSeznam = false;
+    bool m_maVelikost = false; // the resize handler has placed the surface
     C_vzhledPrehledu m_vzhled;
     int32_t m_aktualni = -1;
     int32_t m_kotva = -1;

@@ -2,6 +2,7 @@
 
 #include "core/windows/dialog_okna.h"
 #include "platform/po_vykresleni.h"
+#include "platform/step_events.h"
 
 #include <QEventLoop>
 #include <QLabel>
@@ -36,7 +37,7 @@ void frmCekejte::zobraz() {
             ukazatel->quit();
     });
     QTimer::singleShot(kNejdeleNaVykresleniMs, &cekani, &QEventLoop::quit);
-    cekani.exec();
+    platform::waitInStep(cekani);
 }
 
 } // namespace windows

@@ -19,6 +19,7 @@
 #include "windows/aktivace_formulare.h"
 #include "windows/lessons/frm_vyber_skupiny_detail.h"
 #include "windows/testing/frm_nahled_zkouseni.h"
+#include "windows/zadna_slovicka.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -179,8 +180,11 @@ void frmVyberSkupiny::SpustitZkouseni() {
         return;
     }
     // Without a test the page stays as it was, and the words stay in the running test.
-    if (zkouseni->SpustZkouseni(false) == VysledekSpusteni::Spusteno)
+    if (const VysledekSpusteni vysledek = zkouseni->SpustZkouseni(false);
+        vysledek == VysledekSpusteni::Spusteno)
         close();
+    else
+        OhlasNespusteni(vysledek);
 }
 
 void frmVyberSkupiny::KeyUp(int KeyCode) {

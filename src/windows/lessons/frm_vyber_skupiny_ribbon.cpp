@@ -46,7 +46,7 @@ void frmVyberSkupiny::ZobrazToolBar() {
     m_stitky->NactiVsechnyStitky();
     for (int i = 0; i < m_stitky->Count() && i <= m_limitSkupin && i < kMaxTlacitekSkupin; ++i) {
         const QString nazev = m_stitky->GetJmeno();
-        tlacitko(r, kPrefixSkupiny + nazev, nazev, 2);
+        r.AddSeJmenem(kPrefixSkupiny + nazev, nazev, 2);
         r.SetSelected(kPrefixSkupiny + nazev, nazev == m_lekce->KeyWord());
         m_stitky->MoveNext();
     }

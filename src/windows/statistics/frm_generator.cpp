@@ -6,6 +6,7 @@
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/statistics/frm_generator_uroven.h"
+#include "windows/zadna_slovicka.h"
 
 #include <QApplication>
 

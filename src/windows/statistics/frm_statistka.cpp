@@ -7,6 +7,7 @@
 #include "ui/list/prehled.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 #include "windows/statistics/frm_datum.h"
+#include "windows/zadna_slovicka.h"
 
 #include <array>
 

@@ -3,9 +3,7 @@
 #include "core/windows/dialog_okna.h"
 #include "learning/c_zkouseni.h"
 #include "platform/key_codes.h"
-#include "platform/message_box.h"
 #include "platform/numerics.h"
-#include "platform/services.h"
 #include "ui/controls/link_buttons.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/list/prehled.h"
@@ -68,13 +66,6 @@ bool StrankaSlovicek::spolecnyPrikaz(const QString& Idstr) {
     else
         return false;
     return true;
-}
-
-void StrankaSlovicek::ZadnaSlovicka() {
-    platform::messages().show({QStringLiteral("Nebyla vybrána žádná slovíčka."),
-                               platform::MsgIcon::Information,
-                               platform::MsgButtons::Ok,
-                               {}});
 }
 
 C_slovicko* StrankaSlovicek::aktualni() const {

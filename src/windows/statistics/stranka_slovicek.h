@@ -41,8 +41,6 @@ protected:
     bool spolecnyPrikaz(const QString& Idstr);
     // "Spustit zkoušení" and the "run" command.
     virtual void SpustitZkouseni() = 0;
-    // The notice of a start without words: "Nebyla vybrána žádná slovíčka."
-    static void ZadnaSlovicka();
 
     void resizeEvent(QResizeEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "learning/c_zkouseni.h"
 #include "platform/interval_timer.h"
 #include "platform/numerics.h"
+#include "platform/step_events.h"
 #include "ui/controls/button_w.h"
 #include "ui/controls/my_ribbon.h"
 #include "ui/controls/my_timer.h"
@@ -16,7 +17,6 @@
 #include "windows/testing/time_left.h"
 #include "windows/testing/vyber_obrazku.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -258,6 +258,7 @@ void frmzkouseni::PripravaSlovicka() {
 
 void frmzkouseni::ZobrazeniSlovicka() {
     stopa(QStringLiteral("ZobrazeniSlovicka"));
+    ++m_otazka;
     m_vyhodnoceno = false;
     m_napovedaPouzita = false;
     m_pocetNapoved = 0;
@@ -374,8 +375,9 @@ bool frmzkouseni::zobrazVyber() {
     m_vyberObrazku->Zobraz();
     m_cmdNapovedaVyber->show();
     zamerZadani();
-    QApplication::processEvents();
-    return !m_uvolneno;
+    const uint64_t otazka = m_otazka;
+    platform::runPendingEvents();
+    return otazkaTrva(otazka);
 }
 
 void frmzkouseni::zobrazObrazekNaZacatku() {
@@ -418,10 +420,13 @@ void frmzkouseni::prehrajNaZacatku() {
     const NastaveniZkouseni& n = m_zkouseni->Nastaveni();
     if (!n.ZvukNaZacatku || !m_aktualni->ObsahujeZvuk())
         return;
-    QApplication::processEvents();
-    if (m_uvolneno || !m_aktualni)
+    const uint64_t otazka = m_otazka;
+    platform::runPendingEvents();
+    if (!otazkaTrva(otazka))
         return;
     m_aktualni->PrehrajZvuk();
+    if (!otazkaTrva(otazka))
+        return;
     if (!n.ZobrazPrvni) {
         m_txtSecond->setZobrazZvuk(true);
         m_txtSecond->setZobrazZvukAm(m_aktualni->ObsahujeZvukAm());

@@ -156,6 +156,7 @@ private:
     // no switch on, or no row of the word included), and txtSecond asks instead.
     std::vector<RadekTvaru> zahrnuteRadky() const;
     bool tvaryPlati() const { return !zahrnuteRadky().empty(); }
+    bool otazkaTrva(uint64_t otazka) const { return !m_uvolneno && m_aktualni && otazka == m_otazka; }
     QString spravnaOdpovedRadku(const RadekTvaru& radek) const;
 
     // Answering and judging.
@@ -168,7 +169,8 @@ private:
     void ZobrazitSpravnouOdpoved();
     void ZobrazSpravneSpatne(bool spravne);
     void ZobrazitJineSlovo(bool spravne);
-    void PripravVyhodnocovani();
+    // False when the question is no longer the one asked once its sound has played.
+    bool PripravVyhodnocovani();
     void SchovejTlacitkaOdpovedi();
     void ZobrazPokracovat();
     void ZobrazitTlacitkaSebeHodnoceni();
@@ -232,6 +234,10 @@ private:
     int m_sekundy = 0;
     int m_pocetTvaru = 0;
     bool m_uvolneno = false;
+    // Counts the questions shown. A sound or a picture grid lets pending events run in the middle of a
+    // step, and a timer there may end the test or start it again: the step goes on only while its question
+    // is still the one asked.
+    uint64_t m_otazka = 0;
 
     controls::MyRibbon* m_ribbon = nullptr;
     platform::drawing::SurfaceWidget* m_picture1 = nullptr;

@@ -50,7 +50,8 @@ void frmzkouseni::Vyhodnoceni() {
     stopa(QStringLiteral("Vyhodnoceni"));
     m_vyhodnoceno = true;
     m_timer1->stop();
-    PripravVyhodnocovani();
+    if (!PripravVyhodnocovani())
+        return;
     const NastaveniZkouseni& n = m_zkouseni->Nastaveni();
     if (n.ZpusobZkouseni == 1) {
         ZobrazitSpravnouOdpoved();
@@ -222,8 +223,9 @@ void frmzkouseni::ZobrazitJineSlovo(bool spravne) {
     m_cmdZobrazitVyznam->setFocus();
 }
 
-void frmzkouseni::PripravVyhodnocovani() {
+bool frmzkouseni::PripravVyhodnocovani() {
     stopa(QStringLiteral("PripravVyhodnocovani"));
+    const uint64_t otazka = m_otazka;
     const NastaveniZkouseni& n = m_zkouseni->Nastaveni();
     m_txtSecond->setEnabledEntry(false);
     if (n.VysvetleniNaZacatku) {
@@ -243,14 +245,18 @@ void frmzkouseni::PripravVyhodnocovani() {
         m_lblVysvetleni->hide();
         m_lblVysvetleni_popis->hide();
     }
-    if (n.ZvukNaKonci)
+    if (n.ZvukNaKonci) {
         m_aktualni->PrehrajZvuk();
+        if (!otazkaTrva(otazka))
+            return false;
+    }
     if (n.ObrazekNaKonci)
         ukazObrazekSlovicka();
     else
         schovejObrazek();
     SchovejTlacitkaOdpovedi();
     ZobrazToolbar();
+    return true;
 }
 
 void frmzkouseni::SchovejTlacitkaOdpovedi() {
@@ -341,7 +347,8 @@ void frmzkouseni::VyberObrazku1_Vybrano(int16_t& Index) {
     // second press, a key held down, whatever the road) is no new answer and changes nothing.
     if (m_vyberObrazku->JizVybrana(Index))
         return;
-    PripravVyhodnocovani();
+    if (!PripravVyhodnocovani())
+        return;
     const bool spravne = m_zkouseni->PosudSpravnostVyber(Index);
     zobrazPrubeh();
     if (spravne) {

@@ -1,6 +1,6 @@
 // The tool bar: its item limit, the layout of an empty bar, its strip repeated across, the faces and clicks
 // of its buttons, the tips, the text box and its events, a handler that rebuilds the bar, a selected face's
-// frame clear of its caption, and the keyboard on its buttons.
+// frame clear of its caption, the keyboard on its buttons, and captions that widen or are shortened.
 #include "control_events.h"
 #include "platform/numerics.h"
 #include "support/enter_keys.h"
@@ -297,16 +297,62 @@ TEST_F(RibbonTest, TheKeyboardWalksTheButtonsRoundAndClicksTheOneUnderTheFocusFr
     EXPECT_EQ(kliky.takeFirst().at(0).toString(), QStringLiteral("jedno"));
 }
 
-TEST_F(RibbonTest, ALongCaptionIsShortenedButTheTipKeepsIt) {
-    bar.clear();
-    bar.Add({}, QStringLiteral("G"), MyRibbon::ZacatekSkupiny);
-    const QString dlouhy = QStringLiteral("Přejmenovat vybranou skupinu");
-    bar.Add(QStringLiteral("rename"), dlouhy, MyRibbon::Tlacitko, 57);
-    bar.Add({}, {}, MyRibbon::KonecSkupiny);
-    bar.Refresh();
-    mys::pohyb(bar, stredTlacitka(1), kStred);
-    ASSERT_NE(bar.tip(), nullptr);
-    EXPECT_EQ(bar.tip()->Title(), dlouhy);
+// A name the user gave keeps the button at the bar's width and is shortened with "..." to fit inside the
+// caption's margins; a caption of the program's widens its button instead. Either way the tip shows the
+// whole text, the next button follows the button's width and a click in its middle clicks it.
+TEST_F(RibbonTest, ANameIsShortenedOnItsButtonWhereTheProgramsCaptionWidensIt) {
+    const struct {
+        const char* popis;
+        bool jmeno;
+        QString text;
+        bool zkraceny;
+    } pripady[] = {
+        {"program's caption", false, QStringLiteral("Přejmenovat vybranou skupinu"), false},
+        {"long name", true, QStringLiteral("Velmi dlouhý název skupiny pro zkoušku šířky tlačítka v pásu"),
+         true},
+        {"short name", true, QStringLiteral("Čísla"), false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        bar.clear();
+        bar.Add({}, QStringLiteral("G"), MyRibbon::ZacatekSkupiny);
+        if (p.jmeno)
+            bar.AddSeJmenem(QStringLiteral("TAG:x"), p.text, 2);
+        else
+            bar.Add(QStringLiteral("TAG:x"), p.text, MyRibbon::Tlacitko, 57);
+        bar.Add(QStringLiteral("dalsi"), QStringLiteral("Další"), MyRibbon::Tlacitko, 3);
+        bar.Add({}, {}, MyRibbon::KonecSkupiny);
+        bar.Refresh();
+
+        const QString titulek = bar.titulek(1);
+        const double sirkaTitulku = bar.surface().textWidth(titulek);
+        if (p.jmeno) {
+            EXPECT_EQ(bar.sirka(1), 825);
+            EXPECT_LE(sirkaTitulku + 120, 825);
+        } else {
+            EXPECT_EQ(bar.sirka(1), sirkaTitulku + 120) << "widened to its caption";
+        }
+        if (p.zkraceny) {
+            ASSERT_TRUE(titulek.endsWith(QStringLiteral("...")));
+            const QString zacatek = titulek.chopped(3);
+            EXPECT_TRUE(p.text.startsWith(zacatek));
+            EXPECT_GT(bar.surface().textWidth(p.text.left(zacatek.size() + 1) + QStringLiteral("...")) + 120,
+                      825)
+                << "the longest start that fits";
+        } else {
+            EXPECT_EQ(titulek, p.text);
+        }
+        EXPECT_EQ(bar.text(1), p.text);
+        EXPECT_EQ(bar.levy(2), bar.levy(1) + bar.sirka(1) + 100);
+
+        mys::pohyb(bar, bar.levy(1) + bar.sirka(1) / 2, kStred);
+        ASSERT_NE(bar.tip(), nullptr);
+        EXPECT_EQ(bar.tip()->Title(), p.text);
+        mys::klik(bar, bar.levy(1) + bar.sirka(1) / 2, kStred);
+        ASSERT_EQ(kliky.count(), 1);
+        EXPECT_EQ(kliky.takeFirst().at(0).toString(), QStringLiteral("TAG:x"));
+        mys::odchod(bar);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The list view with a fixture list: the scroll range, the current item and its events, flagging with
-// Ctrl and Shift, the keys, the letter search, the wheel, and what a paint draws.
+// Ctrl and Shift, the keys, the letter search, the wheel, and what a paint draws; the index an empty list
+// keeps, and the current item placed once the list has its size.
 #include "fixture_list.h"
 #include "platform/drawing/surface_widget.h"
 #include "platform/interval_timer.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,9 +87,66 @@ TEST_F(PrehledTest, ShownIndexIsLimitedToTheList) {
     EXPECT_EQ(m_prehled.ZobrazPrehled(5), 2);
     EXPECT_EQ(m_prehled.ListIndex(), 2);
     ukaz(0);
-    EXPECT_EQ(m_prehled.ZobrazPrehled(5), -1);
+    EXPECT_EQ(m_prehled.ZobrazPrehled(5), 5) << "an empty list keeps the index";
+    EXPECT_EQ(m_prehled.ListIndex(), 5);
     EXPECT_EQ(m_prehled.GetAktualId(), QString());
     EXPECT_EQ(m_prehled.GetSelectedId(), QString());
+    EXPECT_EQ(m_prehled.ZobrazPrehled(-3), -1);
+}
+
+// What the user does on an empty list leaves it an index, so the list that fills again (shown from its
+// own index, as the lesson chooser's reloads show it) has a current item. A press makes the first item
+// current; the keys have nothing to move to; Space and Ctrl+press flag nothing.
+TEST_F(PrehledTest, AnEmptyListKeepsAnIndexForTheListThatFillsAgain) {
+    m_prehled.SelectEnabled(true);
+    const struct {
+        const char* nazev;
+        std::function<void()> akce;
+        int32_t index;
+    } pripady[] = {
+        {"nothing", [] {}, 3},
+        {"press", [&] { stiskniY(100); }, 0},
+        {"Ctrl+press", [&] { stiskniY(100, Qt::ControlModifier); }, 0},
+        {"Down", [&] { klavesa(Qt::Key_Down); }, 3},
+        {"End", [&] { klavesa(Qt::Key_End); }, 3},
+        {"Page Down", [&] { klavesa(Qt::Key_PageDown); }, 3},
+        {"Space", [&] { klavesa(Qt::Key_Space); }, 3},
+        {"letter", [&] { klavesa(Qt::Key_P); }, 3},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ukaz(10, 3);
+        ukaz(0, m_prehled.ListIndex());
+        p.akce();
+        EXPECT_EQ(m_prehled.ListIndex(), p.index);
+        EXPECT_EQ(m_prehled.SelectedCount(), 0);
+        ukaz(10, m_prehled.ListIndex());
+        EXPECT_EQ(m_prehled.ListIndex(), p.index);
+        EXPECT_EQ(m_prehled.GetAktualId(), QStringLiteral("id%1").arg(p.index));
+        EXPECT_EQ(m_prehled.GetSelectedId(), QStringLiteral("id%1").arg(p.index));
+    }
+}
+
+// A list shown before it has its size (as a page fills it while it loads) places its current item once the
+// size comes: into view, with the items above it shown as far as they fit.
+TEST_F(PrehledTest, TheCurrentItemIsPlacedOnceTheListHasItsSize) {
+    const struct {
+        int32_t aktualni;
+        int32_t hodnota;
+    } pripady[] = {{0, 0}, {2, 0}, {3, 2}, {5, 10}, {9, 25}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.aktualni);
+        QWidget stranka;
+        auto* prehled = new Prehled(&stranka);
+        FixtureList seznam = FixtureList::ocislovane(10);
+        prehled->Seznam(&seznam);
+        prehled->ZobrazPrehled(p.aktualni);
+        prehled->resize(437, 220);
+        stranka.show();
+        ASSERT_EQ(prehled->plocha().size(), QSize(400, 200));
+        EXPECT_EQ(prehled->ListIndex(), p.aktualni);
+        EXPECT_EQ(prehled->srol1().Value(), p.hodnota);
+    }
 }
 
 TEST_F(PrehledTest, ScrollingKeepsTheCurrentItemInView) {
@@ -144,7 +203,7 @@ TEST_F(PrehledTest, CtrlPressFlags) {
 }
 
 TEST_F(PrehledTest, CtrlPressWithoutACurrentItemFlagsOnlyThePressedOne) {
-    ukaz(0);
+    ukaz(0, -1);
     m_seznam = FixtureList::ocislovane(10); // a new list, not shown yet: no current item
     m_prehled.SelectEnabled(true);
     stiskni(3, Qt::ControlModifier);

@@ -88,7 +88,8 @@ TEST_F(GroupDialogs, TypingNarrowsTheListAndAnEntryIsPickedByClickDoubleClickOrK
                   QTest::keyClick(&okno.txtStitek(), Qt::Key_Return);
               }),
               QStringLiteral("Oblíbené"));
-    EXPECT_EQ(pridani([](frmStitkyAdd& okno) { klikNaRadek(okno.List1(), 0, true); }), QStringLiteral("Čísla"));
+    EXPECT_EQ(pridani([](frmStitkyAdd& okno) { klikNaRadek(okno.List1(), 0, true); }),
+              QStringLiteral("Čísla"));
     EXPECT_EQ(pridani([](frmStitkyAdd& okno) {
                   QTest::keyClick(&okno.txtStitek(), Qt::Key_Down);
                   QTest::keyClick(okno.focusWidget(), Qt::Key_Down);
@@ -108,7 +109,7 @@ TEST_F(GroupDialogs, TheManagerDeletesAtOnceAndTheFirstGroupBecomesCurrent) {
         EXPECT_EQ(skupiny(), QStringList{"Oblíbené:2"});
         EXPECT_EQ(okno.Prehled1().ListIndex(), 0);
         klikNaTlacitko(okno.MyRibbon1(), QStringLiteral("Odstranit"));
-        EXPECT_EQ(okno.Prehled1().ListIndex(), -1);
+        EXPECT_EQ(okno.Prehled1().GetAktualId(), QString()) << "no group is current";
         EXPECT_EQ(okno.Prehled1().NicNenalezeno(), QStringLiteral("Nemáte vytvořeny žádné skupiny."));
         // With no group the commands do nothing and open nothing.
         klikNaTlacitko(okno.MyRibbon1(), QStringLiteral("Přejmenovat"));

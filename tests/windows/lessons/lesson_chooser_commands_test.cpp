@@ -1,10 +1,11 @@
 // The lesson chooser's lesson and group commands on the real page, with the program's dialogs: the filter
 // dialog and what the page reloads after it, "Přidat" filing the flagged lessons into a group that then
-// gets its button, the group manager, and the lesson dialog from F2 and "Nová".
+// gets its button, the group manager, the lesson dialog from F2 and "Nová", and group buttons of long names.
 #include "learning/c_skupina.h"
 #include "lesson_page_fixture.h"
 #include "support/keyboard_walk.h"
 #include "ui/controls/button_w.h"
+#include "ui/controls/ttt2.h"
 #include "windows/lessons/frm_filtr.h"
 #include "windows/lessons/frm_skupina.h"
 #include "windows/lessons/frm_skupina_slovicka.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace testsupport;
+using testsupport::fixture::kAnimals;
 using testsupport::fixture::kPetr;
 using testsupport::fixture::kPetrsLesson;
 using windows::frmFiltr;
@@ -52,7 +54,6 @@ protected:
             n << vSkupine.Item(i)->Nazev();
         return n;
     }
-
 };
 
 const QStringList kVsechny{"At six o'clock", "Five o'clock tea", "Jídlo", "Moje lekce", "Moje zvířata"};
@@ -286,6 +287,36 @@ TEST_F(LessonCommands, F2EditsTheCurrentLessonAndAGroupAddedThereGetsItsButton) 
     klavesa(stranka, Qt::Key_F2);
     EXPECT_EQ(lekceSkupiny(QStringLiteral("Opakovat")), QStringList{"Moje lekce"});
     EXPECT_GE(polozkaRibbonu(stranka.MyRibbon1(), QStringLiteral("Opakovat")), 0);
+}
+
+// Groups named at length keep the width of every tool bar button, their names shortened there and whole in
+// the tip, so all four get their button on a bar that also holds the lesson commands.
+TEST_F(LessonCommands, LongGroupNamesKeepTheButtonWidthSoEveryGroupHasItsButton) {
+    fixture.db().execute(QStringLiteral("DELETE FROM stitky"));
+    const QStringList skupiny{QStringLiteral("Velmi dlouhý název skupiny pro zkoušku šířky tlačítka v pásu"),
+                              QStringLiteral("Druhá skupina s opravdu dlouhým jménem"),
+                              QStringLiteral("Třetí skupina s opravdu dlouhým jménem"),
+                              QStringLiteral("Čtvrtá skupina, jejíž jméno se na tlačítko také nevejde")};
+    for (const QString& nazev : skupiny)
+        fixture.db().insertRow(QStringLiteral("stitky"), {"user", "ids", "name"}, {kPetr, kAnimals, nazev});
+    frmVyberSkupiny& stranka = otevri();
+    controls::MyRibbon& lista = stranka.MyRibbon1();
+    for (const QString& nazev : skupiny) {
+        SCOPED_TRACE(nazev.toStdString());
+        const int i = polozkaRibbonu(lista, nazev);
+        ASSERT_GE(i, 0) << "the group has its button";
+        EXPECT_EQ(lista.sirka(i), 825);
+        mys::pohyb(lista, lista.levy(i) + 400, 500);
+        ASSERT_NE(lista.tip(), nullptr);
+        EXPECT_EQ(lista.tip()->Title(), nazev);
+        mys::odchod(lista);
+    }
+    EXPECT_GE(polozkaRibbonu(lista, QStringLiteral("Import")), 0);
+    EXPECT_LE(lista.SirkaPrvku(), platform::pixelsToTwips(stranka.width()));
+
+    ASSERT_TRUE(stiskni(lista, skupiny[3]));
+    EXPECT_TRUE(oznaceno(stranka, skupiny[3]));
+    EXPECT_EQ(nazvy(stranka), QStringList{"Moje zvířata"});
 }
 
 } // namespace

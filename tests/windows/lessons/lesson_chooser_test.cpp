@@ -4,7 +4,9 @@
 #include "core/c_filesystem.h"
 #include "core/hand_off_poll.h"
 #include "gif_writer.h"
+#include "learning/c_zkouseni_kolekce.h"
 #include "learning/lesson_fakes.h"
+#include "platform/random_source.h"
 #include "learning/zavreny_vyber_typu.h"
 #include "lesson_page_fixture.h"
 #include "support/enter_keys.h"
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <functional>
 
 namespace {
 
@@ -345,6 +348,63 @@ TEST_F(LessonChooser, WithThePreviewTheStartHandsTheCurrentLessonToThePreviewPag
     EXPECT_TRUE(vyber.isNull()) << "the page unloads itself";
     EXPECT_EQ(zkouseni.Count(), 3) << "Moje zvířata: dog, cat and the house, without the horse";
     EXPECT_EQ(radek(kPetr, 26), "2");
+}
+
+// Without the chooser the remembered type (setting 5) asks only words with irregular forms, and "Moje
+// zvířata" has none: every road to the start says so, as the revision page does, and the page stays with
+// the words in the running test. A lesson without words says the same.
+TEST_F(LessonChooser, AStartThatFindsNoWordTheRememberedTypeCanAskSaysSo) {
+    fixture.db().insertRow(
+        QStringLiteral("zkouseni"), {"idz_puvodni", "user", "nazev", "FiltrNepravidelne"},
+        {0, 0, QStringLiteral("Tvary nepravidelných slov"), platform::db::Value::boolean(true)});
+    lekce(990, QStringLiteral("Abeceda bez slov"));
+    const C_zkouseni_kolekce typy;
+    int tvary = -1;
+    for (int i = 0; i < typy.Count(); ++i)
+        if (typy.Item(i)->Nazev() == QStringLiteral("Tvary nepravidelných slov"))
+            tvary = i;
+    ASSERT_GE(tvary, 0);
+    Uzivatel().SetVlastnost(1, 0, false, true);
+    Uzivatel().SetVlastnost(2, 0, false, true);
+    Uzivatel().SetVlastnost(5, 1, tvary, true);
+    testsupport::ZavrenyVyberTypu okna;
+    ScopedOknaZkouseni instalace(okna);
+    // The start draws each word's share of chance before it looks for a word to ask.
+    platform::FixedRandom nahoda({0.5});
+    const platform::ScopedServices sNahodou(
+        {.clock = &hodiny, .random = &nahoda, .messages = &zpravy, .shell = &shell});
+    const auto tlacitko = [](frmVyberSkupiny& stranka) { klik(stranka.cmdPokracovat()); };
+    const struct {
+        const char* nazev;
+        Qt::Key lekce; // Home or End: the first or the last lesson
+        std::function<void(frmVyberSkupiny&)> spust;
+        int slovicek;
+    } pripady[] = {
+        {"Spustit zkoušení", Qt::Key_End, tlacitko, 3},
+        {"the tool bar's Spustit", Qt::Key_End,
+         [](frmVyberSkupiny& stranka) {
+             ASSERT_TRUE(stiskni(stranka.MyRibbon1(), QStringLiteral("Spustit")));
+         },
+         3},
+        {"Enter on the list", Qt::Key_End, [](frmVyberSkupiny& stranka) { klavesa(stranka, Qt::Key_Return); },
+         3},
+        {"a lesson without words", Qt::Key_Home, tlacitko, 0},
+    };
+    frmVyberSkupiny& stranka = otevri();
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        klavesa(stranka, p.lekce);
+        ASSERT_EQ(aktualni(stranka), p.lekce == Qt::Key_End ? "Moje zvířata" : "Abeceda bez slov");
+        const size_t predtim = zpravy.shown().size();
+        zpravy.answer(MsgAnswer::Ok);
+        p.spust(stranka);
+        ASSERT_EQ(zpravy.shown().size(), predtim + 1);
+        EXPECT_EQ(zpravy.shown().back().text, QStringLiteral("Nebyla vybrána žádná slovíčka."));
+        EXPECT_EQ(zpravy.shown().back().icon, platform::MsgIcon::Information);
+        EXPECT_EQ(Main_hlavni::AktualniFormular(), &stranka);
+        EXPECT_EQ(zkouseni.Count(), p.slovicek) << "the words stay in the running test";
+    }
+    EXPECT_TRUE(okna.slovicekVeVyberu.isEmpty()) << "the chooser is off";
 }
 
 // The real test-type chooser, counted; the rest of a test's windows written down only.

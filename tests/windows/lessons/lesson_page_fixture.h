@@ -54,8 +54,9 @@ protected:
         return n;
     }
     static QString aktualni(const windows::frmVyberSkupiny& stranka) {
+        // An empty list keeps an index for the list that fills again; it names no lesson.
         const int i = stranka.Prehled1().ListIndex();
-        return i >= 0 ? stranka.lekce().Item(i)->Nazev() : QString();
+        return i >= 0 && i < stranka.lekce().Count() ? stranka.lekce().Item(i)->Nazev() : QString();
     }
     static bool oznaceno(const windows::frmVyberSkupiny& stranka, const QString& text) {
         const int i = polozkaRibbonu(stranka.MyRibbon1(), text);

@@ -53,7 +53,9 @@ TEST_F(SmallDictionaryModes, TheLettersAtBothEndsListTheirWordsInEitherMode) {
         EXPECT_TRUE(pismenoOznaceno(p.pismeno));
         EXPECT_EQ(oznaceno(QStringLiteral("Vyzkoušená")), p.vyzkousena) << "a letter keeps the mode";
         EXPECT_EQ(slova(), p.slova);
-        EXPECT_EQ(stranka->Prehled1().ListIndex(), p.slova.isEmpty() ? -1 : 0) << "the first word is current";
+        EXPECT_EQ(stranka->Prehled1().ListIndex(), 0)
+            << "the first word is current, also in a list that fills";
+        EXPECT_EQ(stranka->Prehled1().GetAktualId().isEmpty(), p.slova.isEmpty());
         EXPECT_EQ(stranka->Prehled1().NicNenalezeno(),
                   p.vyzkousena
                       ? QStringLiteral("Dosud jste nevyzkoušeli žádné slovíčko začínající na toto písmeno.")
