@@ -34,6 +34,7 @@ frmPrint::frmPrint(QWidget* parent) : QDialog(parent) {
     m_optTiskSmall = volba(this, QStringLiteral("Tisknout jednořádkový výpis"), 1440);
     m_optTiskSmall->setChecked(true);
     m_cmdTisk = okna::tlacitko(this, QStringLiteral("Tisknout"), 1800, 2280);
+    okna::potvrzujeEnter(*m_cmdTisk);
     connect(m_cmdTisk, &controls::ButtonW::Click, this, &frmPrint::tisk);
 }
 

@@ -1,6 +1,6 @@
 // "Nastavení tisku": the printer and one of the two listings for a print job. "Tisknout" makes the chosen
-// printer the program's current one, loads the listing into the job's layout and prints; Esc prints
-// nothing.
+// printer the program's current one, loads the listing into the job's layout and prints; Enter presses it
+// from every control of the dialog, and Esc prints nothing.
 #pragma once
 
 #include <QDialog>

@@ -4,14 +4,15 @@
 #include "exchange/frm_print.h"
 #include "core/windows/dialog_okna.h"
 #include "platform/drawing/drawing_surface.h"
+#include "platform/drawing/elided_text.h"
 #include "platform/drawing/picture_units.h"
-#include "platform/message_box.h"
 #include "platform/printers.h"
 #include "platform/services.h"
 #include "ui/controls/pronunciation_renderer.h"
 #include "vocabulary/c_slovicko.h"
 #include "vocabulary/c_slovicko_kolekce.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace exchange {
@@ -20,7 +21,8 @@ namespace {
 constexpr double kLevyOkraj = 0, kHorniOkraj = 1000, kPravyOkraj = 1000, kDolniOkraj = 1000; // twips
 // The glyph row of a pronunciation, in twips.
 constexpr double kVyskaVyslovnosti = 195;
-constexpr int kNejvicRezu = 1000;
+// What a shortened text leaves free before the cell that prints next to it, in twips.
+constexpr double kMezera = 100;
 
 void trasuj(const char* procedura, const QString& detail = QString()) {
     Main_hlavni::ZapisDoLogu(QStringLiteral("cTiskSlovicek"), QString::fromLatin1(procedura), detail);
@@ -63,26 +65,6 @@ void NastavAktualniTiskarnu(const QString& nazev) {
 
 double LimitSirky(double Width, double PW, double x) {
     return Width > 0 ? Width : PW + Width - x;
-}
-
-QString OrizniText(const QString& text, double limit, const std::function<double(const QString&)>& sirka) {
-    QString s = text;
-    int rezu = 0;
-    while (sirka(s) > limit) {
-        const qsizetype mezera = s.lastIndexOf(u' ');
-        if (mezera <= 0)
-            break;
-        s.truncate(mezera);
-        if (++rezu == kNejvicRezu) {
-            platform::Message zprava;
-            zprava.text = QStringLiteral("bum");
-            platform::messages().show(zprava);
-            break;
-        }
-    }
-    if (s.size() + 2 < text.size())
-        s += QStringLiteral("...");
-    return s;
 }
 
 cTiskSlovicek::cTiskSlovicek() = default;
@@ -135,9 +117,13 @@ bool cTiskSlovicek::Nakresli(platform::drawing::PrinterSurface& s) {
         }
         const double horni = kHorniOkraj + k * vyskaRadku;
         const Radek r{kLevyOkraj, horni, PW - kPravyOkraj, horni + vyskaRadku};
-        if (C_slovicko* slovo = m_seznam->Item(static_cast<int16_t>(i)))
+        if (C_slovicko* slovo = m_seznam->Item(static_cast<int16_t>(i))) {
+            std::vector<Bunka> bunky;
             for (int c = 0; c < m_vzhled.PocetSloupcu(); ++c)
-                ZobrazPolozku(s, *slovo, c, r);
+                bunky.push_back(MistoBunky(s, *slovo, c, r));
+            for (int c = 0; c < m_vzhled.PocetSloupcu(); ++c)
+                ZobrazPolozku(s, *slovo, c, r, bunky);
+        }
         s.setDrawWidth(2);
         s.setDrawStyle(platform::drawing::DrawStyle::Dot);
         s.line(kLevyOkraj, r.bottom, PW - kPravyOkraj, r.bottom, 0);
@@ -157,63 +143,71 @@ void cTiskSlovicek::TiskZapati(platform::drawing::PrinterSurface& s, int32_t str
     s.print(QStringLiteral("Vytisknuto v programu Tarvenix"));
 }
 
-void cTiskSlovicek::ZobrazPolozku(platform::drawing::PrinterSurface& s, C_slovicko& slovo, int c,
-                                  const Radek& r) {
+cTiskSlovicek::Bunka cTiskSlovicek::MistoBunky(platform::drawing::PrinterSurface& s, C_slovicko& slovo, int c,
+                                               const Radek& r) {
     const Sloupec& z = m_vzhled.Zaznam(c);
     switch (z.Typobsahu) {
     case 0: {
-        platform::drawing::VbFont pismo = s.font();
-        pismo.size = z.Velpisma;
-        pismo.bold = z.Tucne;
-        pismo.italic = z.Kurziva;
-        pismo.underline = z.Podtrzeni;
-        s.setFont(pismo);
-        ZobrazTXTSloupec(s, slovo.SeznamPolozka(z.ItemPolozky), c, r);
-        break;
+        NastavPismo(s, z);
+        const QString t = slovo.SeznamPolozka(z.ItemPolozky);
+        const QPointF bod = MistoTextu(s, t, z, r);
+        return {QRectF(bod, QSizeF(s.textWidth(t), s.textHeight(t))), {}};
     }
     case 2: {
-        const QImage obrazek = slovo.SeznamPolozkaObrazek(z.ItemPolozky);
-        if (!obrazek.isNull())
-            ZobrazObrSloupce(s, obrazek, c, r);
-        break;
+        Bunka b{{}, slovo.SeznamPolozkaObrazek(z.ItemPolozky)};
+        if (!b.obrazek.isNull())
+            b.misto = MistoObrazku(b.obrazek, z, r);
+        return b;
     }
+    case 3: {
+        const QString t = slovo.SeznamPolozka(z.ItemPolozky);
+        const double sirka = Main_hlavni::writepronunciationPublic(t, nullptr, r.left, r.top, false);
+        const double x = ukotvi(z.Hcentrovani, pozice(z.Hpozice, z.X, r.left, r.right, 0), sirka);
+        const double y = ukotvi(z.VCentrovani, pozice(z.Vpozice, z.Y, r.top, r.bottom, 0), kVyskaVyslovnosti);
+        return {QRectF(x, y, sirka, kVyskaVyslovnosti), {}};
+    }
+    default:
+        return {};
+    }
+}
+
+void cTiskSlovicek::ZobrazPolozku(platform::drawing::PrinterSurface& s, C_slovicko& slovo, int c,
+                                  const Radek& r, const std::vector<Bunka>& bunky) {
+    const Sloupec& z = m_vzhled.Zaznam(c);
+    switch (z.Typobsahu) {
+    case 0:
+        NastavPismo(s, z);
+        ZobrazTXTSloupec(s, slovo.SeznamPolozka(z.ItemPolozky), c, r, bunky);
+        break;
+    case 2:
+        if (!bunky[static_cast<size_t>(c)].obrazek.isNull())
+            ZobrazObrSloupce(s, bunky[static_cast<size_t>(c)]);
+        break;
     case 3:
-        ZobrazPrepisVysvnostiSloupce(s, slovo.SeznamPolozka(z.ItemPolozky), c, r);
+        ZobrazPrepisVysvnostiSloupce(s, slovo.SeznamPolozka(z.ItemPolozky),
+                                     bunky[static_cast<size_t>(c)].misto);
         break;
     default:
         break;
     }
 }
 
-void cTiskSlovicek::ZobrazTXTSloupec(platform::drawing::PrinterSurface& s, const QString& t, int c,
-                                     const Radek& r) {
-    const Sloupec& z = m_vzhled.Zaznam(c);
-    const double x = ukotvi(z.Hcentrovani, pozice(z.Hpozice, z.X, r.left, r.right, s.currentX()),
-                            s.textWidth(t));
-    const double y = ukotvi(z.VCentrovani, pozice(z.Vpozice, z.Y, r.top, r.bottom, s.currentY()),
-                            s.textHeight(t));
-    QString text = t;
-    if (z.Width != 0) {
-        const double limit = LimitSirky(z.Width, s.width(), x);
-        text = OrizniText(t, limit, [&s](const QString& u) { return s.textWidth(u); });
-    }
-    s.setCurrentX(x);
-    s.setCurrentY(y);
-    s.print(text);
+void cTiskSlovicek::NastavPismo(platform::drawing::PrinterSurface& s, const Sloupec& z) {
+    platform::drawing::VbFont pismo = s.font();
+    pismo.size = z.Velpisma;
+    pismo.bold = z.Tucne;
+    pismo.italic = z.Kurziva;
+    pismo.underline = z.Podtrzeni;
+    s.setFont(pismo);
 }
 
-void cTiskSlovicek::ZobrazPrepisVysvnostiSloupce(platform::drawing::PrinterSurface& s, const QString& t, int c,
-                                                 const Radek& r) {
-    const Sloupec& z = m_vzhled.Zaznam(c);
-    const double sirka = Main_hlavni::writepronunciationPublic(t, nullptr, r.left, r.top, false);
-    const double x = ukotvi(z.Hcentrovani, pozice(z.Hpozice, z.X, r.left, r.right, 0), sirka);
-    const double y = ukotvi(z.VCentrovani, pozice(z.Vpozice, z.Y, r.top, r.bottom, 0), kVyskaVyslovnosti);
-    Main_hlavni::writepronunciationPublic(t, &s, x, y, true);
+QPointF cTiskSlovicek::MistoTextu(const platform::drawing::PrinterSurface& s, const QString& t,
+                                  const Sloupec& z, const Radek& r) {
+    return {ukotvi(z.Hcentrovani, pozice(z.Hpozice, z.X, r.left, r.right, s.currentX()), s.textWidth(t)),
+            ukotvi(z.VCentrovani, pozice(z.Vpozice, z.Y, r.top, r.bottom, s.currentY()), s.textHeight(t))};
 }
 
-void cTiskSlovicek::ZobrazObrSloupce(platform::drawing::PrinterSurface& s, const QImage& p, int c,
-                                     const Radek& r) {
-    const Sloupec& z = m_vzhled.Zaznam(c);
+QRectF cTiskSlovicek::MistoObrazku(const QImage& p, const Sloupec& z, const Radek& r) {
     double w = z.MaxSirkaObrazku;
     double h = z.maxVyskaobrazku;
     if (w <= 0 || h <= 0) {
@@ -228,10 +222,42 @@ void cTiskSlovicek::ZobrazObrSloupce(platform::drawing::PrinterSurface& s, const
     }
     const double x = ukotvi(z.Hcentrovani, pozice(z.Hpozice, z.X, r.left, r.right, 0), w);
     const double y = ukotvi(z.VCentrovani, pozice(z.Vpozice, z.Y, r.top, r.bottom, 0), h);
+    return {x, y, w, h};
+}
+
+void cTiskSlovicek::ZobrazTXTSloupec(platform::drawing::PrinterSurface& s, const QString& t, int c,
+                                     const Radek& r, const std::vector<Bunka>& bunky) {
+    const Sloupec& z = m_vzhled.Zaznam(c);
+    const QPointF bod = MistoTextu(s, t, z, r);
+    const QRectF pas(bod, QSizeF(0, s.textHeight(t)));
+    // The text's place ends at the row's right side, within the column's width, and short of every other
+    // cell printed further right on its line.
+    double misto = r.right - bod.x();
+    if (z.Width != 0)
+        misto = std::min(misto, LimitSirky(z.Width, s.width(), bod.x()));
+    for (size_t d = 0; d < bunky.size(); ++d) {
+        const QRectF& jina = bunky[d].misto;
+        if (static_cast<int>(d) != c && !jina.isEmpty() && jina.left() > bod.x() &&
+            jina.top() < pas.bottom() && jina.bottom() > pas.top())
+            misto = std::min(misto, jina.left() - bod.x() - kMezera);
+    }
+    s.setCurrentX(bod.x());
+    s.setCurrentY(bod.y());
+    s.print(platform::drawing::elidedText(s.font(), t, misto));
+}
+
+void cTiskSlovicek::ZobrazPrepisVysvnostiSloupce(platform::drawing::PrinterSurface& s, const QString& t,
+                                                 const QRectF& misto) {
+    Main_hlavni::writepronunciationPublic(t, &s, misto.left(), misto.top(), true);
+}
+
+void cTiskSlovicek::ZobrazObrSloupce(platform::drawing::PrinterSurface& s, const Bunka& b) {
+    const double w = b.misto.width();
+    const double h = b.misto.height();
     if (w > 0 && h > 0)
-        s.paintPicture(p, x, y, {.width1 = w, .height1 = h});
+        s.paintPicture(b.obrazek, b.misto.left(), b.misto.top(), {.width1 = w, .height1 = h});
     else
-        s.paintPicture(p, x, y);
+        s.paintPicture(b.obrazek, b.misto.left(), b.misto.top());
 }
 
 } // namespace exchange

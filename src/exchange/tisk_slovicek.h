@@ -6,8 +6,10 @@
 #include "ui/list/c_vzhled_prehledu.h"
 
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
-#include <functional>
+#include <vector>
 
 class C_slovicko;
 class C_slovicko_kolekce;
@@ -26,9 +28,6 @@ void NastavAktualniTiskarnu(const QString& nazev);
 // The width limit of a text cell that starts at x: Width itself when above 0; below 0, up to the page's
 // printable width PW less abs(Width).
 double LimitSirky(double Width, double PW, double x);
-// A text cut at its blanks, from the end, until `sirka` of it is within `limit`; "..." follows when more
-// than two characters went. A text whose only blank is its first character is not cut.
-QString OrizniText(const QString& text, double limit, const std::function<double(const QString&)>& sirka);
 
 class cTiskSlovicek {
 public:
@@ -51,13 +50,26 @@ private:
     struct Radek {
         double left, top, right, bottom;
     };
+    // Where a cell of a row prints, in twips (empty where it prints nothing), and a picture cell's picture.
+    struct Bunka {
+        QRectF misto;
+        QImage obrazek;
+    };
     bool Nakresli(platform::drawing::PrinterSurface& s);
     void TiskZapati(platform::drawing::PrinterSurface& s, int32_t strana);
-    void ZobrazPolozku(platform::drawing::PrinterSurface& s, C_slovicko& slovo, int c, const Radek& r);
-    void ZobrazTXTSloupec(platform::drawing::PrinterSurface& s, const QString& t, int c, const Radek& r);
-    void ZobrazPrepisVysvnostiSloupce(platform::drawing::PrinterSurface& s, const QString& t, int c,
-                                      const Radek& r);
-    void ZobrazObrSloupce(platform::drawing::PrinterSurface& s, const QImage& p, int c, const Radek& r);
+    // A text cell is measured in its own font, which it leaves set.
+    Bunka MistoBunky(platform::drawing::PrinterSurface& s, C_slovicko& slovo, int c, const Radek& r);
+    void ZobrazPolozku(platform::drawing::PrinterSurface& s, C_slovicko& slovo, int c, const Radek& r,
+                       const std::vector<Bunka>& bunky);
+    static void NastavPismo(platform::drawing::PrinterSurface& s, const Sloupec& z);
+    static QPointF MistoTextu(const platform::drawing::PrinterSurface& s, const QString& t, const Sloupec& z,
+                              const Radek& r);
+    static QRectF MistoObrazku(const QImage& p, const Sloupec& z, const Radek& r);
+    void ZobrazTXTSloupec(platform::drawing::PrinterSurface& s, const QString& t, int c, const Radek& r,
+                          const std::vector<Bunka>& bunky);
+    static void ZobrazPrepisVysvnostiSloupce(platform::drawing::PrinterSurface& s, const QString& t,
+                                             const QRectF& misto);
+    static void ZobrazObrSloupce(platform::drawing::PrinterSurface& s, const Bunka& b);
 
     C_slovicko_kolekce* m_seznam = nullptr;
     C_vzhledPrehledu m_vzhled;

@@ -1,15 +1,20 @@
 // Printed pages at their edges: a row whose bottom meets the printable height exactly still fits and the
 // next starts a page, each page's footer carries its own number at the bottom corners, and in the print
-// dialog each control drives its own choice: the layout buttons the listing, the list the printer.
+// dialog each control drives its own choice: the layout buttons the listing, the list the printer; Enter
+// prints and Esc cancels from each of them.
 #include "exchange/frm_print.h"
 #include "printing_fixture.h"
+#include "support/enter_keys.h"
+#include "support/held_key.h"
 #include "support/pdf_pages.h"
 #include "ui/controls/button_w.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace {
 using namespace testsupport::fixture;
@@ -17,6 +22,20 @@ using namespace testsupport::fixture;
 // 600 × 840 points, 12000 × 16800 twips: the printable height between the margins, 14800 twips, holds
 // exactly 37 one-line rows of 400 twips.
 constexpr double kSirka = 12000, kVyska = 16800;
+
+// "Nastavení tisku" for a job of the first eight words, shown once `TiskSlov` has filled it.
+struct DialogOsmiSlov {
+    DialogOsmiSlov() {
+        slova.SetLimit(8);
+        slova.NactiVse();
+        job.Seznam(slova);
+        if (dialog.TiskSlov(job))
+            dialog.show();
+    }
+    C_slovicko_kolekce slova;
+    exchange::cTiskSlovicek job;
+    exchange::frmPrint dialog;
+};
 
 class PrintLayout : public testsupport::PrintingFixture {
 protected:
@@ -86,14 +105,9 @@ TEST_F(PrintLayout, EachControlOfTheDialogDrivesItsOwnChoice) {
         SCOPED_TRACE(std::string(p.soubor) + (p.velky ? " large" : " one-line"));
         for (const char* n : {"A", "B", "C"})
             QFile::remove(printers.file(QString::fromLatin1(n)));
-        C_slovicko_kolekce slova;
-        slova.SetLimit(8);
-        slova.NactiVse();
-        exchange::cTiskSlovicek job;
-        job.Seznam(slova);
-        exchange::frmPrint dialog;
-        ASSERT_TRUE(dialog.TiskSlov(job));
-        dialog.show();
+        DialogOsmiSlov otevreny;
+        exchange::frmPrint& dialog = otevreny.dialog;
+        ASSERT_TRUE(dialog.isVisible());
         EXPECT_TRUE(dialog.optTiskSmall().isChecked()) << "each opening starts with the one-line listing";
         dialog.Combo1().setCurrentIndex(p.tiskarna);
         QRadioButton& volba = p.velky ? dialog.optTiskBig() : dialog.optTiskSmall();
@@ -110,6 +124,48 @@ TEST_F(PrintLayout, EachControlOfTheDialogDrivesItsOwnChoice) {
             }
         }
         EXPECT_EQ(exchange::AktualniTiskarna(), QString::fromLatin1(p.soubor));
+    }
+}
+
+// Enter held down on any control of the dialog prints once, as the dialog's "Tisknout", and closes it; Esc
+// closes it from any of them without printing. The keys go where the focus is, as Qt delivers them.
+TEST_F(PrintLayout, EnterPrintsOnceAndEscCancelsFromEveryControlOfTheDialog) {
+    const struct {
+        const char* nazev;
+        std::function<QWidget&(exchange::frmPrint&)> prvek;
+    } zastavky[] = {
+        {"printer list", [](exchange::frmPrint& d) -> QWidget& { return d.Combo1(); }},
+        {"large listing", [](exchange::frmPrint& d) -> QWidget& { return d.optTiskBig(); }},
+        {"one-line listing", [](exchange::frmPrint& d) -> QWidget& { return d.optTiskSmall(); }},
+        {"Tisknout", [](exchange::frmPrint& d) -> QWidget& { return d.cmdTisk(); }},
+    };
+    std::vector<testsupport::Klavesa> klavesy(testsupport::kEnterKeys.begin(), testsupport::kEnterKeys.end());
+    klavesy.push_back({"Esc", Qt::Key_Escape, Qt::NoModifier});
+    const QString pdf = printers.file(QStringLiteral("B"));
+    for (const auto& zastavka : zastavky) {
+        for (const testsupport::Klavesa& k : klavesy) {
+            SCOPED_TRACE(std::string(k.nazev) + " on " + zastavka.nazev);
+            const bool tiskne = k.klavesa != Qt::Key_Escape;
+            QFile::remove(pdf);
+            DialogOsmiSlov otevreny;
+            exchange::frmPrint& dialog = otevreny.dialog;
+            ASSERT_TRUE(dialog.isVisible());
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            QWidget& prvek = zastavka.prvek(dialog);
+            prvek.setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), &prvek);
+            QSignalSpy tisky(&dialog.cmdTisk(), &controls::ButtonW::Click);
+            testsupport::DrzenaKlavesa{k.klavesa, k.modifikatory}.drz();
+            EXPECT_FALSE(dialog.isVisible());
+            EXPECT_EQ(dialog.result(), tiskne ? QDialog::Accepted : QDialog::Rejected);
+            EXPECT_EQ(tisky.count(), tiskne ? 1 : 0);
+            EXPECT_EQ(QFile::exists(pdf), tiskne);
+            if (tiskne) {
+                EXPECT_EQ(testsupport::pdfPageCount(pdf), 1) << "eight one-line rows";
+            }
+            dialog.close();
+        }
     }
 }
 

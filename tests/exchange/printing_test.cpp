@@ -1,6 +1,6 @@
 // Printing word lists: pages of both listings on PDF printers, every column of each in its place, the
-// footer, text cutting, the print dialog's printer choice, and jobs handed to a print server that takes
-// them, refuses them or goes away.
+// footer, texts shortened to their places, the print dialog's printer choice, and jobs handed to a print
+// server that takes them, refuses them or goes away.
 #include "core/c_filesystem.h"
 #include "core/c_user.h"
 #include "printing_fixture.h"
@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -185,21 +186,66 @@ TEST_F(Printing, EachListingPrintsEveryColumnInItsPlace) {
     }
 }
 
-TEST(TextCutting, CutsAtBlanksFromTheEnd) {
-    const auto width = [](const QString& s) { return s.size() * 100.0; };
+// Texts longer than their places, printed in each listing on A4 (11906 twips wide, the right margin 1000):
+// each ends with "…" where it is cut, starts where its column does, and its box stays inside its place. The
+// word's row starts 1000 twips from the top; its picture, 1500 twips square, is centred 1250 left of the
+// right margin, from 8906 across and from 1250 down.
+TEST_F(Printing, ATextLongerThanItsPlaceEndsWithAnEllipsisInsideIt) {
+    dogsPicture(QSize(100, 100));
+    const QString gerrymander =
+        QStringLiteral("manipulovat hranice volebních obvodů, manipulace volebními obvody");
+    const QString dlouhy =
+        QStringLiteral("an instrument that records the electrical activity of the heart as a "
+                       "line on paper, used to find disorders of its rhythm and its beat");
+    enum Sloupec { English, Czech, Explanation };
     const struct {
-        const char* text;
-        double limit;
-        const char* cut;
+        const char* what;
+        bool large;
+        QString english, czech, explanation;
+        Sloupec cut;        // the column looked at
+        double left, right; // its place, in twips across
+        double middle;      // the middle of its line, in twips down
     } cases[] = {
-        {" abcdefgh", 300, " abcdefgh"},        // the only blank is the first character
-        {"one two three four", 800, "one two..."}, // two cuts
-        {"abcdef g", 600, "abcdef"},            // two characters gone: no "..."
-        {"short", 1000, "short"},
+        // One line: the Czech from 4000 left of the row's right side up to that side, the English up to the
+        // pronunciation's glyphs at 3400.
+        {"one-line Czech", false, "gerrymander", gerrymander, "", Czech, 11906 - 5000, 11906 - 1000, 1200},
+        {"one-line English", false, "electrocardiograph and the paper strip that it prints",
+         "elektrokardiograf", "", English, 250, 3400, 1200},
+        // Large: the English up to the Czech at 2700; the Czech and the explanation up to the picture.
+        {"large English", true, "electrocardiograph", "elektrokardiograf", "", English, 250, 2700, 1500},
+        {"large Czech", true, "gerrymander", gerrymander, "", Czech, 2700, 8906, 1500},
+        {"large explanation", true, "electrocardiograph", "elektrokardiograf", dlouhy, Explanation, 250, 8906,
+         2110},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(exchange::OrizniText(QString::fromUtf8(c.text), c.limit, width), QString::fromUtf8(c.cut))
-            << c.text;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture.db().execute(
+            QStringLiteral("UPDATE slovnik SET slovo = ?, popis = ?, vysvetleni = ?, vyslovnost = ? "
+                           "WHERE idw = ? AND user = 0"),
+            {c.english, c.czech, c.explanation, QStringLiteral("d0g"), kDog});
+        ASSERT_FALSE(printDog(c.large).isNull());
+        const QString cely = c.cut == English ? c.english : c.cut == Czech ? c.czech : c.explanation;
+        QList<testsupport::PdfWord> slova;
+        for (const testsupport::PdfWord& w : testsupport::pdfWords(printers.file(QStringLiteral("B"))))
+            if (std::abs(w.twips.center().y() - c.middle) < 120 && w.twips.left() > c.left - 60 &&
+                w.twips.left() < c.right - 60)
+                slova << w;
+        ASSERT_FALSE(slova.isEmpty());
+        QStringList texty;
+        for (const testsupport::PdfWord& w : slova)
+            texty << w.text;
+        const QString vytisteno = texty.join(u' ');
+        EXPECT_NEAR(slova.first().twips.left(), c.left, 60);
+        EXPECT_TRUE(vytisteno.endsWith(QChar(0x2026))) << vytisteno.toStdString();
+        EXPECT_TRUE(cely.startsWith(vytisteno.chopped(1))) << vytisteno.toStdString();
+        EXPECT_GT(vytisteno.size(), cely.size() / 3) << "the place is filled: " << vytisteno.toStdString();
+        for (const testsupport::PdfWord& w : slova)
+            EXPECT_LE(w.twips.right(), c.right) << w.text.toStdString();
+    }
+}
+
+// A negative width reaches to the page's right side less its value, not to the row's.
+TEST(TextCutting, TheWidthLimitOfATextCell) {
     EXPECT_DOUBLE_EQ(exchange::LimitSirky(-2500, 11906, 250), 11906 - 2500 - 250);
     EXPECT_DOUBLE_EQ(exchange::LimitSirky(3000, 11906, 250), 3000);
 }

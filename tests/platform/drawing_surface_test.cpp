@@ -1,5 +1,6 @@
 // The drawing surface: twips and pixels, colours, fonts and text position, raster operations and printing.
 #include "platform/drawing/drawing_surface.h"
+#include "platform/drawing/elided_text.h"
 #include "platform/drawing/picture_units.h"
 #include "platform/drawing/raster_ops.h"
 #include "platform/drawing/surface_widget.h"
@@ -90,6 +91,38 @@ TEST(DrawingSurface, CzechTextWidthsInTwips) {
     for (const auto& c : cases) {
         surface.setFontSize(c.points);
         EXPECT_DOUBLE_EQ(surface.textWidth(QString::fromUtf8(c.text)), c.twips) << c.text << " " << c.points;
+    }
+}
+
+TEST(DrawingSurface, ElidedTextEndsWithAnEllipsisWithinItsRoom) {
+    const struct {
+        const char* text;
+        double points;
+        bool bold;
+        double room; // twips
+        bool whole;
+    } cases[] = {
+        {"Otevřít složku", 12, false, 1440, true}, // exactly as wide as its room
+        {"Otevřít složku", 12, false, 1439, false},
+        {"electrocardiograph", 14, true, 2500, false}, // one word, no blank to cut at
+        {"manipulovat hranice volebních obvodů, manipulace volebními obvody", 12, false, 4000, false},
+        {"Ano", 10, false, 14, false}, // less than a pixel: nothing fits
+    };
+    RasterSurface surface;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.room));
+        surface.setFontSize(c.points);
+        surface.setFontBold(c.bold);
+        const QString text = QString::fromUtf8(c.text);
+        const QString kratsi = elidedText(surface.font(), text, c.room);
+        EXPECT_LE(surface.textWidth(kratsi), c.room);
+        if (c.whole) {
+            EXPECT_EQ(kratsi, text);
+        } else if (!kratsi.isEmpty()) {
+            EXPECT_TRUE(kratsi.endsWith(QChar(0x2026))) << kratsi.toStdString();
+            EXPECT_TRUE(text.startsWith(kratsi.chopped(1))) << kratsi.toStdString();
+            EXPECT_GT(surface.textWidth(kratsi), c.room - surface.textWidth(QStringLiteral("W…")));
+        }
     }
 }
 

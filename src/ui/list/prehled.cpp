@@ -1,6 +1,7 @@
 #include "ui/list/prehled.h"
 
 #include "core/main_hlavni.h"
+#include "platform/drawing/elided_text.h"
 #include "platform/drawing/picture_units.h"
 #include "platform/drawing/surface_widget.h"
 #include "platform/key_codes.h"
@@ -8,7 +9,6 @@
 #include "ui/controls/pronunciation_renderer.h"
 #include "ui/controls/srol.h"
 #include "ui/list/mouse_wheel.h"
-#include "ui/list/text_cut.h"
 #include "ui/skin/c_skiny.h"
 
 #include <QKeyEvent>
@@ -410,7 +410,7 @@ Prehled::UmisteniTextu Prehled::umistiText(const RasterSurface& s, const Sloupec
     if (z.Width == 0)
         return {text, x, y};
     const double sirka = z.Width > 0 ? z.Width : g.Sw + z.Width - x;
-    return {oriznoutText(text, sirka, [&s](const QString& t) { return s.textWidth(t); }), x, y};
+    return {platform::drawing::elidedText(s.font(), text, sirka), x, y};
 }
 
 void Prehled::kresliBunku(RasterSurface& s, const Sloupec& z, int32_t i, const PrehledGeometrie& g) {

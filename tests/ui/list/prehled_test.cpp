@@ -543,6 +543,46 @@ TEST_F(PrehledTest, PictureCellsAreClippedToTheirItem) {
     EXPECT_EQ(obraz.pixel(40, 150), qRgb(255, 255, 255));
 }
 
+// The word card: a long English word ends with "…" within its room of 2500 twips from 250, short of its Czech
+// meaning at 2700, which keeps its own place.
+TEST_F(PrehledTest, ALongEnglishWordOnTheWordCardEndsBeforeItsCzechMeaning) {
+    m_prehled.FormatovaniSlupce().NactiVypisSlovicek();
+    // The ink of the card's English and Czech line, 500 twips below its top, in the columns from..to.
+    const auto inkoust = [this](int od, int po) {
+        const QImage obraz = m_prehled.plocha().surface().image();
+        std::vector<int> sloupce;
+        for (int x = od; x < po; ++x)
+            for (int y = 20; y < 47; ++y)
+                if (qGray(obraz.pixel(x, y)) < 128) {
+                    sloupce.push_back(x);
+                    break;
+                }
+        return sloupce;
+    };
+    m_seznam = FixtureList::zeJmen({QStringLiteral("electrocardiograph")});
+    m_prehled.Seznam(&m_seznam);
+    m_prehled.ZobrazPrehled(0);
+    const std::vector<int> anglicky = inkoust(10, 300);
+    ASSERT_FALSE(anglicky.empty());
+    EXPECT_LE(anglicky.back(), (250 + 2500) / 15) << "the English stays in its room";
+    EXPECT_LT(anglicky.back(), 2700 / 15) << "and short of the Czech";
+    // It ends with "…": its last letter's width holds ink on the baseline alone, three dots apart.
+    const QImage obraz = m_prehled.plocha().surface().image();
+    int tecky = 0;
+    for (int x = anglicky.back() - 12; x <= anglicky.back(); ++x)
+        for (int y = 20; y < 47; ++y)
+            if (qGray(obraz.pixel(x, y)) < 128 && y < 36)
+                ++tecky;
+    EXPECT_EQ(tecky, 0) << "no ink above the baseline at its end";
+
+    m_seznam.polozky[0].texty << QStringLiteral("elektrokardiograf");
+    m_prehled.ZobrazPrehled(0);
+    EXPECT_EQ(inkoust(10, 2700 / 15), anglicky) << "the Czech leaves the English alone";
+    const std::vector<int> cesky = inkoust(2700 / 15, 400);
+    ASSERT_FALSE(cesky.empty());
+    EXPECT_LE(cesky.front(), 2700 / 15 + 2);
+}
+
 TEST_F(PrehledTest, EmptyListShowsTheNothingFoundText) {
     const QImage predtim = m_prehled.plocha().surface().image();
     m_prehled.Nakresli(true); // no list yet: nothing at all
