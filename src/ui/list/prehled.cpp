@@ -9,6 +9,7 @@
 #include "ui/controls/pronunciation_renderer.h"
 #include "ui/controls/srol.h"
 #include "ui/list/mouse_wheel.h"
+#include "ui/list/text_cut.h"
 #include "ui/skin/c_skiny.h"
 
 #include <QKeyEvent>
@@ -410,6 +411,12 @@ Prehled::UmisteniTextu Prehled::umistiText(const RasterSurface& s, const Sloupec
     if (z.Width == 0)
         return {text, x, y};
     const double sirka = z.Width > 0 ? z.Width : g.Sw + z.Width - x;
+    const auto sirkaTextu = [&s](const QString& t) { return s.textWidth(t); };
+    const QString zkraceny = oriznoutText(text, sirka, sirkaTextu);
+    // One word longer than the room, or the dots after the cut, would still run into the next cell: such a
+    // text ends with "…" where its room ends.
+    if (sirkaTextu(zkraceny) <= sirka)
+        return {zkraceny, x, y};
     return {platform::drawing::elidedText(s.font(), text, sirka), x, y};
 }
 

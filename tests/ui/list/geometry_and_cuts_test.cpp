@@ -1,7 +1,14 @@
 // The list view's sums without a widget: item places around the tall current item, the visible range,
-// the counts that fit and the hit test.
+// the counts that fit, the hit test, and text cuts.
+#include "core/main_hlavni.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "support/scripted_messages.h"
 #include "ui/list/prehled_geometrie.h"
+#include "ui/list/text_cut.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +53,42 @@ TEST(ListGeometry, VisibleRangeStartsFourItemsAbove) {
     EXPECT_EQ((PrehledGeometrie{400, 2000, 6000, 3000, 0, 6}).prvniViditelna(), 0);
     EXPECT_EQ((PrehledGeometrie{400, 2000, 6000, 3000, 0, 18}).prvniViditelna(), 0); // 0.5 -> 0
     EXPECT_EQ((PrehledGeometrie{400, 2000, 6000, 3000, 0, 22}).prvniViditelna(), 2); // 1.5 -> 2
+}
+
+TEST(TextCuts, CutAtTheLastSpace) {
+    const auto sirka = [](const QString& t) { return 100.0 * t.size(); }; // 100 twips a character
+    struct Pripad {
+        const char* text;
+        double misto;
+        const char* ocekavano;
+    };
+    for (const Pripad p : {
+             Pripad{"ab cdefg", 500, "ab..."},        // 2 + 1 + 5: cut to the first word, with dots
+             Pripad{"abcd e", 500, "abcd"},           // 4 + 1 + 1: only two characters gone, no dots
+             Pripad{"abcdefghij", 500, "abcdefghij"}, // no space: whole
+             Pripad{"one two three", 900, "one two..."}, Pripad{"one two three", 1300, "one two three"},
+             Pripad{" abcdefgh", 300, " abcdefgh"}, // a space only at the start: nothing to cut
+             Pripad{"ab cd ef gh", 100, "ab..."},   // still too wide, but no space left
+         })
+        EXPECT_EQ(oriznoutText(QString::fromUtf8(p.text), p.misto, sirka), QString::fromUtf8(p.ocekavano))
+            << p.text;
+}
+
+TEST(TextCuts, ATextThatNeverFitsIsGivenUpOnWithATraceLineAndNoMessage) {
+    QTemporaryDir slozka;
+    platform::setProgramFolder(slozka.path());
+    testsupport::ScriptedMessages zpravy;
+    platform::ScopedServices sluzby{{.messages = &zpravy}};
+    Main_hlavni::ZapisovatLog = true;
+    // 1,500 one-letter words on a room narrower than one letter: the cutting stops after 999 cuts.
+    const QString text = QStringLiteral("a ").repeated(1499) + u'a';
+    const QString vysledek = oriznoutText(text, 50, [](const QString& t) { return 100.0 * t.size(); });
+    Main_hlavni::ZapisovatLog = false;
+    EXPECT_EQ(vysledek, QStringLiteral("a ").repeated(500) + QStringLiteral("a..."));
+    EXPECT_TRUE(zpravy.shown().empty());
+    QFile log(Main_hlavni::CestaLogu());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("VypisText"));
 }
 
 } // namespace
