@@ -66,6 +66,19 @@ protected:
         pridej(4, QStringLiteral("bat"), QStringLiteral("netopýr"));
         return aktualni == cat ? cat : nullptr;
     }
+    // Opens the test's hint crossword, active with its grid focused, runs the test on it and closes it.
+    void naAktivniKrizovce(const std::function<void(games::frmHryKrizovka&)>& test) {
+        bool videno = false;
+        naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
+            videno = true;
+            const testsupport::ZavriNaKonci zavri(okno);
+            ASSERT_TRUE(testsupport::aktivuj(okno));
+            ASSERT_EQ(QApplication::focusWidget(), &okno.picv());
+            test(okno);
+        });
+        zk.NapovedaKrizovka();
+        EXPECT_TRUE(videno);
+    }
     int pocetOdpovedi() {
         return db()
             .scalar(QStringLiteral("SELECT COUNT(*) FROM slovnik_statistika WHERE idz = ?"),
@@ -472,12 +485,7 @@ TEST_F(GameWindows, TheSecretWordButtonWorksFromTheKeyboard) {
     games::c_hry_Krizovka& krizovka = hryOken.Krizovka();
     krizovka.setZobrazitCesky(true);
     krizovka.setZobrazitObrazek(false);
-    bool videno = false;
-    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
-        videno = true;
-        const testsupport::ZavriNaKonci zavri(okno);
-        ASSERT_TRUE(testsupport::aktivuj(okno));
-        ASSERT_EQ(QApplication::focusWidget(), &okno.picv());
+    naAktivniKrizovce([&](games::frmHryKrizovka& okno) {
         OblastIkony& tajenka = okno.cmdTajenka();
         const QImage bezFokusu = tajenka.surface().image().copy();
         testsupport::ocekavejTab({&tajenka});
@@ -500,8 +508,6 @@ TEST_F(GameWindows, TheSecretWordButtonWorksFromTheKeyboard) {
             EXPECT_EQ(okno.lblCesky().text(), QStringLiteral("kočka"));
         }
     });
-    zk.NapovedaKrizovka();
-    EXPECT_TRUE(videno);
 }
 
 // The grid types as a text box does: a letter held down fills the cells on, into the next row past the end of
@@ -509,12 +515,7 @@ TEST_F(GameWindows, TheSecretWordButtonWorksFromTheKeyboard) {
 TEST_F(GameWindows, ALetterHeldInTheCrosswordFillsCellAfterCell) {
     ASSERT_NE(slovaKrizovky(), nullptr);
     hryOken.Krizovka().setZobrazitObrazek(false);
-    bool videno = false;
-    naOkne<games::frmHryKrizovka>([&](games::frmHryKrizovka& okno) {
-        videno = true;
-        const testsupport::ZavriNaKonci zavri(okno);
-        ASSERT_TRUE(testsupport::aktivuj(okno));
-        ASSERT_EQ(QApplication::focusWidget(), &okno.picv());
+    naAktivniKrizovce([&](games::frmHryKrizovka& okno) {
         const games::KrizovkaMrizka& mrizka = okno.mrizka();
         const auto radek = [&](int r) {
             QString pismena;
@@ -533,8 +534,6 @@ TEST_F(GameWindows, ALetterHeldInTheCrosswordFillsCellAfterCell) {
         EXPECT_EQ(mrizka.KurzorRadek(), 1);
         EXPECT_EQ(mrizka.KurzorSloupec(), mrizka.PrvniSloupec(1));
     });
-    zk.NapovedaKrizovka();
-    EXPECT_TRUE(videno);
 }
 
 TEST_F(GameWindows, CrosswordHintIsTypedEvaluatedAndRecordedWithTheTestsIdz) {

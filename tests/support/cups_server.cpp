@@ -1,6 +1,7 @@
 #include "support/cups_server.h"
 
 #include "support/child_process.h"
+#include "support/socket_file.h"
 #include "support/x_server.h"
 
 #include <QDir>
@@ -41,13 +42,11 @@ bool writeFile(const QString& path, const QByteArray& text, QFile::Permissions p
 
 // A connection to the socket, or -1.
 int connectTo(const QByteArray& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+    const std::optional<sockaddr_un> address = socketAddress(path);
+    if (!address)
         return -1;
-    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
         ::close(fd);
         return -1;
     }
@@ -74,13 +73,11 @@ class CutRelay {
 public:
     CutRelay(const QString& listen, const QString& server, pid_t serverPid)
         : m_path(QFile::encodeName(listen)), m_server(QFile::encodeName(server)), m_pid(serverPid) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (m_path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        const std::optional<sockaddr_un> address = socketAddress(m_path);
+        if (!address)
             return;
-        std::memcpy(address.sun_path, m_path.constData(), static_cast<size_t>(m_path.size()));
         m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::bind(m_listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        if (::bind(m_listener, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
             ::listen(m_listener, 8) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0)
             return;
         m_thread = std::thread([this] { relay(); });
